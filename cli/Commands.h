@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrova::cli {
+
+// Each command takes the arguments after its name and returns an exit code.
+int runConvert(const std::vector<std::string>& args);
+
+}  // namespace kestrova::cli
