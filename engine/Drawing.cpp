@@ -32,7 +32,9 @@ void DrawBezier(const ImageDescriptor& picture, int32_t count, const int32_t* po
             for (int axis = 0; axis < 2; ++axis) {
                 double v = 0;
                 for (int j = 0; j < 4; ++j) v += w[j] * point(start + j, axis);
-                samples[2 * k + axis] = static_cast<int32_t>(v);
+                // Truncated; the nudge keeps a point that lies exactly on a
+                // pixel (a straight control polygon) from dropping one below.
+                samples[2 * k + axis] = static_cast<int32_t>(v + (v >= 0 ? 1e-9 : -1e-9));
             }
         }
         DrawPolyline(picture, 21, samples, record, kWriteReplace);

@@ -24,7 +24,7 @@ inline int32_t clampInto(int32_t v, int32_t size, uint8_t& inside) {
     return v;
 }
 
-// The end of every transfer: refresh the luma, and a record from outside the
+// The end of every read: refresh the luma, and a record from outside the
 // picture carries no alpha.
 inline void finishRecord(PixelRecord& r, uint8_t inside) {
     r.inside = inside;
@@ -48,7 +48,11 @@ inline void writeAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t insi
     }
     if (!d.colourOnly) p[3] = r.alpha;
     if (d.markPlane) d.markPlane[index] |= 0x80;
-    finishRecord(r, inside);
+    // The record written keeps its alpha even where it landed on a clamped
+    // pixel: a one-colour shape shares one record, and the pixels after an
+    // edge crossing would otherwise be drawn transparent.
+    r.inside = inside;
+    r.luma = lumaOf(r);
 }
 
 // Reads or writes the pixel at integer coordinates (x, y), clamped.

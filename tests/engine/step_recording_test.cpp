@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/BasicSteps.h"
+#include "engine/ColourOp.h"
+#include "engine/ImageEngine.h"
+#include "engine/PostStages.h"
+#include "engine/Recording.h"
+
+namespace kestrova {
+namespace {
+
+void TwoArguments(ImageEngine& engine, int32_t a, int32_t b) {
+    if (!engine.executing()) RecordStep(engine, TwoArguments, kLineStep, a, b);
+}
+
+class StepRecording : public ::testing::Test {
+protected:
+    ImageEngine engine;
+    StepList& list = engine.run.steps;
+    void SetUp() override { engine.resetRun(); }
+};
+
+TEST_F(StepRecording, RepeatCountRecordsNumberedCopies) {
+    TwoArguments(engine, 7, -9);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.records[0].functions[2], reinterpret_cast<AnyStepFunction>(TwoArguments));
+    EXPECT_EQ(list.records[0].arguments[0], 7);
+    EXPECT_EQ(list.records[0].arguments[1], -9);
+
+    list.records[1].functions[0] = reinterpret_cast<AnyStepFunction>(CopyInputToOutput);
+    EXPECT_EQ(PushStep(engine, 3, 1, 1), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(list.records[1 + i].repeatIndex, i);
+        EXPECT_EQ(list.records[1 + i].functions[0], reinterpret_cast<AnyStepFunction>(CopyInputToOutput));
+        EXPECT_EQ(list.records[1 + i].ringFlag, 1);
+    }
+    EXPECT_EQ(PushStep(engine, 0, 1, 1), 5);  // a count of 0 records one step
+}
+
+TEST_F(StepRecording, PackedCountRecordsOneCellStep) {
+    struct Row {
+        int32_t count, width, height, stagger;
+    } rows[] = {
+        {0x00080008, 8, 8, 0},
+        {-0x00080008, 8, 8, 1},  // negative: staggered cells
+        {300, 300, 0, 0},        // above 256 without a height: one cell-mode record with no cells
+        {0x00030101, 257, 3, 0},
+    };
+    for (const Row& r : rows) {
+        engine.resetRun();
+        EXPECT_EQ(PushStep(engine, r.count, 1, 1), 1);
+        const StepRecord& step = list.records[0];
+        EXPECT_EQ(step.tileGrid.cellWidth, r.width);
+        EXPECT_EQ(step.tileGrid.cellHeight, r.height);
+        EXPECT_EQ(step.tileGrid.stagger, r.stagger);
+        EXPECT_EQ(step.ringFlag, 0);  // cell steps read and write the pictures themselves
+        EXPECT_EQ(step.writeBackFlag, 0);
+    }
+}
+
+TEST_F(StepRecording, ColourOpAfterNullStepStartsACopyStep) {
+    NullStep(engine, {});
+    ApplyColourOp(engine, 40, 100, 0);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.records[1].functions[0], reinterpret_cast<AnyStepFunction>(CopyInputToOutput));
+    EXPECT_EQ(list.records[1].stages[0], kStageColourOp);
+    EXPECT_EQ(list.records[1].opSlots[0].opWord, 40);
+    EXPECT_EQ(list.records[0].stages[0], kStageEmpty);
+}
+
+TEST_F(StepRecording, ColourOpOnAnEmptyListStartsACopyStep) {
+    ApplyColourOp(engine, 35, 50, 1);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.records[0].functions[0], reinterpret_cast<AnyStepFunction>(CopyInputToOutput));
+    EXPECT_EQ(list.records[0].opSlots[0].amount, 50);
+}
+
+TEST_F(StepRecording, SeventeenthColourOpReplacesTheSixteenth) {
+    CopyInputToOutput(engine, {});
+    for (int32_t op = 1; op <= 17; ++op) ApplyColourOp(engine, op, op, 0);
+    const StepRecord& step = list.records[0];
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(step.opSlots[i].opWord, i + 1);
+    EXPECT_EQ(step.opSlots[15].opWord, 17);
+    int codes = 0;
+    for (int32_t code : step.stages) codes += code == kStageColourOp;
+    EXPECT_EQ(codes, 16);
+}
+
+TEST_F(StepRecording, StageListIgnoresATwentiethCode) {
+    CopyInputToOutput(engine, {});
+    for (int i = 0; i < 20; ++i) AddStageCode(engine, kStagePostStages);
+    for (int32_t code : list.records[0].stages) EXPECT_EQ(code, kStagePostStages);
+    EXPECT_EQ(list.count, 1);
+}
+
+TEST_F(StepRecording, InputAdjustmentsLandOnTheNextStepOnly) {
+    engine.run.pendingInputAdjustments[2] = 1;
+    CommitInputAdjustments(engine);
+    CopyInputToOutput(engine, {});
+    CopyInputToOutput(engine, {});
+    EXPECT_EQ(list.records[0].inputAdjustments[2], 1);
+    EXPECT_EQ(list.records[1].inputAdjustments[2], 0);
+    EXPECT_EQ(engine.run.pendingInputAdjustments[2], 0);
+}
+
+TEST_F(StepRecording, PostStagesTakeThePendingParametersOfTheLastCall) {
+    CopyInputToOutput(engine, {});
+    engine.run.pendingStageParams[140] = 5;
+    RunPostStages(engine, 0);
+    engine.run.pendingStageParams[140] = 6;
+    RunPostStages(engine, 0);
+    EXPECT_EQ(list.count, 1);
+    EXPECT_EQ(list.records[0].stages[0], kStagePostStages);
+    EXPECT_EQ(list.records[0].stages[1], kStagePostStages);
+    EXPECT_EQ(list.records[0].stageParams[140], 6);
+    RunPostStages(engine, 1);  // a fresh step on request
+    EXPECT_EQ(list.count, 2);
+}
+
+TEST_F(StepRecording, MoreThanTwentyStepsMarkTheListOverflowed) {
+    for (int i = 0; i < 20; ++i) CopyInputToOutput(engine, {});
+    EXPECT_EQ(list.overflow, 0);
+    CopyInputToOutput(engine, {});
+    EXPECT_EQ(list.count, 20);
+    EXPECT_EQ(list.overflow, 1);
+
+    engine.resetRun();
+    list.records[0].functions[0] = reinterpret_cast<AnyStepFunction>(CopyInputToOutput);
+    PushStep(engine, 25, 1, 1);  // repeats beyond the list
+    EXPECT_EQ(list.count, 20);
+    EXPECT_EQ(list.overflow, 1);
+}
+
+}  // namespace
+}  // namespace kestrova
