@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code;
+    std::string errors;
+};
+
+class CliConvert : public ::testing::Test {
+protected:
+    fs::path folder;
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("kestrova-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string file(const std::string& name) const { return (folder / name).string(); }
+
+    Result run(const std::string& arguments) const {
+        const std::string errors = file("stderr.txt");
+        const int status = std::system((std::string(KESTROVA_CLI) + " " + arguments + " >/dev/null 2>" + errors).c_str());
+        std::stringstream text;
+        text << std::ifstream(errors).rdbuf();
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    }
+};
+
+TEST_F(CliConvert, ExitCodesAndOneLineErrors) {
+    const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
+    struct Row {
+        std::string arguments;
+        int code;
+        std::string mentions;
+    } rows[] = {
+        {"", 2, "usage"},
+        {"frobnicate a b", 2, "frobnicate"},
+        {"convert " + photo, 2, "INPUT and OUTPUT"},
+        {"convert " + photo + " " + file("o.png") + " --resolution 34", 2, "--resolution"},
+        {"convert " + photo + " " + file("o.png") + " --scaling x", 2, "--scaling"},
+        {"convert " + photo + " " + file("o.png") + " --bogus", 2, "--bogus"},
+        {"convert " + file("none.png") + " " + file("o.png"), 3, file("none.png") + ": no such file"},
+        {"convert " + std::string(KESTROVA_TEST_DATA) + "/bad/empty.png " + file("o.png"), 3, "empty file"},
+        {"convert " + photo + " " + file("no/such/folder/o.png"), 4, file("no/such/folder/o.png")},
+    };
+    for (const Row& r : rows) {
+        const Result result = run(r.arguments);
+        EXPECT_EQ(result.code, r.code) << r.arguments;
+        EXPECT_NE(result.errors.find(r.mentions), std::string::npos) << r.arguments << "\n" << result.errors;
+        if (r.code == 3 || r.code == 4) {
+            EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1);
+        }
+    }
+    EXPECT_EQ(run("--help").code, 0);
+    EXPECT_EQ(run("convert --help").code, 0);
+}
+
+TEST_F(CliConvert, CopyStepRoundTripsASmallPictureBitExactly) {
+    QImage original(200, 100, QImage::Format_ARGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) original.setPixel(x, y, qRgba(x, y * 2, (x ^ y) & 0xFF, 255));
+    ASSERT_TRUE(original.save(QString::fromStdString(file("in.png"))));
+    const Result result = run("convert " + file("in.png") + " " + file("out.png") + " --copy-step");
+    ASSERT_EQ(result.code, 0) << result.errors;
+    EXPECT_EQ(QImage(QString::fromStdString(file("out.png"))).convertToFormat(QImage::Format_ARGB32), original);
+}
+
+TEST_F(CliConvert, ResolutionAndScalingChooseTheWorkingPicture) {
+    // Fitted into preset 0 (128 x 96) with nearest neighbour, then written back
+    // at the file's size: blocks of 4 x 4 equal pixels.
+    QImage original(512, 384, QImage::Format_ARGB32);
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 512; ++x) original.setPixel(x, y, qRgba(x & 0xFF, y & 0xFF, 9, 255));
+    ASSERT_TRUE(original.save(QString::fromStdString(file("in.png"))));
+    ASSERT_EQ(run("convert " + file("in.png") + " " + file("out.png") + " --resolution 0 --scaling 0").code, 0);
+    const QImage out(QString::fromStdString(file("out.png")));
+    ASSERT_EQ(out.size(), original.size());
+    EXPECT_EQ(out.pixel(0, 0), out.pixel(3, 3));
+    EXPECT_NE(out.pixel(0, 0), out.pixel(4, 4));
+}
+
+}  // namespace
