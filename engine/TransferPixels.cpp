@@ -93,12 +93,13 @@ void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r
     if (!rowHasInside[0] && rowHasInside[1]) rowWeight[1] = 256;
     if (!rowHasInside[1] && rowHasInside[0]) rowWeight[0] = 256;
 
-    uint8_t* out = &r.blue;
+    // Channels 0..2 are the record's first three bytes: blue, green, red.
+    uint8_t* out = reinterpret_cast<uint8_t*>(&r);
     for (int channel = 0; channel < 3; ++channel) {
         int32_t sum = 0;
         for (int row = 0; row < 2; ++row) {
-            const uint8_t* l = &n[row][0].blue;
-            const uint8_t* rr = &n[row][1].blue;
+            const uint8_t* l = reinterpret_cast<const uint8_t*>(&n[row][0]);
+            const uint8_t* rr = reinterpret_cast<const uint8_t*>(&n[row][1]);
             int32_t value = 0;
             if (in[row][0] && in[row][1]) value = left * l[channel] + right * rr[channel];
             else if (in[row][0]) value = l[channel] * 256;
