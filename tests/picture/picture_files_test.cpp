@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageWriter>
 
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,22 @@ TEST_F(PictureFiles, LargePhotoIsFittedForWorkAndSavedBackAtItsOwnSize) {
     const QImage saved(QString::fromStdString(file("back.png")));
     EXPECT_EQ(saved.width(), 4000);
     EXPECT_EQ(saved.height(), 3000);
+}
+
+TEST_F(PictureFiles, OrientationOfTheFileIsApplied) {
+    QImage landscape(40, 20, QImage::Format_RGB32);
+    landscape.fill(Qt::red);
+    QImageWriter writer(QString::fromStdString(file("turned.jpg")));
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    ASSERT_TRUE(writer.write(landscape));
+    PictureRecord record;
+    std::string reason;
+    const DibPtr picture = loadPicture(file("turned.jpg"), {}, record, reason);
+    ASSERT_NE(picture, nullptr) << reason;
+    EXPECT_EQ(picture->width, 20);
+    EXPECT_EQ(picture->height, 40);
+    EXPECT_EQ(record.width, 20);
+    EXPECT_EQ(record.height, 40);
 }
 
 TEST_F(PictureFiles, OpaquePictureRoundTripsExactly) {
