@@ -7,5 +7,6 @@ namespace kestrova::cli {
 
 // Each command takes the arguments after its name and returns an exit code.
 int runConvert(const std::vector<std::string>& args);
+int runOp(const std::vector<std::string>& args);
 
 }  // namespace kestrova::cli

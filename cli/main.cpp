@@ -17,6 +17,8 @@ constexpr const char* kUsage =
     "Commands:\n"
     "  convert INPUT OUTPUT [--resolution N] [--scaling N] [--copy-step]\n"
     "      Loads INPUT as the editor does and saves it as Save does.\n"
+    "  op OPWORD AMOUNT EXTRA INPUT OUTPUT\n"
+    "      Runs one colour operation over INPUT at its own size.\n"
     "\n"
     "Run 'kestrova-cli COMMAND --help' for a command's options.\n"
     "Exit codes: 0 done, 2 usage, 3 input unreadable, 4 output not written,\n"
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
         return kestrova::cli::kExitDone;
     }
     if (command == "convert") return kestrova::cli::runConvert(args);
+    if (command == "op") return kestrova::cli::runOp(args);
     return kestrova::cli::fail(kestrova::cli::kExitUsage, command, "unknown command (see kestrova-cli --help)");
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Pixels only: a file's colour profile is not carried over.
+bool samePixels(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    if (x.size() != y.size()) return false;
+    for (int row = 0; row < x.height(); ++row)
+        if (std::memcmp(x.constScanLine(row), y.constScanLine(row), size_t(x.width()) * 4) != 0) return false;
+    return true;
+}
 
 struct Result {
     int code;
@@ -75,6 +85,28 @@ TEST_F(CliConvert, CopyStepRoundTripsASmallPictureBitExactly) {
     const Result result = run("convert " + file("in.png") + " " + file("out.png") + " --copy-step");
     ASSERT_EQ(result.code, 0) << result.errors;
     EXPECT_EQ(QImage(QString::fromStdString(file("out.png"))).convertToFormat(QImage::Format_ARGB32), original);
+}
+
+TEST_F(CliConvert, OpChecksItsNumbersAndWorksAtThePicturesOwnSize) {
+    const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
+    const std::string out = file("op.png");
+    struct Row {
+        std::string numbers;
+        int code;
+    } rows[] = {
+        {"1 100", 2},              // too few arguments
+        {"0x 100 0", 2},           // no digits
+        {"0x100000000 100 0", 2},  // more than 32 bits
+        {"12abc 100 0", 2},
+        {"0x80004000 -100 0x000000FF", 0},  // a 32-bit pattern and a negative amount
+    };
+    for (const Row& r : rows) {
+        const std::string files = r.code == 0 ? photo + " " + out : "";
+        EXPECT_EQ(run("op " + r.numbers + " " + files).code, r.code) << r.numbers;
+    }
+    // Operation 0 with no bits is a plain copy, at the file's own size.
+    ASSERT_EQ(run("op 0 100 0 " + photo + " " + out).code, 0);
+    EXPECT_TRUE(samePixels(QImage(QString::fromStdString(out)), QImage(QString::fromStdString(photo))));
 }
 
 TEST_F(CliConvert, ResolutionAndScalingChooseTheWorkingPicture) {
