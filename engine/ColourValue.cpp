@@ -33,4 +33,16 @@ int32_t ColourValueToRGB(int32_t value) {
     return (channel[2] & 0xFF) << 16 | (channel[1] & 0xFF) << 8 | (channel[0] & 0xFF);
 }
 
+PixelRecord ColourValueToPixel(int32_t value) {
+    const int32_t rgb = ColourValueToRGB(value);
+    PixelRecord p{};
+    p.red = uint8_t(rgb);
+    p.green = uint8_t(rgb >> 8);
+    p.blue = uint8_t(rgb >> 16);
+    p.alpha = 255;
+    p.luma = lumaOf(p);
+    p.inside = 1;
+    return p;
+}
+
 }  // namespace kestrova

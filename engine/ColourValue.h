@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/PixelRecord.h"
+
 namespace kestrova {
 
 // A colour parameter as an integer: -1 black; 0..0x00FFFFFF a direct colour
@@ -9,5 +11,13 @@ namespace kestrova {
 // saturation << 8 | lightness), where a hue field of 256..359 means a grey base.
 // Returns the colour as 0x00BBGGRR.
 int32_t ColourValueToRGB(int32_t value);
+
+// The same colour as a working pixel: opaque, inside the picture, luma filled.
+PixelRecord ColourValueToPixel(int32_t value);
+
+// The engine's clamp: value limited to [low, high].
+constexpr int32_t ClampPick(int32_t value, int32_t low, int32_t high) {
+    return value < low ? low : (value > high ? high : value);
+}
 
 }  // namespace kestrova

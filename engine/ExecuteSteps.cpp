@@ -256,6 +256,7 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     lines.auxiliary = engine.arena.auxiliaryLine();
     lines.operand = engine.arena.operandLine();
     lines.saved = engine.arena.savedLine();
+    lines.extra = engine.arena.extraLine();
     lines.tail = engine.arena.tail();
     lines.arenaBase = engine.arena.base();
     c.firstLineOfRun = 1;

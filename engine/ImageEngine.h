@@ -97,6 +97,7 @@ struct LinePointers {
     PixelRecord* operand;
     PixelRecord* auxiliary;
     PixelRecord* saved;
+    PixelRecord* extra;      // a third line for colour operations
     std::array<PixelRecord*, WorkArena::kRingLines> ring;
     uint8_t* tail;
     uint8_t* arenaBase;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/PixelRecord.h"
@@ -13,10 +14,25 @@ struct PrimitiveScratch {
     PixelRecord onesPixel;  // an all-ones record (every byte 0xFF)
 };
 
+// A lookup table of a colour operation, built on the first line of a step and
+// used on every line of it. Keyed by the operation and its arguments, so two
+// operations of one step with different arguments keep separate tables.
+struct ColourOpTable {
+    int32_t stamp;  // current step index + 1 when built in this run; 0 free
+    int32_t operation, amount, extra;
+    int32_t mode;   // how the operation applies the table (its own choice)
+    std::array<std::array<uint8_t, 256>, 3> channel;  // blue, green, red (one-table operations use [0])
+    std::array<int16_t, 256> lumaShift;  // luma l -> change added to every channel
+};
+
 // Working fields of primitives that start at zero for every run (part of the
 // per-run block). Each primitive that needs some adds its own member.
 struct RunPrimitiveState {
-    int32_t unused;
+    // At most 16 colour operations run per line, so 16 tables are enough.
+    std::array<ColourOpTable, 16> colourOpTables;
+    // Sums of whole-picture colour operations (operation 133).
+    int64_t pictureSum[3];
+    int64_t pictureCount;
 };
 
 }  // namespace kestrova

@@ -10,8 +10,8 @@ namespace kestrova {
 
 // The engine's working memory: one block allocated once and kept for the
 // life of the process, so that a run allocates nothing per line. Layout:
-//   general scratch (8 MiB) | LineRing (17 lines) | output, auxiliary, operand
-//   and saved line buffers | tail area for primitives.
+//   general scratch (8 MiB) | LineRing (17 lines) | output, auxiliary, operand,
+//   saved and extra line buffers | tail area for primitives.
 // Every line buffer holds lineCapacity() records: the longest line plus 8
 // records of padding on each side. The arena is sized for lines of 8,192
 // pixels, enough for every working resolution; a longer picture grows it once
@@ -21,6 +21,7 @@ public:
     static constexpr size_t kScratchBytes = 8'388'608;
     static constexpr size_t kTailBytes = 98'304;
     static constexpr int kRingLines = 17;
+    static constexpr int kLineBuffers = 5;
     static constexpr int32_t kDefaultLongestLine = 8192;
 
     WorkArena() { reserve(kDefaultLongestLine); }
@@ -42,7 +43,9 @@ public:
     PixelRecord* auxiliaryLine() const { return lineBuffer(1); }
     PixelRecord* operandLine() const { return lineBuffer(2); }
     PixelRecord* savedLine() const { return lineBuffer(3); }
-    uint8_t* tail() const { return reinterpret_cast<uint8_t*>(lineBuffer(4)); }
+    // A third picture line for colour operations that combine three lines.
+    PixelRecord* extraLine() const { return lineBuffer(4); }
+    uint8_t* tail() const { return reinterpret_cast<uint8_t*>(lineBuffer(kLineBuffers)); }
 
 private:
     PixelRecord* ring() const { return reinterpret_cast<PixelRecord*>(block_.get() + kScratchBytes); }

@@ -1,0 +1,41 @@
+// One colour operation attached to a copying step over a working-size picture,
+// beside the bare copying step measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchPictures.h"
+#include "engine/BasicSteps.h"
+#include "engine/ColourOp.h"
+#include "engine/ExecuteSteps.h"
+
+namespace kestrova::bench {
+namespace {
+
+void CopyStepWithOperation(benchmark::State& state) {
+    const int32_t opWord = static_cast<int32_t>(state.range(0));
+    const int32_t amount = static_cast<int32_t>(state.range(1));
+    const DibPtr input = workingPicture();
+    ImageEngine engine;
+    for (auto _ : state) {
+        engine.resetRun();
+        CopyInputToOutput(engine, {});
+        if (opWord != 0) ApplyColourOp(engine, opWord, amount, 0);
+        DibPtr output = ExecuteSteps(engine, input.get());
+        benchmark::DoNotOptimize(output.get());
+    }
+    state.SetItemsProcessed(state.iterations() * input->pixelCount());
+}
+
+// {OpWord, amount}: the bare step; blend mode 17 (screen) over the source at 60%;
+// operation 36 (S-contrast curve); operation 52 (to hue, chroma and value);
+// operation 147 (saturation).
+BENCHMARK(CopyStepWithOperation)
+    ->Args({0, 0})
+    ->Args({0x40000000 | 17, 60})
+    ->Args({36, 40})
+    ->Args({52, 100})
+    ->Args({147, 50})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrova::bench

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/BlendModes.h"
+#include "tests/engine/ColourOpFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::px;
+using testing::Rgb;
+using testing::rgb;
+
+struct BlendCase {
+    const char* name;
+    int mode;
+    Rgb lower, upper;
+    int dose;
+    Rgb expected;
+};
+
+const BlendCase kBlendCases[] = {
+    // Normal: full dose is U, none is L, half is the >> 8 mix (truncated, not rounded).
+    {"normal full", 1, {10, 20, 30}, {200, 100, 50}, 100, {200, 100, 50}},
+    {"normal none", 1, {10, 20, 30}, {200, 100, 50}, 0, {10, 20, 30}},
+    {"normal half", 1, {10, 20, 30}, {200, 100, 50}, 50, {105, 60, 40}},
+    // Above full dose normal runs past U: clamp(2U - L) at 200.
+    {"normal double", 1, {10, 20, 30}, {200, 100, 50}, 200, {255, 180, 70}},
+    // Luminosity moves L by the luma difference; colour moves U.
+    {"luminosity", 2, {100, 100, 100}, {200, 200, 200}, 100, {200, 200, 200}},
+    {"colour", 3, {100, 100, 100}, {200, 150, 100}, 100, {141, 91, 41}},
+    // Hue order: U's largest channel (blue) gets L's largest value.
+    {"hue order", 4, {10, 200, 100}, {50, 30, 90}, 100, {100, 10, 200}},
+    {"brightened tint", 7, {0, 0, 0}, {128, 64, 0}, 100, {128, 63, 0}},
+    {"darken", 11, {200, 50, 0}, {0, 100, 0}, 100, {0, 50, 0}},
+    {"multiply", 15, {255, 128, 10}, {128, 128, 255}, 100, {128, 64, 10}},
+    // Divide by U = 255 is (L + 1) * 255 / 256.
+    {"divide by white", 16, {255, 0, 100}, {255, 255, 255}, 100, {255, 0, 100}},
+    {"overlay", 18, {100, 200, 0}, {200, 100, 50}, 100, {156, 189, 0}},
+    // Soft light carries the dose in k; U = 128 leaves L almost as it is.
+    {"soft light", 20, {100, 100, 100}, {255, 128, 0}, 100, {255, 100, 0}},
+    {"vivid light", 21, {100, 0, 100}, {0, 255, 200}, 100, {0, 0, 230}},
+    {"hard mix", 24, {128, 127, 0}, {128, 128, 255}, 100, {255, 0, 0}},
+    // Colour dodge with U = 255 divides by 1, not by 0.
+    {"colour dodge by white", 25, {0, 1, 2}, {255, 255, 255}, 100, {0, 255, 255}},
+    {"difference", 29, {10, 200, 0}, {50, 100, 0}, 100, {40, 100, 0}},
+    {"exclusion", 30, {255, 0, 100}, {100, 100, 100}, 100, {155, 100, 121}},
+    {"xor", 33, {0xF0, 0x0F, 0xFF}, {0xFF, 0xFF, 0x0F}, 100, {0x0F, 0xF0, 0xF0}},
+    // Doses above 100 on other modes leave 0..255 and are clamped, not wrapped.
+    {"add overdosed", 13, {200, 10, 0}, {100, 10, 0}, 150, {255, 25, 0}},
+    {"darken overdosed", 11, {200, 50, 0}, {0, 100, 0}, 200, {0, 50, 0}},
+};
+
+TEST(BlendModes, EachModeGivesItsBlendValue) {
+    for (const BlendCase& c : kBlendCases) {
+        const PixelRecord lower = px(c.lower.red, c.lower.green, c.lower.blue, 10);
+        const PixelRecord upper = px(c.upper.red, c.upper.green, c.upper.blue, 20);
+        PixelRecord destination = px(1, 2, 3, 77);
+        BlendModes(c.mode, &destination, &lower, &upper, 1, c.dose);
+        EXPECT_EQ(rgb(destination), c.expected) << c.name;
+        EXPECT_EQ(destination.alpha, 77) << c.name << ": alpha is not a blend channel";
+    }
+}
+
+TEST(BlendModes, DestinationMayBeTheUpperLine) {
+    // The default destination is the output line, which is also U.
+    PixelRecord lower[2] = {px(10, 20, 30), px(0, 0, 0)};
+    PixelRecord upper[2] = {px(200, 100, 50), px(255, 255, 255)};
+    BlendModes(1, upper, lower, upper, 2, 50);
+    EXPECT_EQ(rgb(upper[0]), (Rgb{105, 60, 40}));
+    EXPECT_EQ(rgb(upper[1]), (Rgb{127, 127, 127}));
+}
+
+TEST(BlendModes, ModeZeroAndModesAbove33LeaveTheDestination) {
+    const PixelRecord lower = px(10, 20, 30), upper = px(200, 100, 50);
+    for (int mode : {0, 34, 255}) {
+        PixelRecord destination = px(1, 2, 3);
+        BlendModes(mode, &destination, &lower, &upper, 1, 100);
+        EXPECT_EQ(rgb(destination), (Rgb{1, 2, 3})) << mode;
+    }
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,0 +1,208 @@
+// The colour operation table (34..188) through ApplyColourOp on short lines.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ColourOp.h"
+#include "engine/ColourOperations.h"
+#include "tests/engine/ColourOpFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::LineFixture;
+using testing::px;
+using testing::Rgb;
+using testing::rgb;
+
+// One pixel: L = input, U = output, result read from the output.
+struct PixelCase {
+    const char* name;
+    int32_t operation, amount, extra;
+    Rgb lower, upper, expected;
+};
+
+void runPixelCases(const std::vector<PixelCase>& cases) {
+    for (const PixelCase& c : cases) {
+        LineFixture f(1);
+        f.input()[0] = px(c.lower.red, c.lower.green, c.lower.blue);
+        f.output[0] = px(c.upper.red, c.upper.green, c.upper.blue);
+        ApplyColourOp(f.engine, c.operation, c.amount, c.extra);
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name << " (op " << c.operation << ")";
+    }
+}
+
+TEST(ColourOperations, ToneAndLevelCurves) {
+    runPixelCases({
+        {"invert", 156, 100, 0, {}, {10, 20, 30}, {245, 235, 225}},
+        {"exponent curve, channels", 35, 100, 0, {}, {128, 128, 0}, {191, 191, 0}},
+        // Luma mode adds the luma's change (124 -> 187) to every channel: hue kept.
+        {"exponent curve, luma", 35, 100, 1, {}, {200, 100, 50}, {255, 163, 113}},
+        {"gamma 0 is black", 42, 0, 0, {}, {200, 100, 50}, {0, 0, 0}},
+        {"tint towards white", 38, 50, 0, {}, {100, 100, 100}, {177, 177, 177}},
+        // Luma 168 clamped to 100: every channel moves by -68.
+        {"luma clamp", 43, 0, 100, {}, {250, 150, 50}, {182, 82, 0}},
+        {"channel input range", 48, 50, 100, {}, {200, 75, 50}, {255, 127, 0}},
+        {"channel input range, empty", 48, 60, 60, {}, {200, 75, 50}, {128, 128, 128}},
+        {"brightness offset", 144, 100, 0, {}, {200, 100, 50}, {255, 200, 150}},
+        // ((4 * c) >> 8) * 255 / 3: truncation at each step.
+        {"posterize 4", 154, 4, 0, {}, {200, 100, 50}, {255, 85, 0}},
+        {"posterize red only", 155, 4, 0, {}, {200, 100, 50}, {255, 100, 50}},
+        {"periodic map", 158, 2, 0, {}, {100, 200, 0}, {200, 110, 0}},
+        {"threshold at 128, luma 128", 153, 128, 0, {}, {128, 128, 128}, {255, 255, 255}},
+        {"threshold at 128, luma 127", 153, 128, 0, {}, {127, 127, 127}, {0, 0, 0}},
+        {"saturation -100 is luma grey", 147, -100, 0, {}, {200, 100, 50}, {124, 124, 124}},
+        {"saturation 0 leaves the pixel", 147, 0, 0, {}, {200, 100, 50}, {200, 100, 50}},
+        {"pure hue", 150, 100, 0, {}, {200, 100, 50}, {255, 85, 0}},
+        {"pure hue keeps grey", 150, 100, 0, {}, {90, 90, 90}, {90, 90, 90}},
+    });
+}
+
+TEST(ColourOperations, GammaHundredIsIdentity) {
+    // A double power then truncation must not lose one on whole values.
+    LineFixture f(16);
+    for (int start = 0; start < 256; start += 16) {
+        for (int i = 0; i < 16; ++i) f.output[i] = px(start + i, start + i, start + i);
+        ApplyColourOp(f.engine, 42, 100, 0);
+        for (int i = 0; i < 16; ++i) ASSERT_EQ(f.output[i].red, start + i);
+    }
+}
+
+TEST(ColourOperations, TablesAreKeptPerArguments) {
+    // Two curve operations of one step with different amounts keep their own
+    // tables, on the first line and on later lines.
+    LineFixture f(1);
+    for (int line = 0; line < 2; ++line) {
+        f.engine.run.cursor.firstLineOfStep = line == 0;
+        f.output[0] = px(128, 128, 128);
+        ApplyColourOp(f.engine, 35, 100, 0);
+        EXPECT_EQ(f.output[0].red, 191) << line;
+        f.output[0] = px(128, 128, 128);
+        ApplyColourOp(f.engine, 35, 0, 0);
+        EXPECT_EQ(f.output[0].red, 128) << line;
+    }
+}
+
+TEST(ColourOperations, ChannelMoves) {
+    runPixelCases({
+        {"swap red and green of L", 163, 100, 0, {10, 20, 30}, {0, 0, 0}, {20, 10, 30}},
+        {"exchange 0 keeps L", 166, 100, 0, {10, 20, 30}, {0, 0, 0}, {10, 20, 30}},
+        {"keep strongest", 93, 0, 0, {}, {200, 100, 200}, {200, 0, 200}},
+        {"zero above the weakest", 93, 0, 1, {}, {200, 100, 200}, {0, 100, 0}},
+        {"bit merge", 184, 0, 0, {1, 0, 1}, {200, 101, 50}, {201, 100, 51}},
+        {"add", 188, 0, 0, {200, 10, 0}, {100, 20, 0}, {255, 30, 0}},
+        // Full difference L - U added to L (threshold 0, limit 255).
+        {"detail add", 79, int32_t(0xFF000064), 0, {100, 100, 100}, {50, 150, 100}, {150, 50, 100}},
+        // 200 + 150 = 350 folds back to 255 - 94.
+        {"detail add folded", 80, int32_t(0xFF000064), 0, {200, 0, 0}, {50, 0, 0}, {161, 0, 0}},
+        {"relief difference", 136, 100, 0, {100, 0, 50}, {50, 0, 50}, {178, 128, 128}},
+    });
+}
+
+TEST(ColourOperations, WholePixelLineMoves) {
+    struct Case {
+        const char* name;
+        int32_t operation, amount;
+        int expected[4];  // red of each destination pixel
+    } const cases[] = {
+        {"reverse L", 157, 0, {4, 3, 2, 1}},
+        {"shift ahead", 141, -1, {20, 30, 40, 40}},
+        {"shift behind", 141, 2, {10, 10, 10, 20}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(4);
+        for (int i = 0; i < 4; ++i) {
+            f.input()[i] = px(i + 1, 0, 0);
+            f.output[i] = px(10 * (i + 1), 0, 0);
+        }
+        ApplyColourOp(f.engine, c.operation, c.amount, 0);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.output[i].red, c.expected[i]) << c.name << " pixel " << i;
+    }
+}
+
+TEST(ColourOperations, ColourSpaces) {
+    runPixelCases({
+        // Red: Y = 0.299 * 255, Cb below the middle, Cr at the top.
+        {"to luma and differences", 50, 0, 0, {}, {255, 0, 0}, {76, 84, 255}},
+        {"to hue, chroma, value (green)", 52, 0, 0, {}, {0, 255, 0}, {85, 255, 255}},
+        {"from hue, chroma, value (red)", 53, 0, 0, {}, {0, 255, 255}, {255, 0, 0}},
+        {"tint with mid grey gives luma", 49, 100, 0x808080, {}, {200, 100, 50}, {124, 124, 124}},
+        {"four colours", 106, 0, 0, {}, {200, 100, 50}, {0, 128, 0}},
+        {"gradient map black to white", 152, 0, 0xFFFFFF, {}, {200, 100, 50}, {124, 124, 124}},
+    });
+}
+
+TEST(ColourOperations, SpecialCases) {
+    // Opaque: colours unchanged, alpha 255.
+    {
+        LineFixture f(1);
+        f.output[0] = px(200, 100, 50, 3);
+        ApplyColourOp(f.engine, 177, 0, 0);
+        EXPECT_EQ(rgb(f.output[0]), (Rgb{200, 100, 50}));
+        EXPECT_EQ(f.output[0].alpha, 255);
+    }
+    // Nearest input colour: a = 0 takes the input pixel, a above 8 acts as 8.
+    for (int amount : {0, 20}) {
+        LineFixture f(1);
+        f.input()[0] = px(1, 2, 3);
+        f.ring[0][8] = px(200, 100, 50);  // line -8: only within reach of 8
+        f.output[0] = px(201, 100, 50);
+        ApplyColourOp(f.engine, 185, amount, 0);
+        EXPECT_EQ(rgb(f.output[0]), amount == 0 ? (Rgb{1, 2, 3}) : (Rgb{200, 100, 50})) << amount;
+    }
+    // Wavy frames with e = 0 copy U.
+    for (int operation : {160, 161}) {
+        LineFixture f(1);
+        f.output[0] = px(201, 100, 51);
+        ApplyColourOp(f.engine, operation, 100, 0);
+        EXPECT_EQ(rgb(f.output[0]), (Rgb{201, 100, 51})) << operation;
+    }
+    // Hatching at a = 0 is the plain luma grey; at 100 only black and white.
+    for (int amount : {0, 100}) {
+        LineFixture f(4);
+        for (int i = 0; i < 4; ++i) f.output[i] = px(60 * i, 60 * i, 60 * i);
+        ApplyColourOp(f.engine, 124, amount, 1 | 3 << 16);
+        for (int i = 0; i < 4; ++i) {
+            if (amount == 0) {
+                EXPECT_EQ(f.output[i].red, 60 * i);
+            } else {
+                EXPECT_TRUE(f.output[i].red == 0 || f.output[i].red == 255) << i;
+            }
+        }
+    }
+}
+
+TEST(ColourOperations, RandomStreaksOfTwoAtZero) {
+    LineFixture f(8);
+    f.engine.randomState = 12345;
+    ApplyColourOp(f.engine, 91, 0, 0);
+    for (int i = 0; i < 8; i += 2) {
+        EXPECT_EQ(pixelWord(f.output[i]), pixelWord(f.output[i + 1])) << i;
+        EXPECT_TRUE(pixelWord(f.output[i]) == 0 || pixelWord(f.output[i]) == 0xFFFFFFFF) << i;
+    }
+}
+
+TEST(ColourOperations, EveryNumberIsAnOperation) {
+    // Every number 34..188 reaches an operation, and each runs cleanly on a
+    // short line with and without a point, copies or arguments.
+    for (int operation = 34; operation <= 188; ++operation) {
+        for (int pointFlag : {0, -1}) {
+            for (auto [amount, extra] : {std::pair{0, 0}, {100, 1}, {-60, 0x000000FF}, {0x00500020, 0x00320010}}) {
+                LineFixture f(5);
+                f.engine.run.pointFlag = pointFlag;
+                f.engine.run.centre.centreX = 2;
+                for (int i = 0; i < 5; ++i) {
+                    f.input()[i] = px(40 * i, 255 - 30 * i, 17 * i, 50 * i);
+                    f.output[i] = px(255 - 40 * i, 30 * i, 100, 255 - 50 * i);
+                }
+                OpContext context{f.engine, operation, amount, extra, std::min(std::abs(amount), 25600) * 256 / 100, 5,
+                                  f.input(), f.output.data(), f.output.data(), f.input()};
+                ASSERT_TRUE(RunColourOperation(context)) << operation;
+                ApplyColourOp(f.engine, operation | (1 << 19), amount, extra);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kestrova
