@@ -45,9 +45,9 @@ int runConvert(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return fail(kExitUsage, arg, "needs a number");
             const auto value = parseNumber(args[++i]);
             if (arg == "--resolution") {
-                if (!value || *value < 0 || *value >= int32_t(kWorkingResolutions.size()))
+                if (!value || *value < 0 || *value >= kWorkingResolutionCount)
                     return fail(kExitUsage, arg, "expects a preset from 0 to 33, not '" + args[i] + "'");
-                settings.workingResolution = kWorkingResolutions[*value];
+                settings.workingResolution = workingResolution(*value);
             } else {
                 if (!value || *value < 0 || *value > 4)
                     return fail(kExitUsage, arg, "expects 0 to 4, not '" + args[i] + "'");

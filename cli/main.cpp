@@ -1,8 +1,10 @@
 // kestrova-cli: runs Kestrova's picture handling and effects without a window.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ constexpr const char* kUsage =
     "      Loads INPUT as the editor does and saves it as Save does.\n"
     "  op OPWORD AMOUNT EXTRA INPUT OUTPUT\n"
     "      Runs one colour operation over INPUT at its own size.\n"
+    "  list [--json] [--lang en|ja|la]\n"
+    "      Lists the catalog of effects.\n"
+    "  apply INPUT OUTPUT --effect C:E [parameters]... [--point X,Y] [--time]\n"
+    "      Renders effects on INPUT as Apply does and saves the result.\n"
+    "  sheet INPUT OUTPUT --category C [--size N]\n"
+    "      Renders a category's effects at their defaults into one grid.\n"
     "\n"
     "Run 'kestrova-cli COMMAND --help' for a command's options.\n"
     "Exit codes: 0 done, 2 usage, 3 input unreadable, 4 output not written,\n"
@@ -27,10 +35,17 @@ constexpr const char* kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);  // image format plugins
-    // Decoders' own warnings are not for the user: every failure is reported
-    // as one line naming the file and the reason.
+    // Qt's own warnings (decoders, platform) are not for the user: every
+    // failure is reported as one line naming the file and the reason.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // Image format plugins need an application; drawing text (sheet) needs a
+    // graphical one, which runs without a display on the offscreen platform.
+    const bool drawsText = argc > 1 && std::string(argv[1]) == "sheet";
+    if (drawsText && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << kUsage;
@@ -44,5 +59,8 @@ int main(int argc, char** argv) {
     }
     if (command == "convert") return kestrova::cli::runConvert(args);
     if (command == "op") return kestrova::cli::runOp(args);
+    if (command == "list") return kestrova::cli::runList(args);
+    if (command == "apply") return kestrova::cli::runApply(args);
+    if (command == "sheet") return kestrova::cli::runSheet(args);
     return kestrova::cli::fail(kestrova::cli::kExitUsage, command, "unknown command (see kestrova-cli --help)");
 }

@@ -2,7 +2,8 @@
 # As root it runs apt-get itself; otherwise it prints the line to run.
 
 kestrova_build_packages=(g++ cmake ninja-build pkg-config ccache libgtest-dev
-                         qt6-base-dev qt6-image-formats-plugins libpixman-1-dev)
+                         qt6-base-dev qt6-image-formats-plugins libpixman-1-dev
+                         fonts-dejavu-core)
 
 ensure_packages() {
     local missing=()

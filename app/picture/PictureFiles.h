@@ -17,7 +17,7 @@ struct PictureRecord {
 };
 
 struct ImagingSettings {
-    PictureSize workingResolution = kWorkingResolutions[kDefaultWorkingResolution];
+    PictureSize workingResolution = kestrova::workingResolution(DefaultWorkingResolution);
     ScalingAlgorithm scaling = kDefaultScaling;
 };
 

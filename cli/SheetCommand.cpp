@@ -1,0 +1,127 @@
+// kestrova-cli sheet: every built effect of a category at its defaults on one
+// picture, in one labelled grid, so a whole category can be seen at a glance.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+
+#include "app/picture/PictureFiles.h"
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/EffectRunner.h"
+#include "framework/LabelString.h"
+
+namespace kestrova::cli {
+namespace {
+
+constexpr const char* kSheetHelp =
+    "usage: kestrova-cli sheet INPUT OUTPUT --category C [--size N]\n"
+    "\n"
+    "Renders every built effect of category C (0..7) at its default parameters\n"
+    "on INPUT, fitted into N x N pixels (default 160), and writes one PNG with\n"
+    "the results in a grid, each under its number and name. The labels follow\n"
+    "KESTROVA_LANG (en, ja, la) or the locale.\n";
+
+constexpr int kLabelHeight = 30;
+constexpr int kGap = 6;
+
+QImage imageOf(const Dib& dib) {
+    return QImage(reinterpret_cast<const uchar*>(dib.pixels.get()), dib.width, dib.height, dib.width * 4,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+DibPtr dibOf(const QImage& image) {
+    const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    DibPtr dib = createDib32(premultiplied.width(), premultiplied.height(), kDibNoFill);
+    if (!dib) return nullptr;
+    for (int y = 0; y < dib->height; ++y)
+        std::memcpy(dib->row(y), premultiplied.constScanLine(y), size_t(dib->width) * 4);
+    return dib;
+}
+
+}  // namespace
+
+int runSheet(const std::vector<std::string>& args) {
+    std::vector<std::string> files;
+    std::optional<int32_t> category;
+    int32_t size = 160;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kSheetHelp;
+            return kExitDone;
+        }
+        if (arg == "--category" || arg == "--size") {
+            const int32_t value = i + 1 < args.size() ? parseNumber(args[++i]).value_or(-1) : -1;
+            if (arg == "--category") {
+                if (value < 0 || value >= kCategories) return fail(kExitUsage, arg, "expects 0 to 7");
+                category = value;
+            } else {
+                if (value < 16 || value > 1024) return fail(kExitUsage, arg, "expects 16 to 1024 pixels");
+                size = value;
+            }
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return fail(kExitUsage, arg, "unknown option (see kestrova-cli sheet --help)");
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 2 || !category) return fail(kExitUsage, "sheet", "expects INPUT OUTPUT --category C");
+
+    EffectRunner runner;
+    const CategoryRecord& record = runner.panel.categories[*category];
+    std::vector<int32_t> built;
+    for (int32_t e = 0; e < record.count; ++e)
+        if (runner.panel.effectAvailable(*category, e)) built.push_back(e);
+    if (built.empty())
+        return fail(kExitRunFailed, "category " + std::to_string(*category), "none of its effects is built yet");
+
+    ImagingSettings settings;
+    settings.workingResolution = {size, size};
+    PictureRecord pictureRecord;
+    std::string reason;
+    const DibPtr picture = loadPicture(files[0], settings, pictureRecord, reason);
+    if (!picture) return fail(kExitInputUnreadable, files[0], reason);
+
+    const int columns = int(std::ceil(std::sqrt(double(built.size()))));
+    const int rows = int((built.size() + columns - 1) / columns);
+    const int cellWidth = size + kGap, cellHeight = size + kLabelHeight + kGap;
+    QImage sheet(columns * cellWidth + kGap, rows * cellHeight + kGap, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(48, 48, 48));
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    installInterruptHandler();
+    for (size_t i = 0; i < built.size(); ++i) {
+        const int32_t effect = built[i];
+        const int x = kGap + int(i % columns) * cellWidth, y = kGap + int(i / columns) * cellHeight;
+        runner.select(*category, effect, reason);
+        const DibPtr result = runner.render(*picture, std::nullopt);
+        if (!result) {
+            if (interrupted()) return fail(kExitRunFailed, files[0], "aborted");
+            painter.setPen(Qt::red);
+            painter.drawText(QRect(x, y, size, size), Qt::AlignCenter, "failed");
+        } else {
+            painter.drawImage(QPoint(x + (size - result->width) / 2, y + (size - result->height) / 2), imageOf(*result));
+        }
+        painter.setPen(QColor(230, 230, 230));
+        const QString label = QString::number(effect) + " " + QString::fromStdString(labelString(&record.effects[effect]));
+        painter.drawText(QRect(x, y + size + 2, size, kLabelHeight - 2), Qt::AlignHCenter | Qt::TextWordWrap, label);
+    }
+    painter.end();
+
+    const DibPtr out = dibOf(sheet);
+    if (!out) return fail(kExitOutputNotWritten, files[1], "out of memory");
+    const PictureRecord outRecord{out->width, out->height, files[1]};
+    if (!savePicture(files[1], *out, outRecord, settings.scaling, reason)) return fail(kExitOutputNotWritten, files[1], reason);
+    std::cout << "kestrova-cli: " << files[1] << ": " << built.size() << " effects of category " << *category << '\n';
+    return kExitDone;
+}
+
+}  // namespace kestrova::cli

@@ -1,0 +1,135 @@
+// Every built effect, at the ends and the middle of its parameters, over small
+// pictures of awkward shapes: no crash, no sanitizer report, a picture of the
+// input's size, and the same bytes on a second run. Each effect joins the
+// sweep as soon as its category marks it built.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "effects/EffectCatalog.h"
+#include "engine/ExecuteSteps.h"
+#include "framework/CAdjustCtrl.h"
+
+namespace kestrova {
+namespace {
+
+std::vector<DibPtr> sweepPictures() {
+    std::vector<DibPtr> pictures;
+    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {17, 9}, {64, 48}}) {
+        DibPtr dib = createDib32(w, h, kDibNoFill);
+        for (int32_t i = 0; i < w * h; ++i) dib->pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        pictures.push_back(std::move(dib));
+    }
+    // Premultiplied pixels with every kind of transparency.
+    DibPtr clear = createDib32(13, 7, kDibNoFill);
+    for (int32_t i = 0; i < 13 * 7; ++i) {
+        const uint32_t alpha = uint32_t(i * 37) & 0xFF, grey = alpha / 2;
+        clear->pixels[i] = alpha << 24 | grey << 16 | (alpha / 3) << 8 | grey;
+    }
+    pictures.push_back(std::move(clear));
+    return pictures;
+}
+
+// The parameter settings tried: defaults, then each slider at its minimum and
+// maximum, each combo item and each check state, one change at a time.
+std::vector<std::function<void(CAdjustCtrl&)>> settingsOf(CAdjustCtrl& panel) {
+    std::vector<std::function<void(CAdjustCtrl&)>> settings{[](CAdjustCtrl&) {}};
+    for (int32_t row = 0; row < kPanelRows; ++row) {
+        const ParamSlot slider = panel.slotAt(row, kSlotLabel);
+        if (slider.defined) {
+            for (int32_t value : {slider.minimum, slider.maximum}) {
+                settings.push_back([row, value](CAdjustCtrl& p) {
+                    for (int32_t kind = kSlotLabel; kind <= kSlotSpin; ++kind) p.pushSlotValue(p.slotAt(row, kind), value, false);
+                });
+            }
+        }
+        const ParamSlot combo = panel.slotAt(row, kSlotCombo);
+        if (combo.defined) {
+            for (int32_t item = 0; item < countLabels(combo.label); ++item)
+                settings.push_back([row, item](CAdjustCtrl& p) { p.pushSlotValue(p.slotAt(row, kSlotCombo), item, false); });
+        }
+        const ParamSlot check = panel.slotAt(row, kSlotCheck);
+        if (check.defined) {
+            for (int32_t state : {0, 1})
+                settings.push_back([row, state](CAdjustCtrl& p) { p.pushSlotValue(p.slotAt(row, kSlotCheck), state, false); });
+        }
+    }
+    return settings;
+}
+
+// The definitions of one effect are sound: three texts per label, defaults
+// inside ranges and item lists.
+void checkDefinitions(const CAdjustCtrl& panel, const std::string& name) {
+    for (const ParamSlot& slot : panel.paramSlots) {
+        if (!slot.defined) continue;
+        ASSERT_NE(slot.label, nullptr) << name;
+        if (slot.kind == kSlotCombo) {
+            const int32_t items = countLabels(slot.label);
+            EXPECT_GT(items, 0) << name;
+            EXPECT_TRUE(slot.defaultValue >= 0 && slot.defaultValue < items) << name << " combo row " << slot.row;
+            for (int32_t i = 0; i < items; ++i) {
+                EXPECT_TRUE(*slot.label[i].japanese && *slot.label[i].latin) << name << " item " << i;
+            }
+            continue;
+        }
+        EXPECT_TRUE(slot.label->english && *slot.label->english && slot.label->japanese && *slot.label->japanese &&
+                    slot.label->latin && *slot.label->latin)
+            << name << " row " << slot.row;
+        if (slot.kind != kSlotCheck) {
+            EXPECT_LE(slot.minimum, slot.maximum) << name << " row " << slot.row;
+            EXPECT_TRUE(slot.defaultValue >= slot.minimum && slot.defaultValue <= slot.maximum)
+                << name << " row " << slot.row;
+        }
+    }
+}
+
+class CatalogSweep : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
+    const int32_t category = GetParam();
+    CAdjustCtrl panel;
+    ImageEngine engine;
+    panel.initCatalog(effectCatalog());
+    panel.selectCategory(category);
+    const std::vector<DibPtr> pictures = sweepPictures();
+    for (int32_t effect = 0; effect < panel.category().count; ++effect) {
+        const std::string name = std::to_string(category) + ":" + std::to_string(effect);
+        panel.selectEffect(engine, effect);
+        if (!panel.effectAvailable(category, effect)) {
+            // Not built yet: it must neither define nor record anything.
+            for (const ParamSlot& slot : panel.paramSlots) EXPECT_EQ(slot.defined, 0) << name;
+            engine.resetRun();
+            panel.activateEffect(engine);
+            EXPECT_EQ(engine.run.steps.count, 0) << name;
+            continue;
+        }
+        checkDefinitions(panel, name);
+        for (const auto& setting : settingsOf(panel)) {
+            panel.resetPanel();
+            setting(panel);
+            for (const DibPtr& picture : pictures) {
+                DibPtr runs[2];
+                for (DibPtr& run : runs) {
+                    engine.resetRun();
+                    panel.activateEffect(engine);
+                    ASSERT_EQ(engine.run.steps.overflow, 0) << name << ": more than 20 steps";
+                    run = ExecuteSteps(engine, picture.get());
+                    ASSERT_NE(run, nullptr) << name;
+                }
+                ASSERT_EQ(runs[0]->width, picture->width) << name;
+                ASSERT_EQ(runs[0]->height, picture->height) << name;
+                ASSERT_EQ(std::memcmp(runs[0]->pixels.get(), runs[1]->pixels.get(), picture->pixelCount() * 4), 0)
+                    << name << ": a second run gave other bytes";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Categories, CatalogSweep, ::testing::Range(0, kCategories));
+
+}  // namespace
+}  // namespace kestrova
