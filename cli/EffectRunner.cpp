@@ -14,12 +14,12 @@ EffectRunner::EffectRunner() {
     engine.abortRequested = interrupted;
 }
 
-bool EffectRunner::select(int32_t category, int32_t effect, std::string& reason) {
+bool EffectRunner::select(int32_t category, int32_t effect, std::string& reason, bool setupOnly) {
     if (!panel.effectEntry(category, effect)) {
         reason = "no such effect";
         return false;
     }
-    if (!panel.effectAvailable(category, effect)) {
+    if (!setupOnly && !panel.effectAvailable(category, effect)) {
         reason = "not built yet";
         return false;
     }

@@ -16,8 +16,9 @@ public:
     EffectRunner();
 
     // Selects category:effect and defines its parameters at their defaults.
-    // False (with a reason) for an effect that does not exist or is not built.
-    bool select(int32_t category, int32_t effect, std::string& reason);
+    // False (with a reason) for an effect that does not exist or, unless
+    // setupOnly, is not built.
+    bool select(int32_t category, int32_t effect, std::string& reason, bool setupOnly = false);
 
     // The slot of a defined slider row, combo or check row, or of the n-th
     // parameter with this English label; null when there is none.

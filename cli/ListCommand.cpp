@@ -102,8 +102,8 @@ void printJson(EffectRunner& runner) {
             const LabelText& entry = category.effects[e];
             const bool available = panel.effectAvailable(c, e);
             std::string reason;
-            std::string params = "\"sliders\": [], \"combos\": [], \"checks\": []";
-            if (available && runner.select(c, e, reason)) params = parameters(runner);
+            runner.select(c, e, reason, true);
+            const std::string params = parameters(runner);
             std::cout << (e ? "," : "") << "\n    {\"index\": " << e << ", \"global\": " << category.firstIndex + e
                       << ", \"names\": " << texts(entry) << ", \"pick\": \"" << pickName(entry.flags)
                       << "\", \"available\": " << (available ? "true" : "false") << ", " << params << "}";

@@ -1,5 +1,6 @@
 #include "effects/EffectCatalog.h"
 
+#include "effects/colour/ColourCategory.h"
 #include "labels/ArtisticEffects.h"
 #include "labels/CategoryNames.h"
 #include "labels/ColourEffects.h"
@@ -22,7 +23,7 @@ bool noneAvailable(int32_t) { return false; }
 
 const std::array<CategoryRecord, kCategories>& effectCatalog() {
     static const std::array<CategoryRecord, kCategories> catalog{{
-        {&CategoryNames[0], ColourEffects, unbuiltCategory, noneAvailable},
+        {&CategoryNames[0], ColourEffects, ColourCategoryHandler, colourEffectAvailable},
         {&CategoryNames[1], SpatialEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[2], DistortEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[3], TransparencyEffects, unbuiltCategory, noneAvailable},

@@ -62,7 +62,7 @@ std::vector<std::function<void(CAdjustCtrl&)>> settingsOf(CAdjustCtrl& panel) {
 }
 
 // The definitions of one effect are sound: three texts per label, defaults
-// inside ranges and item lists.
+// inside ranges and item lists, at most 12 sliders, 5 lists and 5 checks.
 void checkDefinitions(const CAdjustCtrl& panel, const std::string& name) {
     for (const ParamSlot& slot : panel.paramSlots) {
         if (!slot.defined) continue;
@@ -99,15 +99,14 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
     for (int32_t effect = 0; effect < panel.category().count; ++effect) {
         const std::string name = std::to_string(category) + ":" + std::to_string(effect);
         panel.selectEffect(engine, effect);
+        checkDefinitions(panel, name);
         if (!panel.effectAvailable(category, effect)) {
-            // Not built yet: it must neither define nor record anything.
-            for (const ParamSlot& slot : panel.paramSlots) EXPECT_EQ(slot.defined, 0) << name;
+            // Not built yet: it must record nothing.
             engine.resetRun();
             panel.activateEffect(engine);
             EXPECT_EQ(engine.run.steps.count, 0) << name;
             continue;
         }
-        checkDefinitions(panel, name);
         for (const auto& setting : settingsOf(panel)) {
             panel.resetPanel();
             setting(panel);
