@@ -1,0 +1,126 @@
+// The area primitives, noise fields and relief shading over a working-size
+// picture, each at a typical and a large radius (or size), beside the bare
+// copying step measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "bench/BenchPictures.h"
+#include "engine/BasicSteps.h"
+#include "engine/BoxBlur.h"
+#include "engine/EdgeDetect.h"
+#include "engine/ExecuteSteps.h"
+#include "engine/MaximumFilter.h"
+#include "engine/RankFilter.h"
+#include "engine/RenderCellNoise.h"
+#include "engine/RenderClouds.h"
+#include "engine/RenderNoiseLayer.h"
+#include "engine/ShadeRelief.h"
+#include "engine/SmudgeDisplace.h"
+#include "engine/TentBlur.h"
+#include "engine/WindowMean.h"
+
+namespace kestrova::bench {
+namespace {
+
+void RunRecording(benchmark::State& state, const std::function<void(ImageEngine&, int32_t)>& record) {
+    const int32_t radius = static_cast<int32_t>(state.range(0));
+    const DibPtr input = workingPicture();
+    ImageEngine engine;
+    for (auto _ : state) {
+        engine.resetRun();
+        record(engine, radius);
+        DibPtr output = ExecuteSteps(engine, input.get());
+        benchmark::DoNotOptimize(output.get());
+    }
+    state.SetItemsProcessed(state.iterations() * input->pixelCount());
+}
+
+void AreaCopyStep(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t) { CopyInputToOutput(e, {}); });
+}
+BENCHMARK(AreaCopyStep)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Two passes (rows, then columns).
+void TentBlurTwoPasses(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { TentBlur(e, r, 0, 0); });
+}
+BENCHMARK(TentBlurTwoPasses)->Arg(8)->Arg(255)->Unit(benchmark::kMillisecond);
+
+void BoxBlurMean(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { BoxBlur(e, r, -100, 0, 0, 0); });
+}
+BENCHMARK(BoxBlurMean)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+
+void BoxBlurEdgeMixWithCopyA(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) {
+        KeepCopyA(e);
+        BoxBlur(e, r, -100, 12, 50, 0);
+    });
+}
+BENCHMARK(BoxBlurEdgeMixWithCopyA)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+
+void WindowMeanPlain(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { WindowMean(e, r, -100, INT32_MIN, 0); });
+}
+BENCHMARK(WindowMeanPlain)->Arg(2)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void RankFilterMedian(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { RankFilter(e, r, 50); });
+}
+BENCHMARK(RankFilterMedian)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The argument is the distance; the method is Sobel.
+void EdgeDetectSobel(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t d) { EdgeDetect(e, kEdgeSobel, d, 100); });
+}
+BENCHMARK(EdgeDetectSobel)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void EdgeDetectKirsch(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t d) { EdgeDetect(e, kEdgeKirsch, d, 100); });
+}
+BENCHMARK(EdgeDetectKirsch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void MaximumFilterFull(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { MaximumFilter(e, r, 100); });
+}
+BENCHMARK(MaximumFilterFull)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The argument is the strength.
+void SmudgeDisplaceSource(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t s) { SmudgeDisplace(e, s, 0); });
+}
+BENCHMARK(SmudgeDisplaceSource)->Arg(20)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The argument is the distance.
+void ShadeReliefKinds(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t d) { ShadeRelief(e, 1, d, 100, 315, 1275); });
+}
+BENCHMARK(ShadeReliefKinds)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void ShadeReliefDifference(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t d) { ShadeRelief(e, 2, d, 100, 315, 1275); });
+}
+BENCHMARK(ShadeReliefDifference)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The argument is the base lattice size.
+void RenderCloudsTint(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t size) { RenderClouds(e, size, 0, 0, 0x00FF8040, 10, 0, 0); });
+}
+BENCHMARK(RenderCloudsTint)->Arg(2)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The argument is the number of octaves.
+void RenderNoiseLayerOctaves(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t octaves) { RenderNoiseLayer(e, octaves, 0, 0); });
+}
+BENCHMARK(RenderNoiseLayerOctaves)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The argument is the number of octaves (two steps: measure and write).
+void RenderCellNoiseOctaves(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t octaves) { RenderCellNoise(e, 0, 2, octaves, 400); });
+}
+BENCHMARK(RenderCellNoiseOctaves)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrova::bench

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/BoxBlur.h"
+#include "engine/Recording.h"
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::channelOf;
+using testing::opaque;
+using testing::runRecorded;
+using testing::variedPicture;
+using testing::windowMeanReference;
+
+class BoxBlurTest : public ::testing::Test {
+protected:
+    ImageEngine engine;
+};
+
+TEST_F(BoxBlurTest, RecordsFiveArgumentsAndTheRingOnlyForRadiusZeroOrType1) {
+    struct Row {
+        int32_t radius, amount, type, recordedAmount, ring;
+    } rows[] = {
+        {8, -150, 0, -100, 0},  // amount limited to at least -100
+        {8, 400, 12, 400, 0},
+        {0, -100, 0, -100, 1},
+        {8, -100, 1, -100, 1},
+    };
+    for (const Row& r : rows) {
+        engine.resetRun();
+        BoxBlur(engine, r.radius, r.amount, r.type, 7, 9);
+        const StepRecord& record = engine.run.steps.records[0];
+        ASSERT_EQ(engine.run.steps.count, 1);
+        EXPECT_EQ(record.arguments[1], r.recordedAmount);
+        EXPECT_EQ(record.ringFlag, r.ring);
+        EXPECT_EQ(record.writeBackFlag, 1);
+        EXPECT_EQ(record.arguments[3], 7);
+        EXPECT_EQ(record.arguments[4], 9);
+    }
+}
+
+TEST_F(BoxBlurTest, MinusHundredIsTheMeanOfTheWindowInsideThePicture) {
+    struct Row {
+        int32_t width, height, radius, h, v;
+    } rows[] = {
+        {4, 3, 1, 1, 1},
+        {5, 4, 2, 2, 2},
+        {4, 3, 64, 64, 64},            // the whole picture everywhere
+        {5, 4, 1 << 16, 0, 1},         // across only
+        {5, 4, (2 << 16) | 1, 1, 2},   // along 1, across 2
+        {3, 140, 64, 64, 64},          // more lines than the history holds
+        {3, 140, 1, 1, 1},
+    };
+    for (const Row& r : rows) {
+        const DibPtr input = variedPicture(r.width, r.height);
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { BoxBlur(e, r.radius, -100, 0, 0, 0); }),
+                  windowMeanReference(*input, r.h, r.v))
+            << r.width << "x" << r.height << " radius " << r.radius;
+        // By columns the same window gives the same mean.
+        if (r.h == r.v) {
+            EXPECT_EQ(runRecorded(engine, *input,
+                                  [&](ImageEngine& e) {
+                                      SetColumnsFirst(e);
+                                      BoxBlur(e, r.radius, -100, 0, 0, 0);
+                                  }),
+                      windowMeanReference(*input, r.h, r.v));
+        }
+    }
+}
+
+TEST_F(BoxBlurTest, PositiveAmountPushesAwayFromTheMean) {
+    const DibPtr input = variedPicture(4, 3);
+    const std::vector<uint32_t> mean = windowMeanReference(*input, 1, 1);
+    const std::vector<uint32_t> out =
+        runRecorded(engine, *input, [](ImageEngine& e) { BoxBlur(e, 1, 100, 0, 0, 0); });
+    const std::vector<uint32_t> half =
+        runRecorded(engine, *input, [](ImageEngine& e) { BoxBlur(e, 1, 50, 0, 0, 0); });
+    for (size_t i = 0; i < out.size(); ++i)
+        for (int ch = 0; ch < 3; ++ch) {
+            const int32_t in = channelOf(input->pixels[i], ch), m = channelOf(mean[i], ch);
+            EXPECT_EQ(channelOf(out[i], ch), std::clamp(in + (in - m), 0, 255)) << i;
+            // t = 128: the difference is halved with >> 8, rounding towards minus infinity
+            EXPECT_EQ(channelOf(half[i], ch), std::clamp(in + (((in - m) * 128) >> 8), 0, 255)) << i;
+        }
+}
+
+TEST_F(BoxBlurTest, LineArithmeticMixesAndSharpens) {
+    // One line of three pixels whose columns hold one pixel each (count 1).
+    const PixelRecord in[3] = {{0, 0, 0, 10}, {90, 0, 255, 20}, {30, 0, 0, 30}};
+    const ColumnSum columns[3] = {{0, 0, 0, 1}, {90, 0, 255, 1}, {30, 0, 0, 1}};
+    struct Row {
+        int32_t amount;
+        uint8_t blue1, red1;  // expected middle pixel; window mean is blue 40, red 85
+    } rows[] = {
+        {-100, 40, 85},
+        {-50, (128 * 90 + 128 * 40) >> 8, (128 * 255 + 128 * 85) >> 8},  // 65, 170
+        {0, 90, 255},
+        {100, 140, 255},  // 90 + 50; red 255 + 170 clamps
+        {-300, 40, 85},   // below -100 acts as -100
+    };
+    for (const Row& r : rows) {
+        PixelRecord out[3];
+        BoxBlurLine(in, columns, 1, r.amount, out);
+        EXPECT_EQ(out[1].blue, r.blue1) << r.amount;
+        EXPECT_EQ(out[1].red, r.red1) << r.amount;
+        EXPECT_EQ(out[1].alpha, 20);  // alpha comes from the input
+    }
+}
+
+TEST_F(BoxBlurTest, EnteringTypesChangeLinesBeforeTheyAreAveraged) {
+    engine.resetRun();
+    const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
+    const PixelRecord second[2] = {{200, 100, 0, 255}, {200, 100, 50, 255}};
+    struct Row {
+        int32_t type, d, e;
+        PixelRecord first, expected0, expected1;
+    } rows[] = {
+        // 2: mix with the second picture by d %
+        {2, 50, 0, {100, 100, 100, 255}, {150, 100, 50, 255}, {150, 100, 75, 255}},
+        // 5: differences beyond a dead zone of 60 levels: +100 moves 40, -100 moves -40, -50 nothing
+        {5, 60, 0, {100, 100, 100, 255}, {140, 100, 60, 255}, {140, 100, 100, 255}},
+        // 8: every channel moves by the luma difference: luma 81 (then 96) against 100 at 100 %
+        {8, 100, 0, {100, 100, 100, 255}, {81, 81, 81, 255}, {96, 96, 96, 255}},
+        // 2 with e > 0: pixels with an odd red take weight e
+        {2, 0, 100, {100, 100, 101, 255}, {200, 100, 0, 255}, {200, 100, 50, 255}},
+        // 15: 50 % towards white; 0xFFE7000F: 25 % towards black
+        {15 | (50 << 16), 0, 0, {100, 0, 255, 255}, {177, 127, 255, 255}, {177, 127, 255, 255}},
+        {static_cast<int32_t>(0xFFE7000F), 0, 0, {100, 0, 255, 255}, {75, 0, 191, 255}, {75, 0, 191, 255}},
+    };
+    for (const Row& r : rows) {
+        PixelRecord line[2] = {r.first, r.first};
+        BoxBlurEnteringLine(engine, line, second, r.type, r.d, r.e, place);
+        EXPECT_EQ(pixelWord(line[0]), pixelWord(r.expected0)) << r.type;
+        EXPECT_EQ(pixelWord(line[1]), pixelWord(r.expected1)) << r.type;
+    }
+}
+
+TEST_F(BoxBlurTest, PickedColourKeyKeepsNearPixelsAndBlacksOutTheRest) {
+    engine.resetRun();
+    engine.run.pickedColour = PixelRecord{100, 100, 100, 255};
+    const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
+    PixelRecord line[3] = {{110, 90, 100, 255}, {111, 100, 100, 255}, {20, 40, 80, 255}};
+    BoxBlurEnteringLine(engine, line, {}, kBoxPickedKey, 10, 0x0000FF, place);
+    EXPECT_EQ(pixelWord(line[0]), pixelWord({0, 0, 255, 255}));  // within 10: the colour e (red)
+    EXPECT_EQ(pixelWord(line[1]), pixelWord({0, 0, 0, 255}));    // 11 away: black
+    PixelRecord own[1] = {{20, 40, 80, 255}};
+    engine.run.pickedColour = PixelRecord{20, 40, 80, 255};
+    BoxBlurEnteringLine(engine, own, {}, kBoxPickedKey, 0, 0xFFFFFF, place);
+    EXPECT_EQ(pixelWord(own[0]), pixelWord({63, 127, 255, 255}));  // scaled until red is 255
+}
+
+TEST_F(BoxBlurTest, RandomColoursArePureAndRepeatable) {
+    const DibPtr input = variedPicture(6, 4);
+    auto record = [](ImageEngine& e) { BoxBlur(e, 1 << 16, -100, kBoxRandomColour, 0, 0); };
+    const std::vector<uint32_t> first = runRecorded(engine, *input, record);
+    EXPECT_EQ(runRecorded(engine, *input, record), first);
+    // Radius 0 at -100: every pixel is its own entering random colour.
+    const std::vector<uint32_t> pure =
+        runRecorded(engine, *input, [](ImageEngine& e) { BoxBlur(e, 0, -100, kBoxRandomColour, 0, 0); });
+    for (uint32_t word : pure)
+        for (int ch = 0; ch < 3; ++ch) EXPECT_TRUE(channelOf(word, ch) == 0 || channelOf(word, ch) == 255);
+}
+
+}  // namespace
+}  // namespace kestrova

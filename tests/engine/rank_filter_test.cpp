@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/RankFilter.h"
+#include "engine/Recording.h"
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::channelOf;
+using testing::runRecorded;
+using testing::variedPicture;
+
+// The k-th smallest value of each channel over the window's pixels inside the
+// picture, k = max((h * e) >> 8, 1), e = rank * 256 / 100.
+std::vector<uint32_t> rankReference(const Dib& dib, int32_t n, int32_t rank) {
+    std::vector<uint32_t> out(dib.pixelCount());
+    const int32_t e = rank * 256 / 100;
+    for (int32_t y = 0; y < dib.height; ++y)
+        for (int32_t x = 0; x < dib.width; ++x) {
+            uint32_t word = dib.row(y)[x] & 0xFF000000u;
+            for (int ch = 0; ch < 3; ++ch) {
+                std::vector<int32_t> values;
+                for (int32_t yy = std::max(y - n, 0); yy <= std::min(y + n, dib.height - 1); ++yy)
+                    for (int32_t xx = std::max(x - n, 0); xx <= std::min(x + n, dib.width - 1); ++xx)
+                        values.push_back(channelOf(dib.row(yy)[xx], ch));
+                std::sort(values.begin(), values.end());
+                const int32_t k = std::max((static_cast<int32_t>(values.size()) * e) >> 8, 1);
+                word |= uint32_t(values[k - 1]) << (8 * ch);
+            }
+            out[x + y * dib.width] = word;
+        }
+    return out;
+}
+
+class RankFilterTest : public ::testing::Test {
+protected:
+    ImageEngine engine;
+};
+
+TEST_F(RankFilterTest, RecordsRadiusAndRankLimited) {
+    RankFilter(engine, 12, 150);
+    RankFilter(engine, -3, -1);
+    EXPECT_EQ(engine.run.steps.count, 2);
+    EXPECT_EQ(engine.run.steps.records[0].arguments[0], 8);
+    EXPECT_EQ(engine.run.steps.records[0].arguments[1], 100);
+    EXPECT_EQ(engine.run.steps.records[1].arguments[0], 0);
+    EXPECT_EQ(engine.run.steps.records[1].arguments[1], 0);
+    EXPECT_EQ(engine.run.steps.records[0].ringFlag, 1);
+}
+
+TEST_F(RankFilterTest, MinimumMedianMaximumOfTheWindowInsideThePicture) {
+    // Rank 50 over 9 pixels takes the 4th smallest; over a corner's 4 pixels the 2nd.
+    struct Row {
+        int32_t width, height, radius, rank;
+    } rows[] = {
+        {4, 3, 1, 100}, {4, 3, 1, 0}, {4, 3, 1, 50}, {5, 4, 2, 50}, {5, 4, 2, 30}, {6, 5, 8, 75}, {3, 4, 1, 99},
+    };
+    for (const Row& r : rows) {
+        const DibPtr input = variedPicture(r.width, r.height);
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { RankFilter(e, r.radius, r.rank); }),
+                  rankReference(*input, r.radius, r.rank))
+            << r.width << "x" << r.height << " radius " << r.radius << " rank " << r.rank;
+    }
+}
+
+TEST_F(RankFilterTest, RadiusZeroCopies) {
+    const DibPtr input = variedPicture(4, 3);
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { RankFilter(e, 0, 50); }), testing::pixelsOf(*input));
+}
+
+TEST_F(RankFilterTest, ValuesInTheSameCoarseBinAreTold) {
+    // 17, 18, 31 share the coarse bin 16..31; 32 is the next one.
+    const DibPtr input = testing::pictureOf(3, 1, {testing::opaque(17, 31, 32), testing::opaque(18, 32, 0),
+                                                   testing::opaque(31, 16, 255)});
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { RankFilter(e, 1, 50); });
+    EXPECT_EQ(out, rankReference(*input, 1, 50));
+    EXPECT_EQ(channelOf(out[1], 2), 17);  // 3 pixels: k = max(384 >> 8, 1) = 1, the smallest
+}
+
+}  // namespace
+}  // namespace kestrova

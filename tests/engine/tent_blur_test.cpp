@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Recording.h"
+#include "engine/TentBlur.h"
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::channelOf;
+using testing::opaque;
+using testing::runRecorded;
+using testing::variedPicture;
+
+// The triangle summed directly: sum(w_k * v[x + k]) / sum(w_k) over the k that
+// stay inside the line, w_k = f + 1 - |k|.
+std::vector<int32_t> tentReference(const std::vector<int32_t>& v, int32_t f) {
+    std::vector<int32_t> out(v.size());
+    const int32_t n = static_cast<int32_t>(v.size());
+    for (int32_t x = 0; x < n; ++x) {
+        int64_t sum = 0, weight = 0;
+        for (int32_t k = -f; k <= f; ++k) {
+            if (x + k < 0 || x + k >= n) continue;
+            sum += int64_t(f + 1 - std::abs(k)) * v[x + k];
+            weight += f + 1 - std::abs(k);
+        }
+        out[x] = static_cast<int32_t>(sum / weight);
+    }
+    return out;
+}
+
+// The reference blur of every row (rowsOnly) or of rows, then columns.
+std::vector<uint32_t> pictureReference(const Dib& dib, int32_t f, bool rowsOnly) {
+    std::vector<uint32_t> words(dib.pixels.get(), dib.pixels.get() + dib.pixelCount());
+    const int32_t w = dib.width, h = dib.height;
+    for (int pass = 0; pass < (rowsOnly ? 1 : 2); ++pass) {
+        const bool columns = pass == 1;
+        const int32_t lines = columns ? w : h, length = columns ? h : w;
+        for (int32_t line = 0; line < lines; ++line)
+            for (int ch = 0; ch < 3; ++ch) {
+                std::vector<int32_t> v(length);
+                auto at = [&](int32_t i) -> uint32_t& { return words[columns ? line + i * w : i + line * w]; };
+                for (int32_t i = 0; i < length; ++i) v[i] = channelOf(at(i), ch);
+                const std::vector<int32_t> out = tentReference(v, f);
+                for (int32_t i = 0; i < length; ++i)
+                    at(i) = (at(i) & ~(0xFFu << (8 * ch))) | uint32_t(out[i]) << (8 * ch);
+            }
+    }
+    return words;
+}
+
+class TentBlurTest : public ::testing::Test {
+protected:
+    ImageEngine engine;
+};
+
+TEST_F(TentBlurTest, RecordsTwoPassesOneForNegativeModeAndNoRingWithAnOffset) {
+    struct Row {
+        int32_t mode, offset, records, ring;
+    } rows[] = {
+        {0, 0, 2, 1},
+        {-1, 0, 1, 1},         // one pass
+        {2, 0x00870005, 2, 0}, // a displaced line of the output picture: no LineRing
+    };
+    for (const Row& r : rows) {
+        engine.resetRun();
+        TentBlur(engine, 3, r.mode, r.offset);
+        const StepList& list = engine.run.steps;
+        ASSERT_EQ(list.count, r.records) << r.mode;
+        for (int i = 0; i < r.records; ++i) {
+            EXPECT_EQ(list.records[i].repeatIndex, i);
+            EXPECT_EQ(list.records[i].ringFlag, r.ring);
+            EXPECT_EQ(list.records[i].writeBackFlag, 1);
+            EXPECT_EQ(list.records[i].arguments[0], 3);
+            EXPECT_EQ(list.records[i].arguments[1], r.mode);
+            EXPECT_EQ(list.records[i].arguments[2], r.offset);
+        }
+    }
+}
+
+TEST_F(TentBlurTest, RadiusOneWeighsOneTwoOneAndTwoOneAtTheEnds) {
+    // One line of four greys: at the ends the missing neighbour's weight leaves the divisor.
+    const PixelRecord in[4] = {{10, 10, 10, 255}, {40, 40, 40, 255}, {100, 100, 100, 255}, {0, 0, 0, 255}};
+    PixelRecord out[4];
+    std::vector<int64_t> prefix(5);
+    TentBlurLine(in, out, kTentColour, {1, 1, 1}, prefix);
+    // (2*10 + 40) / 3 = 20; (10 + 80 + 100) / 4 = 47 (truncated, not 48); (40 + 200 + 0) / 4 = 60; (100 + 0) / 3 = 33
+    const uint8_t expected[4] = {20, 47, 60, 33};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(out[i].blue, expected[i]) << i;
+        EXPECT_EQ(out[i].red, expected[i]) << i;
+        EXPECT_EQ(out[i].alpha, 255);
+    }
+}
+
+TEST_F(TentBlurTest, MatchesTheDirectSumAtEveryRadius) {
+    // Radii below, at and beyond the picture's size; three and four lines so
+    // the first and last lines meet the ring's edge in the column pass.
+    const DibPtr input = variedPicture(7, 4);
+    for (int32_t f : {1, 2, 3, 6, 7, 40, 255}) {
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { TentBlur(e, f, 0, 0); }),
+                  pictureReference(*input, f, false))
+            << "radius " << f;
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { TentBlur(e, f, -1, 0); }),
+                  pictureReference(*input, f, true))
+            << "one pass, radius " << f;
+    }
+    const DibPtr wide = variedPicture(3, 9);
+    EXPECT_EQ(runRecorded(engine, *wide, [](ImageEngine& e) { TentBlur(e, 2, 0, 0); }), pictureReference(*wide, 2, false));
+}
+
+TEST_F(TentBlurTest, RadiusZeroLeavesThePictureUnchanged) {
+    const DibPtr input = variedPicture(5, 3);
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, 0, 0, 0); }), testing::pixelsOf(*input));
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, -5, 0, 0); }), testing::pixelsOf(*input));
+}
+
+TEST_F(TentBlurTest, PerMilleRadiusCountsInThousandthsOfTheLongerSide) {
+    // 500 per mille of a 4-pixel side is radius 2; 100 per mille rounds down to 0.
+    const DibPtr input = variedPicture(4, 3);
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, 500, kTentRadiusPerMille, 0); }),
+              pictureReference(*input, 2, false));
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, 100, kTentRadiusPerMille, 0); }),
+              testing::pixelsOf(*input));
+    EXPECT_EQ(TentBlurRadii(255, kTentRadiusPerMille, 8192).blue, 255);  // limited to 255
+    EXPECT_EQ(TentBlurRadii(1, -1, 8192).blue, 1);  // -1 is one pass, not per mille
+}
+
+TEST_F(TentBlurTest, SelectionsFilterTheirOwnBytes) {
+    const PixelRecord in[3] = {{0, 0, 0, 0}, {30, 60, 90, 255}, {0, 0, 0, 0}};
+    std::vector<int64_t> prefix(4);
+    struct Row {
+        int32_t selection;
+        TentRadii radii;
+        PixelRecord middle;  // expected centre pixel: (in[0] + 2 in[1] + in[2]) / 4 where filtered
+        PixelRecord first;   // expected first pixel: (2 in[0] + in[1]) / 3 where filtered
+    } rows[] = {
+        {kTentColour, {1, 1, 1}, {15, 30, 45, 255}, {10, 20, 30, 0}},
+        {kTentAlpha, {1, 1, 1}, {30, 60, 90, 127}, {0, 0, 0, 85}},
+        {kTentColourAlpha, {1, 1, 1}, {15, 30, 45, 127}, {10, 20, 30, 85}},
+        {kTentPerChannel, {0, 1, 0}, {30, 30, 90, 255}, {0, 20, 0, 0}},  // only green has a radius
+        {77, {1, 1, 1}, {15, 30, 45, 255}, {10, 20, 30, 0}},              // unknown values act as colour
+    };
+    for (const Row& r : rows) {
+        PixelRecord out[3];
+        TentBlurLine(in, out, r.selection, r.radii, prefix);
+        EXPECT_EQ(pixelWord(out[1]), pixelWord(r.middle)) << r.selection;
+        EXPECT_EQ(pixelWord(out[0]), pixelWord(r.first)) << r.selection;
+    }
+}
+
+TEST_F(TentBlurTest, PerChannelRadiiComeFromTheRadiusBytes) {
+    const TentRadii r = TentBlurRadii(0x030201, kTentPerChannel, 100);
+    EXPECT_EQ(r.blue, 3);
+    EXPECT_EQ(r.green, 2);
+    EXPECT_EQ(r.red, 1);
+    EXPECT_EQ(TentBlurRadii(0, kTentHeight16, 100).blue, 1);  // the 16-bit value is always filtered
+}
+
+TEST_F(TentBlurTest, HeightSelectionFiltersTheSixteenBitValue) {
+    // 1000 and 4000 in bytes 0 (low) and 1 (high); red is copied.
+    PixelRecord in[2] = {{1000 & 0xFF, 1000 >> 8, 7, 255}, {4000 & 0xFF, 4000 >> 8, 9, 255}};
+    PixelRecord out[2];
+    std::vector<int64_t> prefix(3);
+    TentBlurLine(in, out, kTentHeight16, {1, 1, 1}, prefix);
+    EXPECT_EQ(out[0].blue | out[0].green << 8, (2 * 1000 + 4000) / 3);  // 2000
+    EXPECT_EQ(out[1].blue | out[1].green << 8, (1000 + 2 * 4000) / 3);  // 3000
+    EXPECT_EQ(out[0].red, 7);
+    EXPECT_EQ(out[1].red, 9);
+}
+
+TEST_F(TentBlurTest, OffsetReadsTheDisplacedLineOfTheOutputPicture) {
+    // One pass along rows with offset 1 << 16: each row reads the row below
+    // (the last row reads itself, clamped).
+    const DibPtr input = testing::pictureOf(3, 2, {opaque(0, 0, 0), opaque(0, 0, 0), opaque(0, 0, 0),
+                                                   opaque(90, 90, 90), opaque(30, 30, 30), opaque(0, 0, 0)});
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, 1, -1, 1 << 16); });
+    const std::vector<int32_t> row = tentReference({90, 30, 0}, 1);  // 70, 37, 10
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(channelOf(out[x + 3 * y], 2), row[x]) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace kestrova
