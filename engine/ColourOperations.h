@@ -49,6 +49,19 @@ inline int32_t maxOf(const PixelRecord& p) { return std::max({p.blue, p.green, p
 inline int32_t minOf(const PixelRecord& p) { return std::min({p.blue, p.green, p.red}); }
 inline int32_t chromaOf(const PixelRecord& p) { return maxOf(p) - minOf(p); }
 
+// The channels of a pixel ranked (indices 0 blue, 1 green, 2 red): the largest
+// is the first of red, green, blue holding the largest value, the smallest the
+// last holding the smallest.
+struct RankedChannels {
+    int32_t top, middle, bottom;
+};
+RankedChannels RankChannels(const PixelRecord& p);
+
+// The saturation step of operation 149 at strength k (0..256): the largest and
+// smallest channels are pushed apart, the middle one kept in proportion; the
+// new blue, green, red go to next.
+void SaturatedChannels(const PixelRecord& p, int32_t k, int32_t next[3]);
+
 // Screen of two channels.
 inline int32_t screen(int32_t l, int32_t u) { return 255 - (255 - l) * (255 - u) / 255; }
 

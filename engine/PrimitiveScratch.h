@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/PixelRecord.h"
+#include "engine/PostStageTables.h"
 
 namespace kestrova {
 
@@ -25,6 +26,23 @@ struct ColourOpTable {
     std::array<int16_t, 256> lumaShift;  // luma l -> change added to every channel
 };
 
+// TextureOverlay's tables, built on the first line of its step: the output
+// table, the three step limits (red, green, blue) and the state of the
+// texture generator, which continues from line to line.
+struct TextureOverlayState {
+    std::array<uint8_t, 256> table;
+    std::array<int32_t, 3> limits;
+    uint32_t generatorState;
+};
+
+// LocalContrast's histograms: the bin of every luma, the counts of the sliding
+// window and the prefix sums of their clipped counts.
+struct LocalContrastState {
+    std::array<uint8_t, 256> bins;
+    std::array<int32_t, 256> window;
+    std::array<int32_t, 257> prefix;
+};
+
 // Working fields of primitives that start at zero for every run (part of the
 // per-run block). Each primitive that needs some adds its own member.
 struct RunPrimitiveState {
@@ -33,6 +51,11 @@ struct RunPrimitiveState {
     // Sums of whole-picture colour operations (operation 133).
     int64_t pictureSum[3];
     int64_t pictureCount;
+    // Tables and measurements of the input adjustments and the post-stages.
+    InputAdjustmentState inputAdjustments;
+    PostStageState postStages;
+    TextureOverlayState textureOverlay;
+    LocalContrastState localContrast;
 };
 
 }  // namespace kestrova

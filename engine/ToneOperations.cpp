@@ -113,41 +113,46 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
     }
 }
 
+// Applies the table to every pixel; the mode is chosen once per line so that
+// each loop is a plain lookup per channel.
 void applyTable(OpContext& c, const ColourOpTable& t) {
-    for (int32_t i = 0; i < c.n; ++i) {
-        PixelRecord p = c.upper[i];
-        uint8_t* ch = channels(p);
-        switch (t.mode) {
-        case kChannelMode:
-            for (int k = 0; k < 3; ++k) ch[k] = t.channel[0][ch[k]];
-            break;
-        case kLumaMode: {
+    const PixelRecord* upper = c.upper;
+    PixelRecord* destination = c.destination;
+    const uint8_t* blue = t.channel[0].data();
+    const uint8_t* green = t.channel[t.mode == kPerChannelMode ? 1 : 0].data();
+    const uint8_t* red = t.channel[t.mode == kPerChannelMode ? 2 : 0].data();
+    switch (t.mode) {
+    case kChannelMode:
+    case kPerChannelMode:
+        for (int32_t i = 0; i < c.n; ++i) {
+            PixelRecord p = upper[i];
+            p.blue = blue[p.blue];
+            p.green = green[p.green];
+            p.red = red[p.red];
+            destination[i] = p;
+        }
+        return;
+    case kLumaMode:
+        for (int32_t i = 0; i < c.n; ++i) {
+            PixelRecord p = upper[i];
             const int32_t shift = t.lumaShift[lumaOf(p)];
-            for (int k = 0; k < 3; ++k) ch[k] = uint8_t(clamp255(ch[k] + shift));
-            break;
+            p.blue = uint8_t(clamp255(p.blue + shift));
+            p.green = uint8_t(clamp255(p.green + shift));
+            p.red = uint8_t(clamp255(p.red + shift));
+            destination[i] = p;
         }
-        case kPerChannelMode:
-            for (int k = 0; k < 3; ++k) ch[k] = t.channel[k][ch[k]];
-            break;
-        case kAlphaMode: p.alpha = t.channel[0][p.alpha]; break;
-        default: break;
+        return;
+    case kAlphaMode:
+        for (int32_t i = 0; i < c.n; ++i) {
+            PixelRecord p = upper[i];
+            p.alpha = blue[p.alpha];
+            destination[i] = p;
         }
-        c.destination[i] = p;
+        return;
+    default:
+        for (int32_t i = 0; i < c.n; ++i) destination[i] = upper[i];
+        return;
     }
-}
-
-// The channels of a pixel ranked: the largest is the first of red, green, blue
-// holding the largest value, the smallest the last holding the smallest.
-struct Ranked {
-    int32_t top, middle, bottom;  // channel indices (0 blue, 1 green, 2 red)
-};
-Ranked rank(const PixelRecord& p) {
-    const uint8_t* ch = channels(p);
-    int32_t top = 2, bottom = 0;
-    for (int32_t k : {2, 1, 0}) if (ch[k] > ch[top]) top = k;
-    for (int32_t k : {2, 1, 0}) if (ch[k] <= ch[bottom] && k != top) bottom = k;
-    if (bottom == top) bottom = top == 0 ? 1 : 0;
-    return {top, 3 - top - bottom, bottom};
 }
 
 void fullSaturation(OpContext& c) {
@@ -161,21 +166,8 @@ void fullSaturation(OpContext& c) {
             const int32_t average = (p.red + p.green + p.blue) / 3;
             for (int k = 0; k < 3; ++k) next[k] = average;
         } else {
-            const Ranked r = rank(p);
-            const int32_t top = ch[r.top], middle = ch[r.middle], bottom = ch[r.bottom];
-            const int32_t k = c.extra != 0 ? 255 : inverseSquare[inverseSquare[inverseSquare[top - bottom]]];
-            const int32_t position = top == bottom ? 0 : (middle - bottom) * 256 / (top - bottom);
-            int32_t newTop, newBottom;
-            if (top + bottom > 255) {
-                newBottom = ((256 - k) * bottom + k * (top + bottom - 255)) >> 8;
-                newTop = ((256 - k) * top + k * 255) >> 8;
-            } else {
-                newBottom = ((256 - k) * bottom) >> 8;
-                newTop = ((256 - k) * top + k * (top + bottom)) >> 8;
-            }
-            next[r.top] = clamp255(newTop);
-            next[r.bottom] = clamp255(newBottom);
-            next[r.middle] = clamp255(newBottom + ((position * (newTop - newBottom)) >> 8));
+            const int32_t k = c.extra != 0 ? 255 : inverseSquare[inverseSquare[inverseSquare[chromaOf(p)]]];
+            SaturatedChannels(p, k, next);
         }
         for (int k = 0; k < 3; ++k) ch[k] = uint8_t((ch[k] * (256 - w) + w * next[k]) >> 8);
         c.destination[i] = p;
@@ -189,7 +181,7 @@ void pureHue(OpContext& c) {
     for (int32_t i = 0; i < c.n; ++i) {
         PixelRecord p = c.upper[i];
         uint8_t* ch = channels(p);
-        const Ranked r = rank(p);
+        const RankedChannels r = RankChannels(p);
         const int32_t top = ch[r.top], middle = ch[r.middle], bottom = ch[r.bottom];
         if (top != bottom) {
             int32_t next[3];
@@ -203,6 +195,33 @@ void pureHue(OpContext& c) {
 }
 
 }  // namespace
+
+RankedChannels RankChannels(const PixelRecord& p) {
+    const uint8_t* ch = channels(p);
+    int32_t top = 2, bottom = 0;
+    for (int32_t k : {2, 1, 0}) if (ch[k] > ch[top]) top = k;
+    for (int32_t k : {2, 1, 0}) if (ch[k] <= ch[bottom] && k != top) bottom = k;
+    if (bottom == top) bottom = top == 0 ? 1 : 0;
+    return {top, 3 - top - bottom, bottom};
+}
+
+void SaturatedChannels(const PixelRecord& p, int32_t k, int32_t next[3]) {
+    const uint8_t* ch = channels(p);
+    const RankedChannels r = RankChannels(p);
+    const int32_t top = ch[r.top], middle = ch[r.middle], bottom = ch[r.bottom];
+    const int32_t position = top == bottom ? 0 : (middle - bottom) * 256 / (top - bottom);
+    int32_t newTop, newBottom;
+    if (top + bottom > 255) {
+        newBottom = ((256 - k) * bottom + k * (top + bottom - 255)) >> 8;
+        newTop = ((256 - k) * top + k * 255) >> 8;
+    } else {
+        newBottom = ((256 - k) * bottom) >> 8;
+        newTop = ((256 - k) * top + k * (top + bottom)) >> 8;
+    }
+    next[r.top] = clamp255(newTop);
+    next[r.bottom] = clamp255(newBottom);
+    next[r.middle] = clamp255(newBottom + ((position * (newTop - newBottom)) >> 8));
+}
 
 bool ToneOperation(OpContext& c) {
     switch (c.operation) {

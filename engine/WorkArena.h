@@ -11,7 +11,7 @@ namespace kestrova {
 // The engine's working memory: one block allocated once and kept for the
 // life of the process, so that a run allocates nothing per line. Layout:
 //   general scratch (8 MiB) | LineRing (17 lines) | output, auxiliary, operand,
-//   saved and extra line buffers | tail area for primitives.
+//   saved and extra line buffers | tail area for primitives | edge area.
 // Every line buffer holds lineCapacity() records: the longest line plus 8
 // records of padding on each side. The arena is sized for lines of 8,192
 // pixels, enough for every working resolution; a longer picture grows it once
@@ -23,6 +23,10 @@ public:
     static constexpr int kRingLines = 17;
     static constexpr int kLineBuffers = 5;
     static constexpr int32_t kDefaultLongestLine = 8192;
+    // Per record of a line: the EdgeBuffer's four int32 edges plus two int32
+    // lumas of output lines that the outline stage keeps (this line's and the
+    // previous line's).
+    static constexpr size_t kEdgeBytesPerRecord = 6 * sizeof(int32_t);
 
     WorkArena() { reserve(kDefaultLongestLine); }
     WorkArena(const WorkArena&) = delete;
@@ -46,6 +50,8 @@ public:
     // A third picture line for colour operations that combine three lines.
     PixelRecord* extraLine() const { return lineBuffer(4); }
     uint8_t* tail() const { return reinterpret_cast<uint8_t*>(lineBuffer(kLineBuffers)); }
+    // lineCapacity() * kEdgeBytesPerRecord bytes for the post-stages' EdgeBuffer.
+    uint8_t* edgeArea() const { return tail() + kTailBytes; }
 
 private:
     PixelRecord* ring() const { return reinterpret_cast<PixelRecord*>(block_.get() + kScratchBytes); }

@@ -1,0 +1,73 @@
+// The post-stage block on a copying step over a working-size picture: a full
+// channel tone block, and an outline operator with a second-stage type,
+// beside the bare copying step measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "bench/BenchPictures.h"
+#include "engine/BasicSteps.h"
+#include "engine/ExecuteSteps.h"
+#include "engine/PostStages.h"
+#include "engine/ToneBlocks.h"
+
+namespace kestrova::bench {
+namespace {
+
+void runCopyStep(benchmark::State& state, const std::function<void(ImageEngine&)>& stages) {
+    const DibPtr input = workingPicture();
+    ImageEngine engine;
+    for (auto _ : state) {
+        engine.resetRun();
+        CopyInputToOutput(engine, {});
+        if (stages) {
+            stages(engine);
+            RunPostStages(engine, 0);
+        }
+        DibPtr output = ExecuteSteps(engine, input.get());
+        benchmark::DoNotOptimize(output.get());
+    }
+    state.SetItemsProcessed(state.iterations() * input->pixelCount());
+}
+
+void BarePostStageCopyStep(benchmark::State& state) { runCopyStep(state, {}); }
+BENCHMARK(BarePostStageCopyStep)->Unit(benchmark::kMillisecond);
+
+// Every one of the five blocks set: red gamma and input levels, green
+// S-contrast and repetition, blue output levels and levels, the luminance
+// block's shadows and addend, and an all-colours linear contrast.
+void FullToneBlock(benchmark::State& state) {
+    runCopyStep(state, [](ImageEngine& engine) {
+        auto& w = engine.run.pendingStageParams;
+        constexpr int32_t red = 0, green = 25, blue = 50, luma = 75, all = 100;
+        w[red + kGamma] = 80;
+        w[red + kInputLevels] = (240 << 16) | 16;
+        w[green + kContrastCurve] = 30;
+        w[green + kRepetitions] = 2;
+        w[blue + kOutputLevels] = (230 << 16) | 20;
+        w[blue + kLevels] = 8;
+        w[luma + kShadowCurve] = 40;
+        w[luma + kAddend] = 6;
+        w[all + kLinearCurve] = 20;
+    });
+}
+BENCHMARK(FullToneBlock)->Unit(benchmark::kMillisecond);
+
+// {operator, radius, amount, second-stage type, p1}: Prewitt lines drawn on
+// paper; the eight-neighbour outline added to the picture; a Sobel magnitude
+// with posterised colours and ink lines.
+void OutlineWithSecondStage(benchmark::State& state) {
+    runCopyStep(state, [&](ImageEngine& engine) {
+        SetNeighbourhood(engine, int32_t(state.range(0)), int32_t(state.range(1)), int32_t(state.range(2)),
+                         int32_t(state.range(3)), int32_t(state.range(4)));
+    });
+}
+BENCHMARK(OutlineWithSecondStage)
+    ->Args({15, 2, 100, 39, 100})
+    ->Args({19, 3, 200, 1, 0})
+    ->Args({14, 2, 100, 24, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrova::bench
