@@ -46,4 +46,14 @@ inline constexpr LabelText L_processingTime = {0, " processing time is %.4f seco
 // appended to it.
 inline constexpr LabelText L_pasteFile = {0, "PasteFile", "貼り付け画像", "ImagoInserta", 0};
 
+// The editor's own menu and status messages.
+inline constexpr LabelText L_languageMenu = {0, "language", "言語", "lingua", 0};
+// The names of the languages, each in its own language, whatever is shown.
+inline constexpr const char* kLanguageNames[] = {"English", "日本語", "Latina"};
+// Said in the status line, followed by the file and the reason.
+inline constexpr LabelText L_openFailed = {0, "could not open", "開けませんでした", "aperiri non potuit", 0};
+inline constexpr LabelText L_saveFailed = {0, "could not save", "保存できませんでした", "servari non potuit", 0};
+inline constexpr LabelText L_pasteFailed = {0, "the clipboard holds no picture", "クリップボードに画像がありません",
+                                            "nulla imago in tabula transscriptionis", 0};
+
 }  // namespace kestrova

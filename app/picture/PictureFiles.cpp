@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/picture/ImageConversion.h"
 #include "app/picture/PictureOps.h"
 
 namespace kestrova {
@@ -41,14 +42,6 @@ bool pngEndsWhole(const std::string& path) {
     unsigned char tail[12];
     return file.seekg(-12, std::ios::end) && file.read(reinterpret_cast<char*>(tail), 12) &&
            std::memcmp(tail, kEnd, 12) == 0;
-}
-
-DibPtr dibFromImage(const QImage& image) {
-    DibPtr dib = createDib32(image.width(), image.height(), kDibNoFill);
-    if (!dib) return nullptr;
-    for (int32_t y = 0; y < dib->height; ++y)
-        std::memcpy(dib->row(y), image.constScanLine(y), static_cast<size_t>(dib->width) * 4);
-    return dib;
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 
 #include "app/picture/WorkingResolution.h"
 #include "engine/Dib.h"
+#include "labels/LabelText.h"
 
 namespace kestrova {
 
 // A held picture's own size and name: the file's size before it was fitted
-// for work, so that Save writes the picture back at that size.
+// for work, so that Save writes the picture back at that size. A result of
+// Apply also names the category and the effect that made it.
 struct PictureRecord {
     int32_t width = 0;
     int32_t height = 0;
     std::string name;
+    const LabelText* category = nullptr;  // null for sources
+    const LabelText* effect = nullptr;    // null for sources
 };
 
 struct ImagingSettings {

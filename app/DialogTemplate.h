@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace kestrova {
+
+// The main window's arrangement: every control with its identifier and its
+// place in dialog units, which scale with the window's font (a horizontal unit
+// is a quarter of the font's average character width, a vertical unit an
+// eighth of its height).
+enum class ControlKind {
+    GroupBox,
+    ParamLabel,
+    Trackbar,
+    Edit,
+    Spin,
+    Combo,
+    Preview,
+    Check,
+    Button,
+    PictureTabs,
+    CategoryTabs,
+    SettingsCombo,
+    EffectList,
+    Progress,
+    Status,
+};
+
+struct DialogRect {
+    int32_t x, y, width, height;
+};
+
+struct TemplateControl {
+    int32_t id;
+    ControlKind kind;
+    DialogRect place;  // dialog units
+};
+
+// Control identifiers of the window outside the parameter panel.
+enum DialogControlId : int32_t {
+    IdApply = 1,
+    IdCancel = 2,
+    IdReset = 5,
+    IdPreview = 1001,
+    IdPanelFrame = 1007,
+    IdCategoryTabs = 1079,
+    IdEffectList = 1080,
+    IdProgress = 1081,
+    IdPictureTabs = 1084,
+    IdStatus = 1085,
+    IdSettingsCombo = 1089,
+    IdOpen = 1090,
+    IdSave = 1091,
+};
+
+inline constexpr DialogRect kDialogSize{0, 0, 548, 390};
+
+// Every control of the main window, the parameter panel's included.
+const std::vector<TemplateControl>& dialogTemplate();
+
+struct DialogBaseUnits {
+    int32_t x;  // average character width in pixels
+    int32_t y;  // character height in pixels
+};
+
+// Base units from the width of "A".."Z" "a".."z" in the window's font and the
+// font's height, rounded as dialog units are.
+DialogBaseUnits baseUnitsFor(int32_t alphabetWidth, int32_t fontHeight);
+
+// A place in dialog units as pixels.
+DialogRect toPixels(const DialogRect& units, const DialogBaseUnits& base);
+
+}  // namespace kestrova

@@ -1,0 +1,229 @@
+// The main window's pictures: the picture tabs, Open, Save, Copy, Paste, the
+// built-in sample, the preview's picture, the full-screen peek and the about
+// box.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "app/picture/ImageConversion.h"
+#include "app/Icons.h"
+#include "app/KestrovaDlg.h"
+#include "app/PreviewWidget.h"
+#include "app/SamplePicture.h"
+#include "app/ShellText.h"
+#include "app/WaitCursor.h"
+#include "framework/LabelString.h"
+#include "labels/ShellLabels.h"
+
+namespace kestrova {
+namespace {
+
+// A picture filling the screen until a key or a mouse button is pressed.
+class FullScreenPeek : public QDialog {
+public:
+    FullScreenPeek(const Dib& picture, uint32_t faceColour, QWidget* parent) : QDialog(parent) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        const QRect screen = parent->screen()->geometry();
+        DibPtr canvas = createDib32(screen.width(), screen.height(), 0);
+        if (canvas && scaleBlit(*canvas, picture, BlitMode::Letterbox, faceColour)) shown_ = imageFromDib(*canvas);
+        setGeometry(screen);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().window());
+        if (!shown_.isNull()) painter.drawImage(0, 0, shown_);
+    }
+    void keyPressEvent(QKeyEvent*) override { accept(); }
+    void mousePressEvent(QMouseEvent*) override { accept(); }
+    void contextMenuEvent(QContextMenuEvent*) override {}
+
+private:
+    QImage shown_;
+};
+
+std::string defaultOpenFileName(QWidget* parent, const std::string& initial) {
+    return QFileDialog::getOpenFileName(parent, {}, QString::fromStdString(initial), "All Files (*)").toStdString();
+}
+
+std::string defaultSaveFileName(QWidget* parent, const std::string& suggested) {
+    QFileDialog dialog(parent, {}, {}, "PNG Files (*.png)");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("png");
+    dialog.selectFile(QString::fromStdString(suggested));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+}  // namespace
+
+bool CMFCKestrovaDlg::addSource(DibPtr picture) {
+    if (!store_.addPicture(std::move(picture))) return false;
+    refreshPictureTabs();
+    showInPreview(store_.current()->bitmap.get());
+    return true;
+}
+
+bool CMFCKestrovaDlg::addResult(DibPtr picture) {
+    const CategoryRecord& category = panel_.category();
+    PictureStore::Added added{};
+    if (!store_.addPicture(std::move(picture), category.name, panel_.effectEntry(panel_.currentCategory, category.selected),
+                           &added))
+        return false;
+    const HeldPicture& result = store_.slot(added.slot);
+    lastResult_ = result.handle;
+    refreshPictureTabs();
+    showInPreview(result.bitmap.get());
+    previewShowsResult_ = true;
+    return true;
+}
+
+void CMFCKestrovaDlg::addSamplePicture() {
+    DibPtr sample = drawSamplePicture();
+    if (!sample) return;
+    store_.pending = {sample->width, sample->height, samplePictureName()};
+    addSource(std::move(sample));
+}
+
+// The tabs follow the store: one icon tab per held picture, in its order.
+void CMFCKestrovaDlg::refreshPictureTabs() {
+    const QSignalBlocker blocker(pictureTabs_);
+    while (pictureTabs_->count() > 0) pictureTabs_->removeTab(0);
+    for (int32_t position = 0; position < store_.tabCount(); ++position) {
+        const HeldPicture& held = store_.slot(store_.slotAt(position));
+        const QIcon icon(QPixmap::fromImage(held.icon ? imageFromDib(*held.icon) : QImage()));
+        pictureTabs_->addTab(icon, {});
+        pictureTabs_->setTabToolTip(position, QString::fromStdString(pictureTooltip(held.record)));
+    }
+    pictureTabs_->setCurrentIndex(store_.selectedPosition());
+}
+
+void CMFCKestrovaDlg::showInPreview(const Dib* picture) {
+    previewShowsResult_ = false;
+    if (picture) preview_->showPicture(*picture, faceColour_);
+}
+
+void CMFCKestrovaDlg::pictureChange(int32_t position) {
+    if (inPictureChange_ || applying_) return;
+    inPictureChange_ = true;
+    store_.select(position);
+    store_.discardPreviewSource();
+    reload_ = true;
+    if (thumbnailMode_) categoryChange();
+    else processingCycle();
+    inPictureChange_ = false;
+}
+
+void CMFCKestrovaDlg::openPicture() {
+    if (applying_) return;
+    const HeldPicture* current = store_.current();
+    const std::string initial = current ? current->record.name : std::string();
+    const std::string path = openFileName ? openFileName(initial) : defaultOpenFileName(this, initial);
+    if (path.empty()) return;
+    WaitCursor wait;
+    std::string reason;
+    PictureRecord record;
+    DibPtr picture = loadPicture(path, imaging, record, reason);
+    if (!picture) {
+        sayInStatus(labelString(&L_openFailed) + ": " + path + " (" + reason + ")");
+        return;
+    }
+    store_.pending = record;
+    if (!addSource(std::move(picture))) return;
+    picturePath = path;
+    status_->clear();
+    reload_ = true;
+    categoryChange();
+}
+
+void CMFCKestrovaDlg::savePicture() {
+    const HeldPicture* current = store_.current();
+    if (applying_ || !current) return;
+    const std::string suggested = suggestedSaveName(current->record.name);
+    const std::string path = saveFileName ? saveFileName(suggested) : defaultSaveFileName(this, suggested);
+    if (path.empty()) return;
+    WaitCursor wait;
+    // The result of the last Apply while the preview shows it, else the
+    // current picture; either is written at the current picture's own size.
+    const HeldPicture* result = previewShowsResult_ ? store_.findHandle(lastResult_) : nullptr;
+    const Dib& picture = result ? *result->bitmap : *current->bitmap;
+    std::string reason;
+    if (!kestrova::savePicture(path, picture, current->record, imaging.scaling, reason))
+        sayInStatus(labelString(&L_saveFailed) + ": " + path + " (" + reason + ")");
+}
+
+// The current picture goes to the clipboard at its own size, as an image
+// other programs take.
+void CMFCKestrovaDlg::copyPicture() {
+    const HeldPicture* current = store_.current();
+    if (applying_ || !current) return;
+    WaitCursor wait;
+    const Dib& picture = *current->bitmap;
+    const PictureRecord& record = current->record;
+    DibPtr scaled;
+    if (record.width >= 1 && record.width <= kMaxPictureSide && record.height >= 1 && record.height <= kMaxPictureSide &&
+        (record.width != picture.width || record.height != picture.height))
+        scaled = scalePicture(picture, record.width, record.height, imaging.scaling);
+    const QImage image = imageFromDib(scaled ? *scaled : picture);
+    if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
+    statusRefresh();
+}
+
+void CMFCKestrovaDlg::pastePicture() {
+    if (applying_) return;
+    WaitCursor wait;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    DibPtr pasted = data && data->hasImage() ? dibFromImage(qvariant_cast<QImage>(data->imageData())) : nullptr;
+    if (!pasted) {
+        sayInStatus(labelString(&L_pasteFailed));
+        return;
+    }
+    const PictureSize fitted =
+        fitSize(imaging.workingResolution.width, imaging.workingResolution.height, pasted->width, pasted->height);
+    if (fitted.width != pasted->width || fitted.height != pasted->height)
+        pasted = scalePicture(*pasted, fitted.width, fitted.height, imaging.scaling);
+    if (!pasted) return;
+    store_.pending = {fitted.width, fitted.height, labelString(&L_pasteFile) + std::to_string(store_.nextHandle())};
+    if (!addSource(std::move(pasted))) return;
+    picturePath = store_.current()->record.name;
+    reload_ = true;
+    categoryChange();
+}
+
+void CMFCKestrovaDlg::peekFullScreen(const Dib* picture) {
+    if (!picture || applying_) return;
+    FullScreenPeek peek(*picture, faceColour_, this);
+    peek.showFullScreen();
+    peek.exec();
+}
+
+void CMFCKestrovaDlg::showAbout() {
+    QDialog about(this);
+    about.setWindowTitle("Kestrova");
+    auto* icon = new QLabel(&about);
+    icon->setPixmap(applicationIcon().pixmap(32, 32));
+    auto* text = new QLabel("Kestrova " KESTROVA_VERSION "\nImage effects editor", &about);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
+    connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    auto* column = new QVBoxLayout(&about);
+    column->addLayout(row);
+    column->addWidget(buttons);
+    about.exec();
+}
+
+}  // namespace kestrova

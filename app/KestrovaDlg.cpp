@@ -1,0 +1,401 @@
+#include "app/KestrovaDlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+
+#include "app/DialogTemplate.h"
+#include "app/EffectList.h"
+#include "app/Icons.h"
+#include "app/PanelWidgets.h"
+#include "app/PreviewWidget.h"
+#include "app/QtPanelControls.h"
+#include "app/ShellText.h"
+#include "effects/EffectCatalog.h"
+#include "framework/LabelString.h"
+#include "labels/SettingsLists.h"
+#include "labels/ShellLabels.h"
+
+namespace kestrova {
+namespace {
+
+QString shown(const LabelText& label) { return QString::fromStdString(labelString(&label)); }
+
+QColor fromRgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+}  // namespace
+
+CMFCKestrovaDlg::CMFCKestrovaDlg() : CMFCKestrovaDlg(effectCatalog()) {}
+
+CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& catalog, QWidget* parent)
+    : QDialog(parent), catalog_(catalog) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    engine_.abortRequested = [this] { return abort_.load(); };
+    faceColour_ = palette().color(QPalette::Window).rgba();
+    store_.faceColour = faceColour_;
+    createControls();
+    createMenu();
+    thumbnailTimer_ = new QTimer(this);
+    thumbnailTimer_->setInterval(100);
+    connect(thumbnailTimer_, &QTimer::timeout, this, &CMFCKestrovaDlg::thumbnailTick);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(40);
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        progress_->setRange(0, std::max(1, progressTotal_.load()));
+        progress_->setValue(progressDone_.load());
+    });
+}
+
+CMFCKestrovaDlg::~CMFCKestrovaDlg() {
+    if (worker_.joinable()) {
+        abort_ = true;
+        worker_.join();
+    }
+    setAbortFilter(false);
+}
+
+void CMFCKestrovaDlg::createControls() {
+    const QFontMetrics metrics(font());
+    const DialogBaseUnits base =
+        baseUnitsFor(metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), metrics.height());
+    auto* menuBar = new QMenuBar(this);
+    menu_ = menuBar->addMenu("Kestrova");
+    const int top = menuBar->sizeHint().height();
+    const DialogRect size = toPixels(kDialogSize, base);
+    setFixedSize(size.width, size.height + top);
+    menuBar->setGeometry(0, 0, size.width, top);
+
+    controls_ = new QtPanelControls(this);
+    connect(controls_, &QtPanelControls::changed, this, [this](int32_t id, bool scroll, bool endOfScroll) {
+        if (panel_.controlChanged(id, scroll, endOfScroll)) processingCycle();
+    });
+
+    int checkNumber = 0;
+    for (const TemplateControl& control : dialogTemplate()) {
+        const DialogRect place = toPixels(control.place, base);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::GroupBox: widget = new QGroupBox(this); break;
+            case ControlKind::ParamLabel: widget = new ClickableLabel(QString(31, 'X'), this); break;
+            case ControlKind::Trackbar: {
+                auto* slider = new QSlider(Qt::Horizontal, this);
+                slider->setTickPosition(QSlider::NoTicks);
+                widget = slider;
+                break;
+            }
+            case ControlKind::Edit: widget = new QLineEdit(this); break;
+            case ControlKind::Spin: widget = new SpinArrows(this); break;
+            case ControlKind::Combo: widget = new QComboBox(this); break;
+            case ControlKind::Check: widget = new QCheckBox(QString("Check%1").arg(++checkNumber), this); break;
+            case ControlKind::Preview: widget = preview_ = new PreviewWidget(this); break;
+            case ControlKind::Button: {
+                auto* button = new QPushButton(this);
+                button->setAutoDefault(false);
+                switch (control.id) {
+                    case IdApply: applyButton_ = button; break;
+                    case IdCancel: cancelButton_ = button; break;
+                    case IdReset: resetButton_ = button; break;
+                    case IdOpen: openButton_ = button; break;
+                    default: saveButton_ = button; break;
+                }
+                widget = button;
+                break;
+            }
+            case ControlKind::PictureTabs: widget = pictureTabs_ = new QTabBar(this); break;
+            case ControlKind::CategoryTabs: widget = categoryTabs_ = new QTabBar(this); break;
+            case ControlKind::SettingsCombo: widget = settingsCombo_ = new QComboBox(this); break;
+            case ControlKind::EffectList: widget = effectList_ = new CListBoxEx(this); break;
+            case ControlKind::Progress: widget = progress_ = new QProgressBar(this); break;
+            case ControlKind::Status: widget = status_ = new QLineEdit(this); break;
+        }
+        widget->setObjectName(QString("control%1").arg(control.id));
+        int height = place.height;
+        if (control.kind == ControlKind::Combo || control.kind == ControlKind::SettingsCombo)
+            height = std::max(height, std::min(widget->sizeHint().height(), toPixels({0, 0, 0, 15}, base).height));
+        widget->setGeometry(place.x, place.y + top, place.width, height);
+        if (control.kind != ControlKind::GroupBox && control.kind != ControlKind::Preview &&
+            control.kind != ControlKind::Button && control.kind < ControlKind::PictureTabs)
+            controls_->add(control.id, widget);
+    }
+
+    // Apply takes the place of the hidden Cancel as well.
+    applyButton_->setDefault(true);
+    applyButton_->setEnabled(false);
+    resetButton_->setEnabled(false);
+    cancelButton_->hide();
+    applyButton_->setGeometry(applyButton_->x(), applyButton_->y(),
+                              cancelButton_->geometry().right() - applyButton_->x() + 1, applyButton_->height());
+    progress_->hide();
+    progress_->setTextVisible(false);
+    progress_->raise();
+    status_->setReadOnly(true);
+    status_->setFrame(true);
+
+    pictureTabs_->setIconSize({PictureStore::kIconSize, PictureStore::kIconSize});
+    pictureTabs_->setUsesScrollButtons(true);
+    pictureTabs_->setDrawBase(false);
+    // Eight icon tabs share the bar's width.
+    categoryTabs_->setIconSize({24, 24});
+    categoryTabs_->setStyleSheet("QTabBar::tab { padding: 2px 0px; min-width: 0px; margin: 0px; }");
+    categoryTabs_->setUsesScrollButtons(false);
+    categoryTabs_->setExpanding(true);
+    categoryTabs_->setDrawBase(false);
+    for (int32_t category = 0; category < kCategories; ++category) categoryTabs_->addTab(categoryIcon(category), {});
+    for (QTabBar* tabs : {pictureTabs_, categoryTabs_}) tabs->installEventFilter(this);
+    applyButton_->installEventFilter(this);
+    effectList_->installEventFilter(this);
+
+    connect(applyButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::apply);
+    connect(resetButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::resetParameters);
+    connect(openButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::openPicture);
+    connect(saveButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::savePicture);
+    connect(cancelButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::close);
+    connect(categoryTabs_, &QTabBar::currentChanged, this, [this] { categoryChange(); });
+    connect(pictureTabs_, &QTabBar::currentChanged, this, [this](int position) { pictureChange(position); });
+    connect(effectList_, &QListWidget::currentRowChanged, this, [this] { effectListSelection(); });
+    connect(settingsCombo_, &QComboBox::activated, this, [this](int index) { settingsSelection(index); });
+    connect(preview_, &PreviewWidget::picked, this, &CMFCKestrovaDlg::pickAt);
+    connect(preview_, &PreviewWidget::pointRemoved, this, &CMFCKestrovaDlg::removePickPoint);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (!applying_) statusRefresh();
+    });
+    updateCursors();
+}
+
+void CMFCKestrovaDlg::createMenu() {
+    const auto add = [this](QKeySequence keys, void (CMFCKestrovaDlg::*command)()) {
+        QAction* action = menu_->addAction(QString(), this, command);
+        action->setShortcut(keys);
+        addAction(action);
+        return action;
+    };
+    openAction_ = add(QKeySequence::Open, &CMFCKestrovaDlg::openPicture);
+    saveAction_ = add(QKeySequence::Save, &CMFCKestrovaDlg::savePicture);
+    menu_->addSeparator();
+    copyAction_ = add(QKeySequence::Copy, &CMFCKestrovaDlg::copyPicture);
+    pasteAction_ = add(QKeySequence::Paste, &CMFCKestrovaDlg::pastePicture);
+    menu_->addSeparator();
+    languageMenu_ = menu_->addMenu(QString());
+    for (uint32_t language = 0; language < 3; ++language)
+        languageMenu_->addAction(QString::fromUtf8(kLanguageNames[language]), this,
+                                 [this, language] { chooseLanguage(language); });
+    menu_->addSeparator();
+    aboutAction_ = menu_->addAction(QString(), this, &CMFCKestrovaDlg::showAbout);
+    menu_->addSeparator();
+    quitAction_ = menu_->addAction(QString(), this, &QWidget::close);
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitAction_);
+}
+
+void CMFCKestrovaDlg::initDialog() {
+    setWindowIcon(applicationIcon());
+    resolutionIndex_ = DefaultWorkingResolution;
+    imaging.workingResolution = workingResolution(resolutionIndex_);
+    colourIndex_ = DefaultBackgroundColour;
+    applyListColours();
+
+    panel_.initCatalog(catalog_, controls_, kPanelControlIds);
+    engine_.progress.begin = [this](int32_t total) {
+        progressTotal_ = total;
+        progressDone_ = 0;
+    };
+    engine_.progress.lineDone = [this] { ++progressDone_; };
+    engine_.progress.end = [this] { progressDone_ = 0; };
+
+    if (!picturePath.empty()) {
+        std::string reason;
+        DibPtr picture = loadPicture(picturePath, imaging, store_.pending, reason);
+        if (!picture) sayInStatus(labelString(&L_openFailed) + ": " + picturePath + " (" + reason + ")");
+        else addSource(std::move(picture));
+    }
+    if (!store_.current()) addSamplePicture();
+
+    reload_ = true;
+    {
+        const QSignalBlocker blocker(categoryTabs_);
+        categoryTabs_->setCurrentIndex(5);
+    }
+    categoryChange();
+    thumbnailTimer_->start();
+}
+
+void CMFCKestrovaDlg::applyCaptions() {
+    appliedLanguage_ = currentLanguage();
+    openButton_->setText(shown(L_openButton));
+    saveButton_->setText(shown(L_saveButton));
+    resetButton_->setText(shown(L_reset));
+    applyButton_->setText(shown(L_apply));
+    cancelButton_->setText(shown(L_cancel));
+    openAction_->setText(shown(L_openFile));
+    saveAction_->setText(shown(L_saveFile));
+    copyAction_->setText(shown(L_copy));
+    pasteAction_->setText(shown(L_paste));
+    aboutAction_->setText(shown(L_about));
+    quitAction_->setText(shown(L_quit));
+    languageMenu_->setTitle(shown(L_languageMenu));
+    for (int32_t category = 0; category < kCategories; ++category) {
+        const CategoryRecord& record = panel_.categories[category];
+        if (record.name)
+            categoryTabs_->setTabToolTip(
+                category, QString::fromStdString(categoryTooltip(*record.name, record.count, panel_.totalEffects)));
+    }
+    const QSignalBlocker blocker(settingsCombo_);
+    const int index = settingsCombo_->currentIndex();
+    settingsCombo_->clear();
+    for (const LabelText* item = SettingsComboItems; item->english; ++item) settingsCombo_->addItem(shown(*item));
+    settingsCombo_->setCurrentIndex(index);
+}
+
+// The effect list and the panel's value and combo boxes take the chosen
+// background colour with a text colour that reads on it.
+void CMFCKestrovaDlg::applyListColours() {
+    const uint32_t background = static_cast<uint32_t>(BackgroundColourList[colourIndex_].value);
+    const QColor back = fromRgb(background), text = fromRgb(textColourFor(background));
+    effectList_->setColours(text, back);
+    for (int32_t row = 0; row < kPanelRows; ++row) {
+        for (int32_t kind : {kSlotEdit, kSlotCombo}) {
+            QWidget* control = controls_->widget(kPanelControlIds[row][kind]);
+            if (!control) continue;
+            // Disabled boxes keep the style's grey.
+            QPalette colours = control->palette();
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                colours.setColor(group, QPalette::Base, back);
+                colours.setColor(group, QPalette::Button, back);
+                colours.setColor(group, QPalette::Text, text);
+                colours.setColor(group, QPalette::ButtonText, text);
+            }
+            control->setPalette(colours);
+        }
+    }
+}
+
+// Hands over clickable things, an up-arrow over a colour parameter's name.
+void CMFCKestrovaDlg::updateCursors() {
+    for (QWidget* widget : std::initializer_list<QWidget*>{applyButton_, cancelButton_, resetButton_, categoryTabs_,
+                                                           effectList_, pictureTabs_, settingsCombo_, openButton_,
+                                                           saveButton_})
+        widget->setCursor(Qt::PointingHandCursor);
+    for (int32_t row = 0; row < kPanelRows; ++row) {
+        const ParamSlot& label = panel_.slotAt(row, kSlotLabel);
+        if (QWidget* widget = controls_->widget(label.controlId))
+            widget->setCursor(label.defined && label.label && (label.label->flags & ParameterMarkMask)
+                                  ? Qt::UpArrowCursor
+                                  : Qt::ArrowCursor);
+        for (int32_t kind : {kSlotTrackbar, kSlotCombo, kSlotCheck})
+            if (QWidget* widget = controls_->widget(kPanelControlIds[row][kind])) widget->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void CMFCKestrovaDlg::statusRefresh() {
+    if (appliedLanguage_ != currentLanguage()) applyCaptions();
+    const HeldPicture* current = store_.current();
+    const bool held = current != nullptr;
+    const bool savable = held && overlayColour_ != 255;
+
+    saveAction_->setEnabled(savable);
+    copyAction_->setEnabled(held);
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    pasteAction_->setEnabled(clipboard && clipboard->hasImage());
+
+    const CategoryRecord& category = panel_.category();
+    TitleFacts facts;
+    facts.categoryName = labelString(category.name);
+    facts.effectName = labelString(panel_.effectEntry(panel_.currentCategory, category.selected));
+    facts.selected = category.selected;
+    facts.count = category.count;
+    facts.total = panel_.totalEffects;
+    if (current) {
+        facts.height = current->record.height;
+        facts.width = current->record.width;
+        facts.handle = current->handle;
+        facts.pictureName = current->record.name;
+    }
+    setWindowTitle(QString::fromStdString(kestrova::windowTitle(facts)));
+
+    categoryTabs_->setEnabled(held);
+    resetButton_->setEnabled(held);
+    applyButton_->setEnabled(held && selectedEffectAvailable() && !applying_);
+    saveButton_->setEnabled(savable);
+
+    const PickPoint marker{picked_[0], picked_[1]};
+    preview_->setMarker(hasPick_ ? &marker : nullptr);
+    preview_->resetGuide();
+    pickMode_ = panel_.currentPickMode();
+    preview_->setPickMode(pickMode_);
+    updateCursors();
+}
+
+void CMFCKestrovaDlg::sayInStatus(const std::string& text) { status_->setText(QString::fromStdString(text)); }
+
+// Escape, and Cancel, never close the window; its close box and Quit do.
+void CMFCKestrovaDlg::reject() {}
+
+void CMFCKestrovaDlg::closeEvent(QCloseEvent* event) {
+    if (applying_) {
+        event->ignore();
+        return;
+    }
+    thumbnailTimer_->stop();
+    QDialog::done(QDialog::Accepted);
+    event->accept();
+}
+
+bool CMFCKestrovaDlg::eventFilter(QObject* watched, QEvent* event) {
+    // While Apply runs only its abort reaches the window.
+    if (applying_) {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) abort_ = true;
+                return true;
+            case QEvent::MouseButtonPress:
+                if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) abort_ = true;
+                return true;
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Shortcut:
+                return true;
+            default: return false;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (watched == categoryTabs_ && categoryTabs_->tabAt(at) >= 0) {
+            toggleThumbnailMode();
+            return true;
+        }
+        if (watched == pictureTabs_) {
+            const int position = pictureTabs_->tabAt(at);
+            if (position >= 0 && position < store_.tabCount())
+                peekFullScreen(store_.slot(store_.slotAt(position)).bitmap.get());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        if (watched == effectList_) {
+            effectListContextMenu();
+            return true;
+        }
+        if (watched == applyButton_) {
+            if (const HeldPicture* result = store_.findHandle(lastResult_)) peekFullScreen(result->bitmap.get());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <QDialog>
+
+#include "app/PickPoint.h"
+#include "app/PictureStore.h"
+#include "app/picture/PictureFiles.h"
+#include "engine/ImageEngine.h"
+#include "framework/CAdjustCtrl.h"
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+namespace kestrova {
+
+class CListBoxEx;
+class PreviewWidget;
+class QtPanelControls;
+
+// The main window: the parameter panel on the left, the preview with the
+// combo and check boxes in the middle, the pictures, categories, settings and
+// the effect list on the right. Every change ends in the processing cycle,
+// which renders the selected effect on a small copy of the current picture;
+// Apply renders it on the whole picture on a worker thread and keeps the
+// result as a new picture.
+class CMFCKestrovaDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& catalog, QWidget* parent = nullptr);
+    CMFCKestrovaDlg();
+    ~CMFCKestrovaDlg() override;
+
+    // Set before initDialog: the picture named on the command line, and
+    // whether the developer folder exists (it lets a right click on the effect
+    // list cycle the language).
+    std::string picturePath;
+    bool developerFolder = false;
+
+    // Installs the catalog, opens the picture (or the built-in sample) and
+    // shows effect 0 of the artistic category, unprocessed.
+    void initDialog();
+
+    // The processing cycle: the selected effect rendered on the
+    // PreviewSource (or the picture unprocessed after a picture change, and
+    // for effects not built yet), then the status refresh.
+    void processingCycle();
+    // Starts Apply; applyFinished is emitted when it has ended.
+    void apply();
+    bool applying() const { return applying_; }
+    // Stops a running Apply between two lines.
+    void abortApply() { abort_ = true; }
+    // One step of the thumbnail renderer: at most one thumbnail of a visible
+    // row (the timer calls it every 100 ms).
+    void thumbnailTick();
+    void statusRefresh();
+
+    // The commands of the buttons, tabs, lists and menu.
+    void openPicture();
+    void savePicture();
+    void copyPicture();
+    void pastePicture();
+    void resetParameters();
+    void categoryChange();
+    void effectListSelection();
+    void settingsSelection(int32_t index);
+    void pictureChange(int32_t position);
+    void toggleThumbnailMode();
+    void chooseLanguage(uint32_t language);
+    void effectListContextMenu();
+    void pickAt(int32_t x, int32_t y);
+    void removePickPoint();
+
+    // File dialogs, replaceable (tests answer without a window). Each gets the
+    // suggested name and returns the chosen path, empty when cancelled.
+    std::function<std::string(const std::string&)> openFileName;
+    std::function<std::string(const std::string&)> saveFileName;
+
+    PictureStore& store() { return store_; }
+    CAdjustCtrl& panel() { return panel_; }
+    ImageEngine& engine() { return engine_; }
+    QtPanelControls& panelControls() { return *controls_; }
+    const int32_t* pickPoint() const { return engine_.pickPoint; }
+    uint64_t pickMode() const { return pickMode_; }
+    bool thumbnailMode() const { return thumbnailMode_; }
+    uint32_t overlayColour() const { return overlayColour_; }
+    ImagingSettings imaging;
+
+signals:
+    void applyFinished();
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // KestrovaDlg.cpp: the window's controls and captions.
+    void createControls();
+    void createMenu();
+    void applyCaptions();
+    void applyListColours();
+    void updateCursors();
+    // DlgPictures.cpp
+    bool addSource(DibPtr picture);
+    bool addResult(DibPtr picture);
+    void addSamplePicture();
+    void refreshPictureTabs();
+    void showInPreview(const Dib* picture);
+    void peekFullScreen(const Dib* picture);
+    void showAbout();
+    void sayInStatus(const std::string& text);
+    // ProcessingCycle.cpp
+    void finishApply();
+    void setAbortFilter(bool on);
+    bool selectedEffectAvailable() const;
+
+    const std::array<CategoryRecord, kCategories>& catalog_;
+    CAdjustCtrl panel_;
+    ImageEngine engine_;
+    PictureStore store_;
+    QtPanelControls* controls_ = nullptr;
+
+    // Controls.
+    QPushButton* applyButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* resetButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    PreviewWidget* preview_ = nullptr;
+    QTabBar* pictureTabs_ = nullptr;
+    QTabBar* categoryTabs_ = nullptr;
+    CListBoxEx* effectList_ = nullptr;
+    QComboBox* settingsCombo_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLineEdit* status_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QTimer* thumbnailTimer_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+
+    // State.
+    int32_t picked_[2] = {0, 0};
+    bool hasPick_ = false;
+    uint64_t pickMode_ = 0;
+    int32_t resolutionIndex_ = 0;
+    int32_t colourIndex_ = 0;
+    uint32_t lastResult_ = 0;         // handle of the last Apply's picture, 0 none
+    bool previewShowsResult_ = false;  // the preview shows that picture
+    bool thumbnailMode_ = false;
+    bool reload_ = false;
+    uint32_t overlayColour_ = 0;  // 0 plain picture, 255 fresh preview, 0x00FF00 after Apply
+    uint32_t appliedLanguage_ = 0xAAAAAAAA;
+    uint32_t faceColour_ = 0xFFF0F0F0;
+
+    // Re-entry guards, one per handler.
+    bool inCategoryChange_ = false, inEffectSelection_ = false, inSettings_ = false, inPictureChange_ = false,
+         inCycle_ = false, inThumbnail_ = false;
+
+    // Apply on the worker thread.
+    bool applying_ = false;
+    std::atomic<bool> abort_{false};
+    std::atomic<int32_t> progressTotal_{0}, progressDone_{0};
+    std::thread worker_;
+    DibPtr applyOutput_;  // written by the worker, read after it is joined
+    std::chrono::steady_clock::time_point applyStart_;
+};
+
+}  // namespace kestrova

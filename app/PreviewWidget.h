@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QImage>
+#include <QWidget>
+
+#include "app/PickPoint.h"
+#include "engine/Dib.h"
+
+namespace kestrova {
+
+// The preview: a picture letterboxed on a checkerboard, an overlay text over
+// it ("PREVIEW", "FILTER"), the red dot of the picked point, and the guides
+// that follow the cursor while a point is being picked.
+class PreviewWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWidget(QWidget* parent = nullptr);
+
+    // Shows a picture fitted into the widget; where it lands becomes the
+    // placed rectangle that picked points are measured in.
+    void showPicture(const Dib& picture, uint32_t faceColour);
+    const PlacedRect& placed() const { return placed_; }
+    const QImage& shown() const { return shown_; }
+
+    // An overlay text in a colour (0x00BBGGRR); an empty text removes it.
+    void setOverlay(const QString& text, uint32_t colour);
+    QString overlayText() const { return overlayText_; }
+
+    // The PickMode decides the cursor, whether clicks pick and which guides
+    // follow the mouse; the marker is drawn while a point and a mode exist.
+    void setPickMode(uint64_t pickMode);
+    void setMarker(const PickPoint* point);
+    // Drops the guide until the mouse moves again.
+    void resetGuide();
+
+signals:
+    void picked(int32_t x, int32_t y);  // a left click, in preview coordinates
+    void pointRemoved();                // a right click while picking
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QImage shown_;
+    PlacedRect placed_{};
+    QString overlayText_;
+    QColor overlayColour_;
+    uint64_t pickMode_ = 0;
+    bool hasMarker_ = false;
+    PickPoint marker_{};
+    bool hasGuide_ = false;
+    PreviewSpot guide_{};
+};
+
+}  // namespace kestrova

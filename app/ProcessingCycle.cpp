@@ -1,0 +1,178 @@
+// The processing cycle of the main window: the preview render, Apply on a
+// worker thread with its progress and abort, the thumbnail renderer, and the
+// picked point.
+
+#include <QApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/EffectList.h"
+#include "app/picture/ImageConversion.h"
+#include "app/KestrovaDlg.h"
+#include "app/PreviewWidget.h"
+#include "app/ShellText.h"
+#include "app/WaitCursor.h"
+#include "engine/ExecuteSteps.h"
+#include "framework/LabelString.h"
+#include "labels/ShellLabels.h"
+
+namespace kestrova {
+namespace {
+
+constexpr uint32_t kPreviewOverlayColour = 255;       // red
+constexpr uint32_t kFilterOverlayColour = 0x00FF00;   // green
+
+// Sets a flag for the lifetime of the object (the handlers' re-entry guards).
+class Busy {
+public:
+    explicit Busy(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Busy() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool CMFCKestrovaDlg::selectedEffectAvailable() const {
+    return panel_.effectAvailable(panel_.currentCategory, panel_.category().selected);
+}
+
+void CMFCKestrovaDlg::processingCycle() {
+    if (inCycle_ || applying_) return;
+    Busy busy(inCycle_);
+    engine_.pickPoint = hasPick_ ? picked_ : nullptr;
+    if (panel_.mode != kRunMode || reload_ || !selectedEffectAvailable()) {
+        // The picture as it is: after a picture change, and for effects not
+        // built yet.
+        reload_ = false;
+        showInPreview(store_.previewSource());
+        preview_->setOverlay({}, 0);
+        overlayColour_ = 0;
+    } else if (const Dib* source = store_.previewSource()) {
+        WaitCursor wait;
+        engine_.resetRun();
+        panel_.activateEffect(engine_);
+        // A failed run leaves the previous preview; the overlay is drawn still.
+        if (DibPtr rendered = ExecuteSteps(engine_, source)) showInPreview(rendered.get());
+        overlayColour_ = kPreviewOverlayColour;
+        preview_->setOverlay(QString::fromStdString(labelString(&L_previewOverlay)), overlayColour_);
+    }
+    statusRefresh();
+}
+
+// The recording is made here, where the panel's controls are read; the
+// executor then runs on the worker while the window keeps painting. Until it
+// has finished no other run may use the engine and the only input taken is
+// the abort: Escape or the right mouse button.
+void CMFCKestrovaDlg::apply() {
+    const HeldPicture* current = store_.current();
+    if (applying_ || panel_.mode != kRunMode || !current || !selectedEffectAvailable()) return;
+    applyStart_ = std::chrono::steady_clock::now();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    progressTotal_ = 1;
+    progressDone_ = 0;
+    progress_->setValue(0);
+    progress_->show();
+    applying_ = true;
+    abort_ = false;
+    applyButton_->setEnabled(false);
+    engine_.pickPoint = hasPick_ ? picked_ : nullptr;
+    engine_.progress.enabled = true;
+    engine_.resetRun();
+    panel_.activateEffect(engine_);
+    setAbortFilter(true);
+    progressTimer_->start();
+    const Dib* input = current->bitmap.get();
+    worker_ = std::thread([this, input] {
+        applyOutput_ = ExecuteSteps(engine_, input);
+        QMetaObject::invokeMethod(this, &CMFCKestrovaDlg::finishApply, Qt::QueuedConnection);
+    });
+}
+
+void CMFCKestrovaDlg::finishApply() {
+    worker_.join();
+    DibPtr result = std::move(applyOutput_);
+    progressTimer_->stop();
+    setAbortFilter(false);
+    engine_.progress.enabled = false;
+    applying_ = false;
+    abort_ = false;
+    // An aborted run made nothing and adds nothing.
+    if (result) addResult(std::move(result));
+    progress_->hide();
+    QGuiApplication::restoreOverrideCursor();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - applyStart_).count();
+    sayInStatus(processingTimeText(seconds));
+    overlayColour_ = kFilterOverlayColour;
+    preview_->setOverlay(QString::fromStdString(labelString(&L_filterOverlay)), overlayColour_);
+    statusRefresh();
+    emit applyFinished();
+}
+
+void CMFCKestrovaDlg::setAbortFilter(bool on) {
+    if (!qApp) return;
+    if (on) qApp->installEventFilter(this);
+    else qApp->removeEventFilter(this);
+}
+
+void CMFCKestrovaDlg::resetParameters() {
+    if (applying_) return;
+    panel_.resetPanel();
+    processingCycle();
+}
+
+void CMFCKestrovaDlg::thumbnailTick() {
+    if (inThumbnail_ || inCycle_ || applying_) return;
+    ListView& view = effectList_->currentView();
+    if (view.drawMode != kDrawThumbnail || !view.hasImageList || !view.thumbnailSource ||
+        int32_t(view.images.size()) >= view.itemCount || view.viewId != panel_.currentCategory)
+        return;
+    Busy busy(inThumbnail_);
+    const int32_t top = effectList_->topIndex();
+    const int32_t first = std::max(0, top - 2);
+    const int32_t last = std::min(view.itemCount - 1, top + effectList_->rowsInView() + 2);
+    int32_t row = first;
+    while (row <= last && view.thumbnailOf[row] != -1) ++row;
+    if (row > last) return;
+
+    // Render the row's effect with the values it remembers, without touching
+    // the panel's controls or the picked point.
+    const int32_t selected = panel_.category().selected;
+    engine_.pickPoint = nullptr;
+    panel_.setBound(false);
+    const Dib& source = *view.thumbnailSource;
+    DibPtr rendered;
+    if (panel_.effectAvailable(panel_.currentCategory, row)) {
+        panel_.selectEffect(engine_, row);
+        engine_.resetRun();
+        panel_.activateEffect(engine_);
+        rendered = ExecuteSteps(engine_, &source);
+    }
+    DibPtr thumbnail = createDib32(view.thumbnailWidth, view.thumbnailHeight, 0);
+    if (thumbnail) scaleBlit(*thumbnail, rendered ? *rendered : source, BlitMode::Checkerboard);
+    if (thumbnail) effectList_->addThumbnail(row, imageFromDib(*thumbnail));
+    panel_.selectEffect(engine_, selected);
+    panel_.setBound(true);
+    engine_.pickPoint = hasPick_ ? picked_ : nullptr;
+    effectList_->viewport()->update();
+}
+
+void CMFCKestrovaDlg::pickAt(int32_t x, int32_t y) {
+    if (applying_ || pickMode_ == 0) return;
+    const PickPoint point = pickPointAt(x, y, preview_->placed());
+    picked_[0] = point.x;
+    picked_[1] = point.y;
+    hasPick_ = true;
+    processingCycle();
+}
+
+void CMFCKestrovaDlg::removePickPoint() {
+    if (applying_ || pickMode_ == 0) return;
+    hasPick_ = false;
+    processingCycle();
+}
+
+}  // namespace kestrova

@@ -1,0 +1,380 @@
+// The main window driven as a user drives it, on the offscreen platform, with
+// a small catalog of test effects in place of the real one.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/EffectList.h"
+#include "app/KestrovaApp.h"
+#include "app/KestrovaDlg.h"
+#include "app/PreviewWidget.h"
+#include "app/QtPanelControls.h"
+#include "app/SamplePicture.h"
+#include "engine/BasicSteps.h"
+#include "framework/LabelString.h"
+
+namespace kestrova {
+namespace {
+
+constexpr LabelText L_red{0, "red", "赤", "ruber", 0};
+constexpr LabelText L_green{0, "green", "緑", "viridis", 0};
+constexpr LabelText L_blue{0, "blue", "青", "caeruleus", 0};
+constexpr LabelText L_fixedRatio{0, "RGB fixed ratio", "RGB比率固定", "ratio RVC fixa", 0};
+constexpr LabelText L_radius{0, "radius", "半径", "radius", 0};
+
+LabelText TestEffects[] = {
+    {0, "linked colours", "連動色", "colores coniuncti", 0},
+    {PickCross, "picked", "選択点", "punctum", 1},
+    {0, "not built", "未完成", "infectum", 2},
+    EndOfLabels,
+};
+constexpr LabelText TestCategories[kCategories] = {
+    {0, "first", "一", "primus", 0}, {0, "second", "二", "secundus", 0}, {0, "third", "三", "tertius", 0},
+    {0, "fourth", "四", "quartus", 0}, {0, "fifth", "五", "quintus", 0}, {0, "sixth", "六", "sextus", 0},
+    {0, "seventh", "七", "septimus", 0}, {0, "eighth", "八", "octavus", 0},
+};
+
+// Effect 0: three sliders linked through the first check box; effect 1: a
+// radius and a picked point; effect 2 is not built. Both built effects copy
+// the picture.
+void testHandler(CAdjustCtrl& panel, ImageEngine& engine) {
+    const int32_t selected = panel.category().selected;
+    if (selected > 1) return;
+    if (panel.mode == kSetupMode) {
+        if (selected == 0) {
+            panel.defineSlider(L_red, -100, 100, 0, 10, 1);
+            panel.defineSlider(L_green, -100, 100, 0, 10, 1);
+            panel.defineSlider(L_blue, -100, 100, 0, 10, 1);
+            panel.defineCheck(L_fixedRatio, 0);
+        } else {
+            panel.defineSlider(L_radius, 0, 50, 5, 5);
+        }
+        return;
+    }
+    CopyInputToOutput(engine, {});
+}
+
+bool testAvailable(int32_t effect) { return effect < 2; }
+
+const std::array<CategoryRecord, kCategories>& testCatalog() {
+    static const std::array<CategoryRecord, kCategories> catalog = [] {
+        std::array<CategoryRecord, kCategories> records{};
+        for (int32_t c = 0; c < kCategories; ++c) records[c] = {&TestCategories[c], TestEffects, testHandler, testAvailable};
+        return records;
+    }();
+    return catalog;
+}
+
+std::string photo(const char* name) { return std::string(KESTROVA_TEST_DATA) + "/photos/" + name; }
+
+template <typename Widget>
+Widget* control(CMFCKestrovaDlg& dialog, int32_t id) {
+    Widget* widget = dialog.findChild<Widget*>(QString("control%1").arg(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { setLanguage(LanguageEnglish); }
+
+    // Starts the window as the program does, with these arguments.
+    void start(const std::vector<std::string>& arguments = {photo("chelsea.png")}) {
+        dialog = std::make_unique<CMFCKestrovaDlg>(testCatalog());
+        CMFCKestrovaApp::prepareDialog(*dialog, arguments);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    QString status() { return control<QLineEdit>(*dialog, 1085)->text(); }
+    CListBoxEx* effectList() { return control<CListBoxEx>(*dialog, 1080); }
+    QTabBar* categoryTabs() { return control<QTabBar>(*dialog, 1079); }
+    QTabBar* pictureTabs() { return control<QTabBar>(*dialog, 1084); }
+    QLineEdit* edit(int32_t row) { return control<QLineEdit>(*dialog, kPanelControlIds[row][kSlotEdit]); }
+    QSlider* trackbar(int32_t row) { return control<QSlider>(*dialog, kPanelControlIds[row][kSlotTrackbar]); }
+
+    void applyAndWait() {
+        QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::applyFinished);
+        QPushButton* apply = control<QPushButton>(*dialog, 1);
+        ASSERT_TRUE(apply->isEnabled());
+        QTest::mouseClick(apply, Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(20000));
+    }
+
+    std::unique_ptr<CMFCKestrovaDlg> dialog;
+};
+
+TEST_F(MainWindow, StartsOnTheFirstOfTwoNamedPictures) {
+    start({photo("chelsea.png"), photo("grace_hopper.jpg")});
+    ASSERT_EQ(dialog->store().tabCount(), 1);
+    EXPECT_EQ(dialog->store().current()->record.name, photo("chelsea.png"));
+    EXPECT_EQ(categoryTabs()->currentIndex(), 5);
+    EXPECT_EQ(effectList()->currentRow(), 0);
+    EXPECT_EQ(dialog->overlayColour(), 0u) << "the picture is first shown unprocessed";
+}
+
+TEST_F(MainWindow, StartsOnTheSampleWithoutAUsablePicture) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool saysWhy;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {{}, false, "no argument"},
+        {{"-p"}, false, "a flag only"},
+        {{"/no/such/picture.png"}, true, "a missing file"},
+        {{std::string(KESTROVA_TEST_DATA) + "/bad/empty.png"}, true, "an unreadable file"},
+    };
+    for (const Case& c : cases) {
+        start(c.arguments);
+        ASSERT_EQ(dialog->store().tabCount(), 1) << c.fault;
+        EXPECT_EQ(dialog->store().current()->record.name, samplePictureName()) << c.fault;
+        EXPECT_EQ(status().contains("Could Not Open"), c.saysWhy) << c.fault;
+    }
+}
+
+TEST_F(MainWindow, TitleShowsHeightThenWidth) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("vga.png");
+    QImage vga(640, 480, QImage::Format_RGB32);
+    vga.fill(Qt::darkCyan);
+    ASSERT_TRUE(vga.save(path));
+    start({path.toStdString()});
+    EXPECT_TRUE(dialog->windowTitle().contains("【H:480 W:640】")) << dialog->windowTitle().toStdString();
+    EXPECT_TRUE(dialog->windowTitle().startsWith("【Sixth】【Linked Colours】【1/3(24)】"))
+        << dialog->windowTitle().toStdString();
+}
+
+TEST_F(MainWindow, ApplyAddsAResultTabAndKeepsTheSelection) {
+    start();
+    applyAndWait();
+    ASSERT_EQ(dialog->store().tabCount(), 2);
+    EXPECT_EQ(pictureTabs()->currentIndex(), 0);
+    EXPECT_EQ(dialog->store().selectedPosition(), 0);
+    const QStringList tip = pictureTabs()->tabToolTip(1).split('\n');
+    ASSERT_EQ(tip.size(), 4);
+    EXPECT_EQ(tip[0].toStdString(), photo("chelsea.png"));
+    EXPECT_EQ(tip[1], "451 x 300");
+    EXPECT_EQ(tip[2], "Sixth");
+    EXPECT_EQ(tip[3], "Linked Colours");
+    EXPECT_TRUE(QRegularExpression("^ Processing Time Is \\d+\\.\\d{4} Seconds\\.$").match(status()).hasMatch())
+        << status().toStdString();
+    EXPECT_EQ(dialog->overlayColour(), 0x00FF00u);
+    EXPECT_TRUE(control<QPushButton>(*dialog, 1091)->isEnabled()) << "Save is available after Apply";
+}
+
+TEST_F(MainWindow, AbortedApplyAddsNothing) {
+    start();
+    dialog->engine().abortRequested = [] { return true; };
+    applyAndWait();
+    EXPECT_EQ(dialog->store().tabCount(), 1);
+    EXPECT_TRUE(status().startsWith(" Processing Time Is")) << "the time is reported still";
+}
+
+TEST_F(MainWindow, EscapeAbortsApplyAndOtherInputIsIgnored) {
+    start();
+    QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::applyFinished);
+    dialog->apply();
+    ASSERT_TRUE(dialog->applying());  // finishing waits for the event loop
+    QTest::mouseClick(categoryTabs(), Qt::LeftButton, {}, categoryTabs()->tabRect(2).center());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->engine().abortRequested());
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(categoryTabs()->currentIndex(), 5) << "a click during Apply was taken";
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MainWindow, EscapeDoesNotCloseTheWindow) {
+    start();
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QTest::keyClick(effectList(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(MainWindow, ParameterChangeShowsThePreviewAndBlocksSave) {
+    start();
+    QTest::keyClicks(edit(0), "7");
+    EXPECT_EQ(dialog->panel().paramValue(L_red), 7);
+    EXPECT_EQ(dialog->overlayColour(), 255u);
+    EXPECT_EQ(dialog->findChild<PreviewWidget*>("control1001")->overlayText(), "PREVIEW");
+    EXPECT_FALSE(control<QPushButton>(*dialog, 1091)->isEnabled());
+}
+
+TEST_F(MainWindow, ResetReturnsToTheDefaults) {
+    start();
+    QTest::keyClicks(edit(0), "40");
+    ASSERT_EQ(trackbar(0)->value(), 140);
+    QTest::mouseClick(control<QPushButton>(*dialog, 5), Qt::LeftButton);
+    EXPECT_EQ(edit(0)->text(), "0");
+    EXPECT_EQ(trackbar(0)->value(), 100);
+    EXPECT_EQ(dialog->panel().paramValue(L_red), 0);
+}
+
+TEST_F(MainWindow, ValuesAreRememberedAcrossCategories) {
+    start();
+    QTest::keyClicks(edit(0), "30");
+    QTest::mouseClick(categoryTabs(), Qt::LeftButton, {}, categoryTabs()->tabRect(0).center());
+    ASSERT_EQ(categoryTabs()->currentIndex(), 0);
+    EXPECT_EQ(edit(0)->text(), "0") << "another category's effect has its own values";
+    effectList()->setCurrentRow(1);
+    EXPECT_EQ(edit(0)->text(), "5");
+    QTest::mouseClick(categoryTabs(), Qt::LeftButton, {}, categoryTabs()->tabRect(5).center());
+    EXPECT_EQ(edit(0)->text(), "30");
+    EXPECT_EQ(dialog->panel().paramValue(L_red), 30);
+}
+
+TEST_F(MainWindow, LinkedSlidersMoveTogetherWhileTheirCheckIsTicked) {
+    start();
+    trackbar(0)->setValue(150);  // red to 50, unticked
+    EXPECT_EQ(edit(0)->text(), "50");
+    EXPECT_EQ(edit(1)->text(), "0");
+    control<QCheckBox>(*dialog, kPanelControlIds[0][kSlotCheck])->click();
+    trackbar(0)->setValue(170);
+    for (int32_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(edit(row)->text(), "70") << row;
+        EXPECT_EQ(trackbar(row)->value(), 170) << row;
+    }
+    EXPECT_EQ(dialog->panel().paramValue(L_blue), 70);
+}
+
+TEST_F(MainWindow, PickedPointIsSetByAClickAndRemovedByARightClick) {
+    start();
+    auto* preview = dialog->findChild<PreviewWidget*>("control1001");
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(dialog->pickPoint(), nullptr) << "clicks pick nothing for an effect without a PickMode";
+
+    effectList()->setCurrentRow(1);
+    ASSERT_EQ(dialog->pickMode(), PickCross);
+    EXPECT_EQ(preview->cursor().shape(), Qt::CrossCursor);
+    const PlacedRect placed = preview->placed();
+    const QPoint centre((placed.left + placed.right) / 2, (placed.top + placed.bottom) / 2);
+    QTest::mouseClick(preview, Qt::LeftButton, {}, centre);
+    ASSERT_NE(dialog->pickPoint(), nullptr);
+    EXPECT_NEAR(dialog->pickPoint()[0], 5000, 50);
+    EXPECT_NEAR(dialog->pickPoint()[1], 5000, 50);
+    EXPECT_TRUE(pickPointInForce(dialog->pickPoint()));
+
+    // Above the picture, in the letterbox margin: a point that is not in force.
+    ASSERT_GT(placed.top, 0);
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(centre.x(), placed.top / 2));
+    ASSERT_NE(dialog->pickPoint(), nullptr);
+    EXPECT_LT(dialog->pickPoint()[1], 0);
+    EXPECT_FALSE(pickPointInForce(dialog->pickPoint()));
+
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, centre, preview->mapToGlobal(centre));
+    QApplication::sendEvent(preview, &rightClick);
+    EXPECT_EQ(dialog->pickPoint(), nullptr);
+}
+
+TEST_F(MainWindow, EffectNotBuiltIsDimmedAndCannotBeApplied) {
+    start();
+    EXPECT_FALSE(effectList()->dimmed(0));
+    EXPECT_TRUE(effectList()->dimmed(2));
+    effectList()->setCurrentRow(2);
+    EXPECT_FALSE(control<QPushButton>(*dialog, 1)->isEnabled());
+    EXPECT_EQ(dialog->overlayColour(), 0u) << "the picture is shown unprocessed";
+}
+
+TEST_F(MainWindow, ThumbnailModeFillsOneThumbnailPerTick) {
+    start();
+    QTest::mouseClick(categoryTabs(), Qt::RightButton, {}, categoryTabs()->tabRect(5).center());
+    ASSERT_TRUE(dialog->thumbnailMode());
+    const ListView& view = effectList()->currentView();
+    ASSERT_EQ(view.drawMode, kDrawThumbnail);
+    EXPECT_EQ(view.images.size(), 0u);
+    for (size_t tick = 1; tick <= 3; ++tick) {
+        dialog->thumbnailTick();
+        EXPECT_EQ(view.images.size(), tick);
+    }
+    dialog->thumbnailTick();
+    EXPECT_EQ(view.images.size(), 3u) << "all rows have their thumbnail";
+    for (int32_t row = 0; row < 3; ++row) EXPECT_EQ(view.thumbnailOf[row], row);
+    EXPECT_EQ(dialog->panel().category().selected, 0) << "the selection is restored";
+    EXPECT_TRUE(dialog->panel().bound());
+}
+
+TEST_F(MainWindow, SaveWritesTheOriginalSizeAndSaysWhenItFails) {
+    start();
+    QTemporaryDir folder;
+    std::string suggested;
+    const std::string target = folder.filePath("out.png").toStdString();
+    dialog->saveFileName = [&](const std::string& name) {
+        suggested = name;
+        return target;
+    };
+    dialog->savePicture();
+    EXPECT_EQ(suggested, std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png");
+    EXPECT_EQ(QImage(QString::fromStdString(target)).size(), QSize(451, 300));
+
+    dialog->saveFileName = [&](const std::string&) { return folder.filePath("no/such/folder/out.png").toStdString(); };
+    dialog->savePicture();
+    EXPECT_TRUE(status().startsWith("Could Not Save")) << status().toStdString();
+}
+
+TEST_F(MainWindow, CopyAndPasteGoThroughTheClipboard) {
+    start();
+    dialog->copyPicture();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(451, 300));
+    dialog->pastePicture();
+    ASSERT_EQ(dialog->store().tabCount(), 2);
+    const std::string name = dialog->store().current()->record.name;
+    EXPECT_TRUE(QRegularExpression("^PasteFile\\d+$").match(QString::fromStdString(name)).hasMatch()) << name;
+}
+
+TEST_F(MainWindow, ColourSettingsListColoursTheEffectList) {
+    start();
+    dialog->settingsSelection(2);
+    EXPECT_EQ(effectList()->count(), 140);
+    EXPECT_EQ(effectList()->currentView().drawMode, kDrawSwatch);
+    EXPECT_EQ(effectList()->currentRow(), 58) << "dark slate grey is the default";
+    struct Case {
+        int32_t row;
+        QColor background, text;
+    };
+    const Case cases[] = {{0, Qt::black, Qt::white}, {8, Qt::white, Qt::black}};  // BLACK, WHITE
+    for (const Case& c : cases) {
+        effectList()->setCurrentRow(c.row);
+        EXPECT_EQ(effectList()->backgroundColour(), c.background) << c.row;
+        EXPECT_EQ(effectList()->textColour(), c.text) << c.row;
+    }
+}
+
+TEST_F(MainWindow, RightClickOnTheListCyclesTheLanguageOnlyWithTheDeveloperFolder) {
+    start();
+    dialog->developerFolder = false;
+    dialog->effectListContextMenu();
+    EXPECT_EQ(currentLanguage(), LanguageEnglish);
+    dialog->developerFolder = true;
+    dialog->effectListContextMenu();
+    EXPECT_EQ(currentLanguage(), LanguageJapanese);
+    EXPECT_EQ(control<QPushButton>(*dialog, 1)->text(), "適用");
+    EXPECT_EQ(effectList()->item(0)->text(), "連動色");
+    dialog->effectListContextMenu();
+    dialog->effectListContextMenu();
+    EXPECT_EQ(currentLanguage(), LanguageEnglish);
+    EXPECT_EQ(control<QPushButton>(*dialog, 1)->text(), "Apply");
+}
+
+TEST_F(MainWindow, OpenFailureIsSaidAndChangesNothing) {
+    start();
+    dialog->openFileName = [](const std::string&) { return std::string(KESTROVA_TEST_DATA) + "/bad/empty.jpg"; };
+    dialog->openPicture();
+    EXPECT_EQ(dialog->store().tabCount(), 1);
+    EXPECT_TRUE(status().startsWith("Could Not Open")) << status().toStdString();
+}
+
+}  // namespace
+}  // namespace kestrova
