@@ -1,18 +1,19 @@
 #include "effects/colour/ColourCategory.h"
 
+#include "effects/colour/ColourRecipes.h"
+
 namespace kestrova {
 
-void ColourCategoryHandler(CAdjustCtrl& panel, ImageEngine&) {
+void ColourCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t effect = panel.category().selected;
     if (effect < 0 || effect >= kColourEffectCount) return;
     if (panel.mode == kSetupMode) {
         defineEffect(panel, colourSetup(effect));
         return;
     }
-    // Run mode: the recipes are not built yet, so none of the effects is
-    // offered as available and nothing is recorded.
+    if (const ColourRecipe recipe = colourRecipe(effect)) recipe(panel, engine);
 }
 
-bool colourEffectAvailable(int32_t) { return false; }
+bool colourEffectAvailable(int32_t effect) { return colourRecipe(effect) != nullptr; }
 
 }  // namespace kestrova
