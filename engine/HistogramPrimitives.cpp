@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Recording.h"
+#include "engine/ToneBlocks.h"
 
 namespace kestrova {
 namespace {
@@ -19,6 +20,7 @@ int32_t valueOf(const PixelRecord& p) { return std::max({p.red, p.green, p.blue}
 // What the statistic primitives keep between lines, in the WorkArena's tail.
 struct StatisticState {
     EngineHistogram histogram;
+    ToneBlockTable table;   // the colour table of the equalising and stretching passes
     int32_t thresholds[3];  // red, green, blue; -1 before they are computed
     int32_t whiteBalanceOffsets[3];
 };
@@ -117,9 +119,99 @@ struct ChromaBin {
     int64_t red, green, blue, count;
 };
 
+// The counts a table mode reads: red, green, blue, or luma for 4 and any other.
+const int32_t* histogramFor(const EngineHistogram& h, int32_t mode) {
+    switch (mode) {
+        case 1: return h.red;
+        case 2: return h.green;
+        case 3: return h.blue;
+        default: return h.luma;
+    }
+}
+
+// Stores v in the table entries the mode selects and the identity elsewhere.
+void fillTable(ToneBlockTable& table, int32_t mode, const int32_t v[256]) {
+    for (int32_t j = 0; j < 256; ++j) {
+        const uint8_t value = uint8_t(clampByte(v[j])), identity = uint8_t(j);
+        const bool allColours = mode < 1 || mode > 4;
+        table.red[j] = mode == 1 || allColours ? value : identity;
+        table.green[j] = mode == 2 || allColours ? value : identity;
+        table.blue[j] = mode == 3 || allColours ? value : identity;
+        table.luma[j] = mode == 4 ? value : identity;
+    }
+    table.changes = 1;
+}
+
+// The applying pass of the table primitives: the picture through the table.
+void applyTableLine(ImageEngine& engine) {
+    copyInputToOutput(engine);
+    ApplyToneBlockTable(stateOf(engine).table, engine.run.lines.output, engine.run.cursor.lineLength);
+}
+
 }  // namespace
 
 EngineHistogram& engineHistogram(const ImageEngine& engine) { return stateOf(engine).histogram; }
+
+void EqualizeHistogram(ImageEngine& engine, int32_t mode, int32_t strength) {
+    if (!engine.executing()) {
+        RecordStep(engine, EqualizeHistogram, kCountThenApply, mode, strength);
+        return;
+    }
+    if (!applyingPass(engine)) {
+        countLine(engine);
+        return;
+    }
+    if (engine.run.cursor.firstLineOfStep) {
+        const int32_t tableMode = mode & 0xFF;
+        const int32_t f = std::clamp(strength, -100, 100) * 256 / 100;
+        const EngineHistogram& h = stateOf(engine).histogram;
+        const int32_t* counts = histogramFor(h, tableMode);
+        const int64_t rest = int64_t(h.count) - counts[0];  // bin 0 is left out
+        int32_t v[256];
+        int64_t running = 0;
+        for (int32_t j = 0; j < 256; ++j) {
+            if (j > 0) running += counts[j];
+            const int32_t mapped = rest == 0 ? 255 : int32_t(running * 255.0 / double(rest));
+            // A negative strength can leave 0..255; the table keeps it inside.
+            v[j] = (f * mapped + j * (256 - f)) >> 8;
+        }
+        fillTable(stateOf(engine).table, tableMode, v);
+    }
+    applyTableLine(engine);
+}
+
+void StretchHistogram(ImageEngine& engine, int32_t mode, int32_t black, int32_t white) {
+    if (!engine.executing()) {
+        RecordStep(engine, StretchHistogram, kCountThenApply, mode, black, white);
+        return;
+    }
+    if (!applyingPass(engine)) {
+        countLine(engine);
+        return;
+    }
+    if (engine.run.cursor.firstLineOfStep) {
+        const int32_t* counts = histogramFor(stateOf(engine).histogram, mode);
+        const int64_t pixels = int64_t(engine.run.region.width) * engine.run.region.height;
+        const int64_t blackCount = pixels * black / 10000, whiteCount = pixels * white / 10000;
+        int32_t lo = -1, hi = -1;
+        int64_t running = 0;
+        for (int32_t j = 0; j < 256 && lo < 0; ++j) {
+            running += counts[j];
+            if (counts[j] != 0 && running >= blackCount) lo = j;
+        }
+        running = 0;
+        for (int32_t j = 255; j >= 0 && hi < 0; --j) {
+            running += counts[j];
+            if (counts[j] != 0 && running >= whiteCount) hi = j;
+        }
+        if (lo < 0 || hi < 0) lo = 0, hi = 255;
+        else if (hi < lo) std::swap(lo, hi);
+        int32_t v[256];
+        for (int32_t j = 0; j < 256; ++j) v[j] = hi - lo < 1 ? j : (j - lo) * 255 / (hi - lo);
+        fillTable(stateOf(engine).table, mode, v);
+    }
+    applyTableLine(engine);
+}
 
 void SplitByThresholds(ImageEngine& engine, int32_t redPercent, int32_t greenPercent, int32_t bluePercent) {
     if (!engine.executing()) {

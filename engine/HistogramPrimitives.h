@@ -10,6 +10,16 @@ namespace kestrova {
 // as a step repeated twice: the first copy counts (and leaves the picture
 // unchanged), the second applies what the count decided.
 
+// Equalises the histogram chosen by the low byte of mode (1 red, 2 green,
+// 3 blue, 4 luma shifting every channel alike, otherwise luma mapping all
+// three channels), mixed with the picture by strength percent (-100..100).
+void EqualizeHistogram(ImageEngine& engine, int32_t mode, int32_t strength);
+
+// Stretches the histogram chosen by mode (as above) so that the darkest black
+// and the brightest white hundredths of a percent of the picture's pixels
+// reach 0 and 255.
+void StretchHistogram(ImageEngine& engine, int32_t mode, int32_t black, int32_t white);
+
 // Channels above the threshold that leaves the given percent of the counted
 // pixels at or below it become 255, the others 0.
 void SplitByThresholds(ImageEngine& engine, int32_t redPercent, int32_t greenPercent, int32_t bluePercent);

@@ -73,6 +73,46 @@ TEST(ColourSpaceAdjustments, TemperatureWarmsLowAndCoolsHighKelvin) {
     EXPECT_EQ(onePixel(grey, [](ImageEngine& e) { ColourTemperature(e, 2500, 100); }), warm);
 }
 
+uint32_t greyWord(int g) { return opaque({g, g, g}); }
+
+TEST(HistogramPrimitives, EqualisationSpreadsTheCumulativeCounts) {
+    // Greys 50 (twice), 100 and 200: bin 0 is empty, so N - H[0] = 4 and the
+    // cumulative counts 2, 3, 4 map to 127, 191, 255.
+    const DibPtr picture = pictureOf(4, 1, {greyWord(50), greyWord(50), greyWord(100), greyWord(200)});
+    EXPECT_EQ(run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 0, 100); }),
+              (std::vector<uint32_t>{greyWord(127), greyWord(127), greyWord(191), greyWord(255)}));
+    EXPECT_EQ(run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 0, 0); }), pixelsOf(*picture));
+    // Half strength: (128 * 127 + 50 * 128) >> 8 = 88.
+    EXPECT_EQ(run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 0x40000000, 50); })[0], greyWord(88));
+    // Only the low byte of the mode counts: 0x20000004 is the luma mode.
+    EXPECT_EQ(run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 0x20000004, 100); }),
+              run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 4, 100); }));
+}
+
+TEST(HistogramPrimitives, EqualisingNothingCountedMapsToWhite) {
+    const DibPtr clear = createDib32(3, 2, 0x00102030);  // alpha 0 everywhere
+    for (uint32_t word : run(*clear, [](ImageEngine& e) { EqualizeHistogram(e, 0, 100); }))
+        EXPECT_EQ(word, 0x00FFFFFFu);
+}
+
+TEST(HistogramPrimitives, RedModeChangesRedOnly) {
+    const DibPtr picture = pictureOf(2, 1, {opaque({50, 60, 70}), opaque({100, 60, 70})});
+    const auto out = run(*picture, [](ImageEngine& e) { EqualizeHistogram(e, 1, 100); });
+    EXPECT_EQ(rgbOf(out[0]), (Rgb{127, 60, 70}));
+    EXPECT_EQ(rgbOf(out[1]), (Rgb{255, 60, 70}));
+}
+
+TEST(HistogramPrimitives, StretchingMapsTheEndsToBlackAndWhite) {
+    const DibPtr spread = pictureOf(3, 1, {greyWord(10), greyWord(100), greyWord(200)});
+    EXPECT_EQ(run(*spread, [](ImageEngine& e) { StretchHistogram(e, 0, 0, 0); }),
+              (std::vector<uint32_t>{greyWord(0), greyWord(120), greyWord(255)}));  // 90 * 255 / 190
+    const DibPtr uniform = createDib32(3, 2, 0xFF404040);
+    EXPECT_EQ(run(*uniform, [](ImageEngine& e) { StretchHistogram(e, 4, 1000, 1000); }), pixelsOf(*uniform));
+    // 6,700 hundredths of a percent of 3 pixels are two: black moves up to 100.
+    EXPECT_EQ(run(*spread, [](ImageEngine& e) { StretchHistogram(e, 0, 6700, 0); }),
+              (std::vector<uint32_t>{greyWord(0), greyWord(0), greyWord(255)}));
+}
+
 TEST(HistogramPrimitives, SplitOfAUniformPictureIsBlack) {
     const DibPtr picture = createDib32(4, 3, 0xFF6080A0);
     for (uint32_t word : run(*picture, [](ImageEngine& e) { SplitByThresholds(e, 50, 50, 50); }))

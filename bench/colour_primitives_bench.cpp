@@ -1,0 +1,83 @@
+// The histogram, colour-space and channel-arithmetic primitives over a
+// working-size picture, beside the bare copying step in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "bench/BenchPictures.h"
+#include "engine/BasicSteps.h"
+#include "engine/ChannelArithmetic.h"
+#include "engine/ColourSpaceAdjustments.h"
+#include "engine/ExecuteSteps.h"
+#include "engine/HistogramPrimitives.h"
+
+namespace kestrova::bench {
+namespace {
+
+void runStep(benchmark::State& state, const std::function<void(ImageEngine&)>& record) {
+    const DibPtr input = workingPicture();
+    ImageEngine engine;
+    for (auto _ : state) {
+        engine.resetRun();
+        record(engine);
+        DibPtr output = ExecuteSteps(engine, input.get());
+        benchmark::DoNotOptimize(output.get());
+    }
+    state.SetItemsProcessed(state.iterations() * input->pixelCount());
+}
+
+void BareStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { CopyInputToOutput(e, {}); }); }
+void EqualizeHistogramStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { EqualizeHistogram(e, 0, 100); }); }
+void StretchHistogramStep(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { StretchHistogram(e, 4, 1000, 1000); });
+}
+void SplitByThresholdsStep(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { SplitByThresholds(e, 50, 50, 50); });
+}
+void EqualizeSaturationStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { EqualizeSaturation(e, 100); }); }
+void EqualizeValueStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { EqualizeValue(e, 100); }); }
+void WhiteBalanceStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { WhiteBalance(e, 30, 400); }); }
+void AdjustXyzStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { AdjustXyz(e, 10, -10, 5); }); }
+void AdjustYiqStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { AdjustYiq(e, 10, 20, -30); }); }
+void AdjustCmykStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { AdjustCmyk(e, 30, 0, -30, 10); }); }
+void MixChannelsStep(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { MixChannels(e, 80, 200, -150, 0, 100, 0, 0, 0, 100); });
+}
+void ColourTemperatureStep(benchmark::State& s) { runStep(s, [](ImageEngine& e) { ColourTemperature(e, 3000, 100); }); }
+void TwoColourToneStep(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { TwoColourTone(e, 0x5023FD, 0xB9FA34); });
+}
+void ChannelArithmeticTable(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 0, 10, 2, 1, 256, 0, 1, 0, 255, 0, 0, 255, 0, 0, 0); });
+}
+void ChannelArithmeticHsv(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 8, 3, 4, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+}
+void ChannelArithmeticBayer(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 2, 2, 4, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+}
+void ChannelArithmeticFloydSteinberg(benchmark::State& s) {
+    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 2, 8, 2, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+}
+
+BENCHMARK(BareStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(EqualizeHistogramStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(StretchHistogramStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(SplitByThresholdsStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(EqualizeSaturationStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(EqualizeValueStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WhiteBalanceStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustXyzStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustYiqStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(AdjustCmykStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixChannelsStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColourTemperatureStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoColourToneStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChannelArithmeticTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChannelArithmeticHsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChannelArithmeticBayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChannelArithmeticFloydSteinberg)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrova::bench
