@@ -1,6 +1,7 @@
 #include "engine/BlendModes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/ColourOperations.h"
@@ -23,15 +24,35 @@ void blendPixels(PixelRecord* destination, const PixelRecord* lower, const Pixel
     }
 }
 
-// The same for a blend that looks at one channel pair at a time.
+// The results of a channel blend at one dose for every pair of lower and upper
+// values, indexed lower * 256 + upper. Kept per thread and rebuilt only when
+// the mode or the dose changes, so a line costs three lookups a pixel.
+struct ChannelTable {
+    int32_t mode = 0, b = 0;
+    std::array<uint8_t, 65536> result;
+};
+
+// The same for a blend that looks at one channel pair at a time: each channel
+// is mixed exactly as blendPixels mixes it, looked up in the mode's table.
 template <class ChannelBlend>
-void blendChannels(PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper, int32_t n,
-                   int32_t b, ChannelBlend f) {
-    blendPixels(destination, lower, upper, n, b, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
-        const uint8_t* lc = channels(l);
-        const uint8_t* uc = channels(u);
-        for (int c = 0; c < 3; ++c) x[c] = f(int32_t(lc[c]), int32_t(uc[c]));
-    });
+void blendChannels(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
+                   int32_t n, int32_t b, ChannelBlend f) {
+    thread_local ChannelTable table;
+    if (table.mode != mode || table.b != b) {
+        for (int32_t l = 0; l < 256; ++l)
+            for (int32_t u = 0; u < 256; ++u) table.result[l * 256 + u] = uint8_t(clamp255((f(l, u) * b + l * (256 - b)) >> 8));
+        table.mode = mode;
+        table.b = b;
+    }
+    const uint8_t* result = table.result.data();
+    for (int32_t i = 0; i < n; ++i) {
+        const PixelRecord l = lower[i], u = upper[i];
+        PixelRecord d = destination[i];
+        d.blue = result[l.blue * 256 + u.blue];
+        d.green = result[l.green * 256 + u.green];
+        d.red = result[l.red * 256 + u.red];
+        destination[i] = d;
+    }
 }
 
 // Hue order: the upper pixel's channels, ranked by size (ties in the order red,
@@ -89,7 +110,7 @@ inline int32_t hardLight(int32_t l, int32_t u) {
 void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
                 int32_t n, int32_t dose) {
     const int32_t b = dose * 256 / 100;
-    auto channelMode = [&](auto f) { blendChannels(destination, lower, upper, n, b, f); };
+    auto channelMode = [&](auto f) { blendChannels(mode, destination, lower, upper, n, b, f); };
     auto pixelMode = [&](auto f) { blendPixels(destination, lower, upper, n, b, f); };
     switch (mode) {
     case 1:

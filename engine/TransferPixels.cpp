@@ -37,22 +37,39 @@ inline void readAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t insid
     finishRecord(r, inside);
 }
 
-inline void writeAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t inside, PixelRecord& r, int32_t mode) {
-    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(d.width);
-    uint8_t* p = reinterpret_cast<uint8_t*>(d.pixels + index);
-    const uint8_t colour[3] = {r.blue, r.green, r.red};
-    for (int i = 0; i < 3; ++i) {
-        if (mode == kWriteReplace) p[i] = colour[i];
-        else if (mode == kWriteMultiply) p[i] = uint8_t(p[i] * colour[i] / 255);
-        else if (mode == kWriteScreen) p[i] = uint8_t(255 - (255 - p[i]) * (255 - colour[i]) / 255);
+// The picture word after one record is written over `old` in a write mode.
+// keep holds the bits of the picture's own that stay (its alpha when colour-only).
+inline uint32_t writtenWord(uint32_t old, const PixelRecord& r, int32_t mode, uint32_t keep) {
+    uint32_t colour = pixelWord(r);
+    if (mode == kWriteMultiply || mode == kWriteScreen) {
+        colour &= 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t p = (old >> shift) & 0xFF, c = (pixelWord(r) >> shift) & 0xFF;
+            const uint32_t v = mode == kWriteMultiply ? p * c / 255 : 255 - (255 - p) * (255 - c) / 255;
+            colour |= v << shift;
+        }
+    } else if (mode != kWriteReplace) {
+        colour = (colour & 0xFF000000u) | (old & 0x00FFFFFFu);  // other modes write only the alpha
     }
-    if (!d.colourOnly) p[3] = r.alpha;
-    if (d.markPlane) d.markPlane[index] |= 0x80;
-    // The record written keeps its alpha even where it landed on a clamped
-    // pixel: a one-colour shape shares one record, and the pixels after an
-    // edge crossing would otherwise be drawn transparent.
+    return (old & keep) | (colour & ~keep);
+}
+
+// What a colour-only picture keeps of its own pixel on a write.
+inline uint32_t keptBits(const ImageDescriptor& d) { return d.colourOnly ? 0xFF000000u : 0u; }
+
+// The record written keeps its alpha even where it landed on a clamped
+// pixel: a one-colour shape shares one record, and the pixels after an edge
+// crossing would otherwise be drawn transparent.
+inline void finishWritten(PixelRecord& r, uint8_t inside) {
     r.inside = inside;
     r.luma = lumaOf(r);
+}
+
+inline void writeAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t inside, PixelRecord& r, int32_t mode) {
+    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(d.width);
+    d.pixels[index] = writtenWord(d.pixels[index], r, mode, keptBits(d));
+    if (d.markPlane) d.markPlane[index] |= 0x80;
+    finishWritten(r, inside);
 }
 
 // Reads or writes the pixel at integer coordinates (x, y), clamped.
@@ -129,6 +146,77 @@ struct LineWalk {
     }
 };
 
+// A straight run of n pixels from position start along an axis of size
+// pixels: how many lie before the picture, inside it and after it.
+struct RunSplit {
+    int32_t before, within, after;
+};
+inline RunSplit splitRun(int32_t start, int32_t n, int32_t size) {
+    const int32_t before = static_cast<int32_t>(std::clamp<int64_t>(-int64_t(start), 0, n));
+    const int32_t within = static_cast<int32_t>(std::clamp<int64_t>(int64_t(size) - std::max(start, 0), 0, n - before));
+    return {before, within, n - before - within};
+}
+
+// Reads n pixels, stride words apart (0 repeats one pixel), into the walk's
+// records: readAt per pixel, with the clamping done by the caller.
+inline void readRun(const uint32_t* from, ptrdiff_t stride, int32_t n, uint8_t inside, LineWalk& walk) {
+    const uint32_t keep = inside ? 0xFFFFFFFFu : 0x00FFFFFFu;  // no alpha from outside the picture
+    // One record per pixel, in order; plain scalar code is the fastest here, as
+    // the records' byte fields make a vectorised luma costlier than its saving.
+    // (The walk is copied: stores to the records' bytes could alias it.)
+    LineWalk at = walk;
+    for (int32_t i = 0; i < n; ++i, from += stride) {
+        PixelRecord& r = at.next();
+        setPixelWord(r, *from & keep);
+        r.inside = inside;
+        r.luma = lumaOf(r);
+    }
+    walk = at;
+}
+
+// Writes the walk's next n records to pixels stride words apart, in order
+// (a repeated pixel takes every write in turn, as writeAt does).
+inline void writeRun(const ImageDescriptor& d, size_t index, ptrdiff_t stride, int32_t n, uint8_t inside,
+                     int32_t mode, LineWalk& walk) {
+    const uint32_t keep = keptBits(d);
+    uint32_t* to = d.pixels + index;
+    LineWalk at = walk;
+    for (int32_t i = 0; i < n; ++i, to += stride) {
+        PixelRecord& r = at.next();
+        *to = writtenWord(*to, r, mode, keep);
+        finishWritten(r, inside);
+    }
+    walk = at;
+    if (d.markPlane) {
+        for (int32_t i = 0; i < n; ++i) d.markPlane[index + i * stride] |= 0x80;
+    }
+}
+
+// Transfers n pixels from (x, y) along a row (or down a column): the fixed
+// coordinate is clamped once, the moving one splits the run into the clamped
+// pixels before the picture, the pixels inside it and the clamped ones after.
+void transferRun(const ImageDescriptor& d, bool write, int32_t mode, int32_t x, int32_t y, int32_t n, bool down,
+                 LineWalk& walk) {
+    uint8_t fixedInside = 1;
+    const int32_t size = down ? d.height : d.width;
+    const int32_t start = down ? y : x;
+    const int32_t fixed = down ? clampInto(x, d.width, fixedInside) : clampInto(y, d.height, fixedInside);
+    const ptrdiff_t along = down ? d.width : 1;
+    const RunSplit split = splitRun(start, n, size);
+    const int32_t first = std::clamp(start, 0, size - 1);
+    const size_t origin = down ? static_cast<size_t>(fixed) : static_cast<size_t>(fixed) * static_cast<size_t>(d.width);
+    const size_t parts[3] = {origin, origin + static_cast<size_t>(first) * along,
+                             origin + static_cast<size_t>(size - 1) * along};
+    const ptrdiff_t strides[3] = {0, along, 0};
+    const int32_t counts[3] = {split.before, split.within, split.after};
+    const uint8_t insides[3] = {0, fixedInside, 0};
+    for (int part = 0; part < 3; ++part) {
+        if (counts[part] == 0) continue;
+        if (write) writeRun(d, parts[part], strides[part], counts[part], insides[part], mode, walk);
+        else readRun(d.pixels + parts[part], strides[part], counts[part], insides[part], walk);
+    }
+}
+
 }  // namespace
 
 PixelRecord* NullSinkLine() { return &nullSink; }
@@ -146,28 +234,16 @@ void TransferRectangle(const ImageDescriptor& d, uint32_t flags, int32_t x, int3
         for (int64_t i = 0; i < total; ++i) sampleBilinear(d, x / 10000.0, y / 10000.0, walk.next());
         return;
     }
+    // A one-pixel-wide rectangle is a column: one run down the picture.
+    if (width == 1) {
+        transferRun(d, write, mode, x, y, static_cast<int32_t>(total), true, walk);
+        return;
+    }
     int64_t remaining = total;
     for (int32_t row = 0; row < height && remaining > 0; ++row) {
-        uint8_t rowInside = 1;
-        const int32_t py = clampInto(y + row, d.height, rowInside);
         const int32_t count = static_cast<int32_t>(std::min<int64_t>(width, remaining));
         remaining -= count;
-        if (write) {
-            for (int32_t i = 0; i < count; ++i) {
-                uint8_t inside = rowInside;
-                const int32_t px = clampInto(x + i, d.width, inside);
-                writeAt(d, px, py, inside, walk.next(), mode);
-            }
-        } else {
-            const uint32_t* source = d.pixels + static_cast<size_t>(py) * static_cast<size_t>(d.width);
-            for (int32_t i = 0; i < count; ++i) {
-                uint8_t inside = rowInside;
-                const int32_t px = clampInto(x + i, d.width, inside);
-                PixelRecord& r = walk.next();
-                setPixelWord(r, source[px]);
-                finishRecord(r, inside);
-            }
-        }
+        transferRun(d, write, mode, x, y + row, count, false, walk);
     }
 }
 

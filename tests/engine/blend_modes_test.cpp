@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/BlendModes.h"
 #include "tests/engine/ColourOpFixture.h"
 
@@ -76,6 +79,40 @@ TEST(BlendModes, ModeZeroAndModesAbove33LeaveTheDestination) {
         PixelRecord destination = px(1, 2, 3);
         BlendModes(mode, &destination, &lower, &upper, 1, 100);
         EXPECT_EQ(rgb(destination), (Rgb{1, 2, 3})) << mode;
+    }
+}
+
+// Channel modes look their results up in a table built per mode and dose; every
+// lower and upper pair must give the plain formula's byte in every channel
+// (a fault in the table's index or a stale table from another dose shows here).
+TEST(BlendModes, ChannelTableMatchesTheFormulaForEveryPair) {
+    struct Formula {
+        int mode;
+        int (*blend)(int l, int u);
+    };
+    const Formula formulas[] = {
+        {17, [](int l, int u) { return 255 - (255 - l) * (255 - u) / 255; }},
+        {15, [](int l, int u) { return l * u / 255; }},
+        {19, [](int l, int u) { return u < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; }},
+    };
+    std::vector<PixelRecord> lower(256), upper(256), destination(256);
+    for (const Formula& f : formulas) {
+        for (int dose : {60, 100, 150, 37, 60}) {
+            const int b = dose * 256 / 100;
+            for (int l = 0; l < 256; ++l) {
+                for (int u = 0; u < 256; ++u) {
+                    // Each channel sees the pair once, with other values beside it.
+                    lower[u] = px(l, u, 255 - l, 9);
+                    upper[u] = px(u, l, 255 - u, 9);
+                }
+                BlendModes(f.mode, destination.data(), lower.data(), upper.data(), 256, dose);
+                for (int u = 0; u < 256; ++u) {
+                    auto expected = [&](int lc, int uc) { return std::clamp((f.blend(lc, uc) * b + lc * (256 - b)) >> 8, 0, 255); };
+                    const Rgb want{expected(l, u), expected(u, l), expected(255 - l, 255 - u)};
+                    ASSERT_EQ(rgb(destination[u]), want) << f.mode << " dose " << dose << " L " << l << " U " << u;
+                }
+            }
+        }
     }
 }
 
