@@ -7,15 +7,6 @@
 namespace kestrova {
 namespace {
 
-template <class PixelChange>
-void eachUpper(OpContext& c, PixelChange f) {
-    for (int32_t i = 0; i < c.n; ++i) {
-        PixelRecord p = c.upper[i];
-        f(p, i);
-        c.destination[i] = p;
-    }
-}
-
 void ellipticCutOut(OpContext& c) {
     const ProcessRegion& region = c.engine.run.region;
     const double scale = std::max(double(c.amount), 0.5) / 100;

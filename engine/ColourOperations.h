@@ -62,6 +62,16 @@ RankedChannels RankChannels(const PixelRecord& p);
 // new blue, green, red go to next.
 void SaturatedChannels(const PixelRecord& p, int32_t k, int32_t next[3]);
 
+// Runs f(p, i) on a copy of every upper pixel and stores it in the destination.
+template <class PixelChange>
+void eachUpper(OpContext& c, PixelChange f) {
+    for (int32_t i = 0; i < c.n; ++i) {
+        PixelRecord p = c.upper[i];
+        f(p, i);
+        c.destination[i] = p;
+    }
+}
+
 // Screen of two channels.
 inline int32_t screen(int32_t l, int32_t u) { return 255 - (255 - l) * (255 - u) / 255; }
 

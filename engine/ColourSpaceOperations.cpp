@@ -8,16 +8,6 @@
 namespace kestrova {
 namespace {
 
-// Runs f(p) on a copy of every upper pixel and stores it in the destination.
-template <class PixelChange>
-void eachUpper(OpContext& c, PixelChange f) {
-    for (int32_t i = 0; i < c.n; ++i) {
-        PixelRecord p = c.upper[i];
-        f(p, i);
-        c.destination[i] = p;
-    }
-}
-
 // D = (X * w + U * (256 - w)) >> 8 for a computed X, per channel.
 inline void mixByWeight(uint8_t* ch, const int32_t* x, int32_t w) {
     for (int k = 0; k < 3; ++k) ch[k] = uint8_t((x[k] * w + ch[k] * (256 - w)) >> 8);

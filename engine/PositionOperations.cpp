@@ -12,15 +12,6 @@
 namespace kestrova {
 namespace {
 
-template <class PixelChange>
-void eachUpper(OpContext& c, PixelChange f) {
-    for (int32_t i = 0; i < c.n; ++i) {
-        PixelRecord p = c.upper[i];
-        f(p, i);
-        c.destination[i] = p;
-    }
-}
-
 inline void setGrey(PixelRecord& p, int32_t v) { p.blue = p.green = p.red = uint8_t(v); }
 
 // Distance of pixel i from the effect centre (the picked point when in force).
