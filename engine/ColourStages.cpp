@@ -69,11 +69,12 @@ void PrepareColourStages(StageLine& s) {
     const int32_t fill = w[kFillColour];
     state.fill = ColourValueToPixel(fill < 0 ? fill & 0xFFFFFF : fill);
     const int32_t exponent = int16_t(w[kChannelCurve] & 0xFFFF), contrast = w[kChannelCurve] >> 16;
-    const int32_t lightness = std::clamp(w[kLightnessChange], -100, 100);
+    // Lightness in quarter percent: the panels' value sliders are stored times four.
+    const int32_t lightness = std::clamp(w[kLightnessChange], -400, 400);
     for (int32_t i = 0; i < 256; ++i) {
         state.valueCurve[i] = uint8_t(truncatedByte(curveE(i, w[kValueCurve])));
         state.channelCurve[i] = uint8_t(truncatedByte(curveS(curveE(i, exponent), contrast)));
-        state.threeParamTone[i] = uint8_t(lightness >= 0 ? i + (255 - i) * lightness / 100 : i * (100 + lightness) / 100);
+        state.threeParamTone[i] = uint8_t(lightness >= 0 ? i + (255 - i) * lightness / 400 : i * (400 + lightness) / 400);
     }
     const double turn = w[kHueTurn] * std::numbers::pi / 180.0;
     state.hueCos = int32_t(std::lround(std::cos(turn) * 4096));
@@ -179,13 +180,13 @@ void LumaDifferenceOffsetStage(StageLine& s) {
 }
 
 // Hue turn (129, degrees), chroma change (130, percent added to 100) and
-// lightness (131, percent towards white or black): the blue and red
+// lightness (131, quarter percent towards white or black): the blue and red
 // differences are turned and scaled, the luma goes through the lightness
 // table, and the differences fade as the lightness nears white or black.
 void ThreeParameterToneStage(StageLine& s) {
     const PostStageState& state = s.state;
-    const int32_t fade = 100 - std::min(std::abs(s.words[kLightnessChange]), 100);
-    const int32_t chroma = std::max(100 + s.words[kChromaChange], 0) * fade / 100;
+    const int32_t fade = 400 - std::min(std::abs(s.words[kLightnessChange]), 400);
+    const int32_t chroma = std::max(100 + s.words[kChromaChange], 0) * fade / 400;
     for (int32_t i = 0; i < s.n; ++i) {
         PixelRecord& p = s.line[i];
         const int32_t luma = lumaOf(p);

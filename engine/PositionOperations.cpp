@@ -294,12 +294,17 @@ void sourceMix(OpContext& c) {
     });
 }
 
-// Radial table: darkens towards the farthest corner as 1 / (1 + s * |a| / 25),
-// s the squared distance in 0..1, through a 768-entry table.
+// Radial table: a grey mask around the effect's centre, 0 in the middle rising
+// smoothly to 255 at the farthest corner over the outer |a| percent of that
+// distance (the vignettes write it into the MarkPlane and mix by it). The
+// table is indexed by the squared distance, so no square root is taken per pixel.
 void buildRadialTable(const OpContext& c, ColourOpTable& t) {
+    const double outer = std::clamp(std::abs(c.amount), 0, 100) / 100.0;
+    const double start = 1 - outer;
     for (int32_t j = 0; j < 768; ++j) {
-        const double s = j / 767.0;
-        t.channel[j / 256][j % 256] = uint8_t(255.0 / (1.0 + s * std::abs(c.amount) / 25.0));
+        const double d = std::sqrt(j / 767.0);
+        const double x = outer <= 0 ? 0 : std::clamp((d - start) / outer, 0.0, 1.0);
+        t.channel[j / 256][j % 256] = uint8_t(255 * x * x * (3 - 2 * x));
     }
 }
 
@@ -309,8 +314,7 @@ void radialTable(OpContext& c) {
     eachUpper(c, [&](PixelRecord& p, int32_t i) {
         const double s = std::min(std::pow(centreDistance(c, i) * centre.inverseFarthestCorner, 2.0), 1.0);
         const int32_t j = int32_t(s * 767);
-        const int32_t factor = t.channel[j / 256][j % 256];
-        for (uint8_t* ch = channels(p); ch != channels(p) + 3; ++ch) *ch = uint8_t(*ch * factor / 255);
+        p.blue = p.green = p.red = t.channel[j / 256][j % 256];
     });
 }
 

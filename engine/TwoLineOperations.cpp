@@ -29,13 +29,14 @@ inline int32_t maskedMix(int32_t l, int32_t u, int32_t mask, int32_t w) {
     return (l * (256 - w) + w * (((255 - mask) * l + mask * u) / 255)) >> 8;
 }
 
-// Colour key at the picked point: pixels close to the picked colour take U.
+// Colour key at the picked point: pixels of L (the picture before the step
+// changed it) close to the picked colour take U.
 void colourKey(OpContext& c) {
     if (c.engine.run.pointFlag == 0) return;
     const PixelRecord key = c.engine.run.pickedColour;
     const int32_t reach = std::abs(c.amount) + 1;
     eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
-        const int32_t m = std::max({std::abs(u.blue - key.blue), std::abs(u.green - key.green), std::abs(u.red - key.red)});
+        const int32_t m = std::max({std::abs(l.blue - key.blue), std::abs(l.green - key.green), std::abs(l.red - key.red)});
         int32_t weight = 0;
         if (m <= reach) {
             weight = (reach - m) * 256 / reach;

@@ -95,8 +95,8 @@ TEST(PostStages, DesignedColourStagesDoTheirRoles) {
     EXPECT_EQ(afterBlock({"", {{kChromaChange, -100}}, p, {}}), (Rgb{124, 124, 124}));
     const Rgb turned = afterBlock({"", {{kHueTurn, 180}}, p, {}});
     EXPECT_LT(turned.red, turned.blue);
-    EXPECT_EQ(afterBlock({"", {{kLightnessChange, 100}}, p, {}}), (Rgb{255, 255, 255}));
-    EXPECT_EQ(afterBlock({"", {{kLightnessChange, -100}}, p, {}}), (Rgb{0, 0, 0}));
+    EXPECT_EQ(afterBlock({"", {{kLightnessChange, 400}}, p, {}}), (Rgb{255, 255, 255}));  // quarter percent
+    EXPECT_EQ(afterBlock({"", {{kLightnessChange, -400}}, p, {}}), (Rgb{0, 0, 0}));
     // Colour-difference power: an exponent above 1 shrinks small differences.
     const Rgb softened = afterBlock({"", {{kDifferencePower, 100}}, p, {}});
     EXPECT_LT(softened.red - softened.blue, 150);
