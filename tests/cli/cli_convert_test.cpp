@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +34,8 @@ protected:
     fs::path folder;
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("kestrova-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("kestrova-cli-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());  // one folder per run and test
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

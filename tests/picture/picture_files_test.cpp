@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/picture/PictureFiles.h"
 
 namespace kestrova {
@@ -22,7 +24,8 @@ protected:
     fs::path folder;
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("kestrova-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("kestrova-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());  // one folder per run and test
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
