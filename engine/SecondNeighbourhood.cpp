@@ -1,8 +1,9 @@
 // The second neighbourhood stage: turns the output line and the EdgeBuffer
 // into the final pixels (StageParams 190..194: type word, p1..p4; wi =
-// |pi| * 256 / 100). Types 1, 6, 31, 38 and 39 have their own arithmetic; the
-// others combine one tone change of the pixel with one way of drawing the
-// edges, as the table below lists.
+// |pi| * 256 / 100). Types 1, 6, 31, 38 and 39 have their own arithmetic;
+// the colour looks (2..26, 34, 36, 37, 44, 45) live in SecondStageLooks.cpp;
+// the others combine one tone change of the pixel with one way of drawing
+// the edges, as the table below lists.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/ColourValue.h"
 #include "engine/EdgeBuffer.h"
 #include "engine/PostStages.h"
+#include "engine/SecondStageLooks.h"
 #include "engine/ToneCurves.h"
 
 namespace kestrova {
@@ -28,31 +30,21 @@ constexpr uint32_t kSquareTone = 0x80000000u;  // type 1: edges blend towards a 
 // What a table-driven type does to the pixel before the edges are drawn.
 enum class Tone {
     keep,
-    posterise,          // p1 levels per channel (fewer than 2: 6)
     lumaPosterise,      // p1 luma levels, hue kept (fewer than 2: 5)
     saturate,           // by w1 (p1 = 0: half strength)
-    grey,               // the luma in every channel
     contrast,           // S-contrast curve with parameter p1 (0: 50)
     lift,               // exponent curve with parameter p1 (0: 50)
     flatten,            // the engine's flattening curve: less contrast
     deepen,             // the engine's square curve: darker shadows
-    brighten,           // the engine's inverse-square curve: lighter tones
-    invert,
     solarise,           // 255 - |2c - 255|: bright tones fold back
-    threshold,          // black or white at luma p1 (0: 128)
     duotone,            // black through colour p2 (0: a sepia brown) to white, by the luma
-    saturateContrast,   // saturate by w1 (0: half), then S-contrast with p3
 };
 
 // How a table-driven type draws the edges onto the toned pixel.
 enum class Edges {
-    addLuma,          // c + E_Y
-    addChannels,      // c + E_c
-    paper,            // 255 + E_Y: grey lines on white, the picture dropped
+    none,             // the pixel as toned
     paperChannels,    // 255 + E_c: coloured lines on white
     darken,           // c * (256 - k) >> 8, k = min(|E_Y|, 256): dark lines whatever the sign
-    colourLines,      // towards colour p2 (0: black) by k
-    brightLines,      // c + |E_Y|: glowing lines
     ink,              // black where |E_Y| >= p3 (0: 32), the pixel elsewhere
     twoColourLines,   // negative edges towards colour p1, positive ones towards colour p2
 };
@@ -62,53 +54,55 @@ struct SecondType {
     Edges edges;
 };
 
+// Rows not listed here are the types with their own arithmetic or a colour
+// look; they keep the zero row.
 constexpr SecondType kTypes[46] = {
-    /* 0 */ {Tone::keep, Edges::addLuma},  // (not a type)
-    /* 1 */ {Tone::keep, Edges::addLuma},  // own arithmetic
-    /* 2 */ {Tone::posterise, Edges::addLuma},
-    /* 3 */ {Tone::lumaPosterise, Edges::addLuma},
-    /* 4 */ {Tone::saturate, Edges::addLuma},
-    /* 5 */ {Tone::grey, Edges::addLuma},
-    /* 6 */ {Tone::keep, Edges::addLuma},  // own arithmetic
-    /* 7 */ {Tone::contrast, Edges::addLuma},
-    /* 8 */ {Tone::lift, Edges::addLuma},
-    /* 9 */ {Tone::flatten, Edges::addLuma},
-    /* 10 */ {Tone::deepen, Edges::addLuma},
-    /* 11 */ {Tone::brighten, Edges::addLuma},
-    /* 12 */ {Tone::invert, Edges::addLuma},
-    /* 13 */ {Tone::solarise, Edges::addLuma},
-    /* 14 */ {Tone::threshold, Edges::addLuma},
-    /* 15 */ {Tone::duotone, Edges::addLuma},
-    /* 16 */ {Tone::keep, Edges::addChannels},
-    /* 17 */ {Tone::keep, Edges::paper},
-    /* 18 */ {Tone::posterise, Edges::darken},
-    /* 19 */ {Tone::keep, Edges::darken},
-    /* 20 */ {Tone::keep, Edges::colourLines},
-    /* 21 */ {Tone::keep, Edges::brightLines},
-    /* 22 */ {Tone::keep, Edges::ink},
-    /* 23 */ {Tone::grey, Edges::darken},
-    /* 24 */ {Tone::posterise, Edges::ink},
-    /* 25 */ {Tone::lumaPosterise, Edges::ink},
-    /* 26 */ {Tone::saturate, Edges::darken},
+    /* 0 */ {Tone::keep, Edges::none},
+    /* 1 */ {Tone::keep, Edges::none},
+    /* 2 */ {Tone::keep, Edges::none},
+    /* 3 */ {Tone::keep, Edges::none},
+    /* 4 */ {Tone::keep, Edges::none},
+    /* 5 */ {Tone::keep, Edges::none},
+    /* 6 */ {Tone::keep, Edges::none},
+    /* 7 */ {Tone::keep, Edges::none},
+    /* 8 */ {Tone::keep, Edges::none},
+    /* 9 */ {Tone::keep, Edges::none},
+    /* 10 */ {Tone::keep, Edges::none},
+    /* 11 */ {Tone::keep, Edges::none},
+    /* 12 */ {Tone::keep, Edges::none},
+    /* 13 */ {Tone::keep, Edges::none},
+    /* 14 */ {Tone::keep, Edges::none},
+    /* 15 */ {Tone::keep, Edges::none},
+    /* 16 */ {Tone::keep, Edges::none},
+    /* 17 */ {Tone::keep, Edges::none},
+    /* 18 */ {Tone::keep, Edges::none},
+    /* 19 */ {Tone::keep, Edges::none},
+    /* 20 */ {Tone::keep, Edges::none},
+    /* 21 */ {Tone::keep, Edges::none},
+    /* 22 */ {Tone::keep, Edges::none},
+    /* 23 */ {Tone::keep, Edges::none},
+    /* 24 */ {Tone::keep, Edges::none},
+    /* 25 */ {Tone::keep, Edges::none},
+    /* 26 */ {Tone::keep, Edges::none},
     /* 27 */ {Tone::contrast, Edges::darken},
     /* 28 */ {Tone::flatten, Edges::darken},
     /* 29 */ {Tone::keep, Edges::paperChannels},
     /* 30 */ {Tone::deepen, Edges::darken},
-    /* 31 */ {Tone::keep, Edges::addLuma},  // own arithmetic
+    /* 31 */ {Tone::keep, Edges::none},
     /* 32 */ {Tone::flatten, Edges::ink},
     /* 33 */ {Tone::duotone, Edges::darken},
-    /* 34 */ {Tone::grey, Edges::ink},
+    /* 34 */ {Tone::keep, Edges::none},
     /* 35 */ {Tone::saturate, Edges::ink},
-    /* 36 */ {Tone::brighten, Edges::darken},
-    /* 37 */ {Tone::saturateContrast, Edges::addLuma},
-    /* 38 */ {Tone::keep, Edges::addLuma},  // own arithmetic
-    /* 39 */ {Tone::keep, Edges::addLuma},  // own arithmetic
+    /* 36 */ {Tone::keep, Edges::none},
+    /* 37 */ {Tone::keep, Edges::none},
+    /* 38 */ {Tone::keep, Edges::none},
+    /* 39 */ {Tone::keep, Edges::none},
     /* 40 */ {Tone::lumaPosterise, Edges::darken},
     /* 41 */ {Tone::lift, Edges::ink},
     /* 42 */ {Tone::keep, Edges::twoColourLines},
     /* 43 */ {Tone::solarise, Edges::darken},
-    /* 44 */ {Tone::threshold, Edges::darken},
-    /* 45 */ {Tone::duotone, Edges::ink},
+    /* 44 */ {Tone::keep, Edges::none},
+    /* 45 */ {Tone::keep, Edges::none},
 };
 
 constexpr int32_t kSepia = 0x3C70A0;  // 0x00BBGGRR
@@ -125,17 +119,12 @@ void buildToneTable(const ImageEngine& engine, Tone tone, const StageWords& w, C
     for (int32_t i = 0; i < 256; ++i) {
         int32_t v = i;
         switch (tone) {
-        case Tone::posterise: v = posteriseLevel(i, levelsOr(p1, 6)); break;
         case Tone::lumaPosterise: v = posteriseLevel(i, levelsOr(p1, 5)); break;
         case Tone::contrast: v = int32_t(curveS(i, p1 == 0 ? 50 : p1)); break;
         case Tone::lift: v = int32_t(curveE(i, p1 == 0 ? 50 : p1)); break;
         case Tone::flatten: v = engine.tables.flatteningCurve[i]; break;
         case Tone::deepen: v = engine.tables.squareCurve[i]; break;
-        case Tone::brighten: v = engine.tables.inverseSquareCurve[i]; break;
-        case Tone::invert: v = 255 - i; break;
         case Tone::solarise: v = 255 - std::abs(2 * i - 255); break;
-        case Tone::threshold: v = i >= (p1 == 0 ? 128 : p1) ? 255 : 0; break;
-        case Tone::saturateContrast: v = int32_t(curveS(i, w[kSecondP3])); break;
         default: break;
         }
         for (int32_t k = 0; k < 3; ++k) t[k][i] = uint8_t(clamp255(v));
@@ -157,23 +146,17 @@ void toned(Tone tone, const ChannelTables& t, const StageWords& w, const PixelRe
     case Tone::keep:
         for (int32_t k = 0; k < 3; ++k) c[k] = ch[k];
         return;
-    case Tone::grey:
-        c[0] = c[1] = c[2] = luma;
-        return;
     case Tone::lumaPosterise:
         for (int32_t k = 0; k < 3; ++k) c[k] = clamp255(ch[k] + t[0][luma] - luma);
         return;
-    case Tone::threshold:
     case Tone::duotone:
         for (int32_t k = 0; k < 3; ++k) c[k] = t[k][luma];
         return;
-    case Tone::saturate:
-    case Tone::saturateContrast: {
+    case Tone::saturate: {
         const int32_t s = saturationWeight(w);
         for (int32_t k = 0; k < 3; ++k) {
             const int32_t others = ch[(k + 1) % 3] + ch[(k + 2) % 3];
             c[k] = clamp255(ch[k] + (((2 * ch[k] - others) * s) >> 8));
-            if (tone == Tone::saturateContrast) c[k] = t[k][c[k]];
         }
         return;
     }
@@ -186,14 +169,7 @@ void toned(Tone tone, const ChannelTables& t, const StageWords& w, const PixelRe
 void drawEdges(Edges edges, const StageWords& w, const EdgeValues& e, int32_t c[3]) {
     const int32_t k = std::min(std::abs(e.luma), 256);
     switch (edges) {
-    case Edges::addLuma:
-        for (int32_t j = 0; j < 3; ++j) c[j] += e.luma;
-        return;
-    case Edges::addChannels:
-        for (int32_t j = 0; j < 3; ++j) c[j] += edgeOf(e, j);
-        return;
-    case Edges::paper:
-        for (int32_t j = 0; j < 3; ++j) c[j] = 255 + e.luma;
+    case Edges::none:
         return;
     case Edges::paperChannels:
         for (int32_t j = 0; j < 3; ++j) c[j] = 255 + edgeOf(e, j);
@@ -201,16 +177,12 @@ void drawEdges(Edges edges, const StageWords& w, const EdgeValues& e, int32_t c[
     case Edges::darken:
         for (int32_t j = 0; j < 3; ++j) c[j] = (c[j] * (256 - k)) >> 8;
         return;
-    case Edges::colourLines:
     case Edges::twoColourLines: {
-        const int32_t word = edges == Edges::colourLines || e.luma > 0 ? w[kSecondP2] : w[kSecondP1];
+        const int32_t word = e.luma > 0 ? w[kSecondP2] : w[kSecondP1];
         const PixelRecord line = ColourValueToPixel(word);
         for (int32_t j = 0; j < 3; ++j) c[j] = (c[j] * (256 - k) + channels(line)[j] * k) >> 8;
         return;
     }
-    case Edges::brightLines:
-        for (int32_t j = 0; j < 3; ++j) c[j] += std::abs(e.luma);
-        return;
     case Edges::ink: {
         const int32_t threshold = w[kSecondP3] == 0 ? 32 : std::abs(w[kSecondP3]);
         if (std::abs(e.luma) >= threshold) c[0] = c[1] = c[2] = 0;
@@ -330,6 +302,8 @@ void PrepareSecondNeighbourhood(StageLine& s) {
             const double u = curveS((h - whole) * 255, w[kSecondP2]);
             outline[i] = uint8_t(clamp255(int32_t(std::trunc((u / 256 + whole) * 255 / levels))));
         }
+    } else if (IsSecondStageLook(type)) {
+        PrepareSecondStageLook(s, type);
     } else if (type < 46) {
         buildToneTable(s.engine, kTypes[type].tone, w, s.state.secondStageTone);
     }
@@ -349,6 +323,7 @@ void SecondNeighbourhoodStage(StageLine& s, int32_t magnitude) {
     case 39: drawingOnPaper(s, edges); return;
     default: break;
     }
+    if (IsSecondStageLook(type)) return SecondStageLook(s, type, edges);
     if (type == 0 || type >= 46) return;
     const SecondType& t = kTypes[type];
     for (int32_t i = 0; i < s.n; ++i) {

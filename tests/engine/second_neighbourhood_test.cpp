@@ -1,7 +1,9 @@
-// The second neighbourhood stage: the specified types with exact bytes, the
-// edge cases through RunPostStages, and every table-driven type by its role.
+// The second neighbourhood stage: the types with fixed arithmetic with exact
+// bytes, the edge cases through RunPostStages, the colour looks and the
+// table-driven types by their roles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/EdgeBuffer.h"
 #include "engine/PostStageFamilies.h"
 #include "engine/PostStages.h"
+#include "engine/SecondStageLooks.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {
@@ -160,87 +163,293 @@ TEST(SecondNeighbourhood, NoDesignedTypeIsAPassThrough) {
     }
 }
 
-TEST(SecondNeighbourhood, ToneRolesOnPixelsWithoutEdges) {
-    // Posterise (2, 18, 24): six levels per channel by default, p1 levels otherwise.
-    for (int32_t type : {2, 18, 24}) {
-        for (const Rgb& c : runRole({type}).flat)
-            for (int v : {c.red, c.green, c.blue}) EXPECT_EQ(v % 51, 0) << "type " << type << ": " << c;
-    }
-    std::set<int> three;
-    for (const Rgb& c : runRole({2, 3}).flat) three.insert({c.red, c.green, c.blue});
-    EXPECT_EQ(three, (std::set<int>{0, 127, 255}));
-    // Luma posterise (3, 25, 40): the same shift on every channel, hue kept.
-    const RoleResult lumaSteps = runRole({3});
+TEST(SecondNeighbourhood, TableDrivenTonesOnPixelsWithoutEdges) {
+    // Luma posterise (40): the same shift on every channel, hue kept.
+    const RoleResult lumaSteps = runRole({40});
     EXPECT_EQ(lumaSteps.flat[1].red - 60, lumaSteps.flat[1].blue - 120);
     EXPECT_EQ(lumaSteps.flat[1].green - 90, lumaSteps.flat[1].blue - 120);
-    // Saturate (4, 26, 35, 37): more chroma on coloured pixels, greys stay grey.
-    for (int32_t type : {4, 26, 35, 37}) {
-        const RoleResult r = runRole({type});
-        EXPECT_GT(chroma(r.flat[2]), chroma(kColours[2])) << type;
-        EXPECT_EQ(chroma(r.flat[3]), 0) << type;
-    }
-    // Grey (5, 23, 34): the luma in every channel.
-    for (int32_t type : {5, 23, 34}) EXPECT_EQ(runRole({type}).flat[2], (Rgb{124, 124, 124})) << type;
-    // Contrast (7, 27): dark pixels darker, light ones lighter.
-    for (int32_t type : {7, 27}) {
-        const RoleResult r = runRole({type});
-        EXPECT_LT(r.flat[1].red, 60) << type;
-        EXPECT_GT(r.flat[2].red, 200) << type;
-    }
-    // Lift (8, 41) and brighten (11, 36): lighter; deepen (10, 30): darker.
-    for (int32_t type : {8, 41, 11, 36}) EXPECT_GT(lumaOfRgb(runRole({type}).flat[3]), 128) << type;
-    for (int32_t type : {10, 30}) EXPECT_LT(lumaOfRgb(runRole({type}).flat[3]), 128) << type;
-    // Flatten (9, 28, 32): mid-tones pulled towards mid-grey, the ends kept.
-    for (int32_t type : {9, 28, 32}) {
+    // Saturate (35): more chroma on coloured pixels, greys stay grey.
+    EXPECT_GT(chroma(runRole({35}).flat[2]), chroma(kColours[2]));
+    EXPECT_EQ(chroma(runRole({35}).flat[3]), 0);
+    // Contrast (27): dark pixels darker, light ones lighter.
+    EXPECT_LT(runRole({27}).flat[1].red, 60);
+    EXPECT_GT(runRole({27}).flat[2].red, 200);
+    // Lift (41) lighter; deepen (30) darker.
+    EXPECT_GT(lumaOfRgb(runRole({41}).flat[3]), 128);
+    EXPECT_LT(lumaOfRgb(runRole({30}).flat[3]), 128);
+    // Flatten (28, 32): mid-tones pulled towards mid-grey, the ends kept.
+    for (int32_t type : {28, 32}) {
         const RoleResult r = runRole({type});
         EXPECT_GT(r.flat[1].red, 60) << type;
         EXPECT_LT(r.flat[2].red, 200) << type;
         EXPECT_EQ(r.flat[5], (Rgb{255, 255, 255})) << type;
     }
-    // Invert (12).
-    EXPECT_EQ(runRole({12}).flat[2], (Rgb{55, 155, 205}));
-    // Solarise (13, 43): mid-grey becomes the brightest, black and white black.
-    for (int32_t type : {13, 43}) {
-        const RoleResult r = runRole({type});
-        EXPECT_EQ(r.flat[3], (Rgb{254, 254, 254})) << type;
-        EXPECT_EQ(r.flat[0], (Rgb{0, 0, 0})) << type;
-        EXPECT_EQ(r.flat[5], (Rgb{0, 0, 0})) << type;
-    }
-    // Threshold (14, 44): black or white by the luma, at p1.
-    for (int32_t type : {14, 44}) {
-        const RoleResult r = runRole({type, 100});
-        EXPECT_EQ(r.flat[1], (Rgb{0, 0, 0})) << type;  // luma 84
-        EXPECT_EQ(r.flat[2], (Rgb{255, 255, 255})) << type;
-    }
-    // Duotone (15, 33, 45): black to sepia to white by the luma.
-    for (int32_t type : {15, 33, 45}) {
-        const RoleResult r = runRole({type});
-        EXPECT_EQ(r.flat[0], (Rgb{0, 0, 0})) << type;
-        EXPECT_EQ(r.flat[5], (Rgb{255, 255, 255})) << type;
-        EXPECT_GT(r.flat[3].red, r.flat[3].green) << type;
-        EXPECT_GT(r.flat[3].green, r.flat[3].blue) << type;
-    }
-    const RoleResult blue = runRole({15, 0, 0xFF0000});  // duotone through blue
-    EXPECT_GT(blue.flat[3].blue, blue.flat[3].red);
+    // Solarise (43): mid-grey becomes the brightest, black and white black.
+    EXPECT_EQ(runRole({43}).flat[3], (Rgb{254, 254, 254}));
+    EXPECT_EQ(runRole({43}).flat[5], (Rgb{0, 0, 0}));
+    // Duotone (33): black to sepia to white by the luma.
+    const RoleResult sepia = runRole({33});
+    EXPECT_EQ(sepia.flat[0], (Rgb{0, 0, 0}));
+    EXPECT_EQ(sepia.flat[5], (Rgb{255, 255, 255}));
+    EXPECT_GT(sepia.flat[3].red, sepia.flat[3].green);
+    EXPECT_GT(sepia.flat[3].green, sepia.flat[3].blue);
+    EXPECT_GT(runRole({33, 0, 0xFF0000}).flat[3].blue, runRole({33, 0, 0xFF0000}).flat[3].red);  // through blue
 }
 
-TEST(SecondNeighbourhood, EdgeRolesOnPixelsWithAnEdge) {
-    const Rgb mid{128, 128, 128};
-    const int i = 3;  // the mid-grey pixel
-    EXPECT_EQ(runRole({2}).edged[i], (Rgb{113, 113, 113}));     // posterised 153, plus the luma edge -40
-    EXPECT_EQ(runRole({16}).edged[i], (Rgb{64, 128, 128}));     // each channel its own edge
-    EXPECT_EQ(runRole({16}).flat[i], mid);
-    EXPECT_EQ(runRole({17}).flat[i], (Rgb{255, 255, 255}));     // paper where there is no edge
-    EXPECT_EQ(runRole({17}).edged[i], (Rgb{215, 215, 215}));    // grey line
-    EXPECT_EQ(runRole({29}).edged[i], (Rgb{191, 255, 255}));    // coloured line on paper
-    EXPECT_EQ(runRole({19}).edged[i], (Rgb{108, 108, 108}));    // 128 * 216 >> 8
-    EXPECT_EQ(runRole({19}).flat[i], mid);
-    EXPECT_EQ(runRole({20}).edged[i], (Rgb{108, 108, 108}));    // towards black by default
-    EXPECT_EQ(runRole({20, 0, 0x0000FF}).edged[i], (Rgb{147, 108, 108}));  // towards red
-    EXPECT_EQ(runRole({21}).edged[i], (Rgb{168, 168, 168}));    // glowing line
-    EXPECT_EQ(runRole({22}).edged[i], (Rgb{0, 0, 0}));          // ink: |-40| >= 32
-    EXPECT_EQ(runRole({22, 0, 0, 50}).edged[i], mid);           // ink threshold 50
+TEST(SecondNeighbourhood, TableDrivenEdgesOnPixelsWithAnEdge) {
+    const int i = 3;  // the mid-grey pixel; edge {red -64, luma -40}
+    EXPECT_EQ(runRole({29}).flat[i], (Rgb{255, 255, 255}));    // paper where there is no edge
+    EXPECT_EQ(runRole({29}).edged[i], (Rgb{191, 255, 255}));   // coloured line on paper
+    EXPECT_EQ(runRole({30}).edged[i], (Rgb{54, 54, 54}));      // squared 64, then 64 * 216 >> 8
+    EXPECT_EQ(runRole({32}).edged[i], (Rgb{0, 0, 0}));         // ink: |-40| >= 32
+    EXPECT_EQ(runRole({35, 0, 0, 50}).edged[i], (Rgb{128, 128, 128}));  // ink threshold 50
     EXPECT_EQ(runRole({42, 0xFFFFFF, 0}).edged[i], (Rgb{147, 147, 147}));  // negative edge: colour p1
+}
+
+// Runs a type on grey pixels of the given levels, without edges.
+std::vector<int> greysThrough(const SecondWords& w, const std::vector<int>& levels) {
+    LineFixture f(int(levels.size()));
+    for (size_t i = 0; i < levels.size(); ++i) f.output[i] = px(levels[i], levels[i], levels[i]);
+    runSecond(f, w, std::vector<EdgeValues>(levels.size(), EdgeValues{0, 0, 0, 0}));
+    std::vector<int> out;
+    for (size_t i = 0; i < levels.size(); ++i) out.push_back(lumaOf(f.output[i]));
+    return out;
+}
+
+TEST(SecondNeighbourhood, NoProcessingWithoutAnOutlineKeepsThePicture) {
+    const RoleResult r = runRole({1});
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(r.flat[i], kColours[i]) << i;
+}
+
+TEST(SecondNeighbourhood, StyleLooksOnTones) {
+    // Greys 40, 128, 215.
+    const std::vector<int> levels = {40, 128, 215};
+    const std::vector<int> dark = greysThrough({2}, levels), bright = greysThrough({5}, levels);
+    EXPECT_GT(dark[0], 40);  // emphasis on dark areas: shadows opened ...
+    EXPECT_GT(dark[0] - 40, dark[2] - 215);  // ... more than highlights
+    EXPECT_GT(bright[2], 215);  // emphasis on bright areas: highlights raised ...
+    EXPECT_GT(bright[2] - 215, bright[0] - 40);  // ... more than shadows
+    const std::vector<int> contrast = greysThrough({4}, levels);
+    EXPECT_LT(contrast[0], 40);
+    EXPECT_GT(contrast[2], 215);
+    for (int32_t type : {7, 8, 12, 14}) EXPECT_GT(greysThrough({type}, levels)[1], 128) << type;  // lighter looks
+    EXPECT_LT(greysThrough({10}, levels)[1], 128);  // gothic: darker
+    // Flattening colour: a ramp of sixteen greys falls into six flat bands.
+    std::vector<int> ramp;
+    for (int i = 0; i < 16; ++i) ramp.push_back(i * 17);
+    const std::vector<int> flat = greysThrough({3}, ramp);
+    EXPECT_EQ(std::set<int>(flat.begin(), flat.end()).size(), 6u);
+    // Faded looks: black lifted, white lowered.
+    for (int32_t type : {11, 21}) {
+        const RoleResult r = runRole({type});
+        EXPECT_GT(r.flat[0].blue, 0) << type;
+        EXPECT_LT(r.flat[5].blue, 255) << type;
+        EXPECT_GT(r.flat[5].red, r.flat[5].blue) << type;  // warm
+    }
+}
+
+TEST(SecondNeighbourhood, StyleLooksOnColours) {
+    const int orange = 2, grey = 3;  // kColours: (200, 100, 50) and mid-grey
+    for (int32_t type : {9, 13, 19, 20}) {  // oil painting, oil pastel, techni color, lomo: richer colour
+        EXPECT_GT(chroma(runRole({type}).flat[orange]), chroma(kColours[orange])) << type;
+    }
+    for (int32_t type : {10, 12, 17, 18, 21}) {  // gothic, pastel, neutral, modern, vintage: muted colour
+        EXPECT_LT(chroma(runRole({type}).flat[orange]), chroma(kColours[orange])) << type;
+    }
+    for (int32_t type : {9, 13, 15, 16, 17}) EXPECT_EQ(chroma(runRole({type}).flat[grey]), 0) << type;
+    // Emphasis primary / complementary: red and yellow pull opposite ways.
+    LineFixture f(4);
+    const std::vector<Rgb> hues = {{200, 50, 50}, {200, 200, 50}, {200, 50, 50}, {200, 200, 50}};
+    for (int i = 0; i < 4; ++i) f.output[i] = px(hues[i].red, hues[i].green, hues[i].blue);
+    LineFixture g = LineFixture(4);
+    for (int i = 0; i < 4; ++i) g.output[i] = f.output[i];
+    runSecond(f, {16}, std::vector<EdgeValues>(4, EdgeValues{0, 0, 0, 0}));
+    runSecond(g, {15}, std::vector<EdgeValues>(4, EdgeValues{0, 0, 0, 0}));
+    EXPECT_GT(chroma(rgb(f.output[0])), 150);  // primary: red stronger
+    EXPECT_LT(chroma(rgb(f.output[1])), 150);  // yellow weaker
+    EXPECT_LT(chroma(rgb(g.output[0])), 150);  // complementary: red weaker
+    EXPECT_GT(chroma(rgb(g.output[1])), 150);  // yellow stronger
+    // Cross process: the blue channel's blacks lifted to 40, red and green kept black.
+    EXPECT_EQ(runRole({22}).flat[0], (Rgb{0, 0, 40}));
+}
+
+TEST(SecondNeighbourhood, ExactStyleLooks) {
+    struct Case {
+        const char* name;
+        int32_t type;
+        Rgb in, expected;
+    };
+    const std::vector<Case> cases = {
+        {"hope poster: darkest band navy", 23, {0, 0, 0}, {0, 51, 77}},
+        {"hope poster: luma 84 red", 23, {60, 90, 120}, {215, 26, 33}},
+        {"hope poster: luma 128 light blue", 23, {128, 128, 128}, {112, 150, 158}},
+        {"hope poster: luma 255 cream", 23, {255, 255, 255}, {252, 228, 163}},
+        // Luma 128 lies on cyan (0, 255, 255): red loses 255 / 2, the others nothing.
+        {"rainbow subtract at mid-grey", 24, {128, 128, 128}, {1, 128, 128}},
+        // Green and blue divided by 255 - 127 = 128: doubled and clamped.
+        {"rainbow division at mid-grey", 25, {128, 128, 128}, {128, 255, 255}},
+        {"rainbow subtract at black: red, the rest subtracted away", 24, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(1);
+        f.output[0] = px(c.in.red, c.in.green, c.in.blue);
+        runSecond(f, {c.type}, {EdgeValues{0, 0, 0, 0}});
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
+}
+
+TEST(SecondNeighbourhood, LooksAddTheLumaEdgeLast) {
+    for (int32_t type = 2; type <= 26; ++type) {
+        if (type == 6 || type == 20) continue;  // 20 darkens by the place: pixels i and i + 6 differ
+        const RoleResult r = runRole({type, 0x646464, 0x646464});
+        for (int i = 0; i < 6; ++i) {
+            const Rgb& a = r.flat[i];
+            EXPECT_EQ(r.edged[i], (Rgb{std::max(a.red - 40, 0), std::max(a.green - 40, 0), std::max(a.blue - 40, 0)}))
+                << "type " << type << " pixel " << i;
+        }
+    }
+}
+
+TEST(SecondNeighbourhood, LomoDarkensTheEndsOfTheRow) {
+    std::vector<int> greys(16, 128);
+    const std::vector<int> lomo = greysThrough({20}, greys);
+    EXPECT_EQ(lomo[7], lomo[8]);  // the middle pair alike
+    EXPECT_LT(lomo[0], lomo[7]);   // the ends darker
+    EXPECT_EQ(lomo[0], lomo[15]);
+}
+
+TEST(SecondNeighbourhood, PastelTypesDrawTheirLines) {
+    const RoleResult ink = runRole({34}), soft = runRole({36});
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(ink.flat[i], soft.flat[i]) << i;         // the same pastel look
+        EXPECT_EQ(ink.edged[i], (Rgb{0, 0, 0})) << i;      // ink where |E_Y| >= 32
+        const Rgb& a = soft.flat[i];
+        EXPECT_EQ(soft.edged[i], (Rgb{a.red * 216 >> 8, a.green * 216 >> 8, a.blue * 216 >> 8})) << i;
+    }
+    EXPECT_GT(lumaOfRgb(ink.flat[3]), 128);                        // lighter ...
+    EXPECT_LT(chroma(ink.flat[2]), chroma(kColours[2]));           // ... and softer
+    EXPECT_EQ(runRole({34, 0, 0, -50}).edged[3], ink.flat[3]);     // ink threshold |p3| = 50
+}
+
+TEST(SecondNeighbourhood, SaturationAndContrastType) {
+    struct Case {
+        const char* name;
+        SecondWords words;
+        Rgb in, expected;
+    };
+    const std::vector<Case> cases = {
+        {"p1 100, p3 0: unchanged", {37, 100}, {200, 100, 50}, {200, 100, 50}},
+        {"p1 0 means 100", {37}, {200, 100, 50}, {200, 100, 50}},
+        // Luma 124: differences 76, -24, -74 doubled.
+        {"p1 200 doubles the colour differences", {37, 200}, {200, 100, 50}, {255, 76, 0}},
+        {"p1 50 halves them (truncated towards the luma)", {37, 50}, {200, 100, 50}, {162, 112, 87}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(1);
+        f.output[0] = px(c.in.red, c.in.green, c.in.blue);
+        runSecond(f, c.words, {EdgeValues{0, 0, 0, 0}});
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
+    // p3 > 0: S-contrast after the saturation.
+    const std::vector<int> greys = greysThrough({37, 100, 0, 50}, {40, 215});
+    EXPECT_LT(greys[0], 40);
+    EXPECT_GT(greys[1], 215);
+}
+
+constexpr int32_t kAllHundred = 100 + 100 * 256 + 100 * 65536;
+
+TEST(SecondNeighbourhood, VividnessSaturatesEachHueRange) {
+    struct Case {
+        const char* name;
+        int32_t p1, p2;
+        Rgb in, expected;
+    };
+    const int32_t redDouble = 200 + 100 * 256 + 100 * 65536;
+    const int32_t redNone = 0 + 100 * 256 + 100 * 65536;
+    const int32_t yellowDouble = 100 + 100 * 256 + 200 * 65536;
+    const std::vector<Case> cases = {
+        {"100 everywhere: red unchanged", kAllHundred, kAllHundred, {200, 50, 50}, {200, 50, 50}},
+        {"100 everywhere: orange unchanged", kAllHundred, kAllHundred, {200, 125, 50}, {200, 125, 50}},
+        {"100 everywhere: grey unchanged", kAllHundred, kAllHundred, {90, 90, 90}, {90, 90, 90}},
+        // Luma 94: differences 106, -44 doubled (and clamped).
+        {"red 200 raises a red pixel", redDouble, kAllHundred, {200, 50, 50}, {255, 6, 6}},
+        {"red 200 leaves a green pixel", redDouble, kAllHundred, {50, 200, 50}, {50, 200, 50}},
+        {"red 200 leaves a yellow pixel", redDouble, kAllHundred, {200, 200, 50}, {200, 200, 50}},
+        // Orange lies half way from red to yellow: weight 150; luma 138.
+        {"red 200 raises orange half as much", redDouble, kAllHundred, {200, 125, 50}, {231, 119, 6}},
+        {"red 0 makes a red pixel grey", redNone, kAllHundred, {200, 50, 50}, {94, 94, 94}},
+        // Luma 182: differences 18, 18, -132 doubled.
+        {"yellow 200 raises a yellow pixel", kAllHundred, yellowDouble, {200, 200, 50}, {218, 218, 0}},
+        {"yellow 200 leaves a blue pixel", kAllHundred, yellowDouble, {50, 50, 200}, {50, 50, 200}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(1);
+        f.output[0] = px(c.in.red, c.in.green, c.in.blue);
+        runSecond(f, {26, c.p1, c.p2}, {EdgeValues{0, 0, 0, 0}});
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
+}
+
+TEST(SecondNeighbourhood, RainbowTonesMapAGreyRampOntoHues) {
+    struct Case {
+        const char* name;
+        SecondWords words;
+        int grey;
+        Rgb expected;
+    };
+    const std::vector<Case> cases = {
+        // Saturation 100 around value 50 (127): the pure hue 0 red.
+        {"black: red", {44, 0, 100, 50, 1}, 0, {254, 0, 0}},
+        {"phase 120 turns black green", {44, 120, 100, 50, 1}, 0, {0, 254, 0}},
+        // 128 * 6 = 768: cyan.
+        {"mid-grey: cyan", {44, 0, 100, 50, 1}, 128, {0, 254, 254}},
+        {"two repetitions: mid-grey back to red", {44, 0, 100, 50, 2}, 128, {254, 0, 0}},
+        {"saturation 0: the value's grey", {44, 0, 0, 50, 1}, 128, {127, 127, 127}},
+        {"saturation 50 at value 100", {44, 0, 50, 100, 1}, 0, {255, 191, 191}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(1);
+        f.output[0] = px(c.grey, c.grey, c.grey);
+        runSecond(f, c.words, {EdgeValues{0, 0, 0, 0}});
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
+    // A ramp of sixteen greys meets all six hue sectors in order.
+    LineFixture f(16);
+    for (int i = 0; i < 16; ++i) f.output[i] = px(i * 17, i * 17, i * 17);
+    runSecond(f, {44, 0, 100, 50, 1}, std::vector<EdgeValues>(16, EdgeValues{0, 0, 0, 0}));
+    std::set<int> sectors;
+    int previous = -1;
+    for (int i = 0; i < 16; ++i) {
+        const int h = HuePosition(f.output[i].red, f.output[i].green, f.output[i].blue);
+        ASSERT_GE(h, 0) << i;
+        EXPECT_GT(h, previous) << i;
+        previous = h;
+        sectors.insert(h >> 8);
+    }
+    EXPECT_EQ(sectors.size(), 6u);
+}
+
+TEST(SecondNeighbourhood, RainbowScanLinesRunAcrossThePicture) {
+    // One row of 16 mid-grey pixels; magnification 99: one rainbow every 16 pixels.
+    LineFixture across(16), down(16);
+    for (int i = 0; i < 16; ++i) across.output[i] = down.output[i] = px(128, 128, 128);
+    const std::vector<EdgeValues> none(16, EdgeValues{0, 0, 0, 0});
+    runSecond(across, {45, 0, 99, 0}, none);
+    runSecond(down, {45, 90, 99, 0}, none);
+    int previous = -1;
+    for (int i = 0; i < 16; ++i) {
+        const int h = HuePosition(across.output[i].red, across.output[i].green, across.output[i].blue);
+        EXPECT_GT(h, previous) << i;  // angle 0: the hue runs along the row
+        previous = h;
+        EXPECT_EQ(rgb(down.output[i]), rgb(down.output[0])) << i;  // angle 90: one band along the row
+        EXPECT_NEAR(lumaOf(across.output[i]), 128, 40) << i;        // the pixel's own tone kept roughly
+    }
+    EXPECT_EQ(rgb(across.output[0]), (Rgb{255, 52, 52}));  // red moved to luma 128 and clamped
+    // Phase 180 starts the row at cyan.
+    LineFixture turned(16);
+    for (int i = 0; i < 16; ++i) turned.output[i] = px(128, 128, 128);
+    runSecond(turned, {45, 0, 99, 180}, none);
+    EXPECT_EQ(HuePosition(turned.output[0].red, turned.output[0].green, turned.output[0].blue), 768);
 }
 
 }  // namespace
