@@ -74,6 +74,8 @@ std::string applyOverride(EffectRunner& runner, const Override& o, bool warn) {
         slot = o.option == "--slider" ? runner.slider(*row) : o.option == "--combo" ? runner.combo(*row) : runner.check(*row);
     }
     if (!slot) return "the effect has no such parameter";
+    if (slot->kind == kSlotCombo && (o.value < 0 || o.value >= countLabels(slot->label)))
+        return "item " + std::to_string(o.value) + " is not in the list (0.." + std::to_string(countLabels(slot->label) - 1) + ")";
     bool clamped = false;
     runner.setValue(*slot, o.value, clamped);
     if (clamped && warn)

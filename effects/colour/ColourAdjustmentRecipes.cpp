@@ -149,7 +149,7 @@ void Contrast(CAdjustCtrl& panel, ImageEngine& engine) {
 // 3: per-hue saturation (six bytes, 100 neutral) in the second neighbourhood
 // stage, the saturation-and-mix stage and the colour-difference power curve,
 // then the value suppression.
-[[maybe_unused]] void Vividness(CAdjustCtrl& panel, ImageEngine& engine) {
+void Vividness(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const auto s = [&](const LabelText& label) { return (pv(label) + 100) & 0xFF; };
     SetSecondNeighbourhood(engine, 26, s(L_saturationRed) + s(L_saturationGreen) * 256 + s(L_saturationBlue) * 65536,
@@ -588,8 +588,7 @@ const std::array<ColourRecipe, 46> kAdjustmentRecipes{
     /* 0 general adjustments */ GeneralAdjustments,
     /* 1 brightness */ Brightness,
     /* 2 contrast */ Contrast,
-    /* 3 vividness */ nullptr,  // Vividness, held back: second-stage type 26 does not yet read the
-                                // six saturation bytes of p1 and p2 (its arithmetic overflows on them)
+    /* 3 vividness */ Vividness,
     /* 4 density */ Density,
     /* 5 primary density */ PrimaryDensity,
     /* 6 temperature */ Temperature,

@@ -62,6 +62,9 @@ TEST(CliApply, RefusesUnknownAndUnbuiltEffectsBeforeLoading) {
     EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png --effect x").second, 2);
     EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png").second, 2);
     EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png --slider 0=1 --effect 0:0").second, 2);
+    // The style list of general adjustments holds items 0..24.
+    EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png --effect 0:0 --combo 1=25").second, 2);
+    EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png --effect 0:0 --param nonsense=1").second, 2);
 }
 
 }  // namespace

@@ -352,16 +352,9 @@ protected:
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 };
 
-// Effects whose recipe is written but held back (null in the table) until the
-// engine stage they rely on is sound: 3 "vividness" packs six per-hue
-// saturations into the second neighbourhood stage's p1 and p2, which stage
-// type 26 does not read that way yet (it overflows on them).
-bool heldBack(int32_t effect) { return effect == 3; }
-
 TEST_P(AdjustmentRecipe, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
     const std::string name = nameOf(row);
-    if (heldBack(row.effect) && kAdjustmentRecipes[row.effect] == nullptr) GTEST_SKIP() << name << " is held back";
     ASSERT_NE(kAdjustmentRecipes[row.effect], nullptr) << name;
     record(panel, engine, row.effect, row.values, row.picked);
     const StepList& list = engine.run.steps;
@@ -383,9 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, AdjustmentRecipe, ::testing::ValuesIn(recipeRo
 
 TEST(AdjustmentRecipes, EveryEffectIsBuiltAndHasARecipeRow) {
     for (int32_t effect = 0; effect < 46; ++effect) {
-        if (!heldBack(effect)) {
-            EXPECT_NE(kAdjustmentRecipes[effect], nullptr) << "effect " << effect;
-        }
+        EXPECT_NE(kAdjustmentRecipes[effect], nullptr) << "effect " << effect;
         bool covered = false;
         for (const Row& row : recipeRows()) covered |= row.effect == effect;
         EXPECT_TRUE(covered) << "effect " << effect << " has no recipe row";
