@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 5, "artistic filters": dithers, drawings, brushes, prints, HDR
 // looks, illustration, paintings and art movements.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText ArtisticEffects[] = {
     {0, "random dither", "ランダムディザ", "ditheratio fortuita", 0},
     {0, "tone dither", "階調ディザ", "ditheratio tonorum", 1},

@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 0, "color adjustment filter": tone and colour corrections, colour
 // spaces, toning, channel operations, vignettes and photographic looks.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText ColourEffects[] = {
     {0, "general adjustments", "全般調整", "rectificationes generales", 0},
     {0, "brightness", "明るさ", "claritas", 1},

@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 2, "distort filter": effects that move pixels rather than recolour
 // them.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText DistortEffects[] = {
     {PickCross, "pixel movement", "画素移動", "motus pixelorum", 0},
     {PickCross, "center axis movement", "中心軸移動", "motus axis centralis", 1},

@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 7, "other filters": masks, materials, styles, repeats, glass,
 // noise and blend effects.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText OtherEffects[] = {
     {0, "mask(Q0)", "マスク(Q0)", "celare(Q0)", 0},
     {0, "mask(WIN)", "マスク(WIN)", "celare(WIN)", 1},

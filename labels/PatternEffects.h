@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 6, "pattern filters": generated backgrounds, screens, strokes,
 // procedural noises, pavings, cells, frames and grids.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText PatternEffects[] = {
     {0, "background image", "背景画像", "imago fundi", 0},
     {PickCentre, "gradation", "グラデーション", "gradatio", 1},

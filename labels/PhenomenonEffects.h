@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 4, "phenome filters": light, rays, flares, fire, lightning,
 // particles, weather and liquids painted over the picture.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText PhenomenonEffects[] = {
     {PickDirection, "illumination(spot)", "照明(スポットライト", "illuminatio(macula)", 0},
     {PickCentre, "illumination(point)", "照明(点光源)", "illuminatio(punctum)", 1},

@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 1, "spatial filter": blurs, smoothing and denoising, sharpeners,
 // order filters, edge and contour renderings, noises and glows.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText SpatialEffects[] = {
     {0, "unsharp mask", "アンシャープマスク", "masca unsharp", 0},
     {0, "low frequency emphasis", "低周波強調", "emphasis frequentiae humilis", 1},

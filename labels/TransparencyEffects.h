@@ -7,10 +7,9 @@ namespace kestrova {
 // Category 3, "transmission filter": effects whose results use the alpha
 // channel: transparency, erasing, cut-outs, frames and inserted material.
 // One entry per effect, in effect-number order: {PickMode, English, Japanese,
-// Latin, value}. The handler switches on the entry's index. value starts as
-// that index; the effect list overwrites it with the entry's thumbnail slot,
-// so the table is writable. Texts stand exactly as the effects are named,
-// odd spellings included.
+// Latin, value}. The handler switches on the entry's index; value is that
+// index (the effect list keeps its thumbnails in its own data). Texts stand
+// exactly as the effects are named, odd spellings included.
 inline LabelText TransparencyEffects[] = {
     {0, "transparent(background)", "透過(背景)", "perspicuus(fundus)", 0},
     {0, "transparent(bevel)", "透過(ベベル)", "perspicuus(margo obliquus)", 1},
