@@ -205,29 +205,57 @@ void ringNeighbourhood(OpContext& c) {
     });
 }
 
-// Whole-picture accumulation: each record of the whole-picture buffer holds
-// 16-bit sums of blue, green and red and a 16-bit count for its pixel. Writing
-// adds U (at most 257 times, so the sums cannot overflow); reading gives the
-// average of what was added (U where nothing was).
-void pictureAccumulation(OpContext& c, bool write) {
-    PixelRecord* buffer = WholePictureBuffer(c.engine);
-    if (!buffer) return;
+// Whole-picture accumulation of pictures at several scales (lighting
+// compensation): each record of the whole-picture buffer holds, for its pixel,
+// 16-bit weighted sums of blue, green and red (in quarters) and the 16-bit sum
+// of the weights.
+//   e = 0: D = L with the local colour of the light taken half away: each
+//          channel is scaled by the square root of what would make U (the
+//          picture blurred at one scale) grey at its own luma;
+//   e = 1: adds U to the sums with weight a (percent) and gives back L, so the
+//          next scale starts from the picture again;
+//   e = 2: D = U mixed by the weight with the weighted average of the sums
+//          (U where nothing was added).
+void pictureAccumulation(OpContext& c) {
+    PixelRecord* buffer = c.extra == 0 ? nullptr : WholePictureBuffer(c.engine);
+    if (c.extra != 0 && !buffer) return;
     const int32_t width = c.engine.run.region.width;
-    eachUpper(c, [&](PixelRecord& p, int32_t i) {
+    const int32_t weight = std::clamp(std::abs(c.amount), 0, 100);
+    for (int32_t i = 0; i < c.n; ++i) {
+        const PixelRecord& l = c.lower[i];
+        const PixelRecord& u = c.upper[i];
+        PixelRecord& d = c.destination[i];
+        if (c.extra == 0) {
+            // Half-way in ratio (the square root of the full correction), so
+            // that strongly coloured surfaces keep their own colour.
+            const double light = std::max<int32_t>(lumaOf(u), 1);
+            d = l;
+            for (int k = 0; k < 3; ++k) {
+                const double gain = std::sqrt(light / std::max<int32_t>(channels(u)[k], 1));
+                channels(d)[k] = uint8_t(clamp255(int32_t(channels(l)[k] * gain)));
+            }
+            continue;
+        }
         const PixelPlace place = placeOf(c.engine, i);
-        uint16_t cell[4];
         PixelRecord& stored = buffer[place.x + int64_t(place.y) * width];
+        uint16_t cell[4];
         std::memcpy(cell, &stored, sizeof cell);
-        if (write) {
-            if (cell[3] < 257) {
-                for (int k = 0; k < 3; ++k) cell[k] = uint16_t(cell[k] + channels(p)[k]);
-                ++cell[3];
+        if (c.extra == 1) {
+            if (cell[3] + weight <= 400) {  // at most four full weights: no sum can overflow
+                for (int k = 0; k < 3; ++k) cell[k] = uint16_t(cell[k] + ((channels(u)[k] * weight) >> 2));
+                cell[3] = uint16_t(cell[3] + weight);
                 std::memcpy(&stored, cell, sizeof cell);
             }
-        } else if (cell[3] != 0) {
-            for (int k = 0; k < 3; ++k) channels(p)[k] = uint8_t(cell[k] / cell[3]);
+            d = l;
+            continue;
         }
-    });
+        d = u;
+        if (cell[3] == 0) continue;
+        for (int k = 0; k < 3; ++k) {
+            const int32_t average = clamp255((int32_t(cell[k]) << 2) / cell[3]);
+            channels(d)[k] = uint8_t((average * c.weight + channels(u)[k] * (256 - c.weight)) >> 8);
+        }
+    }
 }
 
 // Whole-picture sums: a = 1 adds every pixel to one sum over the picture; other
@@ -518,7 +546,7 @@ bool PositionOperation(OpContext& c) {
     case 111: bandTable(c); return true;
     case 112: randomColourNoise(c); return true;
     case 114: ringNeighbourhood(c); return true;
-    case 115: pictureAccumulation(c, c.extra != 2); return true;
+    case 115: pictureAccumulation(c); return true;
     case 122: circularRimCut(c); return true;
     case 124: lumaHatching(c); return true;
     case 126: sourceMix(c); return true;
