@@ -123,15 +123,9 @@ int runApply(const std::vector<std::string>& args) {
             const auto y = comma == std::string::npos ? std::nullopt : parseNumber(value.substr(comma + 1));
             if (!x || !y) return fail(kExitUsage, "--point", "expects X,Y, not '" + value + "'");
             point = std::pair{*x, *y};
-        } else if (arg == "--resolution") {
-            const auto n = parseNumber(value);
-            if (!n || *n < 0 || *n >= kWorkingResolutionCount)
-                return fail(kExitUsage, arg, "expects a preset from 0 to 33, not '" + value + "'");
-            settings.workingResolution = workingResolution(*n);
-        } else if (arg == "--scaling") {
-            const auto n = parseNumber(value);
-            if (!n || *n < 0 || *n > 4) return fail(kExitUsage, arg, "expects 0 to 4, not '" + value + "'");
-            settings.scaling = static_cast<ScalingAlgorithm>(*n);
+        } else if (arg == "--resolution" || arg == "--scaling") {
+            if (const std::string problem = applyImagingOption(arg, value, settings); !problem.empty())
+                return fail(kExitUsage, arg, problem);
         } else {
             return fail(kExitUsage, arg, "unknown option (see kestrova-cli apply --help)");
         }

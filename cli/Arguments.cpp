@@ -31,6 +31,19 @@ int fail(int code, const std::string& what, const std::string& reason) {
     return code;
 }
 
+std::string applyImagingOption(const std::string& option, const std::string& value, ImagingSettings& settings) {
+    const auto n = parseNumber(value);
+    if (option == "--resolution") {
+        if (!n || *n < 0 || *n >= kWorkingResolutionCount)
+            return "expects a preset from 0 to " + std::to_string(kWorkingResolutionCount - 1) + ", not '" + value + "'";
+        settings.workingResolution = workingResolution(*n);
+        return {};
+    }
+    if (!n || *n < 0 || *n > 4) return "expects 0 to 4, not '" + value + "'";
+    settings.scaling = static_cast<ScalingAlgorithm>(*n);
+    return {};
+}
+
 bool interrupted() { return interruptFlag != 0; }
 
 void installInterruptHandler() { std::signal(SIGINT, onInterrupt); }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/picture/PictureFiles.h"
+
 namespace kestrova::cli {
 
 // Exit codes of every command.
@@ -21,6 +23,10 @@ std::optional<int32_t> parseNumber(const std::string& text);
 
 // Prints "kestrova-cli: what: reason" on stderr and returns code.
 int fail(int code, const std::string& what, const std::string& reason);
+
+// Applies --resolution N or --scaling N to settings. Returns an empty text on
+// success, otherwise the reason the value is refused.
+std::string applyImagingOption(const std::string& option, const std::string& value, ImagingSettings& settings);
 
 // True once the user pressed Ctrl-C; the engine's abort callback asks it.
 bool interrupted();

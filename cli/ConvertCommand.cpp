@@ -43,16 +43,8 @@ int runConvert(const std::vector<std::string>& args) {
             copyStep = true;
         } else if (arg == "--resolution" || arg == "--scaling") {
             if (i + 1 >= args.size()) return fail(kExitUsage, arg, "needs a number");
-            const auto value = parseNumber(args[++i]);
-            if (arg == "--resolution") {
-                if (!value || *value < 0 || *value >= kWorkingResolutionCount)
-                    return fail(kExitUsage, arg, "expects a preset from 0 to 33, not '" + args[i] + "'");
-                settings.workingResolution = workingResolution(*value);
-            } else {
-                if (!value || *value < 0 || *value > 4)
-                    return fail(kExitUsage, arg, "expects 0 to 4, not '" + args[i] + "'");
-                settings.scaling = static_cast<ScalingAlgorithm>(*value);
-            }
+            if (const std::string problem = applyImagingOption(arg, args[++i], settings); !problem.empty())
+                return fail(kExitUsage, arg, problem);
         } else if (arg.size() > 1 && arg[0] == '-') {
             return fail(kExitUsage, arg, "unknown option (see kestrova-cli convert --help)");
         } else {

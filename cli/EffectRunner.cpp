@@ -66,11 +66,7 @@ void EffectRunner::setValue(ParamSlot& slot, int32_t value, bool& clamped) {
         clamped = limited != value;
         value = limited;
     }
-    if (slot.kind > kSlotSpin) {
-        panel.pushSlotValue(slot, value, false);
-        return;
-    }
-    for (int32_t kind = kSlotLabel; kind <= kSlotSpin; ++kind) panel.pushSlotValue(panel.slotAt(slot.row, kind), value, false);
+    panel.setParamValue(slot, value);
 }
 
 DibPtr EffectRunner::render(const Dib& picture, const std::optional<std::pair<int32_t, int32_t>>& point) {

@@ -164,6 +164,14 @@ void CAdjustCtrl::showValue(const ParamSlot& slot, int32_t value, bool initialis
     }
 }
 
+void CAdjustCtrl::setParamValue(const ParamSlot& slot, int32_t value) {
+    if (!isSliderKind(slot.kind)) {
+        pushSlotValue(slotAt(slot.row, slot.kind), value, false);
+        return;
+    }
+    for (int32_t kind = kSlotLabel; kind <= kSlotSpin; ++kind) pushSlotValue(slotAt(slot.row, kind), value, false);
+}
+
 int32_t CAdjustCtrl::readSlotControl(const ParamSlot* slot) const {
     if (!slot || !slot->defined) return 0;
     if (!hasControl(*slot)) return storedValue(*slot);

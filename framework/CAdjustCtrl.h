@@ -123,6 +123,9 @@ public:
     void enableParam(const LabelText& label, bool enable);
 
     void pushSlotValue(ParamSlot& slot, int32_t value, bool initialise);
+    // Sets a parameter as if the user had: a slider's whole row (label,
+    // trackbar, edit, spin), or the one combo or check box.
+    void setParamValue(const ParamSlot& slot, int32_t value);
     int32_t readSlotControl(const ParamSlot* slot) const;
     void propagateRowValue(const ParamSlot& slot, int32_t value);
     // A control of the panel changed (a click, a selection, typed text, or a

@@ -42,20 +42,18 @@ std::vector<std::function<void(CAdjustCtrl&)>> settingsOf(CAdjustCtrl& panel) {
         const ParamSlot slider = panel.slotAt(row, kSlotLabel);
         if (slider.defined) {
             for (int32_t value : {slider.minimum, slider.maximum}) {
-                settings.push_back([row, value](CAdjustCtrl& p) {
-                    for (int32_t kind = kSlotLabel; kind <= kSlotSpin; ++kind) p.pushSlotValue(p.slotAt(row, kind), value, false);
-                });
+                settings.push_back([slider, value](CAdjustCtrl& p) { p.setParamValue(slider, value); });
             }
         }
         const ParamSlot combo = panel.slotAt(row, kSlotCombo);
         if (combo.defined) {
             for (int32_t item = 0; item < countLabels(combo.label); ++item)
-                settings.push_back([row, item](CAdjustCtrl& p) { p.pushSlotValue(p.slotAt(row, kSlotCombo), item, false); });
+                settings.push_back([combo, item](CAdjustCtrl& p) { p.setParamValue(combo, item); });
         }
         const ParamSlot check = panel.slotAt(row, kSlotCheck);
         if (check.defined) {
             for (int32_t state : {0, 1})
-                settings.push_back([row, state](CAdjustCtrl& p) { p.pushSlotValue(p.slotAt(row, kSlotCheck), state, false); });
+                settings.push_back([check, state](CAdjustCtrl& p) { p.setParamValue(check, state); });
         }
     }
     return settings;

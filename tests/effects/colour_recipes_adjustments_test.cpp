@@ -93,11 +93,7 @@ void setValue(CAdjustCtrl& panel, const Value& v) {
         for (int32_t kind = 0; kind < kSlotKinds; ++kind) {
             ParamSlot& slot = panel.slotAt(row, kind);
             if (!slot.defined || slot.label != v.label || n-- > 0) continue;
-            if (kind <= kSlotSpin) {
-                for (int32_t k = kSlotLabel; k <= kSlotSpin; ++k) panel.pushSlotValue(panel.slotAt(row, k), v.value, false);
-            } else {
-                panel.pushSlotValue(slot, v.value, false);
-            }
+            panel.setParamValue(slot, v.value);
             return;
         }
     }

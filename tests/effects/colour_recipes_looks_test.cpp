@@ -170,11 +170,7 @@ protected:
             for (int32_t kind = kSlotLabel; kind < kSlotKinds; ++kind) {
                 ParamSlot& slot = panel.slotAt(row, kind);
                 if (!slot.defined || slot.label != &label) continue;
-                if (kind <= kSlotSpin) {
-                    for (int32_t k = kSlotLabel; k <= kSlotSpin; ++k) panel.pushSlotValue(panel.slotAt(row, k), value, false);
-                } else {
-                    panel.pushSlotValue(slot, value, false);
-                }
+                panel.setParamValue(slot, value);
                 ASSERT_EQ(panel.paramValue(label), value) << label.english;
                 return;
             }
@@ -453,8 +449,7 @@ TEST_F(ColourLookRecipes, NoLookOutgrowsTheStepList) {
             if (!slider.defined) continue;
             for (int32_t value : {slider.minimum, slider.maximum}) {
                 panel.resetPanel();
-                for (int32_t kind = kSlotLabel; kind <= kSlotSpin; ++kind)
-                    panel.pushSlotValue(panel.slotAt(row, kind), value, false);
+                panel.setParamValue(slider, value);
                 engine.resetRun();
                 panel.mode = kRunMode;
                 panel.activateEffect(engine);
