@@ -5,13 +5,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/ColourValue.h"
 #include "engine/Recording.h"
 
 namespace kestrova {
 namespace channel_arithmetic {
 namespace {
 
-int32_t clampByte(int32_t v) { return std::clamp(v, 0, 255); }
 
 // Threshold matrices of the ordered dithers, 4 x 4, row by row.
 constexpr uint8_t kMatrices[6][16] = {
@@ -40,13 +40,13 @@ int32_t reverseBits(int32_t a) {
 }
 
 int32_t arithmeticEntry(int32_t u, const int32_t* p) {
-    int32_t a = clampByte(p[0] + u);
+    int32_t a = clamp255(p[0] + u);
     a = p[1] * a;
-    a = p[2] != 0 ? clampByte(a) / p[2] : 255;
+    a = p[2] != 0 ? clamp255(a) / p[2] : 255;
     if (p[3] != 0) a %= p[3];
     if (p[4] < 0) a *= 1 << std::min(-p[4], 24);
     else a >>= std::min(p[4], 31);
-    a = clampByte(a);
+    a = clamp255(a);
     const int32_t r = ((p[5] % 8) + 8) % 8;  // rotation to the right within 8 bits
     if (r != 0) a = ((a >> r) | (a << (8 - r))) & 0xFF;
     a = p[8] ^ (p[7] & (a | p[6]));
@@ -105,9 +105,9 @@ void fromSpace(Space space, const int32_t c[3], int32_t& r, int32_t& g, int32_t&
     } else if (space == kYuv) {
         const int64_t y = int64_t(c[0]) * 10000;
         const int64_t u = (2 * int64_t(c[1]) - 1023) >> 1, v = (2 * int64_t(c[2]) - 1023) >> 1;
-        r = clampByte(int32_t((v * 14020 + y) / 40000));
-        g = clampByte(int32_t((y - u * 3441 - v * 7139) / 40000));
-        b = clampByte(int32_t((u * 17718 + y - v * 12) / 40000));
+        r = clamp255(int32_t((v * 14020 + y) / 40000));
+        g = clamp255(int32_t((y - u * 3441 - v * 7139) / 40000));
+        b = clamp255(int32_t((u * 17718 + y - v * 12) / 40000));
     } else {
         const int32_t h = std::clamp(c[0], 0, 1023) * 360 >> 10;
         const int32_t chroma = std::clamp(c[1], 0, 1023) >> 2;

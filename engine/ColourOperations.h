@@ -41,7 +41,6 @@ bool RunColourOperation(OpContext& c);
 
 // --- Helpers shared by the families ---
 
-inline int32_t clamp255(int32_t v) { return ClampPick(v, 0, 255); }
 // Blue, green, red as bytes 0..2 of the record (read through the record's bytes).
 inline uint8_t* channels(PixelRecord& p) { return reinterpret_cast<uint8_t*>(&p); }
 inline const uint8_t* channels(const PixelRecord& p) { return reinterpret_cast<const uint8_t*>(&p); }

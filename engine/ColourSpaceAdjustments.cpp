@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/ColourValue.h"
 #include "engine/Recording.h"
 
 namespace kestrova {
 namespace {
 
-int32_t clampByte(int32_t v) { return std::clamp(v, 0, 255); }
-int32_t clampTrunc(double v) { return clampByte(static_cast<int32_t>(std::clamp(v, -1.0e6, 1.0e6))); }
+int32_t clampTrunc(double v) { return clamp255(static_cast<int32_t>(std::clamp(v, -1.0e6, 1.0e6))); }
 
 // Copies the input line to the output and changes each output pixel's colour.
 template <class Change>
@@ -91,9 +91,9 @@ void MixChannels(ImageEngine& engine, int32_t redFromRed, int32_t redFromGreen, 
     }
     eachPixel(engine, [&](int32_t& r, int32_t& g, int32_t& b) {
         const int32_t R = r, G = g, B = b;
-        r = clampByte((redFromRed * R + redFromGreen * G + redFromBlue * B) / 100);
-        g = clampByte((greenFromRed * R + greenFromGreen * G + greenFromBlue * B) / 100);
-        b = clampByte((blueFromRed * R + blueFromGreen * G + blueFromBlue * B) / 100);
+        r = clamp255((redFromRed * R + redFromGreen * G + redFromBlue * B) / 100);
+        g = clamp255((greenFromRed * R + greenFromGreen * G + greenFromBlue * B) / 100);
+        b = clamp255((blueFromRed * R + blueFromGreen * G + blueFromBlue * B) / 100);
     });
 }
 
@@ -113,9 +113,9 @@ void ColourTemperature(ImageEngine& engine, int32_t kelvin, int32_t luminance) {
     const int32_t tintBlue = clampTrunc(255 * (0.055648f * X - 0.204043f * lum + 1.057311f * Z));
     const int32_t tintLuma = lumaOf(tintRed, tintGreen, tintBlue);
     eachPixel(engine, [&](int32_t& r, int32_t& g, int32_t& b) {
-        r = clampByte(r + tintRed - tintLuma);
-        g = clampByte(g + tintGreen - tintLuma);
-        b = clampByte(b + tintBlue - tintLuma);
+        r = clamp255(r + tintRed - tintLuma);
+        g = clamp255(g + tintGreen - tintLuma);
+        b = clamp255(b + tintBlue - tintLuma);
     });
 }
 

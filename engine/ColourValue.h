@@ -20,4 +20,7 @@ constexpr int32_t ClampPick(int32_t value, int32_t low, int32_t high) {
     return value < low ? low : (value > high ? high : value);
 }
 
+// A channel value limited to 0..255.
+constexpr int32_t clamp255(int32_t v) { return ClampPick(v, 0, 255); }
+
 }  // namespace kestrova

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/ColourValue.h"
 #include "engine/Recording.h"
 #include "engine/ToneBlocks.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr StepShape kCountThenApply{2, 1, 1};
 
-int32_t clampByte(int32_t v) { return std::clamp(v, 0, 255); }
 int32_t chromaOf(const PixelRecord& p) {
     return std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue});
 }
@@ -101,17 +101,17 @@ void applySaturation(PixelRecord& p, const int32_t* table) {
     const double y = r * 2990.0 + g * 5870.0 + b * 1140.0;
     const double cr = (r * 5000 - g * 4187 - b * 813) * 1e-4 * gain;
     const double cb = (b * 5000 - g * 3316 - r * 1684) * 1e-4 * gain;
-    p.red = uint8_t(clampByte(int32_t((cr * 14020 + y) * 1e-4)));
-    p.green = uint8_t(clampByte(int32_t((y - cb * 3441 - cr * 7139) * 1e-4)));
-    p.blue = uint8_t(clampByte(int32_t((cb * 17718 + y - cr * 12) * 1e-4)));
+    p.red = uint8_t(clamp255(int32_t((cr * 14020 + y) * 1e-4)));
+    p.green = uint8_t(clamp255(int32_t((y - cb * 3441 - cr * 7139) * 1e-4)));
+    p.blue = uint8_t(clamp255(int32_t((cb * 17718 + y - cr * 12) * 1e-4)));
 }
 
 void applyValue(PixelRecord& p, const int32_t* table) {
     const int32_t v = valueOf(p);
     const int32_t d = (table[v] & 0xFF) - v;
-    p.red = uint8_t(clampByte(p.red + d));
-    p.green = uint8_t(clampByte(p.green + d));
-    p.blue = uint8_t(clampByte(p.blue + d));
+    p.red = uint8_t(clamp255(p.red + d));
+    p.green = uint8_t(clamp255(p.green + d));
+    p.blue = uint8_t(clamp255(p.blue + d));
 }
 
 // White balance bins by chroma: sums of red, green, blue and a count.
@@ -132,7 +132,7 @@ const int32_t* histogramFor(const EngineHistogram& h, int32_t mode) {
 // Stores v in the table entries the mode selects and the identity elsewhere.
 void fillTable(ToneBlockTable& table, int32_t mode, const int32_t v[256]) {
     for (int32_t j = 0; j < 256; ++j) {
-        const uint8_t value = uint8_t(clampByte(v[j])), identity = uint8_t(j);
+        const uint8_t value = uint8_t(clamp255(v[j])), identity = uint8_t(j);
         const bool allColours = mode < 1 || mode > 4;
         table.red[j] = mode == 1 || allColours ? value : identity;
         table.green[j] = mode == 2 || allColours ? value : identity;
@@ -256,7 +256,7 @@ void EqualizeValue(ImageEngine& engine, int32_t strength) {
 
 void WhiteBalance(ImageEngine& engine, int32_t level, int32_t dose) {
     if (!engine.executing()) {
-        RecordStep(engine, WhiteBalance, kCountThenApply, clampByte(level), dose);
+        RecordStep(engine, WhiteBalance, kCountThenApply, clamp255(level), dose);
         return;
     }
     ChromaBin* bins = reinterpret_cast<ChromaBin*>(engine.run.lines.arenaBase);
@@ -288,12 +288,12 @@ void WhiteBalance(ImageEngine& engine, int32_t level, int32_t dose) {
     copyInputToOutput(engine);
     for (int32_t i = 0; i < n; ++i) {
         PixelRecord& p = engine.run.lines.output[i];
-        const int32_t r1 = clampByte(p.red + offsets[0]), g1 = clampByte(p.green + offsets[1]),
-                      b1 = clampByte(p.blue + offsets[2]);
+        const int32_t r1 = clamp255(p.red + offsets[0]), g1 = clamp255(p.green + offsets[1]),
+                      b1 = clamp255(p.blue + offsets[2]);
         const int32_t d = lumaOf(p) - lumaOf(r1, g1, b1);  // keep the pixel's luma
-        p.red = uint8_t(clampByte(r1 + d));
-        p.green = uint8_t(clampByte(g1 + d));
-        p.blue = uint8_t(clampByte(b1 + d));
+        p.red = uint8_t(clamp255(r1 + d));
+        p.green = uint8_t(clamp255(g1 + d));
+        p.blue = uint8_t(clamp255(b1 + d));
     }
 }
 
