@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "app/picture/ImageConversion.h"
 #include "app/picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -28,21 +29,6 @@ constexpr const char* kSheetHelp =
 
 constexpr int kLabelHeight = 30;
 constexpr int kGap = 6;
-
-QImage imageOf(const Dib& dib) {
-    return QImage(reinterpret_cast<const uchar*>(dib.pixels.get()), dib.width, dib.height, dib.width * 4,
-                  QImage::Format_ARGB32_Premultiplied)
-        .copy();
-}
-
-DibPtr dibOf(const QImage& image) {
-    const QImage premultiplied = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    DibPtr dib = createDib32(premultiplied.width(), premultiplied.height(), kDibNoFill);
-    if (!dib) return nullptr;
-    for (int y = 0; y < dib->height; ++y)
-        std::memcpy(dib->row(y), premultiplied.constScanLine(y), size_t(dib->width) * 4);
-    return dib;
-}
 
 }  // namespace
 
@@ -108,7 +94,7 @@ int runSheet(const std::vector<std::string>& args) {
             painter.setPen(Qt::red);
             painter.drawText(QRect(x, y, size, size), Qt::AlignCenter, "failed");
         } else {
-            painter.drawImage(QPoint(x + (size - result->width) / 2, y + (size - result->height) / 2), imageOf(*result));
+            painter.drawImage(QPoint(x + (size - result->width) / 2, y + (size - result->height) / 2), imageFromDib(*result));
         }
         painter.setPen(QColor(230, 230, 230));
         const QString label = QString::number(effect) + " " + QString::fromStdString(labelString(&record.effects[effect]));
@@ -116,7 +102,7 @@ int runSheet(const std::vector<std::string>& args) {
     }
     painter.end();
 
-    const DibPtr out = dibOf(sheet);
+    const DibPtr out = dibFromImage(sheet);
     if (!out) return fail(kExitOutputNotWritten, files[1], "out of memory");
     const PictureRecord outRecord{out->width, out->height, files[1]};
     if (!savePicture(files[1], *out, outRecord, settings.scaling, reason)) return fail(kExitOutputNotWritten, files[1], reason);
