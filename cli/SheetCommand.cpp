@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <cstring>
 #include <iostream>
 
 #include "app/picture/ImageConversion.h"
