@@ -16,7 +16,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/picture/ImageConversion.h"
+#include "picture/ImageConversion.h"
 #include "app/Icons.h"
 #include "app/KestrovaDlg.h"
 #include "app/PreviewWidget.h"

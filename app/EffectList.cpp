@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "app/picture/PictureOps.h"
+#include "picture/PictureOps.h"
 #include "framework/LabelString.h"
 
 namespace kestrova {

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 
-#include "engine/Dib.h"
+#include "engine/core/Dib.h"
 #include "labels/LabelText.h"
 
 namespace kestrova {

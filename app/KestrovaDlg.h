@@ -12,8 +12,8 @@
 
 #include "app/PickPoint.h"
 #include "app/PictureStore.h"
-#include "app/picture/PictureFiles.h"
-#include "engine/ImageEngine.h"
+#include "picture/PictureFiles.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 
 class QAction;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/picture/PictureOps.h"
+#include "picture/PictureOps.h"
 
 namespace kestrova {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/picture/PictureFiles.h"
-#include "app/picture/PictureOps.h"
-#include "engine/Dib.h"
+#include "picture/PictureFiles.h"
+#include "picture/PictureOps.h"
+#include "engine/core/Dib.h"
 
 namespace kestrova {
 

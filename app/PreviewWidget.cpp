@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/picture/ImageConversion.h"
+#include "picture/ImageConversion.h"
 
 namespace kestrova {
 namespace {

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/PickPoint.h"
-#include "engine/Dib.h"
+#include "engine/core/Dib.h"
 
 namespace kestrova {
 

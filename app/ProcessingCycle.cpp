@@ -8,12 +8,12 @@
 #include <QTimer>
 
 #include "app/EffectList.h"
-#include "app/picture/ImageConversion.h"
+#include "picture/ImageConversion.h"
 #include "app/KestrovaDlg.h"
 #include "app/PreviewWidget.h"
 #include "app/ShellText.h"
 #include "app/WaitCursor.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/ExecuteSteps.h"
 #include "framework/LabelString.h"
 #include "labels/ShellLabels.h"
 

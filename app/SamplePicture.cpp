@@ -7,7 +7,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 
-#include "app/picture/ImageConversion.h"
+#include "picture/ImageConversion.h"
 
 namespace kestrova {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Dib.h"
+#include "engine/core/Dib.h"
 
 namespace kestrova {
 

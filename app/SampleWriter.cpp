@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/SamplePicture.h"
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova {
 

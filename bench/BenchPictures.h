@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Dib.h"
+#include "engine/core/Dib.h"
 
 namespace kestrova::bench {
 

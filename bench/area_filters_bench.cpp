@@ -7,19 +7,19 @@
 #include <functional>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/BoxBlur.h"
-#include "engine/EdgeDetect.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/MaximumFilter.h"
-#include "engine/RankFilter.h"
-#include "engine/RenderCellNoise.h"
-#include "engine/RenderClouds.h"
-#include "engine/RenderNoiseLayer.h"
-#include "engine/ShadeRelief.h"
-#include "engine/SmudgeDisplace.h"
-#include "engine/TentBlur.h"
-#include "engine/WindowMean.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/edge/EdgeDetect.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/rank/MaximumFilter.h"
+#include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/texture/RenderCellNoise.h"
+#include "engine/primitives/texture/RenderClouds.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/primitives/relief/ShadeRelief.h"
+#include "engine/primitives/displace/SmudgeDisplace.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
 
 namespace kestrova::bench {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "bench/BenchPictures.h"
 #include "effects/EffectCatalog.h"
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova::bench {

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/ColourOp.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/ExecuteSteps.h"
 
 namespace kestrova::bench {
 namespace {

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/ChannelArithmetic.h"
-#include "engine/ColourSpaceAdjustments.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/HistogramPrimitives.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
+#include "engine/primitives/tone/ColourSpaceAdjustments.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/tone/HistogramPrimitives.h"
 
 namespace kestrova::bench {
 namespace {

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
 
 namespace kestrova::bench {
 namespace {

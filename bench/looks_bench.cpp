@@ -5,17 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/FilmScratches.h"
-#include "engine/LocalContrast.h"
-#include "engine/RainbowVignette.h"
-#include "engine/ScatterPattern.h"
-#include "engine/ScatterSmooth.h"
-#include "engine/ShakeCopies.h"
-#include "engine/ShiftChannels.h"
-#include "engine/TextureOverlay.h"
-#include "engine/WaveformShift.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/texture/FilmScratches.h"
+#include "engine/primitives/tone/LocalContrast.h"
+#include "engine/primitives/tone/RainbowVignette.h"
+#include "engine/primitives/texture/ScatterPattern.h"
+#include "engine/primitives/blur/ScatterSmooth.h"
+#include "engine/primitives/displace/ShakeCopies.h"
+#include "engine/primitives/displace/ShiftChannels.h"
+#include "engine/primitives/texture/TextureOverlay.h"
+#include "engine/primitives/displace/WaveformShift.h"
 
 namespace kestrova::bench {
 namespace {

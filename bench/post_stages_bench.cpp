@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/PostStages.h"
-#include "engine/ToneBlocks.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/stages/PostStages.h"
+#include "engine/stages/ToneBlocks.h"
 
 namespace kestrova::bench {
 namespace {

@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "bench/BenchPictures.h"
-#include "engine/BasicSteps.h"
-#include "engine/BilateralFilter.h"
-#include "engine/DilateCross.h"
-#include "engine/ErodeCross.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/FourCornerGradient.h"
-#include "engine/GaussianBlur.h"
-#include "engine/MinimumFilter.h"
-#include "engine/ModeFilter.h"
-#include "engine/MosquitoFilter.h"
-#include "engine/PerlinNoise2.h"
-#include "engine/RangeSmooth.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/BilateralFilter.h"
+#include "engine/primitives/rank/DilateCross.h"
+#include "engine/primitives/rank/ErodeCross.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/texture/FourCornerGradient.h"
+#include "engine/primitives/blur/GaussianBlur.h"
+#include "engine/primitives/rank/MinimumFilter.h"
+#include "engine/primitives/rank/ModeFilter.h"
+#include "engine/primitives/blur/MosquitoFilter.h"
+#include "engine/primitives/texture/PerlinNoise2.h"
+#include "engine/primitives/blur/RangeSmooth.h"
 
 namespace kestrova::bench {
 namespace {

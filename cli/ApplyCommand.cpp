@@ -6,7 +6,7 @@
 #include <iostream>
 #include <optional>
 
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"

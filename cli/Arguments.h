@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
 

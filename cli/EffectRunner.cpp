@@ -5,7 +5,7 @@
 
 #include "cli/Arguments.h"
 #include "effects/EffectCatalog.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/ExecuteSteps.h"
 
 namespace kestrova::cli {
 

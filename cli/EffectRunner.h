@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Dib.h"
-#include "engine/ImageEngine.h"
+#include "engine/core/Dib.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova::cli {

@@ -4,12 +4,12 @@
 
 #include <iostream>
 
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "engine/BasicSteps.h"
-#include "engine/ColourOp.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/ExecuteSteps.h"
 
 namespace kestrova::cli {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/picture/ImageConversion.h"
-#include "app/picture/PictureFiles.h"
+#include "picture/ImageConversion.h"
+#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"

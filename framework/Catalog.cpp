@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "engine/ImageEngine.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

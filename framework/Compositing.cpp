@@ -1,4 +1,4 @@
-#include "engine/ColourOp.h"
+#include "engine/colour/ColourOp.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/ImageEngine.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

@@ -22,7 +22,7 @@
 #include "app/PreviewWidget.h"
 #include "app/QtPanelControls.h"
 #include "app/SamplePicture.h"
-#include "engine/BasicSteps.h"
+#include "engine/core/BasicSteps.h"
 #include "framework/LabelString.h"
 
 namespace kestrova {

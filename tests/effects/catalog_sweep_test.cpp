@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "effects/EffectCatalog.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/ExecuteSteps.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

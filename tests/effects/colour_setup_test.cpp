@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/EffectCatalog.h"
-#include "engine/ImageEngine.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 #include "labels/CompositingList.h"
 #include "labels/ParameterLabels.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ExecuteSteps.h"
-#include "engine/ImageEngine.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/core/ImageEngine.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova::testing {

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/ImageEngine.h"
-#include "engine/PixelRecord.h"
+#include "engine/core/ImageEngine.h"
+#include "engine/core/PixelRecord.h"
 
 namespace kestrova::testing {
 

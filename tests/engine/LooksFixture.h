@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Dib.h"
-#include "engine/ImageEngine.h"
-#include "engine/StepRecord.h"
+#include "engine/core/Dib.h"
+#include "engine/core/ImageEngine.h"
+#include "engine/core/StepRecord.h"
 
 namespace kestrova::testing {
 

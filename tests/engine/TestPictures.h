@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/Dib.h"
+#include "engine/core/Dib.h"
 
 namespace kestrova::testing {
 

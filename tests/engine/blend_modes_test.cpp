@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/BlendModes.h"
+#include "engine/colour/BlendModes.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

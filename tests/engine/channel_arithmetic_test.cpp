@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/ChannelArithmetic.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
+#include "engine/core/ExecuteSteps.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

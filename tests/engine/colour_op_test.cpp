@@ -2,7 +2,7 @@
 // post-processing bits.
 #include <gtest/gtest.h>
 
-#include "engine/ColourOp.h"
+#include "engine/colour/ColourOp.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

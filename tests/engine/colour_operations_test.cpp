@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/ColourOp.h"
-#include "engine/ColourOperations.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/colour/ColourOperations.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

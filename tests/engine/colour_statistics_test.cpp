@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/ColourSpaceAdjustments.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/HistogramPrimitives.h"
+#include "engine/primitives/tone/ColourSpaceAdjustments.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/tone/HistogramPrimitives.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ColourValue.h"
-#include "engine/ToneCurves.h"
+#include "engine/colour/ColourValue.h"
+#include "engine/colour/ToneCurves.h"
 
 namespace kestrova {
 namespace {

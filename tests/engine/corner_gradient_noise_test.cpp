@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/ColourValue.h"
-#include "engine/FourCornerGradient.h"
-#include "engine/PerlinNoise2.h"
-#include "engine/Recording.h"
+#include "engine/colour/ColourValue.h"
+#include "engine/primitives/texture/FourCornerGradient.h"
+#include "engine/primitives/texture/PerlinNoise2.h"
+#include "engine/core/Recording.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

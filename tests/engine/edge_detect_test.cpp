@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/EdgeDetect.h"
-#include "engine/Recording.h"
+#include "engine/primitives/edge/EdgeDetect.h"
+#include "engine/core/Recording.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ImageEngine.h"
+#include "engine/core/ImageEngine.h"
 
 namespace kestrova {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/Recording.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/core/Recording.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/BasicSteps.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/PostStages.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/stages/PostStages.h"
 #include "tests/engine/ColourOpFixture.h"
 #include "tests/engine/TestPictures.h"
 

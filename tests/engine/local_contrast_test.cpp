@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/ExecuteSteps.h"
-#include "engine/LocalContrast.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/tone/LocalContrast.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
 

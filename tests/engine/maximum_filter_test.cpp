@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/MaximumFilter.h"
-#include "engine/Recording.h"
+#include "engine/primitives/rank/MaximumFilter.h"
+#include "engine/core/Recording.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

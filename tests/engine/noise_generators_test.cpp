@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/Recording.h"
-#include "engine/RenderCellNoise.h"
-#include "engine/RenderClouds.h"
-#include "engine/RenderNoiseLayer.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/texture/RenderCellNoise.h"
+#include "engine/primitives/texture/RenderClouds.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/EdgeBuffer.h"
-#include "engine/PostStages.h"
+#include "engine/stages/EdgeBuffer.h"
+#include "engine/stages/PostStages.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/BasicSteps.h"
-#include "engine/ColourOp.h"
-#include "engine/ExecuteSteps.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/ExecuteSteps.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/RangeSmooth.h"
-#include "engine/Recording.h"
+#include "engine/primitives/blur/RangeSmooth.h"
+#include "engine/core/Recording.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

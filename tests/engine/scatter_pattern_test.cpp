@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/ColourValue.h"
-#include "engine/ExecuteSteps.h"
-#include "engine/Recording.h"
-#include "engine/ScatterPattern.h"
+#include "engine/colour/ColourValue.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/texture/ScatterPattern.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
 

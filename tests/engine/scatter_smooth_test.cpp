@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/ExecuteSteps.h"
-#include "engine/ScatterSmooth.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/blur/ScatterSmooth.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
 

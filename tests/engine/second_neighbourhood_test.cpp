@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/EdgeBuffer.h"
-#include "engine/PostStageFamilies.h"
-#include "engine/PostStages.h"
-#include "engine/SecondStageLooks.h"
+#include "engine/stages/EdgeBuffer.h"
+#include "engine/stages/PostStageFamilies.h"
+#include "engine/stages/PostStages.h"
+#include "engine/stages/SecondStageLooks.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Recording.h"
-#include "engine/ShadeRelief.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/relief/ShadeRelief.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Recording.h"
-#include "engine/SmudgeDisplace.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/displace/SmudgeDisplace.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/BasicSteps.h"
-#include "engine/ColourOp.h"
-#include "engine/ImageEngine.h"
-#include "engine/PostStages.h"
-#include "engine/Recording.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/ImageEngine.h"
+#include "engine/stages/PostStages.h"
+#include "engine/core/Recording.h"
 
 namespace kestrova {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Recording.h"
-#include "engine/TentBlur.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/blur/TentBlur.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ExecuteSteps.h"
-#include "engine/TextureOverlay.h"
+#include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/texture/TextureOverlay.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/PostStages.h"
-#include "engine/ToneBlocks.h"
+#include "engine/stages/PostStages.h"
+#include "engine/stages/ToneBlocks.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {

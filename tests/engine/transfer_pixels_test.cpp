@@ -3,9 +3,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/Drawing.h"
-#include "engine/ImageDescriptor.h"
-#include "engine/TransferPixels.h"
+#include "engine/core/Drawing.h"
+#include "engine/core/ImageDescriptor.h"
+#include "engine/core/TransferPixels.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Recording.h"
-#include "engine/WindowMean.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/blur/WindowMean.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/EffectCatalog.h"
-#include "engine/ColourOp.h"
-#include "engine/ImageEngine.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ImageEngine.h"
+#include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 #include "framework/LabelString.h"
 #include "tests/framework/FakePanelControls.h"

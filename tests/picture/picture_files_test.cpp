@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/picture/PictureFiles.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova {
 namespace {

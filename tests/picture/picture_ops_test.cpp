@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/picture/PictureOps.h"
+#include "picture/PictureOps.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

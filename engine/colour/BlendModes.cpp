@@ -1,0 +1,224 @@
+#include "engine/colour/BlendModes.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "engine/colour/ColourOperations.h"
+
+namespace kestrova {
+namespace {
+
+// Runs a whole-pixel blend: f(lower, upper, X) fills the three blend values,
+// then each channel is mixed into the lower one by b.
+template <class PixelBlend>
+void blendPixels(PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper, int32_t n,
+                 int32_t b, PixelBlend f) {
+    for (int32_t i = 0; i < n; ++i) {
+        const PixelRecord l = lower[i], u = upper[i];
+        int32_t x[3];
+        f(l, u, x);
+        uint8_t* d = channels(destination[i]);
+        const uint8_t* lc = channels(l);
+        for (int c = 0; c < 3; ++c) d[c] = uint8_t(clamp255((x[c] * b + lc[c] * (256 - b)) >> 8));
+    }
+}
+
+// The results of a channel blend at one dose for every pair of lower and upper
+// values, indexed lower * 256 + upper. Kept per thread and rebuilt only when
+// the mode or the dose changes, so a line costs three lookups a pixel.
+struct ChannelTable {
+    int32_t mode = 0, b = 0;
+    std::array<uint8_t, 65536> result;
+};
+
+// The same for a blend that looks at one channel pair at a time: each channel
+// is mixed exactly as blendPixels mixes it, looked up in the mode's table.
+template <class ChannelBlend>
+void blendChannels(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
+                   int32_t n, int32_t b, ChannelBlend f) {
+    thread_local ChannelTable table;
+    if (table.mode != mode || table.b != b) {
+        for (int32_t l = 0; l < 256; ++l)
+            for (int32_t u = 0; u < 256; ++u) table.result[l * 256 + u] = uint8_t(clamp255((f(l, u) * b + l * (256 - b)) >> 8));
+        table.mode = mode;
+        table.b = b;
+    }
+    const uint8_t* result = table.result.data();
+    for (int32_t i = 0; i < n; ++i) {
+        const PixelRecord l = lower[i], u = upper[i];
+        PixelRecord d = destination[i];
+        d.blue = result[l.blue * 256 + u.blue];
+        d.green = result[l.green * 256 + u.green];
+        d.red = result[l.red * 256 + u.red];
+        destination[i] = d;
+    }
+}
+
+// Hue order: the upper pixel's channels, ranked by size (ties in the order red,
+// green, blue), receive the lower pixel's values ranked the same way.
+void hueOrder(const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+    int32_t lowerValues[3] = {l.blue, l.green, l.red};
+    std::sort(lowerValues, lowerValues + 3, std::greater<>());
+    const uint8_t* uc = channels(u);
+    int32_t rank[3] = {2, 1, 0};  // channel indices red, green, blue
+    std::stable_sort(rank, rank + 3, [&](int32_t a, int32_t c) { return uc[a] > uc[c]; });
+    for (int k = 0; k < 3; ++k) x[rank[k]] = lowerValues[k];
+}
+
+// Saturation: the lower channels are spread around their largest value so that
+// the lower chroma becomes the upper's. A lower chroma below a quarter of the
+// target is moved only by 4 * chroma / 256 of the way, so that near-greys
+// (where the hue is mostly noise) are not blown up into strong colours.
+void saturationBlend(const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+    const int32_t top = maxOf(l), lowerChroma = top - minOf(l);
+    int32_t target = maxOf(u) - minOf(u);
+    const uint8_t* lc = channels(l);
+    if (lowerChroma == 0) {
+        for (int c = 0; c < 3; ++c) x[c] = lc[c];
+        return;
+    }
+    if (lowerChroma * 4 < target) target = lowerChroma + (target - lowerChroma) * 4 * lowerChroma / 256;
+    for (int c = 0; c < 3; ++c) x[c] = clamp255(top - (top - lc[c]) * target / lowerChroma);
+}
+
+// Value: the lower pixel scaled so that its largest channel becomes the upper's.
+// When that brightens, the channels are shifted rather than scaled wherever
+// scaling would widen the chroma beyond the lower pixel's own.
+void valueBlend(const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+    const int32_t upperMax = maxOf(u), lowerMax = maxOf(l);
+    const uint8_t* lc = channels(l);
+    for (int c = 0; c < 3; ++c) {
+        if (lowerMax == 0) {
+            x[c] = lc[c];
+        } else {
+            const int32_t scaled = lc[c] * upperMax / lowerMax;
+            x[c] = lowerMax < upperMax ? std::max(scaled, lc[c] + upperMax - lowerMax) : scaled;
+        }
+    }
+}
+
+// Upper channel normalised to full brightness (modes 7 and 10).
+inline int32_t brightened(int32_t u, int32_t m) { return m == 0 ? 255 : u * 255 / m; }
+
+inline int32_t hardLight(int32_t l, int32_t u) {
+    return u < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255;
+}
+
+}  // namespace
+
+void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
+                int32_t n, int32_t dose) {
+    const int32_t b = dose * 256 / 100;
+    auto channelMode = [&](auto f) { blendChannels(mode, destination, lower, upper, n, b, f); };
+    auto pixelMode = [&](auto f) { blendPixels(destination, lower, upper, n, b, f); };
+    switch (mode) {
+    case 1:
+        if (b <= 256) {
+            channelMode([](int32_t, int32_t u) { return u; });
+            return;
+        }
+        // Above full dose the result runs past U, away from L.
+        for (int32_t i = 0; i < n; ++i) {
+            const uint8_t* lc = channels(lower[i]);
+            const uint8_t* uc = channels(upper[i]);
+            uint8_t* d = channels(destination[i]);
+            int32_t x[3];
+            for (int c = 0; c < 3; ++c) x[c] = clamp255(lc[c] + (((uc[c] - lc[c]) * b) >> 8));
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(x[c]);
+        }
+        return;
+    case 2:
+        pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+            const int32_t shift = lumaOf(u) - lumaOf(l);
+            const uint8_t* lc = channels(l);
+            for (int c = 0; c < 3; ++c) x[c] = clamp255(lc[c] + shift);
+        });
+        return;
+    case 3:
+        pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+            const int32_t shift = lumaOf(l) - lumaOf(u);
+            const uint8_t* uc = channels(u);
+            for (int c = 0; c < 3; ++c) x[c] = clamp255(uc[c] + shift);
+        });
+        return;
+    case 4: pixelMode(hueOrder); return;
+    case 5: pixelMode(saturationBlend); return;
+    case 6: pixelMode(valueBlend); return;
+    case 7:
+        pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+            const int32_t m = maxOf(u);
+            const uint8_t* lc = channels(l);
+            const uint8_t* uc = channels(u);
+            for (int c = 0; c < 3; ++c) x[c] = (lc[c] * (255 - m) + m * brightened(uc[c], m)) / 255;
+        });
+        return;
+    case 8:
+    case 9:
+        pixelMode([mode](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+            const int32_t m = mode == 8 ? maxOf(u) : std::min(8 * maxOf(u), 255);
+            const uint8_t* lc = channels(l);
+            const uint8_t* uc = channels(u);
+            for (int c = 0; c < 3; ++c) x[c] = (uc[c] * m + lc[c] * (255 - m)) / 255;
+        });
+        return;
+    case 10:
+        pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
+            const int32_t m = maxOf(u);
+            const uint8_t* lc = channels(l);
+            const uint8_t* uc = channels(u);
+            for (int c = 0; c < 3; ++c) {
+                const int32_t tint = 3 * ((255 - m) * lc[c] + m * brightened(uc[c], m)) / 255;
+                x[c] = ((std::abs(lc[c] - uc[c]) + tint) * 64) >> 8;
+            }
+        });
+        return;
+    case 11: channelMode([](int32_t l, int32_t u) { return std::min(l, u); }); return;
+    case 12: channelMode([](int32_t l, int32_t u) { return std::max(l, u); }); return;
+    case 13:
+    case 26: channelMode([](int32_t l, int32_t u) { return clamp255(l + u); }); return;
+    case 14: channelMode([](int32_t l, int32_t u) { return clamp255(l - u); }); return;
+    case 15: channelMode([](int32_t l, int32_t u) { return l * u / 255; }); return;
+    case 16: channelMode([](int32_t l, int32_t u) { return clamp255((l + 1) * 255 / (u + 1)); }); return;
+    case 17: channelMode([](int32_t l, int32_t u) { return 255 - (255 - l) * (255 - u) / 255; }); return;
+    case 18:
+        channelMode([](int32_t l, int32_t u) { return l < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; });
+        return;
+    case 19: channelMode(hardLight); return;
+    case 20:
+        // Soft light carries the dose inside its own weight and is stored as it is.
+        for (int32_t i = 0; i < n; ++i) {
+            const uint8_t* lc = channels(lower[i]);
+            const uint8_t* uc = channels(upper[i]);
+            int32_t x[3];
+            for (int c = 0; c < 3; ++c) {
+                const int32_t k = std::abs(2 * uc[c] - 255) * b / 255;
+                x[c] = clamp255(((256 - k) * lc[c] + k * hardLight(lc[c], uc[c])) >> 8);
+            }
+            uint8_t* d = channels(destination[i]);
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(x[c]);
+        }
+        return;
+    case 21:
+        channelMode([](int32_t l, int32_t u) {
+            return u < 128 ? clamp255((l + 2 * u - 255) * 256 / (2 * u + 1)) : clamp255(l * 256 / (511 - 2 * u));
+        });
+        return;
+    case 22: channelMode([](int32_t l, int32_t u) { return clamp255(l + 2 * u - 255); }); return;
+    case 23:
+        channelMode([](int32_t l, int32_t u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); });
+        return;
+    case 24: channelMode([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; }); return;
+    case 25: channelMode([](int32_t l, int32_t u) { return clamp255(l * 255 / (255 - std::min(u, 254))); }); return;
+    case 27: channelMode([](int32_t l, int32_t u) { return u == 0 ? 0 : clamp255(255 - (255 - l) * 255 / u); }); return;
+    case 28: channelMode([](int32_t l, int32_t u) { return clamp255(l + u - 255); }); return;
+    case 29: channelMode([](int32_t l, int32_t u) { return std::abs(l - u); }); return;
+    case 30: channelMode([](int32_t l, int32_t u) { return ((255 - l) * u + (255 - u) * l) / 255; }); return;
+    case 31: channelMode([](int32_t l, int32_t u) { return l | u; }); return;
+    case 32: channelMode([](int32_t l, int32_t u) { return l & u; }); return;
+    case 33: channelMode([](int32_t l, int32_t u) { return l ^ u; }); return;
+    default: return;
+    }
+}
+
+}  // namespace kestrova

@@ -1,0 +1,336 @@
+#include "engine/core/ExecuteSteps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <numbers>
+
+#include "engine/colour/ColourOp.h"
+#include "engine/stages/PostStages.h"
+#include "engine/core/TransferPixels.h"
+
+namespace kestrova {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double guardedInverse(double v) { return v > 0 ? 1.0 / v : 0.0; }
+
+// The centre of the effect (the picked point, or the middle moved by the centre
+// shifts) and its distances to the picture's edges and corners.
+void placeCentre(ImageEngine& engine, const Dib& input) {
+    RunBlock& run = engine.run;
+    const int32_t width = input.width, height = input.height;
+    run.pointFlag = 0;
+    run.pointAngle = 0;
+    run.doubledCentreX = (run.settings.centreShiftX + 100) * (width - 1) / 100;
+    run.doubledCentreY = (run.settings.centreShiftY + 100) * (height - 1) / 100;
+    if (engine.pickPoint && static_cast<uint32_t>(engine.pickPoint[0]) < 10000 &&
+        static_cast<uint32_t>(engine.pickPoint[1]) < 10000) {
+        const int32_t px = engine.pickPoint[0], py = engine.pickPoint[1];
+        const int32_t x = static_cast<int32_t>(int64_t(width) * px / 10000);
+        const int32_t y = static_cast<int32_t>(int64_t(height) * py / 10000);
+        run.doubledCentreX = 2 * x;
+        run.doubledCentreY = 2 * y;
+        const double a = std::atan2(py - 5000.0, px - 5000.0);
+        const double v = (3 * kPi / 2 - a) / (2 * kPi) + 1'000'000;
+        run.pointAngle = (v - std::trunc(v)) * 360;
+        run.pointFlag = -1;
+        ReadPixel(run.source, run.region.x0 + x, run.region.y0 + y, run.pickedColour);
+    }
+
+    CentreGeometry& g = run.centre;
+    g.centreX = g.centreXAgain = run.doubledCentreX * 0.5;
+    g.centreY = g.centreYAgain = run.doubledCentreY * 0.5;
+    g.right = (width - 1) - g.centreX;
+    g.bottom = (height - 1) - g.centreY;
+    g.inverseCentreX = 1 / g.centreX;  // unguarded: infinite on the left edge
+    g.inverseCentreY = 1 / g.centreY;
+    g.inverseRight = 1 / g.right;
+    g.inverseBottom = 1 / g.bottom;
+    g.nearX = std::min(g.centreX, g.right);
+    g.nearY = std::min(g.centreY, g.bottom);
+    g.nearestCorner = std::sqrt(g.nearX * g.nearX + g.nearY * g.nearY);
+    g.farX = std::max(g.centreX, g.right);
+    g.farY = std::max(g.centreY, g.bottom);
+    g.farthestCorner = std::sqrt(g.farX * g.farX + g.farY * g.farY);
+    g.inverseNearX = guardedInverse(g.nearX);
+    g.inverseNearY = guardedInverse(g.nearY);
+    g.inverseNearestCorner = guardedInverse(g.nearestCorner);
+    g.inverseFarX = guardedInverse(g.farX);
+    g.inverseFarY = guardedInverse(g.farY);
+    g.inverseFarthestCorner = guardedInverse(g.farthestCorner);
+}
+
+int32_t totalLines(const RunBlock& run, int32_t width, int32_t height) {
+    const int32_t steps = run.steps.count;
+    const bool columnsFirst = run.settings.columnsFirst != 0;
+    if (run.settings.fixedOrientation) return steps * (columnsFirst ? width : height);
+    // Without a fixed orientation, rows and columns alternate from step to step.
+    const int32_t firstKind = (steps + 1) / 2, secondKind = steps / 2;
+    const int32_t rowSteps = columnsFirst ? secondKind : firstKind;
+    const int32_t columnSteps = steps - rowSteps;
+    return rowSteps * height + columnSteps * width;
+}
+
+void fillBackground(RunBlock& run) {
+    const int32_t background = run.settings.background;
+    if (background == 0) return;
+    PixelRecord fill{};
+    if (background > 0) {
+        fill.blue = uint8_t(background >> 16);
+        fill.green = uint8_t(background >> 8);
+        fill.red = uint8_t(background);
+        fill.alpha = 255;
+    }
+    FillRectangle(run.output, 0, 0, run.output.width, run.output.height, fill);
+}
+
+// Sets the cursor for a step run by rows or by columns.
+void startStep(RunBlock& run, bool columns) {
+    ExecutionCursor& c = run.cursor;
+    const ProcessRegion& r = run.region;
+    c.columns = columns;
+    c.alongX = columns ? 0 : 1;
+    c.alongY = columns ? 1 : 0;
+    c.acrossX = columns ? 1 : 0;
+    c.acrossY = columns ? 0 : 1;
+    c.extentX = columns ? 1 : r.width;
+    c.extentY = columns ? r.height : 1;
+    c.lineLength = c.extentX * c.extentY;
+    c.lineCount = columns ? r.width : r.height;
+    c.alongStart = columns ? r.y0 : r.x0;
+    c.alongEnd = columns ? r.y1 : r.x1;
+    c.acrossStart = columns ? r.x0 : r.y0;
+    c.acrossEnd = columns ? r.x1 : r.y1;
+    c.stepCalled = 0;
+    c.firstLineOfStep = 1;
+    run.source.markPlane = nullptr;
+    run.output.markPlane = nullptr;
+}
+
+// Reads the line at distance `distance` across from the current one, 8 pixels
+// of padding on each side, into ring line `k`.
+void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t distance, bool adjust) {
+    RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    const ImageDescriptor& from = record.inputAdjustments[0] ? run.source : run.output;
+    PixelRecord* line = run.lines.ring[k];
+    const int32_t n = c.lineLength + 16;
+    if (c.columns) TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX + distance, c.lineStartY - 8, 1, n, line);
+    else TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX - 8, c.lineStartY + distance, n, 1, line);
+    if (adjust) AdjustInputLine(engine, record.inputAdjustments, n, line);
+}
+
+// Keeps 17 neighbouring lines: on the step's first line all are read, after
+// that only the line 8 ahead; the others move down by one.
+void fillLineRing(ImageEngine& engine, const StepRecord& record, int32_t lineNumber, bool adjust) {
+    RunBlock& run = engine.run;
+    for (int k = 0; k < WorkArena::kRingLines; ++k)
+        run.lines.ring[k] = engine.arena.ringLine((lineNumber + k) % WorkArena::kRingLines, run.cursor.lineLength);
+    if (lineNumber == 0) {
+        for (int k = 0; k < WorkArena::kRingLines; ++k) readRingLine(engine, record, k, k - 8, adjust);
+    } else {
+        readRingLine(engine, record, 16, 8, adjust);
+    }
+    run.lines.input = run.lines.ring[8] + 8;
+}
+
+// Calls the step once per cell of the band that ends on this line.
+void runCells(ImageEngine& engine, const StepRecord& record, int32_t lineIndex) {
+    RunBlock& run = engine.run;
+    ExecutionCursor& c = run.cursor;
+    TileCellState& cell = run.cell;
+    const bool columns = c.columns;
+    const int32_t lines = c.lineCount, length = c.lineLength;
+    const int32_t sizeAcross = columns ? record.tileGrid.cellWidth : record.tileGrid.cellHeight;
+    const int32_t sizeAlong = columns ? record.tileGrid.cellHeight : record.tileGrid.cellWidth;
+
+    const int32_t bands = (lines + sizeAcross - 1) / sizeAcross;
+    const int32_t band = static_cast<int32_t>(int64_t(bands) * lineIndex / lines);
+    (columns ? cell.across : cell.down) = bands;
+    (columns ? cell.column : cell.row) = band;
+    if (lineIndex + 1 < lines && int64_t(bands) * (lineIndex + 1) / lines == band) return;
+
+    const int32_t acrossFrom = static_cast<int32_t>(int64_t(lines) * band / bands);
+    const int32_t acrossTo = static_cast<int32_t>(int64_t(lines) * (band + 1) / bands);
+    const int32_t cellsAlong = (length + sizeAlong - 1) / sizeAlong;
+    (columns ? cell.down : cell.across) = cellsAlong;
+    // With stagger every odd band is shifted back by half a cell.
+    const int32_t offset = (record.tileGrid.stagger & band) * ((length / cellsAlong) / 2);
+
+    cell.firstCellOfLine = 1;
+    const int32_t last = length - 1 + offset;
+    for (int32_t p = 0; p <= last; ++p) {
+        const int32_t m = static_cast<int32_t>(int64_t(p) * cellsAlong / length);
+        if (p != last && int64_t(p + 1) * cellsAlong / length == m) continue;
+        const int32_t alongFrom = static_cast<int32_t>(int64_t(length) * m / cellsAlong) - offset;
+        const int32_t alongTo = static_cast<int32_t>(int64_t(length) * (m + 1) / cellsAlong) - offset;
+        if (columns) {
+            cell.x0 = run.region.x0 + acrossFrom;
+            cell.x1 = run.region.x0 + acrossTo;
+            cell.y0 = run.region.y0 + alongFrom;
+            cell.y1 = run.region.y0 + alongTo;
+            cell.row = m;
+        } else {
+            cell.x0 = run.region.x0 + alongFrom;
+            cell.x1 = run.region.x0 + alongTo;
+            cell.y0 = run.region.y0 + acrossFrom;
+            cell.y1 = run.region.y0 + acrossTo;
+            cell.column = m;
+        }
+        cell.width = cell.x1 - cell.x0;
+        cell.height = cell.y1 - cell.y0;
+        cell.area = cell.width * cell.height;
+        cell.widthMinus1 = cell.width - 1;
+        cell.heightMinus1 = cell.height - 1;
+        CallStep(engine, record);
+        cell.firstCellOfLine = 0;
+        c.firstLineOfStep = 0;
+        c.firstLineOfRun = 0;
+        c.stepCalled = 1;
+    }
+}
+
+// The step's colour operations and post-stages, in recorded order.
+void runStages(ImageEngine& engine, const StepRecord& record) {
+    int nextSlot = 0;
+    for (int32_t code : record.stages) {
+        if (code == kStagePostStages) {
+            RunPostStages(engine, 0);
+        } else if (code == kStageColourOp && nextSlot < kOpSlots) {
+            const OpSlot& slot = record.opSlots[nextSlot++];
+            if (slot.opWord != 0) ApplyColourOp(engine, slot.opWord, slot.amount, slot.extra);
+        }
+    }
+}
+
+bool anyAdjustment(const StepRecord& record) {
+    return std::any_of(record.inputAdjustments.begin() + 1, record.inputAdjustments.end(),
+                       [](int32_t word) { return word != 0; });
+}
+
+void callHook(const ProgressHooks& hooks, const std::function<void()>& hook) {
+    if (hooks.enabled && hook) hook();
+}
+
+}  // namespace
+
+double PointAngle(const ImageEngine& engine) { return engine.run.pointFlag ? engine.run.pointAngle : -1.0; }
+
+DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
+    RunBlock& run = engine.run;
+    if (!input || !input->pixels || run.steps.overflow || run.steps.count < 0 || run.steps.count > kMaxSteps)
+        return nullptr;
+
+    // Setup. The source descriptor is only ever read.
+    run.inputPicture = input;
+    if (!fillDescriptor(run.source, const_cast<Dib*>(input))) return nullptr;
+    if (!fillProcessRegion(run.region, input->width, input->height)) return nullptr;
+    const int32_t width = input->width, height = input->height;
+    const int32_t longestSide = std::max(width, height);
+    if (!engine.arena.reserve(longestSide)) return nullptr;
+    if (run.settings.sourceAlpha) run.settings.alphaInUse = 1;
+
+    DibPtr output = copyDib(*input);
+    if (!output) return nullptr;
+    DibPtr copyA, copyB;
+    if (run.settings.copyA && !(copyA = copyDib(*output))) return nullptr;
+    if (run.settings.copyB && !(copyB = copyDib(*output))) return nullptr;
+    std::unique_ptr<uint8_t[]> markPlane(new (std::nothrow) uint8_t[size_t(width) * size_t(height)]());
+    if (!markPlane) return nullptr;
+
+    run.outputPicture = output.get();
+    run.copyAPicture = copyA.get();
+    run.copyBPicture = copyB.get();
+    fillDescriptor(run.output, output.get());
+    fillDescriptor(run.copyA, copyA.get());
+    fillDescriptor(run.copyB, copyB.get());
+    ExecutionCursor& c = run.cursor;
+    c.executing = 1;
+    const int32_t colourOnly = run.settings.alphaInUse ? 0 : 1;
+    run.output.colourOnly = run.copyA.colourOnly = run.copyB.colourOnly = colourOnly;
+
+    LinePointers& lines = run.lines;
+    lines.output = engine.arena.outputLine();
+    lines.auxiliary = engine.arena.auxiliaryLine();
+    lines.operand = engine.arena.operandLine();
+    lines.saved = engine.arena.savedLine();
+    lines.extra = engine.arena.extraLine();
+    lines.tail = engine.arena.tail();
+    lines.arenaBase = engine.arena.base();
+    c.firstLineOfRun = 1;
+    c.longestSide = longestSide;
+    c.longestSidePlus16 = longestSide + 16;
+    c.stepCount = run.steps.count;
+    run.markPlane = markPlane.get();
+
+    placeCentre(engine, *input);
+    const ProgressHooks& hooks = engine.progress;
+    if (hooks.enabled && hooks.begin) hooks.begin(totalLines(run, width, height));
+    fillBackground(run);
+
+    // Releases what the run allocated, on every way out.
+    auto cleanUp = [&] {
+        engine.ownedWholePicture.reset();
+        run.wholePicture = nullptr;
+        run.markPlane = run.markLine = nullptr;
+        run.copyAPicture = run.copyBPicture = run.outputPicture = nullptr;
+        run.source = run.output = run.copyA = run.copyB = ImageDescriptor{};
+        run.inputPicture = nullptr;
+        c.executing = 0;  // no primitive may work on lines that are gone
+    };
+
+    int32_t orientation = run.settings.columnsFirst ? 1 : 0;
+    for (int32_t s = 0; s < run.steps.count; ++s) {
+        const StepRecord& record = run.steps.records[s];
+        c.stepIndex = s;
+        engine.randomState = static_cast<uint32_t>(run.settings.seed);
+        const bool columns = orientation & 1;
+        if (!run.settings.fixedOrientation) ++orientation;
+        startStep(run, columns);
+        const bool adjust = record.repeatIndex == 0 && anyAdjustment(record);
+
+        for (int32_t lineIndex = 0; lineIndex < c.lineCount; ++lineIndex) {
+            const int32_t x = run.region.x0 + (columns ? lineIndex : 0);
+            const int32_t y = run.region.y0 + (columns ? 0 : lineIndex);
+            c.lineStartX = x;
+            c.lineStartY = y;
+            c.lineOffsetX = x - run.region.x0;
+            c.lineOffsetY = y - run.region.y0;
+            c.lineNumber = lineIndex;
+            c.lastLine = c.lineOffsetX + c.lineOffsetY >= c.lineCount - 1;
+            run.markLine = run.markPlane + size_t(width) * size_t(y) + size_t(x);
+            run.markStride = columns ? width : 1;
+            // Every step sees the same random sequence on the same line.
+            engine.randomState = static_cast<uint32_t>(lineIndex) * 54321u + static_cast<uint32_t>(run.settings.seed);
+
+            if (record.ringFlag) fillLineRing(engine, record, lineIndex, adjust);
+            else lines.input = engine.arena.ringLine(0, c.lineLength);
+
+            if (record.cellMode()) {
+                runCells(engine, record, lineIndex);
+            } else {
+                CallStep(engine, record);
+                c.stepCalled = 1;
+            }
+            runStages(engine, record);
+            if (record.writeBackFlag) WriteRectangle(run.output, x, y, c.extentX, c.extentY, lines.output);
+            if (c.stepCalled) {
+                c.firstLineOfRun = 0;
+                c.firstLineOfStep = 0;
+            }
+            if (engine.abortRequested && engine.abortRequested()) {
+                callHook(hooks, hooks.end);
+                cleanUp();
+                return nullptr;
+            }
+            callHook(hooks, hooks.lineDone);
+        }
+    }
+    callHook(hooks, hooks.end);
+    cleanUp();
+    return output;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,50 @@
+#pragma once
+
+// The dual-mode convention of engine primitives. Outside execution a primitive
+// records itself and returns; during execution it works on the current line:
+//
+//   void TentBlur(ImageEngine& engine, int32_t radius) {
+//       if (!engine.executing()) { RecordStep(engine, TentBlur, {1, 1, 1}, radius); return; }
+//       ... work on the current line ...
+//   }
+
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/core/ImageEngine.h"
+#include "engine/core/StepRecord.h"
+
+namespace kestrova {
+
+// How a primitive is recorded: the count passed to PushStep (repeats or a
+// packed cell size) and the ring and write-back flags.
+struct StepShape {
+    int32_t count;
+    int32_t ringFlag;
+    int32_t writeBackFlag;
+};
+
+// The shape of most primitives: one step that reads the LineRing and whose
+// output line is written back.
+inline constexpr StepShape kLineStep{1, 1, 1};
+
+// Writes the primitive into the function slot for its argument count and its
+// arguments into the record the next push fills, then pushes it.
+template <class... Args>
+int32_t RecordStep(ImageEngine& engine, void (*primitive)(ImageEngine&, Args...), StepShape shape,
+                   std::type_identity_t<Args>... args) {
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= kMaxStepArguments);
+    static_assert((std::is_same_v<Args, int32_t> && ...), "step arguments are int32_t");
+    StepList& list = engine.run.steps;
+    if (list.count < 0 || list.count >= kMaxSteps) {
+        list.overflow = 1;
+        return list.count;
+    }
+    StepRecord& record = list.records[list.count];
+    record.functions[sizeof...(Args)] = reinterpret_cast<AnyStepFunction>(primitive);
+    int i = 0;
+    ((record.arguments[i++] = args), ...);
+    return PushStep(engine, shape.count, shape.ringFlag, shape.writeBackFlag);
+}
+
+}  // namespace kestrova

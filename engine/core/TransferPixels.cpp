@@ -1,0 +1,343 @@
+#include "engine/core/TransferPixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/ImageEngine.h"
+
+namespace kestrova {
+namespace {
+
+PixelRecord nullSink;
+
+// Clamps a coordinate into 0..size-1; clears inside when it had to move.
+inline int32_t clampInto(int32_t v, int32_t size, uint8_t& inside) {
+    if (v < 0) {
+        inside = 0;
+        return 0;
+    }
+    if (v >= size) {
+        inside = 0;
+        return size - 1;
+    }
+    return v;
+}
+
+// The end of every read: refresh the luma, and a record from outside the
+// picture carries no alpha.
+inline void finishRecord(PixelRecord& r, uint8_t inside) {
+    r.inside = inside;
+    r.luma = lumaOf(r);
+    if (!inside) r.alpha = 0;
+}
+
+inline void readAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t inside, PixelRecord& r) {
+    setPixelWord(r, d.at(x, y));
+    finishRecord(r, inside);
+}
+
+// The picture word after one record is written over `old` in a write mode.
+// keep holds the bits of the picture's own that stay (its alpha when colour-only).
+inline uint32_t writtenWord(uint32_t old, const PixelRecord& r, int32_t mode, uint32_t keep) {
+    uint32_t colour = pixelWord(r);
+    if (mode == kWriteMultiply || mode == kWriteScreen) {
+        colour &= 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t p = (old >> shift) & 0xFF, c = (pixelWord(r) >> shift) & 0xFF;
+            const uint32_t v = mode == kWriteMultiply ? p * c / 255 : 255 - (255 - p) * (255 - c) / 255;
+            colour |= v << shift;
+        }
+    } else if (mode != kWriteReplace) {
+        colour = (colour & 0xFF000000u) | (old & 0x00FFFFFFu);  // other modes write only the alpha
+    }
+    return (old & keep) | (colour & ~keep);
+}
+
+// What a colour-only picture keeps of its own pixel on a write.
+inline uint32_t keptBits(const ImageDescriptor& d) { return d.colourOnly ? 0xFF000000u : 0u; }
+
+// The record written keeps its alpha even where it landed on a clamped
+// pixel: a one-colour shape shares one record, and the pixels after an edge
+// crossing would otherwise be drawn transparent.
+inline void finishWritten(PixelRecord& r, uint8_t inside) {
+    r.inside = inside;
+    r.luma = lumaOf(r);
+}
+
+inline void writeAt(const ImageDescriptor& d, int32_t x, int32_t y, uint8_t inside, PixelRecord& r, int32_t mode) {
+    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(d.width);
+    d.pixels[index] = writtenWord(d.pixels[index], r, mode, keptBits(d));
+    if (d.markPlane) d.markPlane[index] |= 0x80;
+    finishWritten(r, inside);
+}
+
+// Reads or writes the pixel at integer coordinates (x, y), clamped.
+inline void transferAt(const ImageDescriptor& d, bool write, int32_t mode, int32_t x, int32_t y, PixelRecord& r) {
+    uint8_t inside = 1;
+    x = clampInto(x, d.width, inside);
+    y = clampInto(y, d.height, inside);
+    if (write) writeAt(d, x, y, inside, r, mode);
+    else readAt(d, x, y, inside, r);
+}
+
+// One bilinear sample at (u, v) in pixels. Neighbours outside the picture have
+// no alpha and give no colour; a row without an inside neighbour gives its
+// vertical weight to the other row.
+void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r) {
+    const double fx = std::floor(u), fy = std::floor(v);
+    const int32_t x0 = static_cast<int32_t>(fx), y0 = static_cast<int32_t>(fy);
+    const int32_t right = static_cast<int32_t>((u - fx) * 256), left = 256 - right;
+    const int32_t lower = static_cast<int32_t>((v - fy) * 256), upper = 256 - lower;
+
+    PixelRecord n[2][2];  // [row][column]
+    uint8_t in[2][2];
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            uint8_t inside = 1;
+            const int32_t x = clampInto(x0 + column, d.width, inside);
+            const int32_t y = clampInto(y0 + row, d.height, inside);
+            setPixelWord(n[row][column], d.at(x, y));
+            if (!inside) n[row][column].alpha = 0;
+            in[row][column] = inside;
+        }
+    }
+    const int32_t alpha = ((left * n[0][0].alpha + right * n[0][1].alpha) * upper +
+                           (left * n[1][0].alpha + right * n[1][1].alpha) * lower) >> 16;
+
+    int32_t rowWeight[2] = {upper, lower};
+    const bool rowHasInside[2] = {in[0][0] || in[0][1], in[1][0] || in[1][1]};
+    if (!rowHasInside[0] && rowHasInside[1]) rowWeight[1] = 256;
+    if (!rowHasInside[1] && rowHasInside[0]) rowWeight[0] = 256;
+
+    // Channels 0..2 are the record's first three bytes: blue, green, red.
+    uint8_t* out = reinterpret_cast<uint8_t*>(&r);
+    for (int channel = 0; channel < 3; ++channel) {
+        int32_t sum = 0;
+        for (int row = 0; row < 2; ++row) {
+            const uint8_t* l = reinterpret_cast<const uint8_t*>(&n[row][0]);
+            const uint8_t* rr = reinterpret_cast<const uint8_t*>(&n[row][1]);
+            int32_t value = 0;
+            if (in[row][0] && in[row][1]) value = left * l[channel] + right * rr[channel];
+            else if (in[row][0]) value = l[channel] * 256;
+            else if (in[row][1]) value = rr[channel] * 256;
+            sum += value * rowWeight[row];
+        }
+        out[channel] = static_cast<uint8_t>(sum >> 16);
+    }
+    r.alpha = static_cast<uint8_t>(alpha);
+    finishRecord(r, in[0][0] | in[0][1] | in[1][0] | in[1][1]);
+}
+
+// Walks the line that matches n pixels: forwards, backwards or not at all.
+struct LineWalk {
+    PixelRecord* record;
+    ptrdiff_t step;
+
+    LineWalk(uint32_t flags, PixelRecord* line, int32_t n) : record(line), step(0) {
+        if (line == &nullSink || !(flags & kTransferAdvance)) return;
+        step = (flags & kTransferBackwards) ? -1 : 1;
+        if (step < 0) record = line + (n - 1);
+    }
+    PixelRecord& next() {
+        PixelRecord& r = *record;
+        record += step;
+        return r;
+    }
+};
+
+// A straight run of n pixels from position start along an axis of size
+// pixels: how many lie before the picture, inside it and after it.
+struct RunSplit {
+    int32_t before, within, after;
+};
+inline RunSplit splitRun(int32_t start, int32_t n, int32_t size) {
+    const int32_t before = static_cast<int32_t>(std::clamp<int64_t>(-int64_t(start), 0, n));
+    const int32_t within = static_cast<int32_t>(std::clamp<int64_t>(int64_t(size) - std::max(start, 0), 0, n - before));
+    return {before, within, n - before - within};
+}
+
+// Reads n pixels, stride words apart (0 repeats one pixel), into the walk's
+// records: readAt per pixel, with the clamping done by the caller.
+inline void readRun(const uint32_t* from, ptrdiff_t stride, int32_t n, uint8_t inside, LineWalk& walk) {
+    const uint32_t keep = inside ? 0xFFFFFFFFu : 0x00FFFFFFu;  // no alpha from outside the picture
+    // One record per pixel, in order; plain scalar code is the fastest here, as
+    // the records' byte fields make a vectorised luma costlier than its saving.
+    // (The walk is copied: stores to the records' bytes could alias it.)
+    LineWalk at = walk;
+    for (int32_t i = 0; i < n; ++i, from += stride) {
+        PixelRecord& r = at.next();
+        setPixelWord(r, *from & keep);
+        r.inside = inside;
+        r.luma = lumaOf(r);
+    }
+    walk = at;
+}
+
+// Writes the walk's next n records to pixels stride words apart, in order
+// (a repeated pixel takes every write in turn, as writeAt does).
+inline void writeRun(const ImageDescriptor& d, size_t index, ptrdiff_t stride, int32_t n, uint8_t inside,
+                     int32_t mode, LineWalk& walk) {
+    const uint32_t keep = keptBits(d);
+    uint32_t* to = d.pixels + index;
+    LineWalk at = walk;
+    for (int32_t i = 0; i < n; ++i, to += stride) {
+        PixelRecord& r = at.next();
+        *to = writtenWord(*to, r, mode, keep);
+        finishWritten(r, inside);
+    }
+    walk = at;
+    if (d.markPlane) {
+        for (int32_t i = 0; i < n; ++i) d.markPlane[index + i * stride] |= 0x80;
+    }
+}
+
+// Transfers n pixels from (x, y) along a row (or down a column): the fixed
+// coordinate is clamped once, the moving one splits the run into the clamped
+// pixels before the picture, the pixels inside it and the clamped ones after.
+void transferRun(const ImageDescriptor& d, bool write, int32_t mode, int32_t x, int32_t y, int32_t n, bool down,
+                 LineWalk& walk) {
+    uint8_t fixedInside = 1;
+    const int32_t size = down ? d.height : d.width;
+    const int32_t start = down ? y : x;
+    const int32_t fixed = down ? clampInto(x, d.width, fixedInside) : clampInto(y, d.height, fixedInside);
+    const ptrdiff_t along = down ? d.width : 1;
+    const RunSplit split = splitRun(start, n, size);
+    const int32_t first = std::clamp(start, 0, size - 1);
+    const size_t origin = down ? static_cast<size_t>(fixed) : static_cast<size_t>(fixed) * static_cast<size_t>(d.width);
+    const size_t parts[3] = {origin, origin + static_cast<size_t>(first) * along,
+                             origin + static_cast<size_t>(size - 1) * along};
+    const ptrdiff_t strides[3] = {0, along, 0};
+    const int32_t counts[3] = {split.before, split.within, split.after};
+    const uint8_t insides[3] = {0, fixedInside, 0};
+    for (int part = 0; part < 3; ++part) {
+        if (counts[part] == 0) continue;
+        if (write) writeRun(d, parts[part], strides[part], counts[part], insides[part], mode, walk);
+        else readRun(d.pixels + parts[part], strides[part], counts[part], insides[part], walk);
+    }
+}
+
+}  // namespace
+
+PixelRecord* NullSinkLine() { return &nullSink; }
+
+void TransferRectangle(const ImageDescriptor& d, uint32_t flags, int32_t x, int32_t y, int32_t width,
+                       int32_t height, PixelRecord* line) {
+    if (width <= 0 || height <= 0) return;
+    const int64_t total = int64_t(width) * height - d.segmentTrim;
+    if (total < 1) return;
+    const bool write = flags & kTransferWrite;
+    const int32_t mode = static_cast<int32_t>(flags & kTransferModeMask);
+    LineWalk walk(flags, line, static_cast<int32_t>(total));
+
+    if (!write && (flags & kTransferSubPixel)) {
+        for (int64_t i = 0; i < total; ++i) sampleBilinear(d, x / 10000.0, y / 10000.0, walk.next());
+        return;
+    }
+    // A one-pixel-wide rectangle is a column: one run down the picture.
+    if (width == 1) {
+        transferRun(d, write, mode, x, y, static_cast<int32_t>(total), true, walk);
+        return;
+    }
+    int64_t remaining = total;
+    for (int32_t row = 0; row < height && remaining > 0; ++row) {
+        const int32_t count = static_cast<int32_t>(std::min<int64_t>(width, remaining));
+        remaining -= count;
+        transferRun(d, write, mode, x, y + row, count, false, walk);
+    }
+}
+
+void TransferSegment(const ImageDescriptor& d, uint32_t flags, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                     PixelRecord* line) {
+    const int32_t dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int32_t sx = (x1 > x0) - (x1 < x0), sy = (y1 > y0) - (y1 < y0);
+    const int32_t longer = std::max(dx, dy), shorter = std::min(dx, dy);
+    const int32_t n = longer + 1 - d.segmentTrim;
+    if (n < 1) return;
+    const bool write = flags & kTransferWrite;
+    const int32_t mode = static_cast<int32_t>(flags & kTransferModeMask);
+    LineWalk walk(flags, line, n);
+    for (int32_t i = 0; i < n; ++i) {
+        // One pixel per step along the longer axis; the other coordinate moves
+        // by (shorter + 1) / (longer + 1) per step, truncated.
+        const int32_t across = static_cast<int32_t>(int64_t(i) * (shorter + 1) / (longer + 1));
+        const int32_t x = x0 + sx * (dx >= dy ? i : across);
+        const int32_t y = y0 + sy * (dx >= dy ? across : i);
+        if (!write && (flags & kTransferSubPixel)) sampleBilinear(d, x0 / 10000.0, y0 / 10000.0, walk.next());
+        else transferAt(d, write, mode, x, y, walk.next());
+    }
+}
+
+void TransferPixels(const ImageDescriptor& d, uint32_t flags, int32_t a, int32_t b, int32_t c, const void* points,
+                    PixelRecord* line) {
+    const uint32_t path = flags & kTransferPathMask;
+    const int32_t low = static_cast<int16_t>(c & 0xFFFF);
+    const int32_t high = c >> 16;
+    if (path == kTransferRectangle) {
+        TransferRectangle(d, flags, a, b, low, high, line);
+        return;
+    }
+    if (path == kTransferSegment) {
+        TransferSegment(d, flags, a, b, low, high, line);
+        return;
+    }
+    // A list of c points, each offset by (a, b).
+    const int32_t n = c - d.segmentTrim;
+    if (n < 1 || !points) return;
+    const bool write = flags & kTransferWrite;
+    const int32_t mode = static_cast<int32_t>(flags & kTransferModeMask);
+    LineWalk walk(flags, line, n);
+    if (flags & kTransferSubPixel) {
+        const double* p = static_cast<const double*>(points);
+        for (int32_t i = 0; i < n; ++i) {
+            PixelRecord& r = walk.next();
+            const double u = a / 10000.0 + p[2 * i], v = b / 10000.0 + p[2 * i + 1];
+            if (!write) sampleBilinear(d, u, v, r);
+            else transferAt(d, true, mode, static_cast<int32_t>(u), static_cast<int32_t>(v), r);
+        }
+        return;
+    }
+    const int32_t* p = static_cast<const int32_t*>(points);
+    for (int32_t i = 0; i < n; ++i) transferAt(d, write, mode, a + p[2 * i], b + p[2 * i + 1], walk.next());
+}
+
+void ReadPixel(const ImageDescriptor& d, int32_t x, int32_t y, PixelRecord& record) {
+    TransferRectangle(d, kTransferRectangle | kTransferAdvance, x, y, 1, 1, &record);
+}
+
+void ReadRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t width, int32_t height, PixelRecord* line) {
+    TransferRectangle(d, kTransferRectangle | kTransferAdvance, x, y, width, height, line);
+}
+
+void WriteRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t width, int32_t height,
+                    PixelRecord* line) {
+    TransferRectangle(d, kTransferRectangle | kTransferWrite | kTransferAdvance, x, y, width, height, line);
+}
+
+void FillRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t width, int32_t height,
+                   PixelRecord& record) {
+    TransferRectangle(d, kTransferRectangle | kTransferWrite, x, y, width, height, &record);
+}
+
+void ReadCurrentLine(ImageEngine& engine, const ImageDescriptor& d, PixelRecord* buffer) {
+    if (!engine.executing()) return;
+    const ExecutionCursor& c = engine.run.cursor;
+    ReadRectangle(d, c.lineStartX, c.lineStartY, c.extentX, c.extentY, buffer);
+}
+
+void WriteCurrentLine(ImageEngine& engine, const ImageDescriptor& d, PixelRecord* buffer) {
+    if (!engine.executing()) return;
+    const ExecutionCursor& c = engine.run.cursor;
+    WriteRectangle(d, c.lineStartX, c.lineStartY, c.extentX, c.extentY, buffer);
+}
+
+void CopyPicture(ImageEngine& engine, const ImageDescriptor& destination, const ImageDescriptor& source) {
+    if (!engine.executing()) return;
+    PixelRecord* buffer = engine.run.lines.operand;
+    for (int32_t y = 0; y < source.height; ++y) {
+        ReadRectangle(source, 0, y, source.width, 1, buffer);
+        WriteRectangle(destination, 0, y, source.width, 1, buffer);
+    }
+}
+
+}  // namespace kestrova

@@ -1,0 +1,131 @@
+// TentBlur is the template the other area primitives follow: the header says
+// what the primitive does and how it records itself; the arithmetic is a
+// function over spans of PixelRecords (TentBlurLine) that knows nothing of the
+// executor; the dual-mode wrapper (TentBlur) records the step outside
+// execution and, during execution, finds the line, its scratch and its
+// arguments and hands them to the arithmetic.
+
+#include "engine/primitives/blur/TentBlur.h"
+
+#include <algorithm>
+
+#include "engine/core/LineNeighbourhood.h"
+#include "engine/core/Recording.h"
+#include "engine/core/TransferPixels.h"
+
+namespace kestrova {
+namespace {
+
+// 1 + 2 + ... + n: the weight of the part of a triangle of side n that lies
+// beyond the end of the line.
+int64_t triangle(int64_t n) { return n > 0 ? n * (n + 1) / 2 : 0; }
+
+// Filters one channel of the line. A triangle of radius f is two boxes of f + 1
+// pixels one after the other, so with the prefix sums of the channel the box
+// sums B(i) = in[i] + ... + in[i + f] cost one subtraction each, and the
+// triangle sum T(x) = B(x - f) + ... + B(x) moves by one box per pixel.
+// Outside pixels add nothing: the boxes are cut at the line's ends, and the
+// divisor leaves out the weights of the missing pixels.
+template <class Get, class Put>
+void filterChannel(std::span<const PixelRecord> in, std::span<PixelRecord> out, int32_t f,
+                   std::span<int64_t> prefix, Get get, Put put) {
+    const int64_t length = static_cast<int64_t>(in.size());
+    prefix[0] = 0;
+    for (int64_t i = 0; i < length; ++i) prefix[i + 1] = prefix[i] + get(in[i]);
+    auto box = [&](int64_t first) {
+        const int64_t from = std::max<int64_t>(first, 0), to = std::min<int64_t>(first + f, length - 1);
+        return from > to ? 0 : prefix[to + 1] - prefix[from];
+    };
+    int64_t sum = 0;
+    for (int64_t i = -f; i <= 0; ++i) sum += box(i);
+    const int64_t full = int64_t(f + 1) * (f + 1);
+    for (int64_t x = 0; x < length; ++x) {
+        const int64_t weight = full - triangle(f - x) - triangle(f - (length - 1 - x));
+        put(out[x], sum / weight);
+        sum += box(x + 1) - box(x - f);
+    }
+}
+
+}  // namespace
+
+TentRadii TentBlurRadii(int32_t radius, int32_t mode, int32_t longestSide) {
+    // A negative mode only asks for a single pass; its bit 30 is not a request
+    // for per-mille radii (every bit of -1 is set).
+    const bool perMille = mode >= 0 && (mode & kTentRadiusPerMille);
+    auto limit = [&](int32_t r) {
+        const int64_t f = perMille ? int64_t(r) * longestSide / 1000 : r;
+        return static_cast<int32_t>(std::clamp<int64_t>(f, 0, 255));
+    };
+    const int32_t selection = mode & 0xFF;
+    if (selection == kTentPerChannel)
+        return {limit((radius >> 16) & 0xFF), limit((radius >> 8) & 0xFF), limit(radius & 0xFF)};
+    int32_t f = limit(radius);
+    if (selection == kTentHeight16 && f < 1) f = 1;
+    return {f, f, f};
+}
+
+void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, int32_t selection,
+                  const TentRadii& radii, std::span<int64_t> prefix) {
+    std::copy(in.begin(), in.end(), out.begin());
+    auto blue = [](const PixelRecord& p) { return p.blue; };
+    auto green = [](const PixelRecord& p) { return p.green; };
+    auto red = [](const PixelRecord& p) { return p.red; };
+    auto alpha = [](const PixelRecord& p) { return p.alpha; };
+    auto putBlue = [](PixelRecord& p, int64_t v) { p.blue = uint8_t(v); };
+    auto putGreen = [](PixelRecord& p, int64_t v) { p.green = uint8_t(v); };
+    auto putRed = [](PixelRecord& p, int64_t v) { p.red = uint8_t(v); };
+    auto putAlpha = [](PixelRecord& p, int64_t v) { p.alpha = uint8_t(v); };
+
+    switch (selection) {
+        case kTentAlpha:
+            if (radii.blue > 0) filterChannel(in, out, radii.blue, prefix, alpha, putAlpha);
+            return;
+        case kTentHeight16:
+            filterChannel(in, out, radii.blue, prefix,
+                          [](const PixelRecord& p) { return p.blue | p.green << 8; },
+                          [](PixelRecord& p, int64_t v) {
+                              p.blue = uint8_t(v);
+                              p.green = uint8_t(v >> 8);
+                          });
+            return;
+        case kTentColourAlpha:
+            if (radii.blue > 0) filterChannel(in, out, radii.blue, prefix, alpha, putAlpha);
+            [[fallthrough]];
+        default:
+            // Radius 0 is a copy; skip the channel rather than divide by one.
+            if (radii.blue > 0) filterChannel(in, out, radii.blue, prefix, blue, putBlue);
+            if (radii.green > 0) filterChannel(in, out, radii.green, prefix, green, putGreen);
+            if (radii.red > 0) filterChannel(in, out, radii.red, prefix, red, putRed);
+            return;
+    }
+}
+
+void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset) {
+    if (!engine.executing()) {
+        // Two passes give the two-dimensional blur when the executor alternates
+        // rows and columns; a negative mode asks for one pass. A pass that reads
+        // a displaced line of the output picture has no use for the LineRing.
+        const StepShape shape{mode < 0 ? 1 : 2, offset == 0 ? 1 : 0, 1};
+        RecordStep(engine, TentBlur, shape, radius, mode, offset);
+        return;
+    }
+    RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    const size_t length = static_cast<size_t>(c.lineLength);
+
+    const PixelRecord* input = run.lines.input;
+    if (offset != 0) {
+        // The line moved across by the offset: a shadow cast by the picture.
+        const int32_t x = c.lineStartX + static_cast<int16_t>(offset) * c.acrossX;
+        const int32_t y = c.lineStartY + (offset >> 16) * c.acrossY;
+        TransferRectangle(run.output, kTransferRectangle | kTransferAdvance, x, y, c.extentX, c.extentY,
+                          run.lines.operand);
+        input = run.lines.operand;
+    }
+    const TentRadii radii = TentBlurRadii(radius, mode, c.longestSide);
+    StepScratch scratch(engine);
+    int64_t* prefix = scratch.take<int64_t>(static_cast<size_t>(engine.arena.lineCapacity()) + 1);
+    TentBlurLine({input, length}, {run.lines.output, length}, mode & 0xFF, radii, {prefix, length + 1});
+}
+
+}  // namespace kestrova

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/ImageEngine.h"
+
+namespace kestrova {
+
+// Which bytes of a PixelRecord a TentBlur pass filters (mode AND 0xFF).
+enum TentChannels : int32_t {
+    kTentColour = 0,       // blue, green, red (also every value without a meaning of its own)
+    kTentAlpha = 1,        // alpha only: the soft edge of a cut-out
+    kTentColourAlpha = 2,  // blue, green, red and alpha
+    kTentHeight16 = 3,     // the 16-bit value in bytes 0 (low) and 1 (high)
+    kTentPerChannel = 4,   // blue, green, red with a radius each
+};
+
+// The radius of each filtered channel, 0..255. For the one-radius selections
+// all three hold the same value.
+struct TentRadii {
+    int32_t blue, green, red;
+};
+
+// Bit 30 of the mode: the radius counts in thousandths of the longer side.
+inline constexpr int32_t kTentRadiusPerMille = 0x40000000;
+
+// The radii a pass uses: radius limited to 0..255, or for kTentPerChannel one
+// byte per channel (bits 16..23 blue, 8..15 green, 0..7 red); with the
+// per-mille bit each is radius * longestSide / 1000, limited to 255. The
+// 16-bit selection never filters with less than 1.
+TentRadii TentBlurRadii(int32_t radius, int32_t mode, int32_t longestSide);
+
+// One pass of the triangular blur along a line: for every pixel x and each
+// filtered channel, out[x] = sum(w_k * in[x + k]) / sum(w_k) over |k| <= f with
+// x + k inside the line, w_k = f + 1 - |k|, integer division. Bytes that are not
+// filtered are copied from in. prefix holds in.size() + 1 values of scratch.
+// The cost per pixel does not depend on the radius.
+void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, int32_t selection,
+                  const TentRadii& radii, std::span<int64_t> prefix);
+
+// TentBlur(radius, mode, offset): the separable triangular blur. Recorded with
+// three arguments as two steps (rows, then columns when the orientation
+// alternates), or one step when mode < 0; ring flag 1 when offset is 0;
+// write-back 1. A non-zero offset makes the pass read its own line of the
+// output picture moved across the lines by (int16)offset (columns) or
+// offset >> 16 (rows) instead of the LineRing.
+void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset);
+
+}  // namespace kestrova

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/core/ImageEngine.h"
+#include "engine/core/LineNeighbourhood.h"
+
+namespace kestrova {
+
+// The radius MaximumFilter uses: a negative argument counts in thousandths of
+// the longer side (integer division); then limited to 0..8.
+int32_t MaximumFilterRadius(int32_t radius, int32_t longestSide);
+
+// One line: m = the brightest value of each channel in the neighbourhood, out
+// = ((256 - w) * N(0, 0) + w * m) >> 8. Radius 0: the pixel and its neighbours
+// to the left, above and above-left (edge values included). Radius r >= 1: the
+// column dx = 0 with |dy| <= r and the columns 1 <= |dx| <= r with
+// |dy| <= r - |dx| + 1, pixels inside the picture only. Bytes other than
+// blue, green and red come from the input pixel.
+void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<PixelRecord> out);
+
+// MaximumFilter(radius, dose): spreads the brightest values of a
+// neighbourhood of up to eight pixels, blended with the pixel by dose %.
+// Recorded with two arguments, the dose limited to 0..100; one step, ring 1,
+// write-back 1.
+void MaximumFilter(ImageEngine& engine, int32_t radius, int32_t dose);
+
+}  // namespace kestrova

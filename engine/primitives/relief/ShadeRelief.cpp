@@ -1,0 +1,113 @@
+#include "engine/primitives/relief/ShadeRelief.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/colour/ColourValue.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double frac(double v) { return v - std::trunc(v); }
+
+int32_t lumaAt(const LineNeighbourhood& ring, int32_t i, int dx, int dy) { return ring.pixel(i, dx, dy).luma; }
+int32_t heightAt(const LineNeighbourhood& ring, int32_t i, int dx, int dy) {
+    const PixelRecord& p = ring.pixel(i, dx, dy);
+    return p.blue | p.green << 8;
+}
+
+int32_t angularGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSettings& r) {
+    const int32_t d = r.d;
+    const double gx = lumaAt(ring, i, -d, 0) - lumaAt(ring, i, d, 0);
+    const double gy = lumaAt(ring, i, 0, -d) - lumaAt(ring, i, 0, d);
+    const double slope = std::sqrt(gx * gx + gy * gy);
+    const double phi = std::atan2(gy, gx);
+    const double G = std::clamp(slope * r.s / 2560, 0.0, 1.0);
+    const double E = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + r.lightPhase;
+    const double shade = (std::fabs(frac(E) - 0.5) * 2 * 0.75 + 0.25) * 255;
+    const int32_t Y = ring.pixel(i, 0, 0).luma;
+    const double flat = ((255 - Y) * 127.5 + r.flatLevel * 0.1 * Y) / 255;
+    const int32_t v = static_cast<int32_t>(shade * G + (1 - G) * flat);
+    return static_cast<int32_t>((v * (255 - Y) + flat * Y) / 255);
+}
+
+int32_t differenceGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSettings& r) {
+    const ReliefOffsets& o = r.offsets;
+    int32_t B[2];
+    for (int k = 0; k < 2; ++k) {
+        const int32_t x = o.x[k], y = o.y[k], fx = o.fx[k], fy = o.fy[k];
+        const int32_t l00 = lumaAt(ring, i, x, y), l10 = lumaAt(ring, i, x + 1, y);
+        const int32_t l01 = lumaAt(ring, i, x, y + 1), l11 = lumaAt(ring, i, x + 1, y + 1);
+        B[k] = ((256 - fy) * ((256 - fx) * l00 + fx * l10) + fy * ((256 - fx) * l01 + fx * l11)) >> 16;
+    }
+    const int32_t v = (((B[0] - B[1]) * r.s) >> 8) + 128;
+    if (r.kind == kReliefDarkHalf) return ClampPick(v, 0, 128);
+    if (r.kind == kReliefLightHalf) return ClampPick(v, 128, 255);
+    return ClampPick(v, 0, 255);
+}
+
+int32_t heightGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSettings& r) {
+    const int32_t d = r.d;
+    const double gy = (heightAt(ring, i, 0, -d) - heightAt(ring, i, 0, d)) / 65536.0;
+    const double gx = (heightAt(ring, i, -d, 0) - heightAt(ring, i, d, 0)) / 65536.0;
+    const double slope = std::sqrt(gx * gx + gy * gy) * 0.7071067811865475 * r.strength;
+    const double G = std::clamp(slope, 0.0, 1.0);
+    const double phi = std::atan2(gy, gx);
+    const double E = 2 * frac((3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + r.lightPhase);
+    const double shade = E <= 1 ? E : 2 - E;
+    return ClampPick(static_cast<int32_t>(shade * 255 * G + (1 - G) * r.flatLevel * 0.1), 0, 255);
+}
+
+}  // namespace
+
+ReliefOffsets ReliefSampleOffsets(int32_t distance, int32_t lightAngle) {
+    ReliefOffsets o{};
+    const int32_t angles[2] = {lightAngle + 360, lightAngle + 180};
+    for (int k = 0; k < 2; ++k) {
+        const double theta = ((angles[k] + 3'600'000) % 360) * kPi / 180;
+        const double ox = distance * std::sin(theta), oy = -distance * std::cos(theta);
+        // Shifted by 8 so that truncation is a floor for offsets down to -8.
+        o.x[k] = static_cast<int32_t>(8 + ox) - 8;
+        o.y[k] = static_cast<int32_t>(8 + oy) - 8;
+        o.fx[k] = static_cast<int32_t>(frac(8 + ox) * 256);
+        o.fy[k] = static_cast<int32_t>(frac(8 + oy) * 256);
+    }
+    return o;
+}
+
+void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settings, std::span<PixelRecord> out) {
+    const PixelRecord* input = ring.line(0);
+    for (int32_t i = 0; i < ring.length; ++i) {
+        int32_t grey;
+        switch (settings.kind) {
+            case kReliefAngular: grey = angularGrey(ring, i, settings); break;
+            case kReliefDifference:
+            case kReliefDarkHalf:
+            case kReliefLightHalf: grey = differenceGrey(ring, i, settings); break;
+            default: grey = heightGrey(ring, i, settings); break;
+        }
+        out[i] = input[i];
+        out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(grey);
+    }
+}
+
+void ShadeRelief(ImageEngine& engine, int32_t kind, int32_t distance, int32_t strength, int32_t lightAngle,
+                 int32_t flatLevel) {
+    if (!engine.executing()) {
+        RecordStep(engine, ShadeRelief, kLineStep, kind, ClampPick(distance, 0, 4), strength, lightAngle, flatLevel);
+        return;
+    }
+    ReliefSettings* settings = StepScratch(engine).take<ReliefSettings>(1);
+    if (engine.run.cursor.firstLineOfStep) {
+        const int32_t d = ClampPick(distance, 0, 4);
+        *settings = {kind, d, strength, strength * 256 / 100, (lightAngle + 900) / 360.0, flatLevel,
+                     ReliefSampleOffsets(d, lightAngle)};
+    }
+    ShadeReliefLine(RingNeighbourhood(engine), *settings, {engine.run.lines.output, size_t(engine.run.cursor.lineLength)});
+}
+
+}  // namespace kestrova

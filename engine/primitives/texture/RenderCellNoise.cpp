@@ -1,0 +1,129 @@
+#include "engine/primitives/texture/RenderCellNoise.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/LineNeighbourhood.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+// Beyond this many octaves the coordinates grow past what an int holds while
+// the weight (0.65^16 < 0.001) no longer changes a grey level.
+constexpr int32_t kMaxOctaves = 16;
+
+float distanceOf(int32_t metric, float dx, float dy) {
+    switch (metric) {
+        case kCellManhattan: return std::fabs(dx) + std::fabs(dy);
+        case kCellChebyshev: return std::max(std::fabs(dx), std::fabs(dy));
+        case kCellSkewed: return dx * dx + dy * dy + dx * dy;
+        case kCellFlatX: {
+            const float x2 = dx * dx, x4 = x2 * x2;
+            return x4 * x4 + std::fabs(dy);
+        }
+        case kCellFlatY: {
+            const float y2 = dy * dy, y4 = y2 * y2;
+            return std::fabs(dx) + y4 * y4;
+        }
+        default: return dx * dx + dy * dy;
+    }
+}
+
+// The measurements a step's two repeats share, kept in the scratch area.
+struct CellMeasure {
+    CellPermutation permutation;
+    float minimum, maximum;
+};
+
+}  // namespace
+
+void BuildCellPermutation(ImageEngine& engine, CellPermutation& p) {
+    for (int32_t i = 0; i < 256; ++i) p[i] = i;
+    for (int32_t i = 0; i < 256; ++i) std::swap(p[i], p[EngineRandom(engine) & 0xFF]);
+}
+
+float CellValue(const CellPermutation& P, int32_t metric, int32_t result, float px, float py) {
+    const int32_t ix = static_cast<int32_t>(px), iy = static_cast<int32_t>(py);
+    float f1 = FLT_MAX, f2 = FLT_MAX;
+    for (int32_t cy = iy - 1; cy <= iy + 1; ++cy)
+        for (int32_t cx = ix - 1; cx <= ix + 1; ++cx) {
+            const float pointX = cx + P[(P[(P[1] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
+            const float pointY = cy + P[(P[(P[2] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
+            const float d = distanceOf(metric, px - pointX, py - pointY);
+            if (d < f1) {
+                f2 = f1;
+                f1 = d;
+            } else if (d < f2) {
+                f2 = d;
+            }
+        }
+    switch (result) {
+        case kCellOneMinusF2: return 1 - f2;
+        case kCellF2MinusF1: return f2 - f1;
+        case kCellF2PlusF1: return f2 + f1;
+        case kCellF1MinusF2: return f1 - f2;
+        case kCellF2TimesF1: return f2 * f1;
+        case kCellRatio: {
+            const float high = std::max(f1, f2);
+            return high > 0 ? 1 - std::min(f1, f2) / high : 0.0f;
+        }
+        default: return 1 - f1;
+    }
+}
+
+float CellNoiseSum(const CellPermutation& permutation, int32_t metric, int32_t result, int32_t octaves,
+                   int32_t frequency, int32_t minSide, int32_t x, int32_t y) {
+    float q = (1.0f / static_cast<float>(minSide)) * static_cast<float>(frequency) * 0.01f;
+    float sum = 0, weight = 1;
+    for (int32_t i = 0; i < std::min(octaves, kMaxOctaves); ++i) {
+        sum += weight * CellValue(permutation, metric, result, x * q + 7.0f * i, y * q + 7.0f * i);
+        q *= 2;
+        weight *= 0.65f;
+    }
+    return sum;
+}
+
+void RenderCellNoise(ImageEngine& engine, int32_t metric, int32_t result, int32_t octaves, int32_t frequency) {
+    if (!engine.executing()) {
+        RecordStep(engine, RenderCellNoise, {2, 1, 1}, metric, result, octaves, frequency);
+        return;
+    }
+    const RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    CopyInputLine(engine);  // the measuring repeat leaves the picture as it is
+    PixelRecord* values = WholePictureBuffer(engine);
+    if (!values) return;
+    CellMeasure* measure = StepScratch(engine).take<CellMeasure>(1);
+    const bool measuring = run.steps.records[c.stepIndex].repeatIndex == 0;
+    if (measuring && c.firstLineOfStep) {
+        BuildCellPermutation(engine, measure->permutation);
+        measure->minimum = 10'000;
+        measure->maximum = 0;
+    }
+    const int32_t width = run.region.width;
+    const int32_t minSide = std::min(run.region.width, run.region.height);
+    const float range = std::max(measure->maximum - measure->minimum, 0.0001f);
+    PixelRecord* out = run.lines.output;
+    for (int32_t i = 0; i < c.lineLength; ++i) {
+        const int32_t x = c.lineOffsetX + i * c.alongX, y = c.lineOffsetY + i * c.alongY;
+        // The value of pixel (x, y) lives in bytes 0..3 of its record.
+        PixelRecord& slot = values[static_cast<size_t>(x) + static_cast<size_t>(y) * width];
+        float value;
+        if (measuring) {
+            value = CellNoiseSum(measure->permutation, metric, result, octaves, frequency, minSide, x, y);
+            std::memcpy(&slot, &value, sizeof value);
+            measure->minimum = std::min(measure->minimum, value);
+            measure->maximum = std::max(measure->maximum, value);
+        } else {
+            std::memcpy(&value, &slot, sizeof value);
+            const float grey = std::clamp((value - measure->minimum) * 255 / range, 0.0f, 255.0f);
+            out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(grey);
+        }
+    }
+}
+
+}  // namespace kestrova

@@ -1,0 +1,66 @@
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+
+#include <algorithm>
+
+#include "engine/colour/ColourValue.h"
+#include "engine/core/LineNeighbourhood.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+constexpr int32_t kStretch[10] = {0, 16, 32, 48, 54, 60, 64, 68, 70, 72};
+
+}  // namespace
+
+int32_t NoiseHash(int32_t v) {
+    const uint32_t u = (static_cast<uint32_t>(v) << 13) ^ static_cast<uint32_t>(v);
+    const uint32_t h = u * (u * u * u * 15'731u + 789'221u) + 580'877u;
+    return static_cast<int32_t>((h >> 16) & 0xFF);
+}
+
+int32_t NoiseLayerValue(const NoiseLayerSettings& s, int32_t x, int32_t y) {
+    const int32_t px = x + s.x0, py = y + s.y0;
+    int32_t acc = NoiseHash(py * 57 + px);
+    // Shifts 9, 8, ... : cells of 2, 4, ... pixels, from fine to coarse.
+    for (int32_t shift = 9; shift > 10 - s.octaves; --shift) {
+        const int32_t tx = px << shift, ty = py << shift;
+        const int32_t ix = tx >> 10, iy = ty >> 10, fx = tx & 0x3FF, fy = ty & 0x3FF;
+        const int32_t c = ix + iy * 57;
+        const int32_t v = ((1024 - fy) * ((1024 - fx) * NoiseHash(c) + fx * NoiseHash(c + 1)) +
+                           fy * ((1024 - fx) * NoiseHash(c + 57) + fx * NoiseHash(c + 58))) >> 20;
+        acc = (acc * 160 + v * 96) >> 8;
+    }
+    if (s.stretch != 0) {
+        const int32_t o = kStretch[s.octaves - 1];
+        acc = (ClampPick(acc, o, 255 - o) - o) * 255 / (255 - 2 * o);
+    }
+    return acc;
+}
+
+void RenderNoiseLayer(ImageEngine& engine, int32_t octaves, int32_t seed, int32_t stretch) {
+    if (!engine.executing()) {
+        RecordStep(engine, RenderNoiseLayer, kLineStep, octaves, seed, stretch);
+        return;
+    }
+    const RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    NoiseLayerSettings* settings = StepScratch(engine).take<NoiseLayerSettings>(1);
+    if (c.firstLineOfStep) {
+        if (seed != 0) engine.randomState = static_cast<uint32_t>(seed);
+        settings->octaves = ClampPick(octaves, 1, 10);
+        settings->x0 = static_cast<int32_t>(int64_t(EngineRandom(engine) % 10'000) * run.region.width / 10'000);
+        settings->y0 = static_cast<int32_t>(int64_t(EngineRandom(engine) % 10'000) * run.region.height / 10'000);
+        settings->stretch = stretch;
+    }
+    const PixelRecord* in = run.lines.input;
+    PixelRecord* out = run.lines.output;
+    for (int32_t i = 0; i < c.lineLength; ++i) {
+        const uint8_t grey = static_cast<uint8_t>(
+            NoiseLayerValue(*settings, c.lineOffsetX + i * c.alongX, c.lineOffsetY + i * c.alongY));
+        out[i] = in[i];
+        out[i].blue = out[i].green = out[i].red = grey;
+    }
+}
+
+}  // namespace kestrova

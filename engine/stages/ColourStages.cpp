@@ -1,0 +1,297 @@
+// The colour stages of the post-stage block: per-pixel changes of the output
+// line driven by single StageParams words. Curve tables are built once per
+// step by PrepareColourStages.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/colour/ColourOperations.h"
+#include "engine/colour/ColourValue.h"
+#include "engine/stages/PostStageFamilies.h"
+#include "engine/stages/PostStages.h"
+#include "engine/colour/ToneCurves.h"
+
+namespace kestrova {
+namespace {
+
+int32_t truncatedByte(double v) { return v > 0 ? int32_t(std::trunc(std::min(v, 255.0))) : 0; }
+
+// Mixes a new channel value over the old one by k out of 256.
+int32_t mixed(int32_t next, int32_t old, int32_t k) { return clamp255((next * k + old * (256 - k)) >> 8); }
+
+// Rebuilds red, green, blue from an integer luma change and new blue and red
+// differences. Green follows from the exact luma sum, so a pixel whose
+// differences and luma are unchanged comes back exactly.
+void rebuild(PixelRecord& p, int32_t luma, int32_t newLuma, int32_t blueDifference, int32_t redDifference) {
+    const int32_t sum = p.red * 299 + p.green * 587 + p.blue * 114 + (newLuma - luma) * 1000;
+    const int32_t red = newLuma + redDifference, blue = newLuma + blueDifference;
+    p.green = uint8_t(clamp255((sum - red * 299 - blue * 114) / 587));
+    p.red = uint8_t(clamp255(red));
+    p.blue = uint8_t(clamp255(blue));
+}
+
+}  // namespace
+
+void ApplyValueCurve(const std::array<uint8_t, 256>& table, PixelRecord* line, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t* ch = channels(line[i]);
+        const int32_t m = maxOf(line[i]);
+        if (m == 0) {
+            ch[0] = ch[1] = ch[2] = table[0];
+            continue;
+        }
+        const int32_t scale = table[m] * 256 / m;
+        for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t(clamp255((ch[k] * scale) >> 8));
+    }
+}
+
+void SaturateKeepingLuma(PixelRecord& p, int32_t w) {
+    const int32_t k = weightOf(w);
+    uint8_t* ch = channels(p);
+    const int32_t oldLuma = lumaOf(p);
+    const int32_t old[3] = {ch[0], ch[1], ch[2]};
+    for (int32_t c = 0; c < 3; ++c) {
+        const int32_t others = old[(c + 1) % 3] + old[(c + 2) % 3];
+        ch[c] = uint8_t(w < 1 ? clamp255(((256 - k) * old[c] + oldLuma * k) >> 8)
+                              : clamp255(old[c] + (((2 * old[c] - others) * k) >> 8)));
+    }
+    // Clamping moves the luma, so it is restored twice.
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        const int32_t d = oldLuma - lumaOf(p);
+        for (int32_t c = 0; c < 3; ++c) ch[c] = uint8_t(clamp255(ch[c] + d));
+    }
+}
+
+void PrepareColourStages(StageLine& s) {
+    const StageWords& w = s.words;
+    PostStageState& state = s.state;
+    const int32_t fill = w[kFillColour];
+    state.fill = ColourValueToPixel(fill < 0 ? fill & 0xFFFFFF : fill);
+    const int32_t exponent = int16_t(w[kChannelCurve] & 0xFFFF), contrast = w[kChannelCurve] >> 16;
+    // Lightness in quarter percent: the panels' value sliders are stored times four.
+    const int32_t lightness = std::clamp(w[kLightnessChange], -400, 400);
+    for (int32_t i = 0; i < 256; ++i) {
+        state.valueCurve[i] = uint8_t(truncatedByte(curveE(i, w[kValueCurve])));
+        state.channelCurve[i] = uint8_t(truncatedByte(curveS(curveE(i, exponent), contrast)));
+        state.threeParamTone[i] = uint8_t(lightness >= 0 ? i + (255 - i) * lightness / 400 : i * (400 + lightness) / 400);
+    }
+    const double turn = w[kHueTurn] * std::numbers::pi / 180.0;
+    state.hueCos = int32_t(std::lround(std::cos(turn) * 4096));
+    state.hueSin = int32_t(std::lround(std::sin(turn) * 4096));
+}
+
+void FillColourStage(StageLine& s) {
+    for (int32_t i = 0; i < s.n; ++i) {
+        s.line[i].blue = s.state.fill.blue;
+        s.line[i].green = s.state.fill.green;
+        s.line[i].red = s.state.fill.red;
+    }
+}
+
+// Type (word 157): 0 red <-> blue, 1 green <-> blue, 2 red <-> green,
+// 3 red <- green <- blue <- red, 4 red <- blue <- green <- red, 5 every
+// channel the largest, 6 the smallest, 7 the average, 8 inverted; mixed over
+// the pixel by word 156 percent. Other types change nothing.
+void ChannelOperationStage(StageLine& s) {
+    const int32_t type = s.words[kChannelOperationType];
+    const int32_t k = weightOf(s.words[kChannelOperationWeight]);
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const int32_t b = p.blue, g = p.green, r = p.red;
+        int32_t next[3];  // blue, green, red
+        switch (type) {
+        case 0: next[0] = r, next[1] = g, next[2] = b; break;
+        case 1: next[0] = g, next[1] = b, next[2] = r; break;
+        case 2: next[0] = b, next[1] = r, next[2] = g; break;
+        case 3: next[0] = r, next[1] = b, next[2] = g; break;
+        case 4: next[0] = g, next[1] = r, next[2] = b; break;
+        case 5: next[0] = next[1] = next[2] = maxOf(p); break;
+        case 6: next[0] = next[1] = next[2] = minOf(p); break;
+        case 7: next[0] = next[1] = next[2] = (r + g + b) / 3; break;
+        case 8: next[0] = 255 - b, next[1] = 255 - g, next[2] = 255 - r; break;
+        default: return;
+        }
+        p.blue = uint8_t(mixed(next[0], b, k));
+        p.green = uint8_t(mixed(next[1], g, k));
+        p.red = uint8_t(mixed(next[2], r, k));
+    }
+}
+
+// Blue-difference gain (158) and red-difference gain (159) in percent added to
+// 100, and luma contrast around 128 (160) the same way.
+void ColourDifferenceStage(StageLine& s) {
+    const int32_t blueGain = std::max(100 + s.words[kDifferenceBlueGain], 0);
+    const int32_t redGain = std::max(100 + s.words[kDifferenceRedGain], 0);
+    const int32_t contrast = std::max(100 + s.words[kDifferenceLumaContrast], 0);
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const int32_t luma = lumaOf(p);
+        const int32_t newLuma = 128 + (luma - 128) * contrast / 100;
+        rebuild(p, luma, newLuma, (p.blue - luma) * blueGain / 100, (p.red - luma) * redGain / 100);
+    }
+}
+
+void CrossProcessTintStage(StageLine& s) {
+    const int32_t w = s.words[kCrossProcessTint];
+    const int32_t k = weightOf(w), half = k >> 1, k3 = (k * 192) >> 8;
+    const auto& inverseSquare = s.engine.tables.inverseSquareCurve;
+    const auto& square = s.engine.tables.squareCurve;
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const int32_t r = p.red, g = p.green, b = p.blue;
+        p.green = uint8_t(clamp255((inverseSquare[g] * half + g * (256 - half)) >> 8));
+        if (w >= 0) {
+            p.red = uint8_t(clamp255((inverseSquare[r] * k + r * (256 - k)) >> 8));
+            p.blue = uint8_t(clamp255((square[b] * k3 + b * (256 - k3)) >> 8));
+        } else {
+            p.red = uint8_t(clamp255((square[r] * k3 + r * (256 - k3)) >> 8));
+            p.blue = uint8_t(clamp255((inverseSquare[b] * k + b * (256 - k)) >> 8));
+        }
+    }
+}
+
+void ChannelOrderContrastStage(StageLine& s) {
+    const int32_t w = s.words[kChannelOrderContrast];
+    const int32_t k = weightOf(w);
+    for (int32_t i = 0; i < s.n; ++i) {
+        uint8_t* ch = channels(s.line[i]);
+        const RankedChannels r = RankChannels(s.line[i]);
+        const int32_t top = ch[r.top], middle = ch[r.middle], bottom = ch[r.bottom];
+        const int32_t next = w >= 0 ? std::min(2 * middle - bottom, top) : std::max(2 * middle - top, bottom);
+        // Only the middle channel changes; the others mix with themselves.
+        ch[r.middle] = uint8_t(mixed(next, middle, k));
+    }
+}
+
+void LumaDifferenceOffsetStage(StageLine& s) {
+    const double lumaOffset = s.words[kLumaOffset], blueOffset = s.words[kBlueDifferenceOffset],
+                 redOffset = s.words[kRedDifferenceOffset];
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const double R = p.red, G = p.green, B = p.blue;
+        const double cr = 0.5 * R - 0.0813 * B - 0.4187 * G + redOffset;
+        const double cb = 0.5 * B - 0.1684 * R - 0.3316 * G + blueOffset;
+        const double y = 0.299 * R + 0.587 * G + 0.114 * B + lumaOffset;
+        p.red = uint8_t(truncatedByte(y + 1.402 * cr));
+        p.green = uint8_t(truncatedByte(y - 0.3441 * cb - 0.7139 * cr));
+        p.blue = uint8_t(truncatedByte(y + 1.7718 * cb - 0.0012 * cr));
+    }
+}
+
+// Hue turn (129, degrees), chroma change (130, percent added to 100) and
+// lightness (131, quarter percent towards white or black): the blue and red
+// differences are turned and scaled, the luma goes through the lightness
+// table, and the differences fade as the lightness nears white or black.
+void ThreeParameterToneStage(StageLine& s) {
+    const PostStageState& state = s.state;
+    const int32_t fade = 400 - std::min(std::abs(s.words[kLightnessChange]), 400);
+    const int32_t chroma = std::max(100 + s.words[kChromaChange], 0) * fade / 400;
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const int32_t luma = lumaOf(p);
+        const int32_t cb = p.blue - luma, cr = p.red - luma;
+        const int32_t turnedBlue = (cb * state.hueCos - cr * state.hueSin) >> 12;
+        const int32_t turnedRed = (cb * state.hueSin + cr * state.hueCos) >> 12;
+        rebuild(p, luma, state.threeParamTone[luma], turnedBlue * chroma / 100, turnedRed * chroma / 100);
+    }
+}
+
+void ValueCurveStage(StageLine& s) { ApplyValueCurve(s.state.valueCurve, s.line, s.n); }
+
+void DifferencePowerStage(StageLine& s) {
+    // An exponent of 0 or below would send small differences to infinity.
+    const double exponent = std::max(1.0 + s.words[kDifferencePower] / 100.0, 0.01);
+    auto bend = [&](double d) { return std::copysign(127.5 * std::pow(std::fabs(d) / 127.5, exponent), d); };
+    for (int32_t i = 0; i < s.n; ++i) {
+        PixelRecord& p = s.line[i];
+        const double R = p.red, G = p.green, B = p.blue;
+        const double y = 0.299 * R + 0.587 * G + 0.114 * B;
+        const double cr = bend(0.5 * R - 0.0813 * B - 0.4187 * G);
+        const double cb = bend(0.5 * B - 0.1684 * R - 0.3316 * G);
+        p.red = uint8_t(truncatedByte(y + 1.402 * cr));
+        p.green = uint8_t(truncatedByte(y - 0.3441 * cb - 0.7139 * cr));
+        p.blue = uint8_t(truncatedByte(y + 1.7718 * cb - 0.0012 * cr));
+    }
+}
+
+void SaturationStage(StageLine& s, int32_t word) {
+    for (int32_t i = 0; i < s.n; ++i) SaturateKeepingLuma(s.line[i], s.words[word]);
+}
+
+// The largest channel m is compared with a triangle wave read at
+// frequency * m + phase; the difference moves every channel, fully for
+// mid-grey pixels and less the nearer the largest and smallest channels are
+// to black or white: factor 256 - |max - 128| - |min - 128|.
+void PeriodicBrightnessStage(StageLine& s) {
+    const int64_t frequency = s.words[kPeriodicFrequency], phase = s.words[kPeriodicPhase];
+    for (int32_t i = 0; i < s.n; ++i) {
+        uint8_t* ch = channels(s.line[i]);
+        const int32_t m = maxOf(s.line[i]), low = minOf(s.line[i]);
+        int64_t position = (frequency * m + phase + 5100) % 510;
+        if (position < 0) position += 510;
+        const int32_t wave = int32_t(255 - std::abs(255 - position));
+        const int32_t factor = std::max(256 - std::abs(m - 128) - std::abs(low - 128), 0);
+        const int32_t d = ((wave - m) * factor) >> 8;
+        for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t(clamp255(ch[k] + d));
+    }
+}
+
+void ChannelCurveStage(StageLine& s) {
+    for (int32_t i = 0; i < s.n; ++i) {
+        uint8_t* ch = channels(s.line[i]);
+        for (int32_t k = 0; k < 3; ++k) ch[k] = s.state.channelCurve[ch[k]];
+    }
+}
+
+void SaturationMixStage(StageLine& s) {
+    // Indexed 0 blue, 1 green, 2 red.
+    const int32_t words[3] = {s.words[kBlueMix], s.words[kGreenMix], s.words[kRedMix]};
+    for (int32_t i = 0; i < s.n; ++i) {
+        uint8_t* ch = channels(s.line[i]);
+        const int32_t luma = lumaOf(s.line[i]);
+        const int32_t old[3] = {ch[0], ch[1], ch[2]};
+        for (int32_t c = 0; c < 3; ++c) {
+            const int32_t k = weightOf(words[c]);
+            const int32_t others = old[(c + 1) % 3] + old[(c + 2) % 3];
+            ch[c] = uint8_t(words[c] > 0 ? clamp255(old[c] + (((2 * old[c] - others) * k) >> 8))
+                                         : clamp255((k * luma + old[c] * (256 - k)) >> 8));
+        }
+    }
+}
+
+// A chosen pixel is mixed by the strength (171) with a random colour that the
+// greyness (172) pulls towards one random grey. Random draws per chosen
+// pixel: the grey, then blue, green, red.
+void RandomSpeckleStage(StageLine& s) {
+    const int64_t limit = int64_t(s.words[kSpeckleProbability]) * 1'234'567 / 100;
+    const int32_t strength = weightOf(s.words[kSpeckleStrength]), greyness = weightOf(s.words[kSpeckleGreyness]);
+    for (int32_t i = 0; i < s.n; ++i) {
+        if (int64_t(EngineRandom(s.engine) % 1'234'567u) >= limit) continue;
+        const int32_t grey = int32_t(EngineRandom(s.engine) % 256u);
+        uint8_t* ch = channels(s.line[i]);
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t colour = int32_t(EngineRandom(s.engine) % 256u);
+            const int32_t noise = (colour * (256 - greyness) + grey * greyness) >> 8;
+            ch[k] = uint8_t(mixed(noise, ch[k], strength));
+        }
+    }
+}
+
+// Every channel posterised to |word 125| levels (1 counts as off), mixed over
+// the pixel by the pixel's alpha: opaque pixels take the palette colour,
+// transparent ones keep theirs.
+void PaletteStage(StageLine& s) {
+    const int32_t levels = std::abs(s.words[kPaletteLevels]);
+    if (levels < 2) return;
+    for (int32_t i = 0; i < s.n; ++i) {
+        uint8_t* ch = channels(s.line[i]);
+        const int32_t alpha = s.line[i].alpha;
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t level = clamp255(int32_t((int64_t(ch[k]) * levels >> 8) * 255 / (levels - 1)));
+            ch[k] = uint8_t((level * alpha + ch[k] * (255 - alpha)) / 255);
+        }
+    }
+}
+
+}  // namespace kestrova

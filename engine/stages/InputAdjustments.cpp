@@ -1,0 +1,209 @@
+// The input adjustments of a step: applied by the executor to every freshly
+// read ring line (padding included) before the step function sees it. Tables
+// are built once per step, on its first line.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/colour/ColourOperations.h"
+#include "engine/stages/PostStageFamilies.h"
+#include "engine/stages/PostStages.h"
+#include "engine/colour/ToneCurves.h"
+
+namespace kestrova {
+namespace {
+
+enum AdjustmentWord : int32_t {
+    kReadSource = 0,  // the executor's own
+    kAlphaToGrey = 1,
+    kInvert = 2,
+    kChannelMode = 3,
+    kToneExponent = 4,
+    kToneGain = 5,
+    kToneContrast = 6,
+    kToneLinear = 7,
+    kSaturation = 8,
+    kCurveTint = 9,
+    kValueExponent = 10,
+    kLevels = 11,
+    kNoiseProbability = 12,
+    kNoiseStrength = 13,
+    kNoiseGreyness = 14,
+    kMeasureCast = 15,
+    kCastCorrection = 16,
+};
+
+using Adjustments = std::array<int32_t, kInputAdjustmentWords>;
+
+// Sums the line into the cast accumulators; on the step's last line turns the
+// sums into the offsets that bring each channel to the mean grey, and the mean
+// luma. The sums are kept in 64 bits so that long pictures cannot overflow
+// them; the engine's four accumulators receive the results.
+void measureCast(ImageEngine& engine, const PixelRecord* line, int32_t n) {
+    InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    const RunBlock& run = engine.run;
+    const int32_t stamp = run.cursor.stepIndex + 1;
+    if (state.castStamp != stamp) {
+        state.castStamp = stamp;
+        state.castSums = {};
+        engine.cast = {};
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        state.castSums[0] += line[i].red;
+        state.castSums[1] += line[i].green;
+        state.castSums[2] += line[i].blue;
+    }
+    state.castSums[3] += n;
+    // Ring line 16 is the last one read on every line.
+    const bool lastRead = line == run.lines.ring[WorkArena::kRingLines - 1];
+    if (!run.cursor.lastLine || !lastRead || state.castSums[3] == 0) return;
+    const int64_t count = state.castSums[3];
+    const int32_t r = int32_t(state.castSums[0] / count), g = int32_t(state.castSums[1] / count),
+                  b = int32_t(state.castSums[2] / count);
+    const int32_t grey = (r + g + b) / 3;
+    engine.cast = {grey - r, grey - g, grey - b, (g * 587 + r * 299 + b * 114) / 1000};
+}
+
+// The tone tables: the curve chain, shifted per channel by the measured cast
+// and tinted towards the engine's square or inverse-square curve.
+void buildToneTables(const ImageEngine& engine, const Adjustments& a, ChannelTables& tone) {
+    std::array<int32_t, 256> curve;
+    for (int32_t i = 0; i < 256; ++i) {
+        const double v = curveL(curveS(curveG(curveE(i, a[kToneExponent]), a[kToneGain]), a[kToneContrast]),
+                                a[kToneLinear]);
+        curve[i] = clamp255(int32_t(v));
+    }
+    const auto& square = engine.tables.squareCurve;
+    const auto& inverseSquare = engine.tables.inverseSquareCurve;
+    const int32_t k = weightOf(a[kCurveTint]);
+    const bool warm = a[kCurveTint] >= 0;
+    struct Tint {
+        const std::array<uint8_t, 256>* curve;
+        int32_t weight;
+        int32_t castOffset;
+    };
+    // Indexed 0 blue, 1 green, 2 red.
+    const std::array<Tint, 3> tints{{
+        {warm ? &square : &inverseSquare, warm ? 3 * k / 4 : k, engine.cast[2]},
+        {&inverseSquare, k >> 1, engine.cast[1]},
+        {warm ? &inverseSquare : &square, warm ? k : 3 * k / 4, engine.cast[0]},
+    }};
+    for (int32_t c = 0; c < 3; ++c) {
+        const Tint& t = tints[c];
+        for (int32_t i = 0; i < 256; ++i) {
+            const int32_t j = clamp255(int32_t(int64_t(a[kCastCorrection]) * t.castOffset / 100) + i);
+            const int32_t toned = curve[j];
+            tone[c][i] = uint8_t(clamp255((toned * (256 - t.weight) + (*t.curve)[toned] * t.weight) >> 8));
+        }
+    }
+}
+
+void prepareTables(ImageEngine& engine, const Adjustments& a) {
+    InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    const int32_t stamp = engine.run.cursor.stepIndex + 1;
+    if (state.stamp == stamp) return;
+    state.stamp = stamp;
+    buildToneTables(engine, a, state.tone);
+    for (int32_t i = 0; i < 256; ++i) state.value[i] = uint8_t(clamp255(int32_t(curveE(i, a[kValueExponent]))));
+}
+
+void applyTone(const ChannelTables& tone, PixelRecord* line, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t* ch = channels(line[i]);
+        for (int32_t k = 0; k < 3; ++k) ch[k] = tone[k][ch[k]];
+    }
+}
+
+void saturate(PixelRecord* line, int32_t n, int32_t w) {
+    const int32_t s = weightOf(w);
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t* ch = channels(line[i]);
+        const int32_t luma = lumaOf(line[i]);
+        const int32_t old[3] = {ch[0], ch[1], ch[2]};
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t others = old[(k + 1) % 3] + old[(k + 2) % 3];
+            ch[k] = uint8_t(w < 0 ? clamp255(((256 - s) * old[k] + luma * s) >> 8)
+                                  : clamp255(old[k] + (((2 * old[k] - others) * s) >> 8)));
+        }
+    }
+}
+
+// Level count 1 would divide by zero: it counts as off, like 0.
+void posterize(PixelRecord* line, int32_t n, int32_t levels) {
+    for (int32_t i = 0; i < n; ++i) {
+        uint8_t* ch = channels(line[i]);
+        for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t(clamp255(((ch[k] * levels) >> 8) * 255 / (levels - 1)));
+    }
+}
+
+// Pure or grey noise: a random corner of the colour cube, greyed by the
+// greyness and mixed over the pixel by the strength.
+void addNoise(ImageEngine& engine, const Adjustments& a, PixelRecord* line, int32_t n) {
+    const int64_t limit = int64_t(a[kNoiseProbability]) * 1'234'567 / 100;
+    const int32_t kGrey = weightOf(a[kNoiseGreyness]), kStrength = weightOf(a[kNoiseStrength]);
+    for (int32_t i = 0; i < n; ++i) {
+        const uint32_t r = EngineRandom(engine) % 1'234'567u;
+        if (int64_t(r) >= limit) continue;
+        // Bits 8, 9, 10 choose red, green, blue.
+        const int32_t bit[3] = {int32_t((r >> 10) & 1), int32_t((r >> 9) & 1), int32_t((r >> 8) & 1)};
+        const int32_t grey = lumaOf(bit[2] * 255, bit[1] * 255, bit[0] * 255);
+        uint8_t* ch = channels(line[i]);
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t noise = (bit[k] * 255 * (256 - kGrey) + grey * kGrey) >> 8;
+            ch[k] = uint8_t(clamp255((noise * kStrength + ch[k] * (256 - kStrength)) >> 8));
+        }
+    }
+}
+
+void applyChannelMode(int32_t mode, PixelRecord* line, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        PixelRecord& p = line[i];
+        switch (mode) {
+        case 1: p.blue = p.green = 0; break;
+        case 2: p.blue = p.red = 0; break;
+        case 3: p.green = p.red = 0; break;
+        case 4: p.blue = p.green = p.red = lumaOf(p); break;
+        case 5: {
+            // The luma with 8 bits of fraction: blue the low byte, green the high.
+            const int32_t luma256 = (p.red * 299 + p.green * 587 + p.blue * 114) * 256 / 1000;
+            p.blue = uint8_t(luma256 & 0xFF);
+            p.green = uint8_t(luma256 >> 8);
+            break;
+        }
+        case 6: p.luma = lumaOf(p); break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace
+
+void AdjustInputLine(ImageEngine& engine, const Adjustments& a, int32_t n, PixelRecord* line) {
+    if (a[kMeasureCast]) measureCast(engine, line, n);
+    if (a[kAlphaToGrey]) {  // transparency shown as light
+        for (int32_t i = 0; i < n; ++i) {
+            const uint8_t grey = uint8_t(255 - line[i].alpha);
+            line[i].blue = line[i].green = line[i].red = grey;
+            line[i].alpha = 255;
+        }
+    }
+    if (a[kInvert]) {
+        for (int32_t i = 0; i < n; ++i) {
+            line[i].blue = uint8_t(255 - line[i].blue);
+            line[i].green = uint8_t(255 - line[i].green);
+            line[i].red = uint8_t(255 - line[i].red);
+        }
+    }
+    const bool tone = a[kCastCorrection] || a[kCurveTint] || a[kToneExponent] || a[kToneGain] ||
+                      a[kToneContrast] || a[kToneLinear];
+    if (tone || a[kValueExponent]) prepareTables(engine, a);
+    const InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    if (tone) applyTone(state.tone, line, n);
+    if (a[kValueExponent]) ApplyValueCurve(state.value, line, n);
+    if (a[kSaturation]) saturate(line, n, a[kSaturation]);
+    if (a[kLevels] >= 2) posterize(line, n, a[kLevels]);
+    if (a[kNoiseProbability] && a[kNoiseStrength]) addNoise(engine, a, line, n);
+    if (a[kChannelMode]) applyChannelMode(a[kChannelMode], line, n);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,101 @@
+// Stages that mark pixels for later steps: the MarkPlane filter stores an
+// outline value or the luma of every pixel of the line in the MarkPlane; the
+// pixel tagging sets the lowest bit of the colour channels (operations 119
+// and 184 read and write such bits).
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/colour/ColourOperations.h"
+#include "engine/stages/EdgeBuffer.h"
+#include "engine/stages/PostStages.h"
+#include "engine/core/TransferPixels.h"
+
+namespace kestrova {
+namespace {
+
+// Lowest bits (blue, green, red) of strong and weak pixels, and whether strong
+// pixels take the operand line's colour, by the high byte of the tagging mode.
+struct TagPattern {
+    uint8_t strong[3];
+    bool strongFromOperand;
+};
+
+TagPattern tagPatternOf(int32_t highByte) {
+    switch (highByte) {
+    case 3: return {{0, 1, 0}, false};
+    case 4: return {{0, 0, 1}, false};
+    case 5: return {{1, 1, 0}, false};
+    case 6: return {{1, 0, 0}, true};
+    case 7: return {{0, 1, 0}, true};
+    case 8: return {{0, 0, 1}, true};
+    default: return {{1, 0, 0}, false};
+    }
+}
+
+void setLowBits(PixelRecord& p, const uint8_t bits[3]) {
+    uint8_t* ch = channels(p);
+    for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t((ch[k] & 0xFE) | bits[k]);
+}
+
+}  // namespace
+
+// Flags bit 14 clear: the outline stage with (flags, radius, parameter; a
+// parameter of 0 counts as 100 percent) and the luma edge stored halved as a
+// signed byte. Bit 14 set: the output's luma (after copying the input line to
+// the output line when bit 13 is set too).
+void MarkPlaneFilter(StageLine& s) {
+    ImageEngine& engine = s.engine;
+    const int32_t flags = s.words[kMarkFlags];
+    if (flags & kMarkLuma) {
+        if (flags & kMarkCopyInput) std::memcpy(s.line, engine.run.lines.input, size_t(s.n) * sizeof(PixelRecord));
+        for (int32_t i = 0; i < s.n; ++i) markOf(engine, i) = lumaOf(s.line[i]);
+        return;
+    }
+    const int32_t parameter = s.words[kMarkParameter] == 0 ? 100 : s.words[kMarkParameter];
+    OutlineStage(engine, flags & ~(kMarkAtEnd | kMarkCopyInput), s.words[kMarkRadius], parameter,
+                 s.words[kMagnitudeFlag]);
+    const EdgeValues* edges = EdgeBufferLine(engine);
+    for (int32_t i = 0; i < s.n; ++i) markOf(engine, i) = uint8_t(int8_t(std::clamp(edges[i].luma / 2, -128, 127)));
+}
+
+void PixelTaggingStage(StageLine& s) {
+    ImageEngine& engine = s.engine;
+    const int32_t mode = s.words[kTagMode];
+    const int32_t threshold = s.words[kTagThreshold];
+    const uint8_t blueOnly[3] = {1, 0, 0}, none[3] = {0, 0, 0};
+    if (mode == 0 || mode == 256) {
+        for (int32_t i = 0; i < s.n; ++i) {
+            PixelRecord& p = s.line[i];
+            const bool tagged = mode == 0 || (p.red + p.green + p.blue) / 3 < threshold;
+            setLowBits(p, tagged ? blueOnly : none);
+        }
+    } else {
+        // Strength: the luma edge of the mode's outline operator at full amount;
+        // the random share (in 1/10,000) makes some pixels strong anyway.
+        OutlineStage(engine, mode & 0xFF, s.words[kTagRadius], 100, s.words[kMagnitudeFlag]);
+        const EdgeValues* edges = EdgeBufferLine(engine);
+        const TagPattern pattern = tagPatternOf((mode >> 8) & 0xFF);
+        const uint8_t weak[3] = {uint8_t(pattern.strong[0] ^ 1), uint8_t(pattern.strong[1] ^ 1),
+                                 uint8_t(pattern.strong[2] ^ 1)};
+        const int32_t randomShare = s.words[kTagRandomShare];
+        const int64_t limit = int64_t(threshold) * threshold;
+        for (int32_t i = 0; i < s.n; ++i) {
+            const int64_t strength = edges[i].luma;
+            bool strong = strength * strength >= limit;
+            if (randomShare > 0 && int32_t(EngineRandom(engine) % 10000u) < randomShare) strong = true;
+            PixelRecord& p = s.line[i];
+            if (strong && pattern.strongFromOperand) {
+                const PixelRecord& from = engine.run.lines.operand[i];
+                p.blue = from.blue;
+                p.green = from.green;
+                p.red = from.red;
+            }
+            setLowBits(p, strong ? pattern.strong : weak);
+        }
+    }
+    std::memcpy(engine.run.lines.operand, s.line, size_t(s.n) * sizeof(PixelRecord));
+    if (engine.run.copyA.pixels) WriteCurrentLine(engine, engine.run.copyA, s.line);
+}
+
+}  // namespace kestrova
