@@ -193,7 +193,7 @@ bool RunColourOperation(OpContext& c) {
 }
 
 ColourOpTable& StepTable(OpContext& c, void (*build)(const OpContext&, ColourOpTable&)) {
-    auto& tables = c.engine.run.primitives.colourOpTables;
+    auto& tables = RunState<ColourOpTables>(c.engine).tables;
     const int32_t stamp = c.engine.run.cursor.stepIndex + 1;
     ColourOpTable* freeTable = &tables[0];
     for (ColourOpTable& table : tables) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "engine/colour/ColourValue.h"
@@ -8,6 +9,22 @@
 #include "engine/core/PixelRecord.h"
 
 namespace kestrova {
+
+// A lookup table of a colour operation, built on the first line of a step and
+// used on every line of it. Keyed by the operation and its arguments, so two
+// operations of one step with different arguments keep separate tables.
+struct ColourOpTable {
+    int32_t stamp;  // current step index + 1 when built in this run; 0 free
+    int32_t operation, amount, extra;
+    int32_t mode;   // how the operation applies the table (its own choice)
+    std::array<std::array<uint8_t, 256>, 3> channel;  // blue, green, red (one-table operations use [0])
+    std::array<int16_t, 256> lumaShift;  // luma l -> change added to every channel
+};
+
+// At most 16 colour operations run per line, so 16 tables are enough.
+struct ColourOpTables {
+    std::array<ColourOpTable, 16> tables;
+};
 
 // One colour operation (34..188) on the current line: it reads the lower line
 // L and the upper line U and writes the destination D, pixel by pixel.

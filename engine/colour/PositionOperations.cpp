@@ -40,7 +40,7 @@ void randomStreaks(OpContext& c) {
     int32_t i = 0;
     while (i < c.n) {
         const uint32_t first = EngineRandom(c.engine), second = EngineRandom(c.engine);
-        const PixelRecord& colour = first % 10000 < 5000 ? c.engine.scratch.onesPixel : c.engine.scratch.zeroPixel;
+        const PixelRecord& colour = first % 10000 < 5000 ? kOnesPixel : kZeroPixel;
         const int64_t length = int64_t(second % 7500 + 2500) * (int64_t(c.amount) + 1) / 10000;
         const int64_t end = std::min<int64_t>(i + std::max<int64_t>(length, 1) + 1, c.n);
         for (; i < end; ++i) c.destination[i] = colour;
@@ -258,10 +258,16 @@ void pictureAccumulation(OpContext& c) {
     }
 }
 
+// The sums of whole-picture operations, kept for the run.
+struct PictureSums {
+    int64_t pictureSum[3];
+    int64_t pictureCount;
+};
+
 // Whole-picture sums: a = 1 adds every pixel to one sum over the picture; other
 // values give every pixel the picture's average colour gathered so far.
 void pictureSums(OpContext& c) {
-    RunPrimitiveState& state = c.engine.run.primitives;
+    PictureSums& state = RunState<PictureSums>(c.engine);
     eachUpper(c, [&](PixelRecord& p, int32_t) {
         if (c.amount == 1) {
             for (int k = 0; k < 3; ++k) state.pictureSum[k] += channels(p)[k];
@@ -500,7 +506,7 @@ void nearestInputColour(OpContext& c) {
 void randomPrimaries(OpContext& c) {
     const int32_t chance = c.amount & 0xFF, dose = (c.amount >> 8) & 0xFF, grey = (c.amount >> 16) & 0xFF;
     for (int32_t i = 0; i < c.n; ++i) {
-        const PixelRecord base = c.extra != 0 ? c.engine.scratch.zeroPixel : c.upper[i];
+        const PixelRecord base = c.extra != 0 ? kZeroPixel : c.upper[i];
         const uint32_t v = EngineRandom(c.engine) % 1234567;
         if (int64_t(v) >= int64_t(chance) * 1234567 / 100) {
             c.destination[i] = base;

@@ -284,7 +284,7 @@ void maxThresholdSelect(OpContext& c) {
         const int32_t s = (maxOf(c.lower[i]) * low) >> 8;
         if (s > high) c.destination[i] = c.upper[i];
         else if (s == high) c.destination[i] = c.lower[i];
-        else if (low == high + 1) c.destination[i] = c.engine.scratch.onesPixel;
+        else if (low == high + 1) c.destination[i] = kOnesPixel;
     }
 }
 
@@ -418,7 +418,7 @@ bool TwoLineOperation(OpContext& c) {
     case 110:
         for (int32_t i = 0; i < c.n; ++i) {
             const PixelRecord l = c.lower[i];
-            c.destination[i] = lumaOf(l) - lumaOf(c.upper[i]) >= c.amount ? l : c.engine.scratch.zeroPixel;
+            c.destination[i] = lumaOf(l) - lumaOf(c.upper[i]) >= c.amount ? l : kZeroPixel;
         }
         return true;
     case 113: lumaScaled(c); return true;

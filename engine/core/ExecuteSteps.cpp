@@ -246,6 +246,7 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     fillDescriptor(run.output, output.get());
     fillDescriptor(run.copyA, copyA.get());
     fillDescriptor(run.copyB, copyB.get());
+    engine.state->clear();  // the primitives' state starts at zero for every run
     ExecutionCursor& c = run.cursor;
     c.executing = 1;
     const int32_t colourOnly = run.settings.alphaInUse ? 0 : 1;
@@ -257,8 +258,6 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     lines.operand = engine.arena.operandLine();
     lines.saved = engine.arena.savedLine();
     lines.extra = engine.arena.extraLine();
-    lines.tail = engine.arena.tail();
-    lines.arenaBase = engine.arena.base();
     c.firstLineOfRun = 1;
     c.longestSide = longestSide;
     c.longestSidePlus16 = longestSide + 16;

@@ -14,6 +14,7 @@ ImageEngine::ImageEngine(WorkArena& workArena) : arena(workArena) { BuildEngineT
 void ImageEngine::resetRun() {
     cast = {};
     run = RunBlock{};
+    state->clear();
     ownedWholePicture.reset();
 }
 
@@ -37,8 +38,6 @@ void BuildEngineTables(ImageEngine& engine) {
         t.magnitude[index] = uint8_t(std::min(std::abs(k), 255));
         t.magnitudeSquared[index] = t.magnitude[index] * t.magnitude[index];
     }
-    engine.scratch = PrimitiveScratch{};
-    engine.scratch.onesPixel = PixelRecord{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, {0xFF, 0xFF}};
 }
 
 uint32_t EngineRandom(ImageEngine& engine) {

@@ -8,7 +8,7 @@
 #include "engine/core/Dib.h"
 #include "engine/core/ImageDescriptor.h"
 #include "engine/core/PixelRecord.h"
-#include "engine/core/PrimitiveScratch.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/ProcessRegion.h"
 #include "engine/core/StepRecord.h"
 #include "engine/core/WorkArena.h"
@@ -99,8 +99,6 @@ struct LinePointers {
     PixelRecord* saved;
     PixelRecord* extra;      // a third line for colour operations
     std::array<PixelRecord*, WorkArena::kRingLines> ring;
-    uint8_t* tail;
-    uint8_t* arenaBase;
 };
 
 // Everything that lives for one recording and one run. The caller resets the
@@ -117,7 +115,6 @@ struct RunBlock {
     CentreGeometry centre;
     double pointAngle;       // degrees, direction of the PickPoint from the middle
     PixelRecord pickedColour;
-    RunPrimitiveState primitives;
     ImageDescriptor source, output, copyA, copyB;
     ProcessRegion region;
     const Dib* inputPicture;
@@ -151,8 +148,10 @@ struct ImageEngine {
     std::array<int32_t, 4> cast{};  // colour-cast accumulators; zeroed before every run
     uint32_t randomState = 0;
     EngineTables tables{};
-    PrimitiveScratch scratch{};
     RunBlock run{};
+    // The primitives' state for the current run (see RunState).
+    RunStateStore ownState;
+    RunStateStore* state = &ownState;
     // The picked point in 1/10,000 of width and height; in force only when
     // both values are below 10,000.
     const int32_t* pickPoint = nullptr;
@@ -173,8 +172,13 @@ struct ImageEngine {
 
 using EngineState = ImageEngine;
 
-// Zeroes the accumulators and the random state, fills the fixed tables and
-// clears the primitives' scratch.
+// The run's object of the primitive state type T (PrimitiveState.h).
+template <class T>
+T& RunState(ImageEngine& engine) {
+    return engine.state->get<T>();
+}
+
+// Zeroes the accumulators and the random state and fills the fixed tables.
 void BuildEngineTables(ImageEngine& engine);
 
 // The engine's random generator: s = (s & 0x3FFFFFFF) + ((s & 0x7FFE) | 1)^2

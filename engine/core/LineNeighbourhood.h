@@ -1,8 +1,7 @@
 #pragma once
 
 // What the area primitives share: the lines around the current one, seen
-// either along the line or with the picture's axes, and the general scratch
-// area of the WorkArena carved into per-step tables.
+// either along the line or with the picture's axes.
 
 #include <array>
 #include <cstddef>
@@ -46,29 +45,6 @@ inline LineNeighbourhood RingNeighbourhood(const ImageEngine& engine) {
     return n;
 }
 
-// Carves the WorkArena's general scratch area into the arrays of one step.
-// The step's primitive owns the area for the whole step: it carves the same
-// arrays in the same order on every line, so every line finds the tables the
-// first line built. Arrays are sized from the arena's line capacity, never from
-// a fixed line length.
-class StepScratch {
-public:
-    explicit StepScratch(ImageEngine& engine) : next_(engine.arena.scratch()), end_(next_ + WorkArena::kScratchBytes) {}
-
-    // count elements of T, aligned for T; null when the area is exhausted.
-    template <class T>
-    T* take(size_t count) {
-        const size_t misalignment = reinterpret_cast<uintptr_t>(next_) % alignof(T);
-        uint8_t* start = next_ + (misalignment ? alignof(T) - misalignment : 0);
-        if (start > end_ || count > static_cast<size_t>(end_ - start) / sizeof(T)) return nullptr;
-        next_ = start + count * sizeof(T);
-        return reinterpret_cast<T*>(start);
-    }
-
-private:
-    uint8_t* next_;
-    uint8_t* end_;
-};
 
 // Copies the input line to the output line buffer (the result of every area
 // primitive at radius 0).

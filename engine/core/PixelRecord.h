@@ -17,6 +17,10 @@ struct PixelRecord {
 };
 static_assert(sizeof(PixelRecord) == 8);
 
+// Fixed pixels that operations copy: every byte zero, every byte 0xFF.
+inline constexpr PixelRecord kZeroPixel{};
+inline constexpr PixelRecord kOnesPixel{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, {0xFF, 0xFF}};
+
 // Integer luma used everywhere in the engine: (R*299 + G*587 + B*114) / 1000.
 constexpr uint8_t lumaOf(int red, int green, int blue) {
     return static_cast<uint8_t>((red * 299 + green * 587 + blue * 114) / 1000);

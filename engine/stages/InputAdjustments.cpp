@@ -40,7 +40,7 @@ using Adjustments = std::array<int32_t, kInputAdjustmentWords>;
 // luma. The sums are kept in 64 bits so that long pictures cannot overflow
 // them; the engine's four accumulators receive the results.
 void measureCast(ImageEngine& engine, const PixelRecord* line, int32_t n) {
-    InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    InputAdjustmentState& state = RunState<InputAdjustmentState>(engine);
     const RunBlock& run = engine.run;
     const int32_t stamp = run.cursor.stepIndex + 1;
     if (state.castStamp != stamp) {
@@ -99,7 +99,7 @@ void buildToneTables(const ImageEngine& engine, const Adjustments& a, ChannelTab
 }
 
 void prepareTables(ImageEngine& engine, const Adjustments& a) {
-    InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    InputAdjustmentState& state = RunState<InputAdjustmentState>(engine);
     const int32_t stamp = engine.run.cursor.stepIndex + 1;
     if (state.stamp == stamp) return;
     state.stamp = stamp;
@@ -197,7 +197,7 @@ void AdjustInputLine(ImageEngine& engine, const Adjustments& a, int32_t n, Pixel
     const bool tone = a[kCastCorrection] || a[kCurveTint] || a[kToneExponent] || a[kToneGain] ||
                       a[kToneContrast] || a[kToneLinear];
     if (tone || a[kValueExponent]) prepareTables(engine, a);
-    const InputAdjustmentState& state = engine.run.primitives.inputAdjustments;
+    const InputAdjustmentState& state = RunState<InputAdjustmentState>(engine);
     if (tone) applyTone(state.tone, line, n);
     if (a[kValueExponent]) ApplyValueCurve(state.value, line, n);
     if (a[kSaturation]) saturate(line, n, a[kSaturation]);

@@ -163,7 +163,7 @@ struct OutputLumas {
     const int32_t* previous;
 };
 OutputLumas keepOutputLumas(ImageEngine& engine, const Outline& o) {
-    PostStageState& state = engine.run.primitives.postStages;
+    PostStageState& state = RunState<PostStageState>(engine);
     const ExecutionCursor& cursor = engine.run.cursor;
     const int32_t stamp = cursor.stepIndex + 1, line = cursor.lineNumber;
     const int32_t capacity = engine.arena.lineCapacity();

@@ -43,7 +43,7 @@ int32_t outline(StageLine& s) {
 void runBlock(ImageEngine& engine) {
     RunBlock& run = engine.run;
     const StageWords& w = run.steps.records[run.cursor.stepIndex].stageParams;
-    PostStageState& state = run.primitives.postStages;
+    PostStageState& state = RunState<PostStageState>(engine);
     StageLine s{engine, w, state, run.lines.output, run.cursor.lineLength};
 
     const int32_t stamp = run.cursor.stepIndex + 1;

@@ -169,7 +169,7 @@ TEST_F(LocalContrastTest, WindowCountsSlideAsAFullRecountWould) {
     std::array<int32_t, 256> counts{};
     for (int y = 4; y < 7; ++y)
         for (int x = 8; x < 11; ++x) ++counts[plane[size_t(y * 11 + x)]];
-    EXPECT_EQ(engine.run.primitives.localContrast.window, counts);
+    EXPECT_EQ(RunState<LocalContrastState>(engine).window, counts);
 }
 
 TEST_F(LocalContrastTest, GrainIsRepeatableInBothBranches) {

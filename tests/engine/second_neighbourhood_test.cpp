@@ -34,7 +34,7 @@ void runSecond(LineFixture& f, const SecondWords& w, const std::vector<EdgeValue
     words[kSecondP2] = w.p2;
     words[kSecondP3] = w.p3;
     words[kSecondP4] = w.p4;
-    StageLine s{f.engine, words, f.engine.run.primitives.postStages, f.output.data(), int32_t(edges.size())};
+    StageLine s{f.engine, words, RunState<PostStageState>(f.engine), f.output.data(), int32_t(edges.size())};
     std::copy(edges.begin(), edges.end(), EdgeBufferLine(f.engine));
     PrepareSecondNeighbourhood(s);
     SecondNeighbourhoodStage(s, magnitude);

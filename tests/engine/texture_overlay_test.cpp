@@ -53,7 +53,7 @@ TEST_F(RandomWalkTexture, ZeroRoughnessKeepsEveryChannelAtItsStart) {
     TextureOverlay(engine, 0, 0, 255);
     const DibPtr output = ExecuteSteps(engine, input.get());
     EXPECT_EQ(pixelsOf(*output), std::vector<uint32_t>(35, wordOf(38, 39, 246)));
-    EXPECT_EQ(engine.run.primitives.textureOverlay.limits, (std::array<int32_t, 3>{1, 1, 1}));
+    EXPECT_EQ(RunState<TextureOverlayState>(engine).limits, (std::array<int32_t, 3>{1, 1, 1}));
 }
 
 TEST_F(RandomWalkTexture, NarrowRangeBoundsEveryChannel) {
@@ -67,7 +67,7 @@ TEST_F(RandomWalkTexture, NarrowRangeBoundsEveryChannel) {
             EXPECT_LE(ch, 144);
         }
     // The limits differ by up to 47 / 1024 of the roughness: 257 .. 262.
-    for (int32_t limit : engine.run.primitives.textureOverlay.limits) {
+    for (int32_t limit : RunState<TextureOverlayState>(engine).limits) {
         EXPECT_GE(limit, 257);
         EXPECT_LE(limit, 262);
     }
@@ -77,7 +77,7 @@ TEST_F(RandomWalkTexture, SeedZeroGivesEqualLimits) {
     const DibPtr input = coordinatePicture(6, 3);
     TextureOverlay(engine, 64, 0, 255);
     ExecuteSteps(engine, input.get());
-    EXPECT_EQ(engine.run.primitives.textureOverlay.limits, (std::array<int32_t, 3>{130, 130, 130}));  // 64 * 2064 >> 10, + 1
+    EXPECT_EQ(RunState<TextureOverlayState>(engine).limits, (std::array<int32_t, 3>{130, 130, 130}));  // 64 * 2064 >> 10, + 1
 }
 
 TEST_F(RandomWalkTexture, SmoothingAveragesNinePositionsWithinTheLine) {

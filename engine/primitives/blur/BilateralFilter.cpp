@@ -67,7 +67,7 @@ void BilateralFilter(ImageEngine& engine, int32_t radius, int32_t range, int32_t
         RecordStep(engine, BilateralFilter, kLineStep, ClampPick(radius, 1, 8), std::max(range, 1), spatial);
         return;
     }
-    BilateralTables* tables = StepScratch(engine).take<BilateralTables>(1);
+    BilateralTables* tables = &RunState<BilateralTables>(engine);
     if (engine.run.cursor.firstLineOfStep) *tables = BilateralFilterTables(radius, range, spatial);
     BilateralFilterLine(RingNeighbourhood(engine), *tables,
                         {engine.run.lines.output, static_cast<size_t>(engine.run.cursor.lineLength)});

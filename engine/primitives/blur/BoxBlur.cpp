@@ -81,7 +81,7 @@ struct History {
 
     explicit History(ImageEngine& engine) {
         const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity());
-        StepScratch scratch(engine);
+        LineScratch scratch(engine.arena);
         lines = scratch.take<uint32_t>(kHistoryLines * capacity);
         columns = scratch.take<ColumnSum>(capacity);
         entering = scratch.take<PixelRecord>(capacity);

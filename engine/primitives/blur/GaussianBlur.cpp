@@ -84,7 +84,7 @@ void GaussianBlur(ImageEngine& engine, int32_t sigma100) {
     // The window is built on the first line of the step and kept at the start
     // of the step's scratch for the lines after it.
     const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity()) + 2 * LineNeighbourhood::kReach;
-    StepScratch area(engine);
+    LineScratch area(engine.arena);
     GaussianWeights* weights = area.take<GaussianWeights>(1);
     if (engine.run.cursor.firstLineOfStep) *weights = GaussianBlurWeights(sigma100);
     if (weights->radius == 0) {

@@ -100,7 +100,7 @@ void RangeSmooth(ImageEngine& engine, int32_t radius, int32_t threshold, int32_t
     }
     // The neighbourhood is built on the first line of the step and kept at the
     // start of the step's scratch; the line arrays follow it.
-    StepScratch area(engine);
+    LineScratch area(engine.arena);
     RangeSmoothTaps* taps = area.take<RangeSmoothTaps>(1);
     if (taps && engine.run.cursor.firstLineOfStep) *taps = RangeSmoothNeighbourhood(radius, dense != 0);
     const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity()) + 2 * LineNeighbourhood::kReach;

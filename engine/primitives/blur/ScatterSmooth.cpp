@@ -81,7 +81,7 @@ void ScatterSmooth(ImageEngine& engine, int32_t radius, int32_t amount, int32_t 
     } else {
         // Three scattered lines of n + 2 records; line L lives in buffer L mod 3
         // and its records 0 and n + 1 repeat the first and last pixel.
-        StepScratch scratch(engine);
+        LineScratch scratch(engine.arena);
         const size_t stride = static_cast<size_t>(engine.arena.lineCapacity()) + 2;
         PixelRecord* buffers = scratch.take<PixelRecord>(3 * stride);
         const int32_t lineIndex = c.lineStartX + c.lineStartY;

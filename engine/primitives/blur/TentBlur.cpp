@@ -123,7 +123,7 @@ void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset)
         input = run.lines.operand;
     }
     const TentRadii radii = TentBlurRadii(radius, mode, c.longestSide);
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     int64_t* prefix = scratch.take<int64_t>(static_cast<size_t>(engine.arena.lineCapacity()) + 1);
     TentBlurLine({input, length}, {run.lines.output, length}, mode & 0xFF, radii, {prefix, length + 1});
 }

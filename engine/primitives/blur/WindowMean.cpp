@@ -104,7 +104,7 @@ void WindowMean(ImageEngine& engine, int32_t radius, int32_t weight1, int32_t we
     }
     const LineNeighbourhood ring = RingNeighbourhood(engine);
     const int32_t length = ring.length;
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     auto* deadZone = scratch.take<std::array<int16_t, 513>>(1);
     // One column more than the window reaches, so the last move of the window
     // reads a zero column instead of leaving the array.

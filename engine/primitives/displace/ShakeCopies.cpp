@@ -73,7 +73,7 @@ void ShakeCopies(ImageEngine& engine, int32_t taps, int32_t distance, int32_t we
     }
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     ShakeTaps& table = *scratch.take<ShakeTaps>(1);
     PixelRecord* samples = scratch.take<PixelRecord>(kMaxShakeTaps);
     if (c.firstLineOfStep)

@@ -70,7 +70,7 @@ void WaveformShift(ImageEngine& engine, int32_t shape, int32_t wavesX, int32_t s
     // The amplitude tables hold max(b, d) + 4 entries; more than 256 waves are read as 256.
     const int32_t b = std::min(wavesX, kMaxWaves), d = std::min(wavesY, kMaxWaves);
     const size_t amplitudes = static_cast<size_t>(kMaxWaves) + 4;
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     std::span<double> ampX{scratch.take<double>(amplitudes), amplitudes};
     std::span<double> ampY{scratch.take<double>(amplitudes), amplitudes};
     std::span<double> wave{scratch.take<double>(kWaveformSteps + 1), kWaveformSteps + 1};
@@ -97,7 +97,7 @@ void WaveformShift(ImageEngine& engine, int32_t shape, int32_t wavesX, int32_t s
         TransferRectangle(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance,
                           static_cast<int32_t>((region.x0 + p.x) * 10000), static_cast<int32_t>((region.y0 + p.y) * 10000),
                           1, 1, &out);
-        if (out.alpha == 0) out = engine.scratch.zeroPixel;
+        if (out.alpha == 0) out = kZeroPixel;
     }
 }
 

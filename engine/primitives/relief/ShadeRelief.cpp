@@ -101,7 +101,7 @@ void ShadeRelief(ImageEngine& engine, int32_t kind, int32_t distance, int32_t st
         RecordStep(engine, ShadeRelief, kLineStep, kind, ClampPick(distance, 0, 4), strength, lightAngle, flatLevel);
         return;
     }
-    ReliefSettings* settings = StepScratch(engine).take<ReliefSettings>(1);
+    ReliefSettings* settings = &RunState<ReliefSettings>(engine);
     if (engine.run.cursor.firstLineOfStep) {
         const int32_t d = ClampPick(distance, 0, 4);
         *settings = {kind, d, strength, strength * 256 / 100, (lightAngle + 900) / 360.0, flatLevel,

@@ -28,7 +28,7 @@ void FilmScratches(ImageEngine& engine, int32_t count, int32_t concentration) {
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
     // One (level, strength) pair per line of the step, in the general scratch area.
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity());
     int32_t* level = scratch.take<int32_t>(capacity);
     int32_t* strength = scratch.take<int32_t>(capacity);

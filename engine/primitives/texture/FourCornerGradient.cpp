@@ -50,7 +50,7 @@ void FourCornerGradient(ImageEngine& engine, int32_t hue1, int32_t hue2, int32_t
     }
     const RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    CornerColours* corners = StepScratch(engine).take<CornerColours>(1);
+    CornerColours* corners = &RunState<CornerColours>(engine);
     if (c.firstLineOfStep) {
         std::array<int32_t, 4> hues{hue1, hue2, hue3, hue4};
         if (random != 0) hues = FourCornerRandomHues(engine);

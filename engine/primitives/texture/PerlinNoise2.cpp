@@ -78,7 +78,7 @@ void PerlinNoise2(ImageEngine& engine, int32_t cellSize, int32_t seed) {
     }
     const RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    PerlinField* field = StepScratch(engine).take<PerlinField>(1);
+    PerlinField* field = &RunState<PerlinField>(engine);
     if (c.firstLineOfStep) {
         if (seed != 0) engine.randomState = static_cast<uint32_t>(seed);
         // A cell of less than one pixel would divide by zero or turn the

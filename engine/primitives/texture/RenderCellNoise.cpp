@@ -97,7 +97,7 @@ void RenderCellNoise(ImageEngine& engine, int32_t metric, int32_t result, int32_
     CopyInputLine(engine);  // the measuring repeat leaves the picture as it is
     PixelRecord* values = WholePictureBuffer(engine);
     if (!values) return;
-    CellMeasure* measure = StepScratch(engine).take<CellMeasure>(1);
+    CellMeasure* measure = &RunState<CellMeasure>(engine);
     const bool measuring = run.steps.records[c.stepIndex].repeatIndex == 0;
     if (measuring && c.firstLineOfStep) {
         BuildCellPermutation(engine, measure->permutation);

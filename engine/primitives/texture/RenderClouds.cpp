@@ -37,7 +37,7 @@ struct CloudScratch {
     int32_t* warpY;  // per row 0..height
 
     explicit CloudScratch(ImageEngine& engine) {
-        StepScratch scratch(engine);
+        LineScratch scratch(engine.arena);
         const size_t entries = static_cast<size_t>(engine.arena.lineCapacity()) + 1;
         field = scratch.take<CloudField>(1);
         warpX = scratch.take<int32_t>(entries);

@@ -45,7 +45,7 @@ void RenderNoiseLayer(ImageEngine& engine, int32_t octaves, int32_t seed, int32_
     }
     const RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    NoiseLayerSettings* settings = StepScratch(engine).take<NoiseLayerSettings>(1);
+    NoiseLayerSettings* settings = &RunState<NoiseLayerSettings>(engine);
     if (c.firstLineOfStep) {
         if (seed != 0) engine.randomState = static_cast<uint32_t>(seed);
         settings->octaves = ClampPick(octaves, 1, 10);

@@ -110,7 +110,7 @@ void ScatterPattern(ImageEngine& engine, int32_t type, int32_t width, int32_t de
     const int32_t count = std::max(1, (bandExtent(type, c, g) + b - 1) / b);
     const int32_t lineIndex = c.lineStartX + c.lineStartY;
 
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     std::span<BandEntry> palette{scratch.take<BandEntry>(kBandPaletteSize), kBandPaletteSize};
     std::span<BandEntry> current{scratch.take<BandEntry>(static_cast<size_t>(count)), static_cast<size_t>(count)};
     std::span<BandEntry> previous{scratch.take<BandEntry>(static_cast<size_t>(count)), static_cast<size_t>(count)};

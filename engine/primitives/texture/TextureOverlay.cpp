@@ -58,11 +58,11 @@ void TextureOverlay(ImageEngine& engine, int32_t roughness, int32_t low, int32_t
     }
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    TextureOverlayState& state = run.primitives.textureOverlay;
+    TextureOverlayState& state = RunState<TextureOverlayState>(engine);
     // Walks longer than a byte's range could leave it; callers pass 32..128.
     const int32_t a = ClampPick(roughness, 0, 255);
     const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity());
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     TextureWalks parity[2];
     for (TextureWalks& walks : parity)
         for (int32_t*& channel : walks.channel) channel = scratch.take<int32_t>(capacity);

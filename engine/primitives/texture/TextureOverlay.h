@@ -8,6 +8,15 @@
 
 namespace kestrova {
 
+// TextureOverlay's tables, built on the first line of its step: the output
+// table, the three step limits (red, green, blue) and the state of the
+// texture generator, which continues from line to line.
+struct TextureOverlayState {
+    std::array<uint8_t, 256> table;
+    std::array<int32_t, 3> limits;
+    uint32_t generatorState;
+};
+
 // A coloured noise texture replaces the picture: three random walks, one per
 // channel, wander along each line and from line to line, are smoothed along
 // the line and mapped into the range low..high (0..255 when low is not below

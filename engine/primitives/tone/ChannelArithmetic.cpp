@@ -172,7 +172,7 @@ using namespace channel_arithmetic;
 
 // Per-step state, in the WorkArena's general scratch, rebuilt on the first
 // line of every step; the error rows follow it.
-struct ArithmeticScratch {
+struct ArithmeticTables {
     int32_t table[1024];
     int32_t levelIndex[1024];
     int32_t position[1024];
@@ -194,7 +194,7 @@ Treatment treatmentOf(int32_t mode, int32_t method, int32_t levels) {
     return kTable;
 }
 
-void prepareLevels(ArithmeticScratch& s, int32_t steps) {
+void prepareLevels(ArithmeticTables& s, int32_t steps) {
     for (int32_t j = 0; j < 1024; ++j) {
         const int32_t k = (j * steps) >> 10;
         const int32_t lo = k * 1023 / steps, hi = (k + 1) * 1023 / steps;
@@ -220,9 +220,10 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
     const int32_t p[14] = {p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14};
     const Selection selection = selectionFor(channel);
     const Treatment treatment = treatmentOf(mode, p1, p2);
-    auto& s = *reinterpret_cast<ArithmeticScratch*>(engine.run.lines.arenaBase);
+    ArithmeticTables& s = RunState<ArithmeticTables>(engine);
+    // The diffused errors of the last lines, carried from line to line.
     const int32_t rowLength = n + 16;
-    int32_t* errorRows = reinterpret_cast<int32_t*>(engine.run.lines.arenaBase + sizeof(ArithmeticScratch));
+    int32_t* errorRows = LineScratch(engine.arena).take<int32_t>(9 * size_t(rowLength));
 
     if (cursor.firstLineOfStep) {
         if (treatment == kTable) buildTable(mode, p, s.table);

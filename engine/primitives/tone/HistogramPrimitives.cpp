@@ -1,6 +1,7 @@
 #include "engine/primitives/tone/HistogramPrimitives.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "engine/colour/ColourValue.h"
@@ -17,16 +18,23 @@ int32_t chromaOf(const PixelRecord& p) {
 }
 int32_t valueOf(const PixelRecord& p) { return std::max({p.red, p.green, p.blue}); }
 
-// What the statistic primitives keep between lines, in the WorkArena's tail.
+// The colour sums of the pixels of one chroma (white balance).
+struct ChromaBin {
+    int64_t red, green, blue, count;
+};
+
+// What the statistic primitives keep from the counting pass to the applying
+// pass.
 struct StatisticState {
     EngineHistogram histogram;
     ToneBlockTable table;   // the colour table of the equalising and stretching passes
     int32_t thresholds[3];  // red, green, blue; -1 before they are computed
     int32_t whiteBalanceOffsets[3];
+    std::array<int32_t, 256> measureTable;  // counts of chroma or value, then their mapping
+    std::array<ChromaBin, 256> chromaBins;
 };
-static_assert(sizeof(StatisticState) <= WorkArena::kTailBytes);
 
-StatisticState& stateOf(const ImageEngine& engine) { return *reinterpret_cast<StatisticState*>(engine.arena.tail()); }
+StatisticState& stateOf(ImageEngine& engine) { return RunState<StatisticState>(engine); }
 
 bool applyingPass(const ImageEngine& engine) {
     return engine.run.steps.records[engine.run.cursor.stepIndex].repeatIndex != 0;
@@ -71,7 +79,7 @@ int32_t thresholdOf(const int32_t* counts, int32_t percent, int32_t total) {
 void equalizeMeasure(ImageEngine& engine, int32_t strength, int32_t (*measure)(const PixelRecord&),
                      void (*apply)(PixelRecord&, const int32_t* table)) {
     copyInputToOutput(engine);
-    int32_t* table = reinterpret_cast<int32_t*>(engine.run.lines.arenaBase);
+    int32_t* table = stateOf(engine).measureTable.data();
     PixelRecord* line = engine.run.lines.output;
     const int32_t n = engine.run.cursor.lineLength;
     if (!applyingPass(engine)) {
@@ -115,10 +123,6 @@ void applyValue(PixelRecord& p, const int32_t* table) {
 }
 
 // White balance bins by chroma: sums of red, green, blue and a count.
-struct ChromaBin {
-    int64_t red, green, blue, count;
-};
-
 // The counts a table mode reads: red, green, blue, or luma for 4 and any other.
 const int32_t* histogramFor(const EngineHistogram& h, int32_t mode) {
     switch (mode) {
@@ -149,8 +153,6 @@ void applyTableLine(ImageEngine& engine) {
 }
 
 }  // namespace
-
-EngineHistogram& engineHistogram(const ImageEngine& engine) { return stateOf(engine).histogram; }
 
 void EqualizeHistogram(ImageEngine& engine, int32_t mode, int32_t strength) {
     if (!engine.executing()) {
@@ -259,7 +261,7 @@ void WhiteBalance(ImageEngine& engine, int32_t level, int32_t dose) {
         RecordStep(engine, WhiteBalance, kCountThenApply, clamp255(level), dose);
         return;
     }
-    ChromaBin* bins = reinterpret_cast<ChromaBin*>(engine.run.lines.arenaBase);
+    ChromaBin* bins = stateOf(engine).chromaBins.data();
     int32_t* offsets = stateOf(engine).whiteBalanceOffsets;
     const int32_t n = engine.run.cursor.lineLength;
     if (!applyingPass(engine)) {

@@ -40,7 +40,4 @@ struct EngineHistogram {
     int32_t count;
 };
 
-// The histogram of the last counting pass.
-EngineHistogram& engineHistogram(const ImageEngine& engine);
-
 }  // namespace kestrova

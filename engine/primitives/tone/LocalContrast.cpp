@@ -182,11 +182,11 @@ void LocalContrast(ImageEngine& engine, int32_t radius, int32_t tone, int32_t cl
     }
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    LocalContrastState& state = run.primitives.localContrast;
+    LocalContrastState& state = RunState<LocalContrastState>(engine);
     // A window wider than the picture covers it whole; at least one bin above 0.
     const int32_t a = ClampPick(radius, 0, c.longestSide);
     const int32_t b = ClampPick(tone, 1, 255);
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     int32_t* profile = scratch.take<int32_t>(static_cast<size_t>(engine.arena.lineCapacity()));
 
     if (c.firstLineOfStep) {

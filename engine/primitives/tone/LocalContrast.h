@@ -8,6 +8,14 @@
 
 namespace kestrova {
 
+// LocalContrast's histograms: the bin of every luma, the counts of the sliding
+// window and the prefix sums of their clipped counts.
+struct LocalContrastState {
+    std::array<uint8_t, 256> bins;
+    std::array<int32_t, 256> window;
+    std::array<int32_t, 257> prefix;
+};
+
 // Contrast-limited adaptive histogram equalisation of the luma, with an
 // optional grain texture.
 //   radius a: the window reaches a pixels each way (2a + 1 square);

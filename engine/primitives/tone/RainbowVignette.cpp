@@ -45,7 +45,7 @@ void RainbowVignette(ImageEngine& engine, int32_t ratio, int32_t colour) {
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
     const int32_t n = RainbowStrengthCount(ratio);
-    StepScratch scratch(engine);
+    LineScratch scratch(engine.arena);
     std::span<int32_t> strength{scratch.take<int32_t>(static_cast<size_t>(n) + 1), static_cast<size_t>(n) + 1};
     std::span<PixelRecord> ramp{scratch.take<PixelRecord>(360), 360};
     if (c.firstLineOfStep) {
