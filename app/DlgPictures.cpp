@@ -16,7 +16,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "picture/ImageConversion.h"
 #include "app/Icons.h"
 #include "app/KestrovaDlg.h"
 #include "app/PreviewWidget.h"
@@ -25,6 +24,7 @@
 #include "app/WaitCursor.h"
 #include "framework/LabelString.h"
 #include "labels/ShellLabels.h"
+#include "picture/ImageConversion.h"
 
 namespace kestrova {
 namespace {

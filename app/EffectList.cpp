@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "picture/PictureOps.h"
 #include "framework/LabelString.h"
+#include "picture/PictureOps.h"
 
 namespace kestrova {
 namespace {

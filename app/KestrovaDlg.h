@@ -12,9 +12,9 @@
 
 #include "app/PickPoint.h"
 #include "app/PictureStore.h"
-#include "picture/PictureFiles.h"
 #include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
+#include "picture/PictureFiles.h"
 
 class QAction;
 class QComboBox;

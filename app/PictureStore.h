@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Dib.h"
 #include "picture/PictureFiles.h"
 #include "picture/PictureOps.h"
-#include "engine/core/Dib.h"
 
 namespace kestrova {
 

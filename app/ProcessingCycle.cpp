@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "app/EffectList.h"
-#include "picture/ImageConversion.h"
 #include "app/KestrovaDlg.h"
 #include "app/PreviewWidget.h"
 #include "app/ShellText.h"
@@ -16,6 +15,7 @@
 #include "engine/core/ExecuteSteps.h"
 #include "framework/LabelString.h"
 #include "labels/ShellLabels.h"
+#include "picture/ImageConversion.h"
 
 namespace kestrova {
 namespace {

@@ -8,18 +8,18 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/primitives/blur/BoxBlur.h"
-#include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/displace/SmudgeDisplace.h"
+#include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
-#include "engine/primitives/relief/ShadeRelief.h"
-#include "engine/primitives/displace/SmudgeDisplace.h"
-#include "engine/primitives/blur/TentBlur.h"
-#include "engine/primitives/blur/WindowMean.h"
 
 namespace kestrova::bench {
 namespace {

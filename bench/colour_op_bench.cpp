@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPictures.h"
-#include "engine/core/BasicSteps.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 
 namespace kestrova::bench {

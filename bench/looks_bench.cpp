@@ -7,15 +7,15 @@
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
-#include "engine/primitives/texture/FilmScratches.h"
-#include "engine/primitives/tone/LocalContrast.h"
-#include "engine/primitives/tone/RainbowVignette.h"
-#include "engine/primitives/texture/ScatterPattern.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/ShiftChannels.h"
-#include "engine/primitives/texture/TextureOverlay.h"
 #include "engine/primitives/displace/WaveformShift.h"
+#include "engine/primitives/texture/FilmScratches.h"
+#include "engine/primitives/texture/ScatterPattern.h"
+#include "engine/primitives/texture/TextureOverlay.h"
+#include "engine/primitives/tone/LocalContrast.h"
+#include "engine/primitives/tone/RainbowVignette.h"
 
 namespace kestrova::bench {
 namespace {

@@ -8,17 +8,17 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
 #include "engine/primitives/blur/BilateralFilter.h"
+#include "engine/primitives/blur/GaussianBlur.h"
+#include "engine/primitives/blur/MosquitoFilter.h"
+#include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/primitives/rank/DilateCross.h"
 #include "engine/primitives/rank/ErodeCross.h"
-#include "engine/core/ExecuteSteps.h"
-#include "engine/primitives/texture/FourCornerGradient.h"
-#include "engine/primitives/blur/GaussianBlur.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/ModeFilter.h"
-#include "engine/primitives/blur/MosquitoFilter.h"
+#include "engine/primitives/texture/FourCornerGradient.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
-#include "engine/primitives/blur/RangeSmooth.h"
 
 namespace kestrova::bench {
 namespace {

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <optional>
 
-#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <iostream>
 
-#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
 namespace {

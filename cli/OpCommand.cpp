@@ -4,12 +4,12 @@
 
 #include <iostream>
 
-#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "engine/core/BasicSteps.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
 namespace {

@@ -8,12 +8,12 @@
 #include <cmath>
 #include <iostream>
 
-#include "picture/ImageConversion.h"
-#include "picture/PictureFiles.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"
 #include "framework/LabelString.h"
+#include "picture/ImageConversion.h"
+#include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
 namespace {

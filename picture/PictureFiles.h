@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "picture/WorkingResolution.h"
 #include "engine/core/Dib.h"
 #include "labels/LabelText.h"
+#include "picture/WorkingResolution.h"
 
 namespace kestrova {
 

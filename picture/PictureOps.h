@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "picture/WorkingResolution.h"
 #include "engine/core/Dib.h"
+#include "picture/WorkingResolution.h"
 
 namespace kestrova {
 

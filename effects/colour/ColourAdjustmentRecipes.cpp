@@ -12,14 +12,14 @@
 #include <cstdint>
 
 #include "effects/colour/ColourRecipes.h"
-#include "engine/core/BasicSteps.h"
-#include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/colour/ColourOp.h"
-#include "engine/primitives/tone/ColourSpaceAdjustments.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/primitives/texture/FourCornerGradient.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
+#include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/primitives/tone/HistogramPrimitives.h"
-#include "engine/stages/PostStages.h"
 #include "engine/primitives/tone/RainbowVignette.h"
+#include "engine/stages/PostStages.h"
 #include "labels/ColourLists.h"
 #include "labels/CompositingList.h"
 #include "labels/ParameterLabels.h"

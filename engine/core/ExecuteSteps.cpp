@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "engine/colour/ColourOp.h"
-#include "engine/stages/PostStages.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/stages/PostStages.h"
 
 namespace kestrova {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ColourValue.h"
+#include "engine/colour/ToneCurves.h"
 #include "engine/stages/PostStageFamilies.h"
 #include "engine/stages/PostStages.h"
-#include "engine/colour/ToneCurves.h"
 
 namespace kestrova {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "engine/colour/ColourOperations.h"
+#include "engine/colour/ToneCurves.h"
 #include "engine/stages/PostStageFamilies.h"
 #include "engine/stages/PostStages.h"
-#include "engine/colour/ToneCurves.h"
 
 namespace kestrova {
 namespace {

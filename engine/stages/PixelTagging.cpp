@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/TransferPixels.h"
 #include "engine/stages/EdgeBuffer.h"
 #include "engine/stages/PostStages.h"
-#include "engine/core/TransferPixels.h"
 
 namespace kestrova {
 namespace {

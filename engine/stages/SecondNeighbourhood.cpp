@@ -11,10 +11,10 @@
 
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ColourValue.h"
+#include "engine/colour/ToneCurves.h"
 #include "engine/stages/EdgeBuffer.h"
 #include "engine/stages/PostStages.h"
 #include "engine/stages/SecondStageLooks.h"
-#include "engine/colour/ToneCurves.h"
 
 namespace kestrova {
 namespace {

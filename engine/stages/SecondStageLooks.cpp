@@ -11,8 +11,8 @@
 #include <cstdlib>
 
 #include "engine/colour/ColourOperations.h"
-#include "engine/stages/PostStages.h"
 #include "engine/colour/ToneCurves.h"
+#include "engine/stages/PostStages.h"
 
 namespace kestrova {
 namespace {

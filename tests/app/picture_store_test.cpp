@@ -67,7 +67,13 @@ TEST(PictureStore, SixteenthPictureEvictsOne) {
     };
     for (const Case& c : cases) {
         PictureStore store;
-        for (int i = 0; i < 15; ++i) addSource(store, "p" + std::to_string(i));
+        for (int i = 0; i < 15; ++i) {
+            // Appended rather than "p" + std::to_string(i): GCC 12 at -O3 warns falsely
+            // (-Wrestrict) on the inlined insert of that concatenation.
+            std::string name = "p";
+            name += std::to_string(i);
+            addSource(store, name);
+        }
         ASSERT_EQ(store.tabCount(), 15);
         store.select(c.selectBefore);
         const std::string selectedName = store.current()->record.name;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/primitives/blur/BoxBlur.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/blur/BoxBlur.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

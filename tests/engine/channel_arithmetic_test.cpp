@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/core/ExecuteSteps.h"
+#include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/primitives/tone/HistogramPrimitives.h"
 #include "tests/engine/TestPictures.h"
 

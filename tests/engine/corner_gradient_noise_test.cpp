@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/Recording.h"
 #include "engine/primitives/texture/FourCornerGradient.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
-#include "engine/core/Recording.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

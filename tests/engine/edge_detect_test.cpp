@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/edge/EdgeDetect.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -4,13 +4,13 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
-#include "engine/primitives/texture/FilmScratches.h"
 #include "engine/colour/HueRamp.h"
-#include "engine/primitives/tone/RainbowVignette.h"
+#include "engine/core/ExecuteSteps.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/ShiftChannels.h"
 #include "engine/primitives/displace/WaveformShift.h"
+#include "engine/primitives/texture/FilmScratches.h"
+#include "engine/primitives/tone/RainbowVignette.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/rank/MaximumFilter.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

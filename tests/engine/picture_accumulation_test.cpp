@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/BasicSteps.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 #include "tests/engine/TestPictures.h"
 

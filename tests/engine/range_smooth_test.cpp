@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/blur/RangeSmooth.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

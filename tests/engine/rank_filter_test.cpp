@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/primitives/rank/RankFilter.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/rank/RankFilter.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/BasicSteps.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/core/ImageEngine.h"
-#include "engine/stages/PostStages.h"
 #include "engine/core/Recording.h"
+#include "engine/stages/PostStages.h"
 
 namespace kestrova {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/primitives/blur/BoxBlur.h"
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/blur/BoxBlur.h"
 
 namespace kestrova {
 

@@ -1,7 +1,7 @@
 #include "engine/primitives/rank/DilateCross.h"
 
-#include "engine/primitives/rank/CrossMorphology.h"
 #include "engine/core/StepRecord.h"
+#include "engine/primitives/rank/CrossMorphology.h"
 
 namespace kestrova {
 

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "engine/colour/ColourValue.h"
-#include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/rank/MaximumFilter.h"
 
 namespace kestrova {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/colour/ToneCurves.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
-#include "engine/colour/ToneCurves.h"
 #include "engine/core/TransferPixels.h"
 
 namespace kestrova {
