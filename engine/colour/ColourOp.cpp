@@ -221,3 +221,29 @@ const PixelRecord* ReadPictureLine(OpContext& c, const ImageDescriptor& picture)
 }
 
 }  // namespace kestrova
+
+namespace kestrova {
+
+bool ColourOpsAreLineLocal(const StepRecord& record) {
+    // The line buffers keep what the previous line left in them; reading the
+    // saved or operand line before this line wrote it would see that line.
+    bool savedWritten = false, operandWritten = false;
+    for (const OpSlot& slot : record.opSlots) {
+        if (slot.opWord == 0) continue;
+        const uint32_t word = static_cast<uint32_t>(slot.opWord);
+        const int32_t operation = int32_t(word & kOperationMask);
+        // Sums over the whole picture gather from line to line.
+        if (operation == 115 || operation == 133) return false;
+        const bool readsSaved = (word & kOperandSaved) || operation == 126;
+        if (readsSaved && !savedWritten) return false;
+        const bool selectsOperand =
+            word & (kOperandConstant | kOperandOutput | kOperandMarkGrey | kOperandSaved | kOperandCopyB |
+                    kOperandCopyA | kOperandSource);
+        if ((word & kLowerOperand) && !selectsOperand && !operandWritten) return false;
+        operandWritten = operandWritten || selectsOperand;
+        savedWritten = savedWritten || (word & kDestinationSaved) || operation == 182;
+    }
+    return true;
+}
+
+}  // namespace kestrova

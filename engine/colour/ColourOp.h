@@ -11,4 +11,9 @@ namespace kestrova {
 // applies the operation to the current line.
 void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t extra);
 
+// True when the step's colour operations work on each line alone: none sums
+// over the picture, and none reads the saved or operand line buffer before the
+// same line has written it.
+bool ColourOpsAreLineLocal(const StepRecord& record);
+
 }  // namespace kestrova

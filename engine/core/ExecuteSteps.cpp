@@ -1,11 +1,17 @@
 #include "engine/core/ExecuteSteps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <mutex>
 #include <new>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "engine/colour/ColourOp.h"
+#include "engine/core/ExecutionThreads.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/stages/PostStages.h"
 
@@ -114,7 +120,7 @@ void startStep(RunBlock& run, bool columns) {
 void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t distance, bool adjust) {
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    const ImageDescriptor& from = record.inputAdjustments[0] ? run.source : run.output;
+    const ImageDescriptor& from = record.inputAdjustments[0] ? run.source : run.stepInput;
     PixelRecord* line = run.lines.ring[k];
     const int32_t n = c.lineLength + 16;
     if (c.columns) TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX + distance, c.lineStartY - 8, 1, n, line);
@@ -122,13 +128,13 @@ void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t 
     if (adjust) AdjustInputLine(engine, record.inputAdjustments, n, line);
 }
 
-// Keeps 17 neighbouring lines: on the step's first line all are read, after
-// that only the line 8 ahead; the others move down by one.
-void fillLineRing(ImageEngine& engine, const StepRecord& record, int32_t lineNumber, bool adjust) {
+// Keeps 17 neighbouring lines: on the first line a thread runs in a step all
+// are read, after that only the line 8 ahead; the others move down by one.
+void fillLineRing(ImageEngine& engine, const StepRecord& record, int32_t lineNumber, bool fresh, bool adjust) {
     RunBlock& run = engine.run;
     for (int k = 0; k < WorkArena::kRingLines; ++k)
         run.lines.ring[k] = engine.arena.ringLine((lineNumber + k) % WorkArena::kRingLines, run.cursor.lineLength);
-    if (lineNumber == 0) {
+    if (fresh) {
         for (int k = 0; k < WorkArena::kRingLines; ++k) readRingLine(engine, record, k, k - 8, adjust);
     } else {
         readRingLine(engine, record, 16, 8, adjust);
@@ -214,6 +220,164 @@ void callHook(const ProgressHooks& hooks, const std::function<void()>& hook) {
     if (hooks.enabled && hook) hook();
 }
 
+
+// One line of a step: fill the ring, call the step (once, or once per cell),
+// run its colour operations and post-stages, write the line back.
+void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, bool freshRing, bool adjust) {
+    RunBlock& run = engine.run;
+    ExecutionCursor& c = run.cursor;
+    const bool columns = c.columns != 0;
+    const int32_t width = run.region.width;
+    const int32_t x = run.region.x0 + (columns ? lineIndex : 0);
+    const int32_t y = run.region.y0 + (columns ? 0 : lineIndex);
+    c.lineStartX = x;
+    c.lineStartY = y;
+    c.lineOffsetX = x - run.region.x0;
+    c.lineOffsetY = y - run.region.y0;
+    c.lineNumber = lineIndex;
+    c.lastLine = c.lineOffsetX + c.lineOffsetY >= c.lineCount - 1;
+    run.markLine = run.markPlane + size_t(width) * size_t(y) + size_t(x);
+    run.markStride = columns ? width : 1;
+    // Every step sees the same random sequence on the same line.
+    engine.randomState = static_cast<uint32_t>(lineIndex) * 54321u + static_cast<uint32_t>(run.settings.seed);
+
+    if (record.ringFlag) fillLineRing(engine, record, lineIndex, freshRing, adjust);
+    else run.lines.input = engine.arena.ringLine(0, c.lineLength);
+
+    if (record.cellMode()) {
+        runCells(engine, record, lineIndex);
+    } else {
+        CallStep(engine, record);
+        c.stepCalled = 1;
+    }
+    runStages(engine, record);
+    if (record.writeBackFlag) WriteRectangle(run.output, x, y, c.extentX, c.extentY, run.lines.output);
+    if (c.stepCalled) {
+        c.firstLineOfRun = 0;
+        c.firstLineOfStep = 0;
+    }
+}
+
+// Lines a thread takes at a time: long enough that refilling the ring at the
+// start of a band costs little, short enough that threads finish together.
+constexpr int32_t kBandLines = 16;
+
+bool RunsInBands(const StepRecord& record) {
+    return record.independentLines && !record.cellMode() && ColourOpsAreLineLocal(record) &&
+           StagesAreLineLocal(record);
+}
+
+// A thread's own engine: its WorkArena holds its LineRing, line buffers,
+// EdgeBuffer and LineScratch. Kept between runs.
+struct BandWorker {
+    WorkArena arena;
+    ImageEngine engine{arena};
+};
+
+std::mutex idleWorkersMutex;
+std::vector<std::unique_ptr<BandWorker>> idleWorkers;
+
+std::vector<std::unique_ptr<BandWorker>> takeWorkers(size_t count) {
+    std::vector<std::unique_ptr<BandWorker>> workers;
+    {
+        std::lock_guard lock(idleWorkersMutex);
+        while (workers.size() < count && !idleWorkers.empty()) {
+            workers.push_back(std::move(idleWorkers.back()));
+            idleWorkers.pop_back();
+        }
+    }
+    while (workers.size() < count) {
+        auto worker = std::unique_ptr<BandWorker>(new (std::nothrow) BandWorker);
+        if (!worker || worker->arena.lineCapacity() == 0) break;
+        workers.push_back(std::move(worker));
+    }
+    return workers;
+}
+
+void returnWorkers(std::vector<std::unique_ptr<BandWorker>>& workers) {
+    std::lock_guard lock(idleWorkersMutex);
+    for (auto& worker : workers) idleWorkers.push_back(std::move(worker));
+    workers.clear();
+}
+
+// Makes a worker's engine see the run as the calling engine sees it after the
+// step's first line, with its own line buffers.
+bool prepareWorker(BandWorker& worker, const ImageEngine& engine) {
+    ImageEngine& w = worker.engine;
+    if (!worker.arena.reserve(engine.run.cursor.longestSide)) return false;
+    w.run = engine.run;
+    w.cast = engine.cast;
+    w.pickPoint = engine.pickPoint;
+    w.state = engine.state;
+    LinePointers& lines = w.run.lines;
+    lines.output = worker.arena.outputLine();
+    lines.auxiliary = worker.arena.auxiliaryLine();
+    lines.operand = worker.arena.operandLine();
+    lines.saved = worker.arena.savedLine();
+    lines.extra = worker.arena.extraLine();
+    w.run.cursor.firstLineOfStep = 0;
+    w.run.cursor.firstLineOfRun = 0;
+    return true;
+}
+
+// Runs a step whose lines are independent: the calling thread runs the first
+// line (which builds the step's tables), then every thread takes bands of
+// lines until none is left. The ring reads a copy of the picture as it was
+// before the step, so the result is the same however the lines are shared.
+// False when the run is to stop (aborted).
+bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int32_t threads,
+                const ProgressHooks& hooks) {
+    RunBlock& run = engine.run;
+    ExecutionCursor& c = run.cursor;
+    if (!record.inputAdjustments[0]) {
+        std::memcpy(run.stepInputPicture->pixels.get(), run.outputPicture->pixels.get(),
+                    size_t(run.output.width) * size_t(run.output.height) * sizeof(uint32_t));
+        fillDescriptor(run.stepInput, run.stepInputPicture);
+        run.stepInput.colourOnly = run.output.colourOnly;
+    }
+    runLine(engine, record, 0, true, adjust);
+    if (engine.abortRequested && engine.abortRequested()) return false;
+    callHook(hooks, hooks.lineDone);
+
+    std::atomic<int32_t> nextLine{1};
+    std::atomic<int32_t> linesDone{1};
+    std::atomic<bool> stop{false};
+    int32_t reported = 1;  // lines the progress hook has heard of
+    // Takes bands until none is left. Only the calling thread asks whether to
+    // stop and reports progress, for every thread's lines.
+    auto work = [&](ImageEngine& e, bool caller) {
+        for (int32_t first = nextLine.fetch_add(kBandLines); first < c.lineCount && !stop.load();
+             first = nextLine.fetch_add(kBandLines)) {
+            const int32_t last = std::min(first + kBandLines, c.lineCount);
+            for (int32_t line = first; line < last && !stop.load(); ++line) {
+                runLine(e, record, line, line == first, adjust);
+                linesDone.fetch_add(1);
+                if (!caller) continue;
+                if (engine.abortRequested && engine.abortRequested()) stop.store(true);
+                for (const int32_t done = linesDone.load(); reported < done; ++reported) callHook(hooks, hooks.lineDone);
+            }
+        }
+    };
+
+    auto workers = takeWorkers(size_t(threads - 1));
+    std::vector<std::thread> running;
+    for (auto& worker : workers) {
+        if (!prepareWorker(*worker, engine)) continue;
+        try {
+            running.emplace_back(work, std::ref(worker->engine), false);
+        } catch (...) {
+            break;  // no more threads: those running finish the step
+        }
+    }
+    work(engine, true);
+    for (std::thread& thread : running) thread.join();
+    returnWorkers(workers);
+    for (; reported < linesDone.load(); ++reported) callHook(hooks, hooks.lineDone);
+    c.firstLineOfStep = 0;
+    c.firstLineOfRun = 0;
+    return !stop.load();
+}
+
 }  // namespace
 
 double PointAngle(const ImageEngine& engine) { return engine.run.pointFlag ? engine.run.pointAngle : -1.0; }
@@ -277,7 +441,20 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         run.copyAPicture = run.copyBPicture = run.outputPicture = nullptr;
         run.source = run.output = run.copyA = run.copyB = ImageDescriptor{};
         run.inputPicture = nullptr;
+        run.stepInputPicture = nullptr;
+        run.stepInput = ImageDescriptor{};
         c.executing = 0;  // no primitive may work on lines that are gone
+    };
+
+    const int32_t threads = engine.threads > 0 ? engine.threads : ExecutionThreads();
+    // A step whose lines run in bands reads a copy of the picture from before
+    // the step (made when the first such step comes), so that no thread sees a
+    // line another thread already wrote.
+    DibPtr stepInput;
+    auto bandsPossible = [&](const StepRecord& record) {
+        if (threads < 2 || c.lineCount <= kBandLines || !RunsInBands(record)) return false;
+        if (!stepInput && (stepInput = createDib32(width, height, kDibNoFill))) run.stepInputPicture = stepInput.get();
+        return stepInput != nullptr;
     };
 
     int32_t orientation = run.settings.columnsFirst ? 1 : 0;
@@ -290,35 +467,17 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         startStep(run, columns);
         const bool adjust = record.repeatIndex == 0 && anyAdjustment(record);
 
+        if (bandsPossible(record)) {
+            if (!runInBands(engine, record, adjust, threads, hooks)) {
+                callHook(hooks, hooks.end);
+                cleanUp();
+                return nullptr;
+            }
+            continue;
+        }
+        run.stepInput = run.output;
         for (int32_t lineIndex = 0; lineIndex < c.lineCount; ++lineIndex) {
-            const int32_t x = run.region.x0 + (columns ? lineIndex : 0);
-            const int32_t y = run.region.y0 + (columns ? 0 : lineIndex);
-            c.lineStartX = x;
-            c.lineStartY = y;
-            c.lineOffsetX = x - run.region.x0;
-            c.lineOffsetY = y - run.region.y0;
-            c.lineNumber = lineIndex;
-            c.lastLine = c.lineOffsetX + c.lineOffsetY >= c.lineCount - 1;
-            run.markLine = run.markPlane + size_t(width) * size_t(y) + size_t(x);
-            run.markStride = columns ? width : 1;
-            // Every step sees the same random sequence on the same line.
-            engine.randomState = static_cast<uint32_t>(lineIndex) * 54321u + static_cast<uint32_t>(run.settings.seed);
-
-            if (record.ringFlag) fillLineRing(engine, record, lineIndex, adjust);
-            else lines.input = engine.arena.ringLine(0, c.lineLength);
-
-            if (record.cellMode()) {
-                runCells(engine, record, lineIndex);
-            } else {
-                CallStep(engine, record);
-                c.stepCalled = 1;
-            }
-            runStages(engine, record);
-            if (record.writeBackFlag) WriteRectangle(run.output, x, y, c.extentX, c.extentY, lines.output);
-            if (c.stepCalled) {
-                c.firstLineOfRun = 0;
-                c.firstLineOfStep = 0;
-            }
+            runLine(engine, record, lineIndex, lineIndex == 0, adjust);
             if (engine.abortRequested && engine.abortRequested()) {
                 callHook(hooks, hooks.end);
                 cleanUp();

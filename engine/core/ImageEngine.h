@@ -116,6 +116,11 @@ struct RunBlock {
     double pointAngle;       // degrees, direction of the PickPoint from the middle
     PixelRecord pickedColour;
     ImageDescriptor source, output, copyA, copyB;
+    // What the LineRing reads when a step does not read the source: the
+    // output picture, or for a step whose lines run in bands a copy of it
+    // taken before the step.
+    ImageDescriptor stepInput;
+    Dib* stepInputPicture;
     ProcessRegion region;
     const Dib* inputPicture;
     Dib* outputPicture;
@@ -152,6 +157,9 @@ struct ImageEngine {
     // The primitives' state for the current run (see RunState).
     RunStateStore ownState;
     RunStateStore* state = &ownState;
+    // How many threads run the lines of a step whose lines are independent;
+    // 0 takes the process default (ExecutionThreads).
+    int32_t threads = 0;
     // The picked point in 1/10,000 of width and height; in force only when
     // both values are below 10,000.
     const int32_t* pickPoint = nullptr;

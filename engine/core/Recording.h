@@ -22,11 +22,21 @@ struct StepShape {
     int32_t count;
     int32_t ringFlag;
     int32_t writeBackFlag;
+    // 1 when each line's result depends only on the step's input picture (the
+    // LineRing, the source, the copies at the current line) and on tables the
+    // step's first line builds into RunState; such lines run in bands on
+    // every core. A primitive that carries anything from line to line (a
+    // sliding window kept in LineScratch, error diffusion, a generator that
+    // continues, sums over the picture) or reads the output picture away from
+    // its own line leaves it 0.
+    int32_t independentLines = 0;
 };
 
 // The shape of most primitives: one step that reads the LineRing and whose
 // output line is written back.
 inline constexpr StepShape kLineStep{1, 1, 1};
+// The same for a primitive whose lines are independent of one another.
+inline constexpr StepShape kIndependentLineStep{1, 1, 1, 1};
 
 // Writes the primitive into the function slot for its argument count and its
 // arguments into the record the next push fills, then pushes it.
@@ -44,6 +54,7 @@ int32_t RecordStep(ImageEngine& engine, void (*primitive)(ImageEngine&, Args...)
     record.functions[sizeof...(Args)] = reinterpret_cast<AnyStepFunction>(primitive);
     int i = 0;
     ((record.arguments[i++] = args), ...);
+    record.independentLines = shape.independentLines;
     return PushStep(engine, shape.count, shape.ringFlag, shape.writeBackFlag);
 }
 

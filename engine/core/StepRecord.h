@@ -45,6 +45,9 @@ struct StepRecord {
     int32_t repeatIndex;  // 0 for the first record of a repeated step, then 1, 2 ...
     int32_t ringFlag;     // 1: the executor fills the LineRing before the call
     int32_t writeBackFlag;  // 1: the executor writes the output line buffer back
+    // 1: each line's result depends only on the step's input picture and the
+    // tables its first line builds, so its lines may run on several threads.
+    int32_t independentLines;
     std::array<int32_t, kStageParamWords> stageParams;
     std::array<int32_t, kInputAdjustmentWords> inputAdjustments;
     std::array<OpSlot, kOpSlots> opSlots;

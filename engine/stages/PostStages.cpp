@@ -103,3 +103,20 @@ void RunPostStages(ImageEngine& engine, int32_t freshStep) {
 }
 
 }  // namespace kestrova
+
+namespace kestrova {
+
+bool StagesAreLineLocal(const StepRecord& record) {
+    constexpr int32_t kMeasureCastWord = 15;
+    if (record.inputAdjustments[kMeasureCastWord] != 0) return false;
+    const auto& w = record.stageParams;
+    // The outline and second neighbourhood stages read the previous output
+    // line; the MarkPlane filter and tagging run the outline stage.
+    for (int32_t word = kOutlineType; word <= kMagnitudeFlag; ++word)
+        if (w[word] != 0) return false;
+    for (int32_t word = kSecondType; word <= kSecondP4; ++word)
+        if (w[word] != 0) return false;
+    return true;
+}
+
+}  // namespace kestrova

@@ -89,6 +89,11 @@ enum MarkFlag : int32_t {
 // During execution: runs the post-stage block on the current output line.
 void RunPostStages(ImageEngine& engine, int32_t freshStep);
 
+// True when the step's InputAdjustments and post-stages work on each line
+// alone: no cast is measured over the step, and no neighbourhood, MarkPlane
+// filter or tagging stage runs (they keep the previous output line).
+bool StagesAreLineLocal(const StepRecord& record);
+
 // Applies a step's InputAdjustments to n freshly read records of a ring line.
 void AdjustInputLine(ImageEngine& engine, const std::array<int32_t, kInputAdjustmentWords>& adjustments, int32_t n,
                      PixelRecord* line);

@@ -1,7 +1,8 @@
 // Every built effect, at the ends and the middle of its parameters, over small
 // pictures of awkward shapes: no crash, no sanitizer report, a picture of the
-// input's size, and the same bytes on a second run. Each effect joins the
-// sweep as soon as its category marks it built.
+// input's size, and the same bytes on a second run with the lines shared among
+// three threads. Each effect joins the sweep as soon as its category marks it
+// built.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,8 @@ namespace {
 
 std::vector<DibPtr> sweepPictures() {
     std::vector<DibPtr> pictures;
-    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {17, 9}, {64, 48}}) {
+    // 64 x 48 and 97 x 61 are longer than a band of lines both ways.
+    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {17, 9}, {64, 48}, {97, 61}}) {
         DibPtr dib = createDib32(w, h, kDibNoFill);
         for (int32_t i = 0; i < w * h; ++i) dib->pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
         pictures.push_back(std::move(dib));
@@ -110,7 +112,9 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
             setting(panel);
             for (const DibPtr& picture : pictures) {
                 DibPtr runs[2];
-                for (DibPtr& run : runs) {
+                for (int32_t threads : {1, 3}) {
+                    DibPtr& run = runs[threads == 1 ? 0 : 1];
+                    engine.threads = threads;
                     engine.resetRun();
                     panel.activateEffect(engine);
                     ASSERT_EQ(engine.run.steps.overflow, 0) << name << ": more than 20 steps";
@@ -120,7 +124,7 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
                 ASSERT_EQ(runs[0]->width, picture->width) << name;
                 ASSERT_EQ(runs[0]->height, picture->height) << name;
                 ASSERT_EQ(std::memcmp(runs[0]->pixels.get(), runs[1]->pixels.get(), picture->pixelCount() * 4), 0)
-                    << name << ": a second run gave other bytes";
+                    << name << ": one thread and three threads gave other bytes";
             }
         }
     }

@@ -64,7 +64,7 @@ void BilateralFilterLine(const LineNeighbourhood& ring, const BilateralTables& t
 
 void BilateralFilter(ImageEngine& engine, int32_t radius, int32_t range, int32_t spatial) {
     if (!engine.executing()) {
-        RecordStep(engine, BilateralFilter, kLineStep, ClampPick(radius, 1, 8), std::max(range, 1), spatial);
+        RecordStep(engine, BilateralFilter, kIndependentLineStep, ClampPick(radius, 1, 8), std::max(range, 1), spatial);
         return;
     }
     BilateralTables* tables = &RunState<BilateralTables>(engine);

@@ -78,14 +78,13 @@ void GaussianBlurLine(const LineNeighbourhood& ring, const GaussianWeights& weig
 
 void GaussianBlur(ImageEngine& engine, int32_t sigma100) {
     if (!engine.executing()) {
-        RecordStep(engine, GaussianBlur, kLineStep, sigma100);
+        RecordStep(engine, GaussianBlur, kIndependentLineStep, sigma100);
         return;
     }
-    // The window is built on the first line of the step and kept at the start
-    // of the step's scratch for the lines after it.
+    // The window is built on the first line of the step.
     const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity()) + 2 * LineNeighbourhood::kReach;
     LineScratch area(engine.arena);
-    GaussianWeights* weights = area.take<GaussianWeights>(1);
+    GaussianWeights* weights = &RunState<GaussianWeights>(engine);
     if (engine.run.cursor.firstLineOfStep) *weights = GaussianBlurWeights(sigma100);
     if (weights->radius == 0) {
         CopyInputLine(engine);

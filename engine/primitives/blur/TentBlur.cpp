@@ -104,8 +104,9 @@ void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset)
     if (!engine.executing()) {
         // Two passes give the two-dimensional blur when the executor alternates
         // rows and columns; a negative mode asks for one pass. A pass that reads
-        // a displaced line of the output picture has no use for the LineRing.
-        const StepShape shape{mode < 0 ? 1 : 2, offset == 0 ? 1 : 0, 1};
+        // a displaced line of the output picture has no use for the LineRing,
+        // and needs the lines before it written first.
+        const StepShape shape{mode < 0 ? 1 : 2, offset == 0 ? 1 : 0, 1, offset == 0 ? 1 : 0};
         RecordStep(engine, TentBlur, shape, radius, mode, offset);
         return;
     }

@@ -152,7 +152,7 @@ void EdgeDetectLine(const LineNeighbourhood& ring, int32_t method, int32_t dista
 
 void EdgeDetect(ImageEngine& engine, int32_t method, int32_t distance, int32_t strength) {
     if (!engine.executing()) {
-        RecordStep(engine, EdgeDetect, kLineStep, method, distance, strength);
+        RecordStep(engine, EdgeDetect, kIndependentLineStep, method, distance, strength);
         return;
     }
     const int32_t s = static_cast<int32_t>(std::abs(int64_t(strength)) * 256 / 100);

@@ -56,7 +56,7 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
 
 void MaximumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
     if (!engine.executing()) {
-        RecordStep(engine, MaximumFilter, kLineStep, radius, ClampPick(dose, 0, 100));
+        RecordStep(engine, MaximumFilter, kIndependentLineStep, radius, ClampPick(dose, 0, 100));
         return;
     }
     const int32_t r = MaximumFilterRadius(radius, engine.run.cursor.longestSide);

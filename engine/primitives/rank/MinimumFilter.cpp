@@ -48,7 +48,7 @@ void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
 
 void MinimumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
     if (!engine.executing()) {
-        RecordStep(engine, MinimumFilter, kLineStep, radius, ClampPick(dose, 0, 100));
+        RecordStep(engine, MinimumFilter, kIndependentLineStep, radius, ClampPick(dose, 0, 100));
         return;
     }
     const int32_t r = MaximumFilterRadius(radius, engine.run.cursor.longestSide);

@@ -53,7 +53,7 @@ void ModeFilterLine(const LineNeighbourhood& ring, int32_t radius, std::span<Pix
 
 void ModeFilter(ImageEngine& engine, int32_t radius) {
     if (!engine.executing()) {
-        RecordStep(engine, ModeFilter, kLineStep, ClampPick(radius, 0, 8));
+        RecordStep(engine, ModeFilter, kIndependentLineStep, ClampPick(radius, 0, 8));
         return;
     }
     const int32_t r = ClampPick(radius, 0, 8);

@@ -65,7 +65,7 @@ void RankFilterLine(const LineNeighbourhood& ring, int32_t n, int32_t rank, std:
 
 void RankFilter(ImageEngine& engine, int32_t radius, int32_t rank) {
     if (!engine.executing()) {
-        RecordStep(engine, RankFilter, kLineStep, ClampPick(radius, 0, 8), ClampPick(rank, 0, 100));
+        RecordStep(engine, RankFilter, kIndependentLineStep, ClampPick(radius, 0, 8), ClampPick(rank, 0, 100));
         return;
     }
     const int32_t n = ClampPick(radius, 0, 8);

@@ -45,7 +45,7 @@ void FourCornerGradientLine(const CornerColours& corners, int32_t width, int32_t
 void FourCornerGradient(ImageEngine& engine, int32_t hue1, int32_t hue2, int32_t hue3, int32_t hue4,
                         int32_t saturation, int32_t lightness, int32_t random) {
     if (!engine.executing()) {
-        RecordStep(engine, FourCornerGradient, kLineStep, hue1, hue2, hue3, hue4, saturation, lightness, random);
+        RecordStep(engine, FourCornerGradient, kIndependentLineStep, hue1, hue2, hue3, hue4, saturation, lightness, random);
         return;
     }
     const RunBlock& run = engine.run;

@@ -73,7 +73,7 @@ void PerlinNoise2Line(const PerlinField& field, int32_t x, int32_t y, int32_t al
 
 void PerlinNoise2(ImageEngine& engine, int32_t cellSize, int32_t seed) {
     if (!engine.executing()) {
-        RecordStep(engine, PerlinNoise2, kLineStep, cellSize, seed);
+        RecordStep(engine, PerlinNoise2, kIndependentLineStep, cellSize, seed);
         return;
     }
     const RunBlock& run = engine.run;

@@ -40,7 +40,7 @@ int32_t NoiseLayerValue(const NoiseLayerSettings& s, int32_t x, int32_t y) {
 
 void RenderNoiseLayer(ImageEngine& engine, int32_t octaves, int32_t seed, int32_t stretch) {
     if (!engine.executing()) {
-        RecordStep(engine, RenderNoiseLayer, kLineStep, octaves, seed, stretch);
+        RecordStep(engine, RenderNoiseLayer, kIndependentLineStep, octaves, seed, stretch);
         return;
     }
     const RunBlock& run = engine.run;

@@ -30,7 +30,7 @@ void eachPixel(ImageEngine& engine, Change change) {
 
 void AdjustXyz(ImageEngine& engine, int32_t x, int32_t y, int32_t z) {
     if (!engine.executing()) {
-        RecordStep(engine, AdjustXyz, kLineStep, x, y, z);
+        RecordStep(engine, AdjustXyz, kIndependentLineStep, x, y, z);
         return;
     }
     eachPixel(engine, [&](int32_t& r, int32_t& g, int32_t& b) {
@@ -46,7 +46,7 @@ void AdjustXyz(ImageEngine& engine, int32_t x, int32_t y, int32_t z) {
 
 void AdjustYiq(ImageEngine& engine, int32_t y, int32_t i, int32_t q) {
     if (!engine.executing()) {
-        RecordStep(engine, AdjustYiq, kLineStep, y, i, q);
+        RecordStep(engine, AdjustYiq, kIndependentLineStep, y, i, q);
         return;
     }
     eachPixel(engine, [&](int32_t& r, int32_t& g, int32_t& b) {
@@ -62,7 +62,7 @@ void AdjustYiq(ImageEngine& engine, int32_t y, int32_t i, int32_t q) {
 
 void AdjustCmyk(ImageEngine& engine, int32_t cyan, int32_t magenta, int32_t yellow, int32_t black) {
     if (!engine.executing()) {
-        RecordStep(engine, AdjustCmyk, kLineStep, cyan, magenta, yellow, black);
+        RecordStep(engine, AdjustCmyk, kIndependentLineStep, cyan, magenta, yellow, black);
         return;
     }
     const double oc = cyan / 255.0, om = magenta / 255.0, oy = yellow / 255.0, ok = black / 255.0;
@@ -85,7 +85,7 @@ void MixChannels(ImageEngine& engine, int32_t redFromRed, int32_t redFromGreen, 
                  int32_t greenFromRed, int32_t greenFromGreen, int32_t greenFromBlue, int32_t blueFromRed,
                  int32_t blueFromGreen, int32_t blueFromBlue) {
     if (!engine.executing()) {
-        RecordStep(engine, MixChannels, kLineStep, redFromRed, redFromGreen, redFromBlue, greenFromRed, greenFromGreen,
+        RecordStep(engine, MixChannels, kIndependentLineStep, redFromRed, redFromGreen, redFromBlue, greenFromRed, greenFromGreen,
                    greenFromBlue, blueFromRed, blueFromGreen, blueFromBlue);
         return;
     }
@@ -99,7 +99,7 @@ void MixChannels(ImageEngine& engine, int32_t redFromRed, int32_t redFromGreen, 
 
 void ColourTemperature(ImageEngine& engine, int32_t kelvin, int32_t luminance) {
     if (!engine.executing()) {
-        RecordStep(engine, ColourTemperature, kLineStep, kelvin, luminance);
+        RecordStep(engine, ColourTemperature, kIndependentLineStep, kelvin, luminance);
         return;
     }
     // The black body's chromaticity, in single precision.
@@ -121,7 +121,7 @@ void ColourTemperature(ImageEngine& engine, int32_t kelvin, int32_t luminance) {
 
 void TwoColourTone(ImageEngine& engine, int32_t colour1, int32_t colour2) {
     if (!engine.executing()) {
-        RecordStep(engine, TwoColourTone, kLineStep, colour1, colour2);
+        RecordStep(engine, TwoColourTone, kIndependentLineStep, colour1, colour2);
         return;
     }
     // Channel bytes of the two colours: red, green, blue.
