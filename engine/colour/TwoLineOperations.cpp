@@ -29,6 +29,12 @@ inline int32_t maskedMix(int32_t l, int32_t u, int32_t mask, int32_t w) {
     return (l * (256 - w) + w * (((255 - mask) * l + mask * u) / 255)) >> 8;
 }
 
+// D = (L * (256 - w) + w * ((255 - m) L + m U) / 255) >> 8: the weight scales
+// the mix before the division by 255, so the mix's fraction is not lost.
+inline int32_t weightedMaskMix(int32_t l, int32_t u, int32_t mask, int32_t w) {
+    return int32_t((l * (256 - w) + int64_t(w) * ((255 - mask) * l + mask * u) / 255) >> 8);
+}
+
 // Colour key at the picked point: pixels of L (the picture before the step
 // changed it) close to the picked colour take U.
 void colourKey(OpContext& c) {
@@ -98,7 +104,7 @@ void lowerMask(OpContext& c) {
             setGrey(x, (mask[0] + mask[1] + mask[2]) / 3);
             return;
         }
-        for (int k = 0; k < 3; ++k) x[k] = maskedMix(lc[k], channels(u)[k], mask[k], c.weight);
+        for (int k = 0; k < 3; ++k) x[k] = weightedMaskMix(lc[k], channels(u)[k], mask[k], c.weight);
     });
 }
 

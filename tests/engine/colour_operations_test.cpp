@@ -99,6 +99,30 @@ TEST(ColourOperations, ChannelMoves) {
     });
 }
 
+// Masks 61..70 taken from L, at dose 80 (w = 204) with L = (200, 100, 50) and
+// U = (10, 220, 130). w multiplies the mix before the division by 255: on op
+// 62's red, (52 * 200 + 204 * 13000 / 255) >> 8 = 81, where dividing the mix
+// first would give (10400 + 204 * 50) >> 8 = 80. Every row has a channel that
+// dividing first would make one lower.
+TEST(ColourOperations, MasksFromTheLowerLine) {
+    const Rgb l{200, 100, 50}, u{10, 220, 130};
+    runPixelCases({
+        {"mask 255 - channel", 61, 80, 0, l, u, {167, 158, 101}},
+        {"mask channel", 62, 80, 0, l, u, {81, 137, 62}},
+        {"mask near mid-grey", 63, 80, 0, l, u, {134, 175, 75}},
+        {"mask far from mid-grey", 64, 80, 0, l, u, {113, 120, 88}},
+        {"mask 255 - chroma", 65, 80, 0, l, u, {137, 139, 76}},
+        {"mask chroma", 66, 80, 0, l, u, {110, 156, 87}},
+        {"mask 255 - max", 67, 80, 0, l, u, {167, 120, 63}},
+        {"mask max", 68, 80, 0, l, u, {81, 175, 100}},
+        {"mask 255 - luma", 69, 80, 0, l, u, {122, 149, 82}},
+        {"mask luma", 70, 80, 0, l, u, {126, 146, 81}},
+        // Full dose with the mask at 255 takes U whole; e != 0 shows the mask.
+        {"channel mask at dose 100", 62, 100, 0, {255, 255, 255}, u, u},
+        {"grey of the average mask", 61, 80, 1, l, u, {138, 138, 138}},
+    });
+}
+
 TEST(ColourOperations, WholePixelLineMoves) {
     struct Case {
         const char* name;
