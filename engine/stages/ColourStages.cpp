@@ -31,6 +31,41 @@ void rebuild(PixelRecord& p, int32_t luma, int32_t newLuma, int32_t blueDifferen
     p.blue = uint8_t(clamp255(blue));
 }
 
+// n / d to the nearest integer, halves away from zero (d > 0).
+int32_t nearestQuotient(int32_t n, int32_t d) { return (n >= 0 ? n + d / 2 : n - d / 2) / d; }
+
+// Luma Y and the colour differences U, V as bytes: Y is the engine's integer
+// luma, U = 128 + (B - Y) / 1.772 and V = 128 + (R - Y) / 1.402, the scales
+// at which each difference spans one byte, as in the YCbCr operations.
+struct LumaDifferences {
+    int32_t y, u, v;
+};
+
+LumaDifferences lumaDifferencesOf(const PixelRecord& p) {
+    const int32_t y = lumaOf(p);
+    return {y, clamp255(128 + nearestQuotient((p.blue - y) * 1000, 1772)),
+            clamp255(128 + nearestQuotient((p.red - y) * 1000, 1402))};
+}
+
+// The pixel with its luma and differences changed from `was` to `now`: the
+// changes of U and V scaled back to blue and red differences, the pixel
+// rebuilt around the new luma and clamped. Values that did not change leave
+// no rounding behind.
+PixelRecord withLumaDifferences(const PixelRecord& p, const LumaDifferences& was, const LumaDifferences& now) {
+    PixelRecord q = p;
+    const int32_t blueDifference = p.blue - was.y + nearestQuotient((now.u - was.u) * 1772, 1000);
+    const int32_t redDifference = p.red - was.y + nearestQuotient((now.v - was.v) * 1402, 1000);
+    rebuild(q, was.y, now.y, blueDifference, redDifference);
+    return q;
+}
+
+// Mixes the colour of next over p by k out of 256.
+void mixColour(PixelRecord& p, const PixelRecord& next, int32_t k) {
+    p.blue = uint8_t(mixed(next.blue, p.blue, k));
+    p.green = uint8_t(mixed(next.green, p.green, k));
+    p.red = uint8_t(mixed(next.red, p.red, k));
+}
+
 }  // namespace
 
 void ApplyValueCurve(const std::array<uint8_t, 256>& table, PixelRecord* line, int32_t n) {
@@ -89,32 +124,32 @@ void FillColourStage(StageLine& s) {
     }
 }
 
-// Type (word 157): 0 red <-> blue, 1 green <-> blue, 2 red <-> green,
-// 3 red <- green <- blue <- red, 4 red <- blue <- green <- red, 5 every
-// channel the largest, 6 the smallest, 7 the average, 8 inverted; mixed over
-// the pixel by word 156 percent. Other types change nothing.
+// Type (word 157), the channel swap list: 0 R <-> G, 1 G <-> B, 2 B <-> R,
+// 3 R <- G <- B (red takes green, green blue, blue red), 4 R -> G -> B (green
+// takes red, blue green, red blue); 5..9 the same five moves on the luma Y and
+// the colour differences U, V, the pixel rebuilt from the moved values. Mixed
+// over the pixel by word 156 percent. Other types change nothing.
 void ChannelOperationStage(StageLine& s) {
+    // Per move: where the first, second and third value (R, G, B or Y, U, V) come from.
+    static constexpr int32_t kTakenFrom[5][3] = {{1, 0, 2}, {0, 2, 1}, {2, 1, 0}, {1, 2, 0}, {2, 0, 1}};
     const int32_t type = s.words[kChannelOperationType];
+    if (type < 0 || type > 9) return;
+    const int32_t* from = kTakenFrom[type % 5];
     const int32_t k = weightOf(s.words[kChannelOperationWeight]);
     for (int32_t i = 0; i < s.n; ++i) {
         PixelRecord& p = s.line[i];
-        const int32_t b = p.blue, g = p.green, r = p.red;
-        int32_t next[3];  // blue, green, red
-        switch (type) {
-        case 0: next[0] = r, next[1] = g, next[2] = b; break;
-        case 1: next[0] = g, next[1] = b, next[2] = r; break;
-        case 2: next[0] = b, next[1] = r, next[2] = g; break;
-        case 3: next[0] = r, next[1] = b, next[2] = g; break;
-        case 4: next[0] = g, next[1] = r, next[2] = b; break;
-        case 5: next[0] = next[1] = next[2] = maxOf(p); break;
-        case 6: next[0] = next[1] = next[2] = minOf(p); break;
-        case 7: next[0] = next[1] = next[2] = (r + g + b) / 3; break;
-        case 8: next[0] = 255 - b, next[1] = 255 - g, next[2] = 255 - r; break;
-        default: return;
+        PixelRecord next = p;
+        if (type < 5) {
+            const int32_t old[3] = {p.red, p.green, p.blue};
+            next.red = uint8_t(old[from[0]]);
+            next.green = uint8_t(old[from[1]]);
+            next.blue = uint8_t(old[from[2]]);
+        } else {
+            const LumaDifferences was = lumaDifferencesOf(p);
+            const int32_t old[3] = {was.y, was.u, was.v};
+            next = withLumaDifferences(p, was, {old[from[0]], old[from[1]], old[from[2]]});
         }
-        p.blue = uint8_t(mixed(next[0], b, k));
-        p.green = uint8_t(mixed(next[1], g, k));
-        p.red = uint8_t(mixed(next[2], r, k));
+        mixColour(p, next, k);
     }
 }
 

@@ -82,12 +82,42 @@ TEST(PostStages, ColourStagesOnOnePixel) {
     for (const PixelCase& c : cases) EXPECT_EQ(afterBlock(c), c.expected) << c.name;
 }
 
+// The channel swap list's items in order, on (200, 100, 50): Y 124, U 86,
+// V 182. The Y, U, V moves rebuild the pixel from the moved values.
+TEST(PostStages, ChannelOperationDoesWhatItsItemSays) {
+    const Rgb p{200, 100, 50};
+    auto swapped = [&](int32_t type, int32_t dose, Rgb in) {
+        return afterBlock({"", {{kChannelOperationWeight, dose}, {kChannelOperationType, type}}, in, {}});
+    };
+    const struct {
+        const char* item;
+        int32_t type;
+        Rgb expected;
+    } cases[] = {
+        {"R <-> G", 0, {100, 200, 50}},
+        {"G <-> B", 1, {200, 50, 100}},
+        {"B <-> R", 2, {50, 100, 200}},
+        {"R <- G <- B: red takes green, green blue, blue red", 3, {100, 50, 200}},
+        {"R -> G -> B: green takes red, blue green, red blue", 4, {50, 200, 100}},
+        // Y 86, U 124: a darker pixel, red still ahead of blue (V kept).
+        {"Y <-> U", 5, {162, 48, 79}},
+        // U 182, V 86 at the same luma: the orange turns blue.
+        {"U <-> V", 6, {65, 135, 220}},
+        // Y 182, V 124: a lighter pixel with the red difference gone.
+        {"V <-> Y", 7, {177, 199, 108}},
+        {"Y <- U <- V", 8, {81, 70, 182}},
+        {"Y -> U -> V", 9, {123, 213, 175}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(swapped(c.type, 100, p), c.expected) << c.item;
+    // The dose mixes the moved channels over the pixel: half of R <-> G.
+    EXPECT_EQ(swapped(0, 50, p), (Rgb{150, 150, 50}));
+    // Grey has U = V = 128, so exchanging them leaves it exact.
+    EXPECT_EQ(swapped(6, 100, {90, 90, 90}), (Rgb{90, 90, 90}));
+    EXPECT_EQ(swapped(10, 100, p), p);  // past the list: nothing
+}
+
 TEST(PostStages, DesignedColourStagesDoTheirRoles) {
     const Rgb p{200, 100, 50};
-    // Channel operation 0 swaps red and blue fully at weight 100, half at 50.
-    EXPECT_EQ(afterBlock({"", {{kChannelOperationWeight, 100}}, p, {}}), (Rgb{50, 100, 200}));
-    EXPECT_EQ(afterBlock({"", {{kChannelOperationWeight, 50}}, p, {}}), (Rgb{125, 100, 125}));
-    EXPECT_EQ(afterBlock({"", {{kChannelOperationWeight, 100}, {kChannelOperationType, 7}}, p, {}}), (Rgb{116, 116, 116}));
     // Colour-difference stage: -100 on both differences leaves the luma grey.
     EXPECT_EQ(afterBlock({"", {{kDifferenceBlueGain, -100}, {kDifferenceRedGain, -100}}, p, {}}), (Rgb{124, 124, 124}));
     // Three-parameter tone: chroma -100 is grey; a turn of 180 degrees swaps
