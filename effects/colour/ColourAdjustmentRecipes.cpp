@@ -390,12 +390,12 @@ void ColorSubstitution(CAdjustCtrl& panel, ImageEngine& engine) {
     ApplyColourOp(engine, kOpColourKey, pv(L_tolerance), 0);
 }
 
-// 29: the first chosen channel replaced by the second.
+// 29: the first chosen channel put in place of the second.
 void ChannelSubstitution(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SP(engine, kDifferenceBlueGain) = pv(L_dose);
-    SP(engine, kDifferenceRedGain) = pv.list(SubstitutionChannelList, 0);
-    SP(engine, kDifferenceLumaContrast) = pv.list(SubstitutionChannelList, 1);
+    SP(engine, kSubstitutionDose) = pv(L_dose);
+    SP(engine, kSubstitutionSource) = pv.list(SubstitutionChannelList, 0);
+    SP(engine, kSubstitutionTarget) = pv.list(SubstitutionChannelList, 1);
     RunPostStages(engine, 0);
 }
 

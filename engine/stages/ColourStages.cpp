@@ -153,17 +153,29 @@ void ChannelOperationStage(StageLine& s) {
     }
 }
 
-// Blue-difference gain (158) and red-difference gain (159) in percent added to
-// 100, and luma contrast around 128 (160) the same way.
-void ColourDifferenceStage(StageLine& s) {
-    const int32_t blueGain = std::max(100 + s.words[kDifferenceBlueGain], 0);
-    const int32_t redGain = std::max(100 + s.words[kDifferenceRedGain], 0);
-    const int32_t contrast = std::max(100 + s.words[kDifferenceLumaContrast], 0);
+// Channel substitution: the source channel (word 159) takes the place of the
+// target channel (word 160), mixed over the pixel by the dose (word 158
+// percent). Channels as in the substitution list: 0 red, 1 green, 2 blue,
+// 3 luma Y, 4 difference U, 5 difference V; a Y, U or V target rebuilds the
+// pixel. Indices outside the list, or a channel put into itself, change nothing.
+void ChannelSubstitutionStage(StageLine& s) {
+    const int32_t source = s.words[kSubstitutionSource], target = s.words[kSubstitutionTarget];
+    if (source < 0 || source > 5 || target < 0 || target > 5 || source == target) return;
+    const int32_t k = weightOf(s.words[kSubstitutionDose]);
     for (int32_t i = 0; i < s.n; ++i) {
         PixelRecord& p = s.line[i];
-        const int32_t luma = lumaOf(p);
-        const int32_t newLuma = 128 + (luma - 128) * contrast / 100;
-        rebuild(p, luma, newLuma, (p.blue - luma) * blueGain / 100, (p.red - luma) * redGain / 100);
+        const LumaDifferences was = lumaDifferencesOf(p);
+        int32_t values[6] = {p.red, p.green, p.blue, was.y, was.u, was.v};
+        values[target] = values[source];
+        PixelRecord next = p;
+        if (target < 3) {
+            next.red = uint8_t(values[0]);
+            next.green = uint8_t(values[1]);
+            next.blue = uint8_t(values[2]);
+        } else {
+            next = withLumaDifferences(p, was, {values[3], values[4], values[5]});
+        }
+        mixColour(p, next, k);
     }
 }
 

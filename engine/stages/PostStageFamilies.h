@@ -29,7 +29,7 @@ constexpr int32_t weightOf(int32_t percent) { return (percent < 0 ? -percent : p
 void PrepareColourStages(StageLine& s);
 void FillColourStage(StageLine& s);
 void ChannelOperationStage(StageLine& s);
-void ColourDifferenceStage(StageLine& s);
+void ChannelSubstitutionStage(StageLine& s);
 void CrossProcessTintStage(StageLine& s);
 void ChannelOrderContrastStage(StageLine& s);
 void LumaDifferenceOffsetStage(StageLine& s);

@@ -55,7 +55,7 @@ void runBlock(ImageEngine& engine) {
     if (markStage && !(w[kMarkFlags] & kMarkAtEnd)) MarkPlaneFilter(s);
     if (w[kFillColour]) FillColourStage(s);
     if (w[kChannelOperationWeight]) ChannelOperationStage(s);
-    if (any(w, {kDifferenceBlueGain, kDifferenceRedGain, kDifferenceLumaContrast})) ColourDifferenceStage(s);
+    if (w[kSubstitutionDose]) ChannelSubstitutionStage(s);
     if (w[kCrossProcessTint]) CrossProcessTintStage(s);
     if (w[kChannelOrderContrast]) ChannelOrderContrastStage(s);
     if (any(w, {kLumaOffset, kBlueDifferenceOffset, kRedDifferenceOffset})) LumaDifferenceOffsetStage(s);

@@ -38,9 +38,9 @@ enum StageWord : int32_t {
     kGradientKeep = 155,
     kChannelOperationWeight = 156,
     kChannelOperationType = 157,
-    kDifferenceBlueGain = 158,   // 158..160: colour-difference stage
-    kDifferenceRedGain = 159,
-    kDifferenceLumaContrast = 160,
+    kSubstitutionDose = 158,     // 158..160: channel substitution stage
+    kSubstitutionSource = 159,   // channel index: 0 R, 1 G, 2 B, 3 Y, 4 U, 5 V
+    kSubstitutionTarget = 160,
     kPatternKind = 161,          // 161..169: nine-parameter pattern stage
     kPatternBlend = 162,
     kPatternFrom = 163,

@@ -116,10 +116,37 @@ TEST(PostStages, ChannelOperationDoesWhatItsItemSays) {
     EXPECT_EQ(swapped(10, 100, p), p);  // past the list: nothing
 }
 
+// Channel substitution on (200, 100, 50): Y 124, U 86, V 182. The source
+// channel takes the target's place by the dose.
+TEST(PostStages, ChannelSubstitutionPutsTheSourceInTheTarget) {
+    const Rgb p{200, 100, 50};
+    enum { R, G, B, Y, U, V };
+    const struct {
+        const char* name;
+        int32_t dose, source, target;
+        Rgb expected;
+    } cases[] = {
+        {"dose 0 leaves the pixel", 0, R, Y, p},
+        {"dose 0 with a Y target", 0, Y, R, p},
+        // Y 124 -> 200 lifts every channel by 76 (red clamped).
+        {"red into the luma", 100, R, Y, {255, 176, 126}},
+        {"red into the luma, half", 50, R, Y, {227, 138, 88}},
+        {"luma into red", 100, Y, R, {124, 100, 50}},
+        {"green into red", 100, G, R, {100, 100, 50}},
+        {"blue into green, half", 50, B, G, {200, 75, 50}},
+        {"luma into U", 100, Y, U, {200, 86, 117}},
+        {"U into V", 100, U, V, {65, 168, 50}},
+        {"a channel into itself", 100, G, G, p},
+        {"a target past the list", 100, R, 6, p},
+    };
+    for (const auto& c : cases) {
+        const Words words = {{kSubstitutionDose, c.dose}, {kSubstitutionSource, c.source}, {kSubstitutionTarget, c.target}};
+        EXPECT_EQ(afterBlock({"", words, p, {}}), c.expected) << c.name;
+    }
+}
+
 TEST(PostStages, DesignedColourStagesDoTheirRoles) {
     const Rgb p{200, 100, 50};
-    // Colour-difference stage: -100 on both differences leaves the luma grey.
-    EXPECT_EQ(afterBlock({"", {{kDifferenceBlueGain, -100}, {kDifferenceRedGain, -100}}, p, {}}), (Rgb{124, 124, 124}));
     // Three-parameter tone: chroma -100 is grey; a turn of 180 degrees swaps
     // the sign of the differences (an orange turns blue).
     EXPECT_EQ(afterBlock({"", {{kChromaChange, -100}}, p, {}}), (Rgb{124, 124, 124}));
