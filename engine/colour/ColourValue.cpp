@@ -24,12 +24,7 @@ int32_t ColourValueToRGB(int32_t value) {
         channel[2] = (f(q) * (60 - g) + f(q + 1) * g) * 255 / 60;
     }
     const int32_t grey = lumaOf(channel[0], channel[1], channel[2]);
-    for (int32_t& c : channel) {
-        const int32_t x = grey + saturation * (c - grey) / 100;
-        if (lightness < 50) c = x * lightness / 50;
-        else if (lightness <= 100) c = (255 * (lightness - 50) + x * (100 - lightness)) / 50;
-        else c = 255;
-    }
+    for (int32_t& c : channel) c = AtLightness(grey + saturation * (c - grey) / 100, lightness);
     return (channel[2] & 0xFF) << 16 | (channel[1] & 0xFF) << 8 | (channel[0] & 0xFF);
 }
 

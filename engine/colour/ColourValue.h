@@ -12,6 +12,15 @@ namespace kestrova {
 // Returns the colour as 0x00BBGGRR.
 int32_t ColourValueToRGB(int32_t value);
 
+// A channel taken to a lightness percent as colour values take their colour:
+// 50 keeps it, below 50 it is scaled towards black, above towards white (100
+// and above are white).
+constexpr int32_t AtLightness(int32_t channel, int32_t lightness) {
+    if (lightness < 50) return channel * lightness / 50;
+    if (lightness <= 100) return (255 * (lightness - 50) + channel * (100 - lightness)) / 50;
+    return 255;
+}
+
 // The same colour as a working pixel: opaque, inside the picture, luma filled.
 PixelRecord ColourValueToPixel(int32_t value);
 

@@ -105,11 +105,16 @@ inline int32_t overlay(int32_t colour, int32_t under) {
 
 // Aged tone: a worn border of light paper grey with black specks (more of them
 // towards the edge); inside, the luma with (a >> 16) rounds of noise, toned
-// towards the colour C and overlaid with the MarkPlane where it is marked.
+// as a colour value (hue, saturation, lightness) of e is made, with the
+// pixel's luma as its grey: the hue's colour differences added by the
+// saturation percent (the toning strength; no hue gives grey), then taken to
+// the lightness (50 keeps the luma); then overlaid with the MarkPlane where it
+// is marked.
 void agedTone(OpContext& c) {
     const RunBlock& run = c.engine.run;
     const PixelRecord tone = ColourValueToPixel(int32_t((uint32_t(c.extra) & 0xFFFF0000u) | 0x6432u));
     const int32_t toneLuma = lumaOf(tone);
+    const int32_t saturation = std::min((c.extra >> 8) & 0xFF, 100), lightness = c.extra & 0xFF;
     const int32_t border = ((run.region.width + run.region.height) >> 3) * lowHalf(c.amount) / 100;
     const int32_t rounds = std::clamp(highHalf(c.amount), 0, 16);
     eachUpper(c, [&](PixelRecord& p, int32_t i) {
@@ -124,7 +129,8 @@ void agedTone(OpContext& c) {
         for (int32_t round = 0; round < rounds; ++round) luma = clamp255(luma + int32_t(EngineRandom(c.engine) % 17) - 8);
         const int32_t mark = markOf(c.engine, i);
         for (int k = 0; k < 3; ++k) {
-            int32_t v = clamp255(luma + channels(tone)[k] - toneLuma);
+            const int32_t toned = clamp255(luma + (channels(tone)[k] - toneLuma) * saturation / 100);
+            int32_t v = AtLightness(toned, lightness);
             if (mark != 0) v = overlay(mark, v);
             channels(p)[k] = uint8_t(v);
         }

@@ -196,6 +196,35 @@ TEST(ColourOperations, SpecialCases) {
     }
 }
 
+// Aged tone (op 105) without border, noise or MarkPlane, on a grey of 128
+// and on (200, 100, 50) of luma 124. The colour word (hue, saturation, value)
+// tones the luma: hue 30 at full saturation is (255, 127, 0) of luma 150, so
+// its differences (+105, -23, -150) are added by the saturation percent; the
+// value then takes the result towards black or white as colour values do.
+TEST(ColourOperations, AgedToneFollowsHueSaturationAndValue) {
+    const struct {
+        const char* name;
+        int32_t hue, saturation, value;
+        Rgb grey, orange;
+    } cases[] = {
+        {"defaults: a light sepia", 30, 20, 50, {149, 124, 98}, {145, 120, 94}},
+        {"saturation 0: the luma alone", 30, 0, 50, {128, 128, 128}, {124, 124, 124}},
+        {"saturation 100: the full hue", 30, 100, 50, {233, 105, 0}, {229, 101, 0}},
+        {"no hue: grey at any saturation", -1, 100, 50, {128, 128, 128}, {124, 124, 124}},
+        {"value 75: halfway to white", 30, 20, 75, {202, 189, 176}, {200, 187, 174}},
+        {"value 25: halfway to black", 30, 20, 25, {74, 62, 49}, {72, 60, 47}},
+        {"value 100: white", 30, 20, 100, {255, 255, 255}, {255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        LineFixture f(2);
+        f.output[0] = px(128, 128, 128);
+        f.output[1] = px(200, 100, 50);
+        ApplyColourOp(f.engine, 105, 0, (c.hue + 360) << 16 | c.saturation << 8 | c.value);
+        EXPECT_EQ(rgb(f.output[0]), c.grey) << c.name;
+        EXPECT_EQ(rgb(f.output[1]), c.orange) << c.name;
+    }
+}
+
 TEST(ColourOperations, RandomStreaksOfTwoAtZero) {
     LineFixture f(8);
     f.engine.randomState = 12345;
