@@ -1,10 +1,13 @@
 // Every built colour adjustment effect at its default parameters over a
 // working-size picture, recorded as the editor records it, beside the bare
-// copying step in the same run.
+// copying step in the same run; each on one thread (".../1") and on every
+// hardware thread (".../all"). bench/ratios.py turns a JSON run into multiples
+// of the bare step.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 #include "bench/BenchPictures.h"
 #include "effects/EffectCatalog.h"
@@ -15,10 +18,11 @@
 namespace kestrova::bench {
 namespace {
 
-void ColourEffect(benchmark::State& state, int32_t effect) {
+void ColourEffect(benchmark::State& state, int32_t effect, int32_t threads) {
     const DibPtr input = workingPicture();
     CAdjustCtrl panel;
     ImageEngine engine;
+    engine.threads = threads;
     panel.initCatalog(effectCatalog());
     panel.selectCategory(0);
     panel.selectEffect(engine, effect);
@@ -36,13 +40,19 @@ void ColourEffect(benchmark::State& state, int32_t effect) {
 }
 
 const bool registered = [] {
-    benchmark::RegisterBenchmark("ColourEffect/bare", ColourEffect, -1)->Unit(benchmark::kMillisecond);
     CAdjustCtrl panel;
     panel.initCatalog(effectCatalog());
-    for (int32_t effect = 0; effect < panel.categories[0].count; ++effect) {
-        if (!panel.effectAvailable(0, effect)) continue;
-        benchmark::RegisterBenchmark(("ColourEffect/" + std::to_string(effect)).c_str(), ColourEffect, effect)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto& [threads, suffix] : {std::pair{1, "/1"}, std::pair{0, "/all"}}) {
+        benchmark::RegisterBenchmark((std::string("ColourEffect/bare") + suffix).c_str(), ColourEffect, -1, threads)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        for (int32_t effect = 0; effect < panel.categories[0].count; ++effect) {
+            if (!panel.effectAvailable(0, effect)) continue;
+            benchmark::RegisterBenchmark(("ColourEffect/" + std::to_string(effect) + suffix).c_str(), ColourEffect,
+                                         effect, threads)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
     return true;
 }();

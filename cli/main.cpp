@@ -10,6 +10,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "engine/core/ExecutionThreads.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ constexpr const char* kUsage =
     "      Renders effects on INPUT as Apply does and saves the result.\n"
     "  sheet INPUT OUTPUT --category C [--size N]\n"
     "      Renders a category's effects at their defaults into one grid.\n"
+    "\n"
+    "Every command takes --threads N: the effects' lines run on N threads (1 to\n"
+    "256; default KESTROVA_THREADS, else every hardware thread). The result is\n"
+    "the same for every N.\n"
     "\n"
     "Run 'kestrova-cli COMMAND --help' for a command's options.\n"
     "Exit codes: 0 done, 2 usage, 3 input unreadable, 4 output not written,\n"
@@ -47,6 +52,20 @@ int main(int argc, char** argv) {
         drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
 
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return kestrova::cli::kExitUsage;
+    }
+    // --threads N is taken from anywhere on the line, for every command.
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--threads") continue;
+        const auto threads = i + 1 < args.size() ? kestrova::cli::parseNumber(args[i + 1]) : std::nullopt;
+        if (!threads || *threads < 1 || *threads > 256)
+            return kestrova::cli::fail(kestrova::cli::kExitUsage, "--threads", "needs a number from 1 to 256");
+        kestrova::SetExecutionThreads(*threads);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
+    }
     if (args.empty()) {
         std::cerr << kUsage;
         return kestrova::cli::kExitUsage;
