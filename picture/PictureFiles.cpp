@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "picture/FileChecks.h"
 #include "picture/ImageConversion.h"
 #include "picture/PictureOps.h"
 
@@ -66,7 +67,8 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
         reason = "not a picture file this program can read";
         return nullptr;
     }
-    if (reader.format() == "png" && !pngEndsWhole(path)) {
+    const QByteArray format = reader.format();
+    if (format == "png" && !pngEndsWhole(path)) {
         reason = "truncated PNG file (no end chunk)";
         return nullptr;
     }
@@ -77,10 +79,18 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
                  " pixels a side and " + std::to_string(kMaxPicturePixels / 1'000'000) + " megapixels)";
         return nullptr;
     }
+    if (format == "bmp") {
+        if (reason = bmpPixelDataFault(path); !reason.empty()) return nullptr;
+    }
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
         reason = "cannot decode: " + reader.errorString().toStdString();
         return nullptr;
+    }
+    // Checked once the decoder has accepted the file, so that a file it
+    // refuses is refused with its reason.
+    if (format == "png") {
+        if (reason = pngPaletteFault(path); !reason.empty()) return nullptr;
     }
     if (tooLarge(image.width(), image.height())) {
         reason = "picture too large";

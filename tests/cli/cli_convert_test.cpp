@@ -66,6 +66,10 @@ TEST_F(CliConvert, ExitCodesAndOneLineErrors) {
         {"convert " + photo + " " + file("o.png") + " --bogus", 2, "--bogus"},
         {"convert " + file("none.png") + " " + file("o.png"), 3, file("none.png") + ": no such file"},
         {"convert " + std::string(KESTROVA_TEST_DATA) + "/bad/empty.png " + file("o.png"), 3, "empty file"},
+        {"convert " + std::string(KESTROVA_TEST_DATA) + "/bad/bmp_pixel_offset_past_end.bmp " + file("o.png"), 3,
+         "bmp_pixel_offset_past_end.bmp: damaged BMP file (pixel data offset 4096 is past the end"},
+        {"convert " + std::string(KESTROVA_TEST_DATA) + "/bad/png_index_past_palette.png " + file("o.png"), 3,
+         "png_index_past_palette.png: damaged PNG file (pixel index 7 past the end of the 2-colour palette)"},
         {"convert " + photo + " " + file("no/such/folder/o.png"), 4, file("no/such/folder/o.png")},
     };
     for (const Row& r : rows) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -72,6 +75,208 @@ TEST_F(PictureFiles, BadFilesGiveNoPictureAndAReason) {
         EXPECT_EQ(loadPicture(path, {}, pending, reason), nullptr) << path;
         EXPECT_FALSE(reason.empty());
     }
+}
+
+// Files that Qt's decoders show as a picture although their pixels are not
+// all in the file.
+TEST_F(PictureFiles, HostileFilesAreRefusedWithTheirFault) {
+    const struct {
+        const char* name;
+        std::string reason;
+    } cases[] = {
+        {"bmp_pixel_offset_past_end.bmp",
+         "damaged BMP file (pixel data offset 4096 is past the end of the 246-byte file)"},
+        {"png_index_past_palette.png", "damaged PNG file (pixel index 7 past the end of the 2-colour palette)"},
+    };
+    for (const auto& c : cases) {
+        PictureRecord pending{7, 7, "untouched"};
+        std::string reason;
+        EXPECT_EQ(loadPicture(kData + "/bad/" + c.name, {}, pending, reason), nullptr) << c.name;
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(pending.name, "untouched") << c.name;
+    }
+}
+
+void putLittleEndian32(std::string& bytes, size_t at, uint32_t value) {
+    qToLittleEndian(value, bytes.data() + at);
+}
+
+// A 24-bit BMP written byte by byte: file header, a 40-byte information header
+// (or the 12-byte core header) and rows padded to whole 32-bit words. A
+// negative height stores the rows from the top. Pixel (column x, stored row r)
+// is blue x, green r, red 0x80.
+std::string bmp24(int32_t width, int32_t height, bool coreHeader) {
+    const uint32_t infoBytes = coreHeader ? 12 : 40;
+    const uint32_t rowBytes = (uint32_t(width) * 3 + 3) / 4 * 4;
+    const uint32_t rows = uint32_t(std::abs(height));
+    std::string bytes(14 + infoBytes + rowBytes * rows, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    putLittleEndian32(bytes, 2, uint32_t(bytes.size()));
+    putLittleEndian32(bytes, 10, 14 + infoBytes);
+    putLittleEndian32(bytes, 14, infoBytes);
+    if (coreHeader) {
+        qToLittleEndian(int16_t(width), bytes.data() + 18);
+        qToLittleEndian(int16_t(height), bytes.data() + 20);
+        qToLittleEndian(uint16_t(1), bytes.data() + 22);   // planes
+        qToLittleEndian(uint16_t(24), bytes.data() + 24);  // bits per pixel
+    } else {
+        putLittleEndian32(bytes, 18, uint32_t(width));
+        putLittleEndian32(bytes, 22, uint32_t(height));
+        qToLittleEndian(uint16_t(1), bytes.data() + 26);
+        qToLittleEndian(uint16_t(24), bytes.data() + 28);  // compression 0: plain rows
+    }
+    for (uint32_t r = 0; r < rows; ++r) {
+        for (int32_t x = 0; x < width; ++x) {
+            const size_t at = 14 + infoBytes + r * rowBytes + size_t(x) * 3;
+            bytes[at] = char(x);
+            bytes[at + 1] = char(r);
+            bytes[at + 2] = char(0x80);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(PictureFiles, BmpRowsMustAllBeInTheFile) {
+    // 3 x 2 pixels: rows of 12 bytes (9 and 3 of padding) from byte 54, 78 bytes in all.
+    const struct {
+        int32_t width, height;
+        bool coreHeader;
+        int64_t offset;  // -1: as written
+        size_t cut;      // bytes taken off the end
+        std::string reason;
+        const char* fault;
+    } cases[] = {
+        {3, 2, false, -1, 0, "", "a whole file loads"},
+        {3, -2, false, -1, 0, "", "a whole top-down file loads"},
+        {3, 2, true, -1, 0, "", "a whole file with the old core header loads"},
+        {3, 2, false, 0, 0, "", "an offset into the headers reads from after them, as the decoder does"},
+        {3, 2, false, -1, 1, "truncated BMP file (its rows need 24 bytes from byte 54; the file has 77)",
+         "the last row's padding missing is still a cut file"},
+        {3, -2, false, -1, 1, "truncated BMP file (its rows need 24 bytes from byte 54; the file has 77)",
+         "a negative height counts its rows too"},
+        {3, 2, true, -1, 12, "truncated BMP file (its rows need 24 bytes from byte 26; the file has 38)",
+         "the core header's 16-bit sizes"},
+        {1, 1, true, -1, 1, "truncated BMP file (its rows need 4 bytes from byte 26; the file has 29)",
+         "a core-header file shorter than the larger headers"},
+        {3, 2, false, 0, 1, "truncated BMP file (its rows need 24 bytes from byte 54; the file has 77)",
+         "an offset into the headers leaves the rows no more room"},
+        {3, 2, false, 60, 0, "truncated BMP file (its rows need 24 bytes from byte 60; the file has 78)",
+         "an offset that leaves the last row short"},
+        {3, 2, false, 78, 0, "damaged BMP file (pixel data offset 78 is past the end of the 78-byte file)",
+         "pixel data starting at the very end"},
+        {3, 2, false, 0xFFFFFFFF, 0,
+         "damaged BMP file (pixel data offset 4294967295 is past the end of the 78-byte file)",
+         "the largest offset is no negative number"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = bmp24(c.width, c.height, c.coreHeader);
+        if (c.offset >= 0) putLittleEndian32(bytes, 10, uint32_t(c.offset));
+        bytes.resize(bytes.size() - c.cut);
+        std::ofstream(file("rows.bmp"), std::ios::binary) << bytes;
+        PictureRecord pending;
+        std::string reason;
+        const DibPtr picture = loadPicture(file("rows.bmp"), {}, pending, reason);
+        EXPECT_EQ(reason, c.reason) << c.fault;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(picture, nullptr) << c.fault;
+            continue;
+        }
+        ASSERT_NE(picture, nullptr) << c.fault;
+        // The top row's last pixel; bottom-up files store the bottom row first.
+        const uint32_t storedRowOfTop = c.height > 0 ? uint32_t(c.height) - 1 : 0;
+        EXPECT_EQ(picture->pixels[c.width - 1], 0xFF800000u | storedRowOfTop << 8 | uint32_t(c.width - 1)) << c.fault;
+    }
+}
+
+uint32_t crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string bigEndian32(uint32_t value) {
+    std::string bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    std::string chunk = bigEndian32(uint32_t(data.size()));
+    chunk += type;
+    chunk += data;
+    chunk += bigEndian32(crc32(type + data));
+    return chunk;
+}
+
+// A palette PNG written byte by byte, so that any index can go in any pixel.
+// scanLines holds every pass's rows as stored, each led by its filter byte;
+// palette colour i is red 10 * i, green 1, blue 2.
+std::string palettePng(uint32_t width, uint32_t height, int bitDepth, bool interlaced, int colours,
+                       const std::string& scanLines) {
+    std::string header = bigEndian32(width);
+    header += bigEndian32(height);
+    header += {char(bitDepth), 3 /* palette */, 0, 0, char(interlaced)};
+    std::string palette;
+    for (int i = 0; i < colours; ++i) palette += {char(10 * i), 1, 2};
+    const QByteArray compressed = qCompress(QByteArray::fromStdString(scanLines)).mid(4);  // zlib stream only
+    std::string png = "\x89PNG\r\n\x1a\n";
+    png += pngChunk("IHDR", header);
+    png += pngChunk("PLTE", palette);
+    png += pngChunk("IDAT", compressed.toStdString());
+    png += pngChunk("IEND", "");
+    return png;
+}
+
+TEST_F(PictureFiles, PngPixelsMustIndexInsideThePalette) {
+    using namespace std::string_literals;
+    const struct {
+        uint32_t width, height;
+        int bitDepth;
+        bool interlaced;
+        int colours;
+        std::string scanLines;
+        std::string reason;
+        const char* fault;
+    } cases[] = {
+        {2, 2, 8, false, 2, "\0\0\1\0\1\0"s, "", "every index inside the palette"},
+        {2, 2, 8, false, 2, "\0\0\1\0\1\2"s,
+         "damaged PNG file (pixel index 2 past the end of the 2-colour palette)", "the index one past the last colour"},
+        {3, 1, 1, false, 1, "\0\x20"s, "damaged PNG file (pixel index 1 past the end of the 1-colour palette)",
+         "1-bit pixels read one by one, not as the byte 0x20"},
+        {4, 1, 2, false, 4, "\0\x1B"s, "", "2-bit pixels 0, 1, 2, 3 with four colours"},
+        {4, 1, 2, false, 3, "\0\x1B"s, "damaged PNG file (pixel index 3 past the end of the 3-colour palette)",
+         "2-bit pixels 0, 1, 2, 3 with three colours"},
+        {1, 1, 4, false, 1, "\0\x0F"s, "", "the padding bits after the last pixel are no pixel"},
+        {3, 1, 4, false, 15, "\0\x05\xF0"s, "damaged PNG file (pixel index 15 past the end of the 15-colour palette)",
+         "4-bit pixels"},
+        // Seven passes over 2 x 2: pixel (0,0) in the first, (1,0) in the sixth, the lower row in the seventh.
+        {2, 2, 8, true, 2, "\0\0\0\1\0\1\0"s, "", "an interlaced picture inside its palette"},
+        {2, 2, 8, true, 2, "\0\0\0\1\0\1\2"s,
+         "damaged PNG file (pixel index 2 past the end of the 2-colour palette)",
+         "the last pass of an interlaced picture is checked too"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file("palette.png"), std::ios::binary)
+            << palettePng(c.width, c.height, c.bitDepth, c.interlaced, c.colours, c.scanLines);
+        PictureRecord pending;
+        std::string reason;
+        const DibPtr picture = loadPicture(file("palette.png"), {}, pending, reason);
+        EXPECT_EQ(reason, c.reason) << c.fault;
+        EXPECT_EQ(picture == nullptr, !c.reason.empty()) << c.fault;
+    }
+
+    // The palette's colours come through exactly: red 10 * index, green 1, blue 2.
+    std::ofstream(file("colours.png"), std::ios::binary) << palettePng(2, 1, 8, false, 2, "\0\0\1"s);
+    PictureRecord pending;
+    std::string reason;
+    const DibPtr picture = loadPicture(file("colours.png"), {}, pending, reason);
+    ASSERT_NE(picture, nullptr) << reason;
+    EXPECT_EQ(picture->pixels[0], 0xFF000102u);
+    EXPECT_EQ(picture->pixels[1], 0xFF0A0102u);
 }
 
 TEST_F(PictureFiles, EmptyPathGivesTheBlankPicture) {
