@@ -46,8 +46,8 @@ void placeCentre(ImageEngine& engine, const Dib& input) {
     }
 
     CentreGeometry& g = run.centre;
-    g.centreX = g.centreXAgain = run.doubledCentreX * 0.5;
-    g.centreY = g.centreYAgain = run.doubledCentreY * 0.5;
+    g.centreX = run.doubledCentreX * 0.5;
+    g.centreY = run.doubledCentreY * 0.5;
     g.right = (width - 1) - g.centreX;
     g.bottom = (height - 1) - g.centreY;
     g.inverseCentreX = 1 / g.centreX;  // unguarded: infinite on the left edge
@@ -105,10 +105,6 @@ void startStep(RunBlock& run, bool columns) {
     c.extentY = columns ? r.height : 1;
     c.lineLength = c.extentX * c.extentY;
     c.lineCount = columns ? r.width : r.height;
-    c.alongStart = columns ? r.y0 : r.x0;
-    c.alongEnd = columns ? r.y1 : r.x1;
-    c.acrossStart = columns ? r.x0 : r.y0;
-    c.acrossEnd = columns ? r.x1 : r.y1;
     c.stepCalled = 0;
     c.firstLineOfStep = 1;
     run.source.markPlane = nullptr;
@@ -388,7 +384,6 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         return nullptr;
 
     // Setup. The source descriptor is only ever read.
-    run.inputPicture = input;
     if (!fillDescriptor(run.source, const_cast<Dib*>(input))) return nullptr;
     if (!fillProcessRegion(run.region, input->width, input->height)) return nullptr;
     const int32_t width = input->width, height = input->height;
@@ -424,8 +419,6 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     lines.extra = engine.arena.extraLine();
     c.firstLineOfRun = 1;
     c.longestSide = longestSide;
-    c.longestSidePlus16 = longestSide + 16;
-    c.stepCount = run.steps.count;
     run.markPlane = markPlane.get();
 
     placeCentre(engine, *input);
@@ -440,7 +433,6 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         run.markPlane = run.markLine = nullptr;
         run.copyAPicture = run.copyBPicture = run.outputPicture = nullptr;
         run.source = run.output = run.copyA = run.copyB = ImageDescriptor{};
-        run.inputPicture = nullptr;
         run.stepInputPicture = nullptr;
         run.stepInput = ImageDescriptor{};
         c.executing = 0;  // no primitive may work on lines that are gone

@@ -61,7 +61,6 @@ struct CentreGeometry {
     double nearX, nearY;  // the smaller distances to a left/right and a top/bottom edge
     double farthestCorner;
     double farX, farY;    // the larger edge distances
-    double centreXAgain, centreYAgain;
     double right, bottom;  // distances to the right and bottom edges
     double inverseNearestCorner, inverseNearX, inverseNearY;
     double inverseFarthestCorner, inverseFarX, inverseFarY;
@@ -76,8 +75,6 @@ struct ExecutionCursor {
     int32_t firstLineOfStep;
     int32_t lastLine;
     int32_t longestSide;
-    int32_t longestSidePlus16;
-    int32_t stepCount;
     int32_t stepIndex;
     int32_t lineNumber;        // within the step
     int32_t lineStartX, lineStartY;
@@ -85,7 +82,6 @@ struct ExecutionCursor {
     int32_t alongX, alongY;    // step along the line
     int32_t acrossX, acrossY;  // step from one line to the next
     int32_t extentX, extentY;  // (length, 1) for rows, (1, length) for columns
-    int32_t alongStart, alongEnd, acrossStart, acrossEnd;
     int32_t lineLength;
     int32_t lineCount;
     int32_t columns;           // 1 while processing columns
@@ -122,7 +118,6 @@ struct RunBlock {
     ImageDescriptor stepInput;
     Dib* stepInputPicture;
     ProcessRegion region;
-    const Dib* inputPicture;
     Dib* outputPicture;
     Dib* copyAPicture;
     Dib* copyBPicture;
