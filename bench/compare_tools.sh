@@ -120,7 +120,7 @@ echo "input $(head -c 64 "$input" | sed -n 2p) PPM from $picture; $rounds rounds
 printf '%-10s %-8s %12s %12s %16s\n' effect other "kestrova ms" "other ms" "kestrova/other"
 for effect in $effects; do
     for other in convert vips; do
-        elapsed_ms kestrova "$effect" >/dev/null && elapsed_ms "$other" "$effect" >/dev/null  # warm-up
+        elapsed_ms kestrova "$effect" >/dev/null && elapsed_ms "$other" "$effect" >/dev/null || exit 1  # warm-up
         k_times=() o_times=() ratios=()
         for ((r = 0; r < rounds; r++)); do
             k=$(elapsed_ms kestrova "$effect")
