@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchPictures.h"
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
@@ -19,22 +20,21 @@ void CopyStepWithOperation(benchmark::State& state) {
     for (auto _ : state) {
         engine.resetRun();
         CopyInputToOutput(engine, {});
-        if (opWord != 0) ApplyColourOp(engine, opWord, amount, 0);
+        if (opWord != kNoOperation) ApplyColourOp(engine, opWord, amount, 0);
         DibPtr output = ExecuteSteps(engine, input.get());
         benchmark::DoNotOptimize(output.get());
     }
     state.SetItemsProcessed(state.iterations() * input->pixelCount());
 }
 
-// {OpWord, amount}: the bare step; blend mode 17 (screen) over the source at 60%;
-// operation 36 (S-contrast curve); operation 52 (to hue, chroma and value);
-// operation 147 (saturation).
+// {OpWord, amount}: the bare step; screen over the source at 60%; the
+// S-contrast curve; to hue, chroma and value; saturation.
 BENCHMARK(CopyStepWithOperation)
-    ->Args({0, 0})
-    ->Args({0x40000000 | 17, 60})
-    ->Args({36, 40})
-    ->Args({52, 100})
-    ->Args({147, 50})
+    ->Args({kNoOperation, 0})
+    ->Args({kScreen | kOperandSource, 60})
+    ->Args({kSContrastTone, 40})
+    ->Args({kToHueChromaValue, 100})
+    ->Args({kSaturation, 50})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,16 +40,15 @@ BENCHMARK(BarePostStageCopyStep)->Unit(benchmark::kMillisecond);
 void FullToneBlock(benchmark::State& state) {
     runCopyStep(state, [](ImageEngine& engine) {
         auto& w = engine.run.pendingStageParams;
-        constexpr int32_t red = 0, green = 25, blue = 50, luma = 75, all = 100;
-        w[red + kGamma] = 80;
-        w[red + kInputLevels] = (240 << 16) | 16;
-        w[green + kContrastCurve] = 30;
-        w[green + kRepetitions] = 2;
-        w[blue + kOutputLevels] = (230 << 16) | 20;
-        w[blue + kLevels] = 8;
-        w[luma + kShadowCurve] = 40;
-        w[luma + kAddend] = 6;
-        w[all + kLinearCurve] = 20;
+        w[stageWord(kRedBlock, kGamma)] = 80;
+        w[stageWord(kRedBlock, kInputLevels)] = (240 << 16) | 16;
+        w[stageWord(kGreenBlock, kContrastCurve)] = 30;
+        w[stageWord(kGreenBlock, kRepetitions)] = 2;
+        w[stageWord(kBlueBlock, kOutputLevels)] = (230 << 16) | 20;
+        w[stageWord(kBlueBlock, kLevels)] = 8;
+        w[stageWord(kLumaBlock, kShadowCurve)] = 40;
+        w[stageWord(kLumaBlock, kAddend)] = 6;
+        w[stageWord(kAllColoursBlock, kLinearCurve)] = 20;
     });
 }
 BENCHMARK(FullToneBlock)->Unit(benchmark::kMillisecond);

@@ -13,10 +13,10 @@ namespace {
 
 // How a tone table is applied.
 enum TableMode : int32_t {
-    kChannelMode = 1,  // every channel c of U becomes T[c]
-    kLumaMode,         // T's change of the luma is added to every channel (hue kept)
-    kPerChannelMode,   // blue, green, red each through their own table
-    kAlphaMode,        // the alpha of U goes through T
+    kSharedTableMode = 1,  // every channel c of U becomes T[c] (one table for all three)
+    kLumaMode,             // T's change of the luma is added to every channel (hue kept)
+    kPerChannelMode,       // blue, green, red each through their own table
+    kAlphaMode,            // the alpha of U goes through T
 };
 
 // Fills the table for a curve given per input value. Luma mode keeps the
@@ -49,15 +49,15 @@ int32_t posterized(int32_t channel, int32_t levels) {
 void buildTable(const OpContext& c, ColourOpTable& t) {
     const int32_t a = c.amount, e = c.extra;
     const int32_t lo = std::min(a, e), hi = std::max(a, e);
-    const int32_t curveMode = e != 0 ? kLumaMode : kChannelMode;
+    const int32_t curveMode = e != 0 ? kLumaMode : kSharedTableMode;
     switch (c.operation) {
     case 35: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveE(i, a)); }); return;
     case 36: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveS(i, a)); }); return;
     case 37:
-    case 148: fillTable(t, kChannelMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
+    case 148: fillTable(t, kSharedTableMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
     case 40: fillTable(t, kLumaMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
     case 38:
-        fillTable(t, kChannelMode, [&](int32_t i) {
+        fillTable(t, kSharedTableMode, [&](int32_t i) {
             const int64_t tint = std::abs(int64_t(a)), contrast = std::abs(int64_t(e));
             int64_t h = ((100 - tint) * i + (a >= 0 ? 255 * tint : 0)) / 100;
             if (e < 0) h = ((100 - contrast) * h + contrast * ((h >> 7) + 127)) / 100;
@@ -77,24 +77,24 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
         });
         return;
     case 42: fillTable(t, curveMode, [&](int32_t i) { return gammaEntry(i, a); }); return;
-    case 78: fillTable(t, kChannelMode, [&](int32_t i) { return gammaEntry(i, e); }); return;
+    case 78: fillTable(t, kSharedTableMode, [&](int32_t i) { return gammaEntry(i, e); }); return;
     case 43: fillTable(t, kLumaMode, [&](int32_t l) { return ClampPick(l, lo, hi); }); return;
-    case 44: fillTable(t, kChannelMode, [&](int32_t v) { return ClampPick(v, lo, hi); }); return;
+    case 44: fillTable(t, kSharedTableMode, [&](int32_t v) { return ClampPick(v, lo, hi); }); return;
     case 45: fillTable(t, kLumaMode, [&](int32_t l) { return lo + (hi - lo) * l / 255; }); return;
-    case 46: fillTable(t, kChannelMode, [&](int32_t v) { return lo + (hi - lo) * v / 255; }); return;
+    case 46: fillTable(t, kSharedTableMode, [&](int32_t v) { return lo + (hi - lo) * v / 255; }); return;
     case 47:
         fillTable(t, kLumaMode, [&](int32_t l) { return hi - lo < 1 ? 128 : (ClampPick(l, lo, hi) - lo) * 255 / (hi - lo); });
         return;
     case 48:
-        fillTable(t, kChannelMode, [&](int32_t v) { return hi <= lo ? 128 : (ClampPick(v, lo, hi) - lo) * 255 / (hi - lo); });
+        fillTable(t, kSharedTableMode, [&](int32_t v) { return hi <= lo ? 128 : (ClampPick(v, lo, hi) - lo) * 255 / (hi - lo); });
         return;
     case 135:
         // Highs scaled around 128 by e percent, lows around 127 by a percent.
-        fillTable(t, kChannelMode, [&](int32_t v) { return v > 127 ? 128 + (v - 128) * e / 100 : 127 + (v - 127) * a / 100; });
+        fillTable(t, kSharedTableMode, [&](int32_t v) { return v > 127 ? 128 + (v - 128) * e / 100 : 127 + (v - 127) * a / 100; });
         return;
-    case 144: fillTable(t, kChannelMode, [&](int32_t v) { return v + a; }); return;
-    case 145: fillTable(t, kChannelMode, [&](int32_t v) { return a >= 0 ? int32_t(std::min<int64_t>(int64_t(v) * a, 255)) : v / -a; }); return;
-    case 154: fillTable(t, kChannelMode, [&](int32_t v) { return posterized(v, a); }); return;
+    case 144: fillTable(t, kSharedTableMode, [&](int32_t v) { return v + a; }); return;
+    case 145: fillTable(t, kSharedTableMode, [&](int32_t v) { return a >= 0 ? int32_t(std::min<int64_t>(int64_t(v) * a, 255)) : v / -a; }); return;
+    case 154: fillTable(t, kSharedTableMode, [&](int32_t v) { return posterized(v, a); }); return;
     case 155:
         // Level counts: red from bits 0..7, green 8..15, blue 16..23; a count
         // below 2 leaves its channel as it is.
@@ -104,7 +104,7 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
             for (int32_t i = 0; i < 256; ++i) t.channel[k][i] = uint8_t(levels < 2 ? i : posterized(i, levels));
         }
         return;
-    case 156: fillTable(t, kChannelMode, [](int32_t v) { return 255 - v; }); return;
+    case 156: fillTable(t, kSharedTableMode, [](int32_t v) { return 255 - v; }); return;
     case 158:
         fillTable(t, curveMode, [&](int32_t i) { return 255 - std::abs(255 - (510000 + i * a) % 510); });
         return;
@@ -122,7 +122,7 @@ void applyTable(OpContext& c, const ColourOpTable& t) {
     const uint8_t* green = t.channel[t.mode == kPerChannelMode ? 1 : 0].data();
     const uint8_t* red = t.channel[t.mode == kPerChannelMode ? 2 : 0].data();
     switch (t.mode) {
-    case kChannelMode:
+    case kSharedTableMode:
     case kPerChannelMode:
         for (int32_t i = 0; i < c.n; ++i) {
             PixelRecord p = upper[i];

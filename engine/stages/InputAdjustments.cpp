@@ -13,26 +13,6 @@
 namespace kestrova {
 namespace {
 
-enum AdjustmentWord : int32_t {
-    kReadSource = 0,  // the executor's own
-    kAlphaToGrey = 1,
-    kInvert = 2,
-    kChannelMode = 3,
-    kToneExponent = 4,
-    kToneGain = 5,
-    kToneContrast = 6,
-    kToneLinear = 7,
-    kSaturation = 8,
-    kCurveTint = 9,
-    kValueExponent = 10,
-    kLevels = 11,
-    kNoiseProbability = 12,
-    kNoiseStrength = 13,
-    kNoiseGreyness = 14,
-    kMeasureCast = 15,
-    kCastCorrection = 16,
-};
-
 using Adjustments = std::array<int32_t, kInputAdjustmentWords>;
 
 // Sums the line into the cast accumulators; on the step's last line turns the
@@ -69,14 +49,14 @@ void measureCast(ImageEngine& engine, const PixelRecord* line, int32_t n) {
 void buildToneTables(const ImageEngine& engine, const Adjustments& a, ChannelTables& tone) {
     std::array<int32_t, 256> curve;
     for (int32_t i = 0; i < 256; ++i) {
-        const double v = curveL(curveS(curveG(curveE(i, a[kToneExponent]), a[kToneGain]), a[kToneContrast]),
-                                a[kToneLinear]);
+        const double v = curveL(curveS(curveG(curveE(i, a[kInputExponent]), a[kInputGain]), a[kInputSContrast]),
+                                a[kInputLinearContrast]);
         curve[i] = clamp255(int32_t(v));
     }
     const auto& square = engine.tables.squareCurve;
     const auto& inverseSquare = engine.tables.inverseSquareCurve;
-    const int32_t k = weightOf(a[kCurveTint]);
-    const bool warm = a[kCurveTint] >= 0;
+    const int32_t k = weightOf(a[kInputCurveTint]);
+    const bool warm = a[kInputCurveTint] >= 0;
     struct Tint {
         const std::array<uint8_t, 256>* curve;
         int32_t weight;
@@ -91,7 +71,7 @@ void buildToneTables(const ImageEngine& engine, const Adjustments& a, ChannelTab
     for (int32_t c = 0; c < 3; ++c) {
         const Tint& t = tints[c];
         for (int32_t i = 0; i < 256; ++i) {
-            const int32_t j = clamp255(int32_t(int64_t(a[kCastCorrection]) * t.castOffset / 100) + i);
+            const int32_t j = clamp255(int32_t(int64_t(a[kInputCastCorrection]) * t.castOffset / 100) + i);
             const int32_t toned = curve[j];
             tone[c][i] = uint8_t(clamp255((toned * (256 - t.weight) + (*t.curve)[toned] * t.weight) >> 8));
         }
@@ -104,7 +84,7 @@ void prepareTables(ImageEngine& engine, const Adjustments& a) {
     if (state.stamp == stamp) return;
     state.stamp = stamp;
     buildToneTables(engine, a, state.tone);
-    for (int32_t i = 0; i < 256; ++i) state.value[i] = uint8_t(clamp255(int32_t(curveE(i, a[kValueExponent]))));
+    for (int32_t i = 0; i < 256; ++i) state.value[i] = uint8_t(clamp255(int32_t(curveE(i, a[kInputValueCurve]))));
 }
 
 void applyTone(const ChannelTables& tone, PixelRecord* line, int32_t n) {
@@ -139,8 +119,8 @@ void posterize(PixelRecord* line, int32_t n, int32_t levels) {
 // Pure or grey noise: a random corner of the colour cube, greyed by the
 // greyness and mixed over the pixel by the strength.
 void addNoise(ImageEngine& engine, const Adjustments& a, PixelRecord* line, int32_t n) {
-    const int64_t limit = int64_t(a[kNoiseProbability]) * 1'234'567 / 100;
-    const int32_t kGrey = weightOf(a[kNoiseGreyness]), kStrength = weightOf(a[kNoiseStrength]);
+    const int64_t limit = int64_t(a[kInputNoiseProbability]) * 1'234'567 / 100;
+    const int32_t kGrey = weightOf(a[kInputNoiseGreyness]), kStrength = weightOf(a[kInputNoiseStrength]);
     for (int32_t i = 0; i < n; ++i) {
         const uint32_t r = EngineRandom(engine) % 1'234'567u;
         if (int64_t(r) >= limit) continue;
@@ -179,31 +159,31 @@ void applyChannelMode(int32_t mode, PixelRecord* line, int32_t n) {
 }  // namespace
 
 void AdjustInputLine(ImageEngine& engine, const Adjustments& a, int32_t n, PixelRecord* line) {
-    if (a[kMeasureCast]) measureCast(engine, line, n);
-    if (a[kAlphaToGrey]) {  // transparency shown as light
+    if (a[kInputMeasureCast]) measureCast(engine, line, n);
+    if (a[kInputAlphaToGrey]) {  // transparency shown as light
         for (int32_t i = 0; i < n; ++i) {
             const uint8_t grey = uint8_t(255 - line[i].alpha);
             line[i].blue = line[i].green = line[i].red = grey;
             line[i].alpha = 255;
         }
     }
-    if (a[kInvert]) {
+    if (a[kInputInvert]) {
         for (int32_t i = 0; i < n; ++i) {
             line[i].blue = uint8_t(255 - line[i].blue);
             line[i].green = uint8_t(255 - line[i].green);
             line[i].red = uint8_t(255 - line[i].red);
         }
     }
-    const bool tone = a[kCastCorrection] || a[kCurveTint] || a[kToneExponent] || a[kToneGain] ||
-                      a[kToneContrast] || a[kToneLinear];
-    if (tone || a[kValueExponent]) prepareTables(engine, a);
+    const bool tone = a[kInputCastCorrection] || a[kInputCurveTint] || a[kInputExponent] || a[kInputGain] ||
+                      a[kInputSContrast] || a[kInputLinearContrast];
+    if (tone || a[kInputValueCurve]) prepareTables(engine, a);
     const InputAdjustmentState& state = RunState<InputAdjustmentState>(engine);
     if (tone) applyTone(state.tone, line, n);
-    if (a[kValueExponent]) ApplyValueCurve(state.value, line, n);
-    if (a[kSaturation]) saturate(line, n, a[kSaturation]);
-    if (a[kLevels] >= 2) posterize(line, n, a[kLevels]);
-    if (a[kNoiseProbability] && a[kNoiseStrength]) addNoise(engine, a, line, n);
-    if (a[kChannelMode]) applyChannelMode(a[kChannelMode], line, n);
+    if (a[kInputValueCurve]) ApplyValueCurve(state.value, line, n);
+    if (a[kInputSaturation]) saturate(line, n, a[kInputSaturation]);
+    if (a[kInputLevelCount] >= 2) posterize(line, n, a[kInputLevelCount]);
+    if (a[kInputNoiseProbability] && a[kInputNoiseStrength]) addNoise(engine, a, line, n);
+    if (a[kInputChannelMode]) applyChannelMode(a[kInputChannelMode], line, n);
 }
 
 }  // namespace kestrova

@@ -2,6 +2,7 @@
 // post-processing bits.
 #include <gtest/gtest.h>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "tests/engine/ColourOpFixture.h"
 
@@ -13,21 +14,15 @@ using testing::px;
 using testing::Rgb;
 using testing::rgb;
 
-constexpr int32_t kNormal = 1;
-constexpr int32_t kInvert = 156;
-constexpr int32_t kSubtract = 14;
-constexpr int32_t kRadialMask = 73;
-constexpr int32_t bit(int n) { return int32_t(1u << n); }
-
 TEST(ColourOp, NormalOverTheSourceKeepsOrRestores) {
-    // 0x40000001: normal mode with the source picture as L.
+    // Normal mode with the source picture as L.
     for (int amount : {100, 0}) {
         LineFixture f(2);
         f.setSource(0, px(10, 20, 30));
         f.setSource(1, px(40, 50, 60));
         f.output[0] = px(200, 100, 50);
         f.output[1] = px(0, 0, 0);
-        ApplyColourOp(f.engine, 0x40000001, amount, 0);
+        ApplyColourOp(f.engine, kNormal | kOperandSource, amount, 0);
         if (amount == 100) {
             EXPECT_EQ(rgb(f.output[0]), (Rgb{200, 100, 50}));
             EXPECT_EQ(rgb(f.output[1]), (Rgb{0, 0, 0}));
@@ -55,7 +50,7 @@ TEST(ColourOp, MarkPlaneMixWeighsInputAgainstResult) {
             f.input()[i] = px(10, 20, 30);
             f.output[i] = px(210, 120, 60);
         }
-        ApplyColourOp(f.engine, bit(22), c.amount, 0);
+        ApplyColourOp(f.engine, kPostMarkMix, c.amount, 0);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(rgb(f.output[i]), c.expected[i]) << c.amount << " pixel " << i;
     }
 }
@@ -64,7 +59,7 @@ TEST(ColourOp, ConstantOperandIsOpaqueColour) {
     LineFixture f(1);
     f.output[0] = px(1, 2, 3);
     // Normal at dose 0 leaves L, the constant operand.
-    ApplyColourOp(f.engine, bit(14) | kNormal, 0, 0x000000FF);
+    ApplyColourOp(f.engine, kOperandConstant | kNormal, 0, 0x000000FF);
     EXPECT_EQ(rgb(f.output[0]), (Rgb{255, 0, 0}));  // 0x00BBGGRR: red in the low byte
     EXPECT_EQ(f.operand[0].alpha, 255);
     EXPECT_EQ(f.operand[0].inside, 1);
@@ -75,7 +70,7 @@ TEST(ColourOp, AlphaCompositingWithTransparentUpperGivesLower) {
     LineFixture f(1);
     f.input()[0] = px(10, 20, 30, 200);
     f.output[0] = px(200, 100, 50, 0);
-    ApplyColourOp(f.engine, bit(31), 100, 1);
+    ApplyColourOp(f.engine, kPostAlphaComposite, 100, 1);
     EXPECT_EQ(rgb(f.output[0]), (Rgb{10, 20, 30}));
     EXPECT_EQ(f.output[0].alpha, 200);
 }
@@ -83,7 +78,7 @@ TEST(ColourOp, AlphaCompositingWithTransparentUpperGivesLower) {
 TEST(ColourOp, AlphaCompositingWithoutExtraScalesAlpha) {
     LineFixture f(1);
     f.output[0] = px(200, 100, 50, 128);
-    ApplyColourOp(f.engine, bit(31), 50, 0);
+    ApplyColourOp(f.engine, kPostAlphaComposite, 50, 0);
     EXPECT_EQ(f.output[0].alpha, 64);  // (128 * 128) >> 8
     EXPECT_EQ(rgb(f.output[0]), (Rgb{200, 100, 50}));
 }
@@ -96,7 +91,7 @@ TEST(ColourOp, RadialMaskWithoutPointTakesNoOperand) {
         f.setSource(0, px(10, 20, 30, 77));
         f.input()[0] = px(40, 50, 60, 200);
         f.output[0] = px(70, 80, 90, 255);
-        ApplyColourOp(f.engine, bit(30) | bit(20) | kRadialMask, 100, 0);
+        ApplyColourOp(f.engine, kOperandSource | kPostLowerAlpha | kRadialMaskAtPoint, 100, 0);
         EXPECT_EQ(f.output[0].alpha, pointFlag == 0 ? 200 : 77) << pointFlag;
         if (pointFlag == 0) {
             EXPECT_EQ(rgb(f.output[0]), (Rgb{70, 80, 90})) << "op 73 does nothing without the point";
@@ -111,9 +106,9 @@ TEST(ColourOp, DestinationsAndMarkPlane) {
         bool toSaved, toAuxiliary, marksLuma;
     } const cases[] = {
         {"output", kInvert, false, false, false},
-        {"saved line", bit(17) | kInvert, true, false, false},
-        {"auxiliary with luma to MarkPlane", bit(16) | kInvert, false, true, true},
-        {"auxiliary for copy A (none kept)", bit(18) | kInvert, false, true, false},
+        {"saved line", kDestinationSaved | kInvert, true, false, false},
+        {"auxiliary with luma to MarkPlane", kDestinationMarkLuma | kInvert, false, true, true},
+        {"auxiliary for copy A (none kept)", kDestinationCopyA | kInvert, false, true, false},
     };
     for (const Case& c : cases) {
         LineFixture f(1);
@@ -140,12 +135,12 @@ TEST(ColourOp, OperandSources) {
     } const cases[] = {
         // Normal at dose 0 writes L, so the output shows which line L was.
         {"default lower is the input line", kNormal, {40, 50, 60}},
-        {"bit 24: copy of the output", bit(24) | kNormal, {70, 80, 90}},
-        {"bit 26: saved line", bit(26) | kNormal, {1, 2, 3}},
-        {"bit 25: MarkPlane grey", bit(25) | kNormal, {99, 99, 99}},
-        {"bit 23: operand as left", bit(23) | kNormal, {7, 8, 9}},
+        {"bit 24: copy of the output", kOperandOutput | kNormal, {70, 80, 90}},
+        {"bit 26: saved line", kOperandSaved | kNormal, {1, 2, 3}},
+        {"bit 25: MarkPlane grey", kOperandMarkGrey | kNormal, {99, 99, 99}},
+        {"bit 23: operand as left", kLowerOperand | kNormal, {7, 8, 9}},
         // First match wins: source before the constant colour.
-        {"bit 30 before bit 14", bit(30) | bit(14) | kNormal, {10, 20, 30}},
+        {"bit 30 before bit 14", kOperandSource | kOperandConstant | kNormal, {10, 20, 30}},
     };
     for (const Case& c : cases) {
         LineFixture f(1);
@@ -164,7 +159,7 @@ TEST(ColourOp, ExchangeSwapsLowerAndUpper) {
     LineFixture f(1);
     f.input()[0] = px(10, 20, 30);
     f.output[0] = px(200, 100, 50);
-    ApplyColourOp(f.engine, bit(29) | kSubtract, 100, 0);  // output - input
+    ApplyColourOp(f.engine, kExchangeLines | kSubtract, 100, 0);  // output - input
     EXPECT_EQ(rgb(f.output[0]), (Rgb{190, 80, 20}));
 }
 
@@ -177,11 +172,12 @@ TEST(ColourOp, PostProcessingBits) {
         int alpha;
     } const cases[] = {
         // Upper alpha 51 of 255: x = (U * 51 + L * 204) / 255, alpha becomes 255.
-        {"bit 21 upper alpha", bit(21), px(10, 20, 30, 9), px(200, 100, 50, 51), {48, 36, 34}, 255},
+        {"bit 21 upper alpha", kPostUpperAlpha, px(10, 20, 30, 9), px(200, 100, 50, 51), {48, 36, 34}, 255},
         // Bit 20 runs after bit 21, so L's alpha wins over the 255 it set.
-        {"bit 21 then bit 20", bit(21) | bit(20), px(10, 20, 30, 9), px(200, 100, 50, 51), {48, 36, 34}, 9},
-        {"bit 15 both opaque", bit(15), px(10, 20, 30, 100), px(200, 100, 50, 7), {200, 100, 50}, 100},
-        {"bit 15 both clear", bit(15), px(10, 20, 30, 0), px(200, 100, 50, 7), {0, 0, 0}, 0},
+        {"bit 21 then bit 20", kPostUpperAlpha | kPostLowerAlpha, px(10, 20, 30, 9), px(200, 100, 50, 51),
+         {48, 36, 34}, 9},
+        {"bit 15 both opaque", kPostMergeInput, px(10, 20, 30, 100), px(200, 100, 50, 7), {200, 100, 50}, 100},
+        {"bit 15 both clear", kPostMergeInput, px(10, 20, 30, 0), px(200, 100, 50, 7), {0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
         LineFixture f(1);
@@ -201,7 +197,7 @@ TEST(ColourOp, AlphaMergeWithOneSideClear) {
     f.saved[1] = px(1, 2, 3, 80);     // only L is opaque: L pixel
     f.input()[1] = px(40, 50, 60, 0);
     f.output[0] = f.output[1] = px(200, 100, 50, 255);
-    ApplyColourOp(f.engine, bit(26) | bit(15), 100, 0);
+    ApplyColourOp(f.engine, kOperandSaved | kPostMergeInput, 100, 0);
     EXPECT_EQ(rgb(f.output[0]), (Rgb{40, 50, 60}));
     EXPECT_EQ(f.output[0].alpha, 90);
     EXPECT_EQ(rgb(f.output[1]), (Rgb{1, 2, 3}));

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/colour/ColourOperations.h"
 #include "tests/engine/ColourOpFixture.h"
@@ -34,27 +35,27 @@ void runPixelCases(const std::vector<PixelCase>& cases) {
 
 TEST(ColourOperations, ToneAndLevelCurves) {
     runPixelCases({
-        {"invert", 156, 100, 0, {}, {10, 20, 30}, {245, 235, 225}},
-        {"exponent curve, channels", 35, 100, 0, {}, {128, 128, 0}, {191, 191, 0}},
+        {"invert", kInvert, 100, 0, {}, {10, 20, 30}, {245, 235, 225}},
+        {"exponent curve, channels", kExponentTone, 100, 0, {}, {128, 128, 0}, {191, 191, 0}},
         // Luma mode adds the luma's change (124 -> 187) to every channel: hue kept.
-        {"exponent curve, luma", 35, 100, 1, {}, {200, 100, 50}, {255, 163, 113}},
-        {"gamma 0 is black", 42, 0, 0, {}, {200, 100, 50}, {0, 0, 0}},
-        {"tint towards white", 38, 50, 0, {}, {100, 100, 100}, {177, 177, 177}},
+        {"exponent curve, luma", kExponentTone, 100, 1, {}, {200, 100, 50}, {255, 163, 113}},
+        {"gamma 0 is black", kGammaTone, 0, 0, {}, {200, 100, 50}, {0, 0, 0}},
+        {"tint towards white", kTintThenContrast, 50, 0, {}, {100, 100, 100}, {177, 177, 177}},
         // Luma 168 clamped to 100: every channel moves by -68.
-        {"luma clamp", 43, 0, 100, {}, {250, 150, 50}, {182, 82, 0}},
-        {"channel input range", 48, 50, 100, {}, {200, 75, 50}, {255, 127, 0}},
-        {"channel input range, empty", 48, 60, 60, {}, {200, 75, 50}, {128, 128, 128}},
-        {"brightness offset", 144, 100, 0, {}, {200, 100, 50}, {255, 200, 150}},
+        {"luma clamp", kLumaClamp, 0, 100, {}, {250, 150, 50}, {182, 82, 0}},
+        {"channel input range", kChannelInputRange, 50, 100, {}, {200, 75, 50}, {255, 127, 0}},
+        {"channel input range, empty", kChannelInputRange, 60, 60, {}, {200, 75, 50}, {128, 128, 128}},
+        {"brightness offset", kBrightnessOffset, 100, 0, {}, {200, 100, 50}, {255, 200, 150}},
         // ((4 * c) >> 8) * 255 / 3: truncation at each step.
-        {"posterize 4", 154, 4, 0, {}, {200, 100, 50}, {255, 85, 0}},
-        {"posterize red only", 155, 4, 0, {}, {200, 100, 50}, {255, 100, 50}},
-        {"periodic map", 158, 2, 0, {}, {100, 200, 0}, {200, 110, 0}},
-        {"threshold at 128, luma 128", 153, 128, 0, {}, {128, 128, 128}, {255, 255, 255}},
-        {"threshold at 128, luma 127", 153, 128, 0, {}, {127, 127, 127}, {0, 0, 0}},
-        {"saturation -100 is luma grey", 147, -100, 0, {}, {200, 100, 50}, {124, 124, 124}},
-        {"saturation 0 leaves the pixel", 147, 0, 0, {}, {200, 100, 50}, {200, 100, 50}},
-        {"pure hue", 150, 100, 0, {}, {200, 100, 50}, {255, 85, 0}},
-        {"pure hue keeps grey", 150, 100, 0, {}, {90, 90, 90}, {90, 90, 90}},
+        {"posterize 4", kPosterize, 4, 0, {}, {200, 100, 50}, {255, 85, 0}},
+        {"posterize red only", kPosterizePerChannel, 4, 0, {}, {200, 100, 50}, {255, 100, 50}},
+        {"periodic map", kPeriodicMap, 2, 0, {}, {100, 200, 0}, {200, 110, 0}},
+        {"threshold at 128, luma 128", kThreshold, 128, 0, {}, {128, 128, 128}, {255, 255, 255}},
+        {"threshold at 128, luma 127", kThreshold, 128, 0, {}, {127, 127, 127}, {0, 0, 0}},
+        {"saturation -100 is luma grey", kSaturation, -100, 0, {}, {200, 100, 50}, {124, 124, 124}},
+        {"saturation 0 leaves the pixel", kSaturation, 0, 0, {}, {200, 100, 50}, {200, 100, 50}},
+        {"pure hue", kPureHue, 100, 0, {}, {200, 100, 50}, {255, 85, 0}},
+        {"pure hue keeps grey", kPureHue, 100, 0, {}, {90, 90, 90}, {90, 90, 90}},
     });
 }
 
@@ -63,7 +64,7 @@ TEST(ColourOperations, GammaHundredIsIdentity) {
     LineFixture f(16);
     for (int start = 0; start < 256; start += 16) {
         for (int i = 0; i < 16; ++i) f.output[i] = px(start + i, start + i, start + i);
-        ApplyColourOp(f.engine, 42, 100, 0);
+        ApplyColourOp(f.engine, kGammaTone, 100, 0);
         for (int i = 0; i < 16; ++i) ASSERT_EQ(f.output[i].red, start + i);
     }
 }
@@ -75,27 +76,27 @@ TEST(ColourOperations, TablesAreKeptPerArguments) {
     for (int line = 0; line < 2; ++line) {
         f.engine.run.cursor.firstLineOfStep = line == 0;
         f.output[0] = px(128, 128, 128);
-        ApplyColourOp(f.engine, 35, 100, 0);
+        ApplyColourOp(f.engine, kExponentTone, 100, 0);
         EXPECT_EQ(f.output[0].red, 191) << line;
         f.output[0] = px(128, 128, 128);
-        ApplyColourOp(f.engine, 35, 0, 0);
+        ApplyColourOp(f.engine, kExponentTone, 0, 0);
         EXPECT_EQ(f.output[0].red, 128) << line;
     }
 }
 
 TEST(ColourOperations, ChannelMoves) {
     runPixelCases({
-        {"swap red and green of L", 163, 100, 0, {10, 20, 30}, {0, 0, 0}, {20, 10, 30}},
-        {"exchange 0 keeps L", 166, 100, 0, {10, 20, 30}, {0, 0, 0}, {10, 20, 30}},
-        {"keep strongest", 93, 0, 0, {}, {200, 100, 200}, {200, 0, 200}},
-        {"zero above the weakest", 93, 0, 1, {}, {200, 100, 200}, {0, 100, 0}},
-        {"bit merge", 184, 0, 0, {1, 0, 1}, {200, 101, 50}, {201, 100, 51}},
-        {"add", 188, 0, 0, {200, 10, 0}, {100, 20, 0}, {255, 30, 0}},
+        {"swap red and green of L", kChannelsGrb, 100, 0, {10, 20, 30}, {0, 0, 0}, {20, 10, 30}},
+        {"exchange 0 keeps L", kChannelExchange, 100, 0, {10, 20, 30}, {0, 0, 0}, {10, 20, 30}},
+        {"keep strongest", kKeepStrongest, 0, 0, {}, {200, 100, 200}, {200, 0, 200}},
+        {"zero above the weakest", kKeepStrongest, 0, 1, {}, {200, 100, 200}, {0, 100, 0}},
+        {"bit merge", kBitMerge, 0, 0, {1, 0, 1}, {200, 101, 50}, {201, 100, 51}},
+        {"add", kAddLines, 0, 0, {200, 10, 0}, {100, 20, 0}, {255, 30, 0}},
         // Full difference L - U added to L (threshold 0, limit 255).
-        {"detail add", 79, int32_t(0xFF000064), 0, {100, 100, 100}, {50, 150, 100}, {150, 50, 100}},
+        {"detail add", kDetailAdd, int32_t(0xFF000064), 0, {100, 100, 100}, {50, 150, 100}, {150, 50, 100}},
         // 200 + 150 = 350 folds back to 255 - 94.
-        {"detail add folded", 80, int32_t(0xFF000064), 0, {200, 0, 0}, {50, 0, 0}, {161, 0, 0}},
-        {"relief difference", 136, 100, 0, {100, 0, 50}, {50, 0, 50}, {178, 128, 128}},
+        {"detail add folded", kDetailAddFolded, int32_t(0xFF000064), 0, {200, 0, 0}, {50, 0, 0}, {161, 0, 0}},
+        {"relief difference", kReliefDifference, 100, 0, {100, 0, 50}, {50, 0, 50}, {178, 128, 128}},
     });
 }
 
@@ -107,19 +108,19 @@ TEST(ColourOperations, ChannelMoves) {
 TEST(ColourOperations, MasksFromTheLowerLine) {
     const Rgb l{200, 100, 50}, u{10, 220, 130};
     runPixelCases({
-        {"mask 255 - channel", 61, 80, 0, l, u, {167, 158, 101}},
-        {"mask channel", 62, 80, 0, l, u, {81, 137, 62}},
-        {"mask near mid-grey", 63, 80, 0, l, u, {134, 175, 75}},
-        {"mask far from mid-grey", 64, 80, 0, l, u, {113, 120, 88}},
-        {"mask 255 - chroma", 65, 80, 0, l, u, {137, 139, 76}},
-        {"mask chroma", 66, 80, 0, l, u, {110, 156, 87}},
-        {"mask 255 - max", 67, 80, 0, l, u, {167, 120, 63}},
-        {"mask max", 68, 80, 0, l, u, {81, 175, 100}},
-        {"mask 255 - luma", 69, 80, 0, l, u, {122, 149, 82}},
-        {"mask luma", 70, 80, 0, l, u, {126, 146, 81}},
+        {"mask 255 - channel", kInverseChannelMask, 80, 0, l, u, {167, 158, 101}},
+        {"mask channel", kChannelMask, 80, 0, l, u, {81, 137, 62}},
+        {"mask near mid-grey", kInverseMidDistanceMask, 80, 0, l, u, {134, 175, 75}},
+        {"mask far from mid-grey", kMidDistanceMask, 80, 0, l, u, {113, 120, 88}},
+        {"mask 255 - chroma", kInverseChromaMask, 80, 0, l, u, {137, 139, 76}},
+        {"mask chroma", kChromaMask, 80, 0, l, u, {110, 156, 87}},
+        {"mask 255 - max", kInverseMaxMask, 80, 0, l, u, {167, 120, 63}},
+        {"mask max", kMaxMask, 80, 0, l, u, {81, 175, 100}},
+        {"mask 255 - luma", kInverseLumaMask, 80, 0, l, u, {122, 149, 82}},
+        {"mask luma", kLumaMask, 80, 0, l, u, {126, 146, 81}},
         // Full dose with the mask at 255 takes U whole; e != 0 shows the mask.
-        {"channel mask at dose 100", 62, 100, 0, {255, 255, 255}, u, u},
-        {"grey of the average mask", 61, 80, 1, l, u, {138, 138, 138}},
+        {"channel mask at dose 100", kChannelMask, 100, 0, {255, 255, 255}, u, u},
+        {"grey of the average mask", kInverseChannelMask, 80, 1, l, u, {138, 138, 138}},
     });
 }
 
@@ -129,9 +130,9 @@ TEST(ColourOperations, WholePixelLineMoves) {
         int32_t operation, amount;
         int expected[4];  // red of each destination pixel
     } const cases[] = {
-        {"reverse L", 157, 0, {4, 3, 2, 1}},
-        {"shift ahead", 141, -1, {20, 30, 40, 40}},
-        {"shift behind", 141, 2, {10, 10, 10, 20}},
+        {"reverse L", kReverse, 0, {4, 3, 2, 1}},
+        {"shift ahead", kLineShift, -1, {20, 30, 40, 40}},
+        {"shift behind", kLineShift, 2, {10, 10, 10, 20}},
     };
     for (const Case& c : cases) {
         LineFixture f(4);
@@ -147,12 +148,12 @@ TEST(ColourOperations, WholePixelLineMoves) {
 TEST(ColourOperations, ColourSpaces) {
     runPixelCases({
         // Red: Y = 0.299 * 255, Cb below the middle, Cr at the top.
-        {"to luma and differences", 50, 0, 0, {}, {255, 0, 0}, {76, 84, 255}},
-        {"to hue, chroma, value (green)", 52, 0, 0, {}, {0, 255, 0}, {85, 255, 255}},
-        {"from hue, chroma, value (red)", 53, 0, 0, {}, {0, 255, 255}, {255, 0, 0}},
-        {"tint with mid grey gives luma", 49, 100, 0x808080, {}, {200, 100, 50}, {124, 124, 124}},
-        {"four colours", 106, 0, 0, {}, {200, 100, 50}, {0, 128, 0}},
-        {"gradient map black to white", 152, 0, 0xFFFFFF, {}, {200, 100, 50}, {124, 124, 124}},
+        {"to luma and differences", kToLumaDifferences, 0, 0, {}, {255, 0, 0}, {76, 84, 255}},
+        {"to hue, chroma, value (green)", kToHueChromaValue, 0, 0, {}, {0, 255, 0}, {85, 255, 255}},
+        {"from hue, chroma, value (red)", kFromHueChromaValue, 0, 0, {}, {0, 255, 255}, {255, 0, 0}},
+        {"tint with mid grey gives luma", kTint, 100, 0x808080, {}, {200, 100, 50}, {124, 124, 124}},
+        {"four colours", kFourColourQuantise, 0, 0, {}, {200, 100, 50}, {0, 128, 0}},
+        {"gradient map black to white", kTwoColourGradientMap, 0, 0xFFFFFF, {}, {200, 100, 50}, {124, 124, 124}},
     });
 }
 
@@ -161,7 +162,7 @@ TEST(ColourOperations, SpecialCases) {
     {
         LineFixture f(1);
         f.output[0] = px(200, 100, 50, 3);
-        ApplyColourOp(f.engine, 177, 0, 0);
+        ApplyColourOp(f.engine, kOpaque, 0, 0);
         EXPECT_EQ(rgb(f.output[0]), (Rgb{200, 100, 50}));
         EXPECT_EQ(f.output[0].alpha, 255);
     }
@@ -171,11 +172,11 @@ TEST(ColourOperations, SpecialCases) {
         f.input()[0] = px(1, 2, 3);
         f.ring[0][8] = px(200, 100, 50);  // line -8: only within reach of 8
         f.output[0] = px(201, 100, 50);
-        ApplyColourOp(f.engine, 185, amount, 0);
+        ApplyColourOp(f.engine, kNearestInputColour, amount, 0);
         EXPECT_EQ(rgb(f.output[0]), amount == 0 ? (Rgb{1, 2, 3}) : (Rgb{200, 100, 50})) << amount;
     }
     // Wavy frames with e = 0 copy U.
-    for (int operation : {160, 161}) {
+    for (ColourOperation operation : {kWavyFrameMarked, kWavyFrame}) {
         LineFixture f(1);
         f.output[0] = px(201, 100, 51);
         ApplyColourOp(f.engine, operation, 100, 0);
@@ -185,7 +186,7 @@ TEST(ColourOperations, SpecialCases) {
     for (int amount : {0, 100}) {
         LineFixture f(4);
         for (int i = 0; i < 4; ++i) f.output[i] = px(60 * i, 60 * i, 60 * i);
-        ApplyColourOp(f.engine, 124, amount, 1 | 3 << 16);
+        ApplyColourOp(f.engine, kLumaHatching, amount, 1 | 3 << 16);
         for (int i = 0; i < 4; ++i) {
             if (amount == 0) {
                 EXPECT_EQ(f.output[i].red, 60 * i);
@@ -219,7 +220,7 @@ TEST(ColourOperations, AgedToneFollowsHueSaturationAndValue) {
         LineFixture f(2);
         f.output[0] = px(128, 128, 128);
         f.output[1] = px(200, 100, 50);
-        ApplyColourOp(f.engine, 105, 0, (c.hue + 360) << 16 | c.saturation << 8 | c.value);
+        ApplyColourOp(f.engine, kAgedToneWornBorder, 0, (c.hue + 360) << 16 | c.saturation << 8 | c.value);
         EXPECT_EQ(rgb(f.output[0]), c.grey) << c.name;
         EXPECT_EQ(rgb(f.output[1]), c.orange) << c.name;
     }
@@ -228,7 +229,7 @@ TEST(ColourOperations, AgedToneFollowsHueSaturationAndValue) {
 TEST(ColourOperations, RandomStreaksOfTwoAtZero) {
     LineFixture f(8);
     f.engine.randomState = 12345;
-    ApplyColourOp(f.engine, 91, 0, 0);
+    ApplyColourOp(f.engine, kRandomStreaks, 0, 0);
     for (int i = 0; i < 8; i += 2) {
         EXPECT_EQ(pixelWord(f.output[i]), pixelWord(f.output[i + 1])) << i;
         EXPECT_TRUE(pixelWord(f.output[i]) == 0 || pixelWord(f.output[i]) == 0xFFFFFFFF) << i;
@@ -236,9 +237,10 @@ TEST(ColourOperations, RandomStreaksOfTwoAtZero) {
 }
 
 TEST(ColourOperations, EveryNumberIsAnOperation) {
-    // Every number 34..188 reaches an operation, and each runs cleanly on a
-    // short line with and without a point, copies or arguments.
-    for (int operation = 34; operation <= 188; ++operation) {
+    // Every number of the table, 34 (kColourKey) to 188 (kAddLines), reaches
+    // an operation, and each runs cleanly on a short line with and without a
+    // point, copies or arguments.
+    for (int32_t operation = kColourKey; operation <= kAddLines; ++operation) {
         for (int pointFlag : {0, -1}) {
             for (auto [amount, extra] : {std::pair{0, 0}, {100, 1}, {-60, 0x000000FF}, {0x00500020, 0x00320010}}) {
                 LineFixture f(5);
@@ -251,7 +253,7 @@ TEST(ColourOperations, EveryNumberIsAnOperation) {
                 OpContext context{f.engine, operation, amount, extra, std::min(std::abs(amount), 25600) * 256 / 100, 5,
                                   f.input(), f.output.data(), f.output.data(), f.input()};
                 ASSERT_TRUE(RunColourOperation(context)) << operation;
-                ApplyColourOp(f.engine, operation | (1 << 19), amount, extra);
+                ApplyColourOp(f.engine, kDestinationCopyB | operation, amount, extra);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/Vocabulary.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/Recording.h"
@@ -70,7 +71,7 @@ TEST_F(Executor, BackgroundFillReplacesColourAndKeepsAlpha) {
 TEST_F(Executor, StepReadingTheSourceSeesPastTheBackground) {
     const DibPtr input = coordinatePicture(4, 3);
     SetBackground(engine, 0x00FF00);
-    engine.run.pendingInputAdjustments[0] = 1;  // read the source
+    engine.run.pendingInputAdjustments[kInputReadSource] = 1;
     CommitInputAdjustments(engine);
     CopyInputToOutput(engine, {});
     EXPECT_EQ(pixelsOf(*ExecuteSteps(engine, input.get())), pixelsOf(*input));
@@ -207,7 +208,7 @@ TEST_F(Executor, LineRingPaddingRepeatsTheEdgePixelWithoutAlpha) {
 
 TEST_F(Executor, RepeatedStepAdjustsOnlyItsFirstCopysInput) {
     const DibPtr input = coordinatePicture(3, 3);
-    engine.run.pendingInputAdjustments[2] = 1;  // invert
+    engine.run.pendingInputAdjustments[kInputInvert] = 1;
     CommitInputAdjustments(engine);
     engine.run.steps.records[0].functions[0] = reinterpret_cast<AnyStepFunction>(CopyInputToOutput);
     PushStep(engine, 2, 1, 1);

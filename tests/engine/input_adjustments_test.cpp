@@ -24,7 +24,7 @@ using Adjustments = std::array<int32_t, kInputAdjustmentWords>;
 
 struct AdjustCase {
     const char* name;
-    std::vector<std::pair<int32_t, int32_t>> words;  // (index, value)
+    std::vector<std::pair<InputAdjustmentWord, int32_t>> words;
     Rgb in;
     int alpha;
     Rgb expected;
@@ -43,33 +43,33 @@ TEST(InputAdjustments, EachWordOnOnePixel) {
     const Rgb p{200, 100, 50};  // luma 124
     const std::vector<AdjustCase> cases = {
         {"all zero: unchanged", {}, p, 255, p},
-        {"alpha to grey", {{1, 1}}, p, 100, {155, 155, 155}},
-        {"invert", {{2, 1}}, p, 255, {55, 155, 205}},
-        {"alpha to grey, then invert: the alpha", {{1, 1}, {2, 1}}, p, 100, {100, 100, 100}},
-        {"channel mode 1: red only", {{3, 1}}, p, 255, {200, 0, 0}},
-        {"channel mode 2: green only", {{3, 2}}, p, 255, {0, 100, 0}},
-        {"channel mode 3: blue only", {{3, 3}}, p, 255, {0, 0, 50}},
-        {"channel mode 4: grey", {{3, 4}}, p, 255, {124, 124, 124}},
+        {"alpha to grey", {{kInputAlphaToGrey, 1}}, p, 100, {155, 155, 155}},
+        {"invert", {{kInputInvert, 1}}, p, 255, {55, 155, 205}},
+        {"alpha to grey, then invert: the alpha", {{kInputAlphaToGrey, 1}, {kInputInvert, 1}}, p, 100, {100, 100, 100}},
+        {"channel mode 1: red only", {{kInputChannelMode, 1}}, p, 255, {200, 0, 0}},
+        {"channel mode 2: green only", {{kInputChannelMode, 2}}, p, 255, {0, 100, 0}},
+        {"channel mode 3: blue only", {{kInputChannelMode, 3}}, p, 255, {0, 0, 50}},
+        {"channel mode 4: grey", {{kInputChannelMode, 4}}, p, 255, {124, 124, 124}},
         // 124,200 * 256 / 1000 = 31,795: green the high byte, blue the low one.
-        {"channel mode 5: 16-bit luma", {{3, 5}}, p, 255, {200, 124, 51}},
-        {"exponent curve", {{4, 100}}, p, 255, {243, 160, 90}},
-        {"gain curve", {{5, 50}}, p, 255, {227, 177, 152}},
-        {"S-contrast curve", {{6, 100}}, p, 255, {231, 78, 19}},
-        {"linear contrast clamps", {{7, 50}}, p, 255, {255, 72, 0}},
-        {"saturation -50 towards the luma", {{8, -50}}, p, 255, {162, 112, 87}},
-        {"saturation +50, >> 8 on negatives, clamped", {{8, 50}}, p, 255, {255, 75, 0}},
+        {"channel mode 5: 16-bit luma", {{kInputChannelMode, 5}}, p, 255, {200, 124, 51}},
+        {"exponent curve", {{kInputExponent, 100}}, p, 255, {243, 160, 90}},
+        {"gain curve", {{kInputGain, 50}}, p, 255, {227, 177, 152}},
+        {"S-contrast curve", {{kInputSContrast, 100}}, p, 255, {231, 78, 19}},
+        {"linear contrast clamps", {{kInputLinearContrast, 50}}, p, 255, {255, 72, 0}},
+        {"saturation -50 towards the luma", {{kInputSaturation, -50}}, p, 255, {162, 112, 87}},
+        {"saturation +50, >> 8 on negatives, clamped", {{kInputSaturation, 50}}, p, 255, {255, 75, 0}},
         // Red: inverse square (k), green: inverse square (k/2), blue: square (3k/4).
-        {"curve tint +100", {{9, 100}}, p, 255, {244, 130, 19}},
-        {"curve tint -100", {{9, -100}}, p, 255, {167, 130, 91}},
+        {"curve tint +100", {{kInputCurveTint, 100}}, p, 255, {244, 130, 19}},
+        {"curve tint -100", {{kInputCurveTint, -100}}, p, 255, {167, 130, 91}},
         // V[200] = 243: scale 243 * 256 / 200 = 311.
-        {"value curve scales by the largest channel", {{10, 100}}, p, 255, {242, 121, 60}},
-        {"value curve on black", {{10, 100}}, {0, 0, 0}, 255, {0, 0, 0}},
-        {"two levels", {{11, 2}}, p, 255, {255, 0, 0}},
-        {"four levels", {{11, 4}}, p, 255, {255, 85, 0}},
-        {"level count 1 is off", {{11, 1}}, p, 255, p},
-        {"cast correction without a measured cast", {{16, 100}}, p, 255, p},
+        {"value curve scales by the largest channel", {{kInputValueCurve, 100}}, p, 255, {242, 121, 60}},
+        {"value curve on black", {{kInputValueCurve, 100}}, {0, 0, 0}, 255, {0, 0, 0}},
+        {"two levels", {{kInputLevelCount, 2}}, p, 255, {255, 0, 0}},
+        {"four levels", {{kInputLevelCount, 4}}, p, 255, {255, 85, 0}},
+        {"level count 1 is off", {{kInputLevelCount, 1}}, p, 255, p},
+        {"cast correction without a measured cast", {{kInputCastCorrection, 100}}, p, 255, p},
         // Order: tone table, then levels.
-        {"exponent then two levels", {{4, 100}, {11, 2}}, p, 255, {255, 255, 0}},
+        {"exponent then two levels", {{kInputExponent, 100}, {kInputLevelCount, 2}}, p, 255, {255, 255, 0}},
     };
     for (const AdjustCase& c : cases) EXPECT_EQ(adjusted(c), c.expected) << c.name;
 }
@@ -77,7 +77,7 @@ TEST(InputAdjustments, EachWordOnOnePixel) {
 TEST(InputAdjustments, ChannelModeSixFillsTheLumaByte) {
     LineFixture f(1);
     Adjustments a{};
-    a[3] = 6;
+    a[kInputChannelMode] = 6;
     PixelRecord line[1] = {px(200, 100, 50)};
     line[0].luma = 0;
     AdjustInputLine(f.engine, a, 1, line);
@@ -89,7 +89,7 @@ TEST(InputAdjustments, CastCorrectionNeutralisesTheMeasuredCast) {
     LineFixture f(1);
     f.engine.cast = {116 - 200, 116 - 100, 116 - 50, 124};
     Adjustments a{};
-    a[16] = 100;
+    a[kInputCastCorrection] = 100;
     PixelRecord line[1] = {px(200, 100, 50)};
     AdjustInputLine(f.engine, a, 1, line);
     EXPECT_EQ(rgb(line[0]), (Rgb{116, 116, 116}));
@@ -113,9 +113,9 @@ TEST(InputAdjustments, NoisePicksCornersOfTheColourCubeFromTheRandomBits) {
         LineFixture f(5);
         f.engine.randomState = 0;
         Adjustments a{};
-        a[12] = c.probability;
-        a[13] = c.strength;
-        a[14] = c.greyness;
+        a[kInputNoiseProbability] = c.probability;
+        a[kInputNoiseStrength] = c.strength;
+        a[kInputNoiseGreyness] = c.greyness;
         PixelRecord line[5];
         for (PixelRecord& p : line) p = px(200, 100, 50);
         AdjustInputLine(f.engine, a, 5, line);
@@ -128,7 +128,7 @@ TEST(InputAdjustments, NoisePicksCornersOfTheColourCubeFromTheRandomBits) {
 TEST(InputAdjustments, NoiseNeedsProbabilityAndStrength) {
     LineFixture f(1);
     Adjustments a{};
-    a[12] = 100;  // strength 0: off
+    a[kInputNoiseProbability] = 100;  // strength 0: off
     PixelRecord line[1] = {px(200, 100, 50)};
     const uint32_t before = f.engine.randomState;
     AdjustInputLine(f.engine, a, 1, line);
@@ -139,7 +139,7 @@ TEST(InputAdjustments, NoiseNeedsProbabilityAndStrength) {
 TEST(InputAdjustments, MeasuredCastOfAUniformPictureGivesTheOffsetsToItsGrey) {
     ImageEngine engine;
     engine.resetRun();
-    engine.run.pendingInputAdjustments[15] = 1;
+    engine.run.pendingInputAdjustments[kInputMeasureCast] = 1;
     CommitInputAdjustments(engine);
     CopyInputToOutput(engine, {});
     const uint32_t colour = 0xFFC86432;  // red 200, green 100, blue 50

@@ -21,7 +21,7 @@ using testing::px;
 using testing::Rgb;
 using testing::rgb;
 
-using Words = std::vector<std::pair<int32_t, int32_t>>;
+using Words = std::vector<std::pair<StageWord, int32_t>>;
 
 // Runs the block once on a line whose ring lines all hold the same pixels.
 void runBlock(LineFixture& f, const Words& words) {
@@ -69,10 +69,12 @@ TEST(PostStages, ColourStagesOnOnePixel) {
         {"saturation-and-mix: green to the luma", {{kGreenMix, -100}}, p, {200, 124, 50}},
         // Luma 124 on three stops black, red, white: F = 124 * 256 / 127 = 249.
         {"gradient map through three stops",
-         {{kGradientColours, 0x000000}, {kGradientColours + 1, 0x0000FF}, {kGradientColours + 2, 0xFFFFFF}, {kGradientType, 12}},
+         {{gradientColour(0), 0x000000}, {gradientColour(1), 0x0000FF}, {gradientColour(2), 0xFFFFFF},
+          {kGradientType, 12}},
          p, {248, 0, 0}},
-        {"gradient map keeps half", 
-         {{kGradientColours, 0x000000}, {kGradientColours + 1, 0x0000FF}, {kGradientColours + 2, 0xFFFFFF}, {kGradientType, 12}, {kGradientKeep, 50}},
+        {"gradient map keeps half",
+         {{gradientColour(0), 0x000000}, {gradientColour(1), 0x0000FF}, {gradientColour(2), 0xFFFFFF},
+          {kGradientType, 12}, {kGradientKeep, 50}},
          p, {224, 50, 25}},
         // Largest 200 at frequency 1: wave 255 - |255 - 5300 mod 510| = 200, no change.
         {"periodic brightness on its own wave", {{kPeriodicFrequency, 1}}, p, p},
@@ -227,14 +229,18 @@ TEST(PostStages, SettersWriteTheirWordsAndLimitRadii) {
     ImageEngine engine;
     auto& w = engine.run.pendingStageParams;
     SetNeighbourhood(engine, 15, 12, 50, 39, 1, 2, 3, 4);
-    EXPECT_EQ((std::vector<int32_t>{w[173], w[174], w[175], w[190], w[191], w[192], w[193], w[194]}),
+    EXPECT_EQ((std::vector<int32_t>{w[kOutlineType], w[kOutlineRadius], w[kOutlineAmount], w[kSecondType],
+                                    w[kSecondP1], w[kSecondP2], w[kSecondP3], w[kSecondP4]}),
               (std::vector<int32_t>{15, 8, 50, 39, 1, 2, 3, 4}));
     SetSecondNeighbourhood(engine, 31, 5, 6);
-    EXPECT_EQ((std::vector<int32_t>{w[190], w[191], w[192], w[193], w[194]}), (std::vector<int32_t>{31, 5, 6, 0, 0}));
+    EXPECT_EQ((std::vector<int32_t>{w[kSecondType], w[kSecondP1], w[kSecondP2], w[kSecondP3], w[kSecondP4]}),
+              (std::vector<int32_t>{31, 5, 6, 0, 0}));
     SetTagging(engine, 2063, 0, 64);
-    EXPECT_EQ((std::vector<int32_t>{w[179], w[180], w[181], w[182]}), (std::vector<int32_t>{2063, 1, 64, 0}));
+    EXPECT_EQ((std::vector<int32_t>{w[kTagMode], w[kTagRadius], w[kTagThreshold], w[kTagRandomShare]}),
+              (std::vector<int32_t>{2063, 1, 64, 0}));
     SetMarkStage(engine, 0x6000, 0);
-    EXPECT_EQ((std::vector<int32_t>{w[176], w[177], w[178]}), (std::vector<int32_t>{0x6000, 1, 0}));
+    EXPECT_EQ((std::vector<int32_t>{w[kMarkFlags], w[kMarkRadius], w[kMarkParameter]}),
+              (std::vector<int32_t>{0x6000, 1, 0}));
     EXPECT_EQ(engine.run.settings.handOff, 0x4000);
     SetMarkStage(engine, 23, 3, 50);
     EXPECT_EQ(engine.run.settings.handOff, 0);

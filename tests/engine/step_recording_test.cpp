@@ -60,16 +60,16 @@ TEST_F(StepRecording, PackedCountRecordsOneCellStep) {
 
 TEST_F(StepRecording, ColourOpAfterNullStepStartsACopyStep) {
     NullStep(engine, {});
-    ApplyColourOp(engine, 40, 100, 0);
+    ApplyColourOp(engine, kExponentContrastLuma, 100, 0);
     ASSERT_EQ(list.count, 2);
     EXPECT_EQ(list.records[1].functions[0], reinterpret_cast<AnyStepFunction>(CopyInputToOutput));
     EXPECT_EQ(list.records[1].stages[0], kStageColourOp);
-    EXPECT_EQ(list.records[1].opSlots[0].opWord, 40);
+    EXPECT_EQ(list.records[1].opSlots[0].opWord, kExponentContrastLuma);
     EXPECT_EQ(list.records[0].stages[0], kStageEmpty);
 }
 
 TEST_F(StepRecording, ColourOpOnAnEmptyListStartsACopyStep) {
-    ApplyColourOp(engine, 35, 50, 1);
+    ApplyColourOp(engine, kExponentTone, 50, 1);
     ASSERT_EQ(list.count, 1);
     EXPECT_EQ(list.records[0].functions[0], reinterpret_cast<AnyStepFunction>(CopyInputToOutput));
     EXPECT_EQ(list.records[0].opSlots[0].amount, 50);
@@ -77,10 +77,11 @@ TEST_F(StepRecording, ColourOpOnAnEmptyListStartsACopyStep) {
 
 TEST_F(StepRecording, SeventeenthColourOpReplacesTheSixteenth) {
     CopyInputToOutput(engine, {});
-    for (int32_t op = 1; op <= 17; ++op) ApplyColourOp(engine, op, op, 0);
+    // Seventeen different operations: the blend modes from normal to screen.
+    for (int32_t mode = kNormal; mode <= kScreen; ++mode) ApplyColourOp(engine, mode, mode, 0);
     const StepRecord& step = list.records[0];
-    for (int i = 0; i < 15; ++i) EXPECT_EQ(step.opSlots[i].opWord, i + 1);
-    EXPECT_EQ(step.opSlots[15].opWord, 17);
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(step.opSlots[i].opWord, kNormal + i);
+    EXPECT_EQ(step.opSlots[15].opWord, kScreen);
     int codes = 0;
     for (int32_t code : step.stages) codes += code == kStageColourOp;
     EXPECT_EQ(codes, 16);
@@ -94,25 +95,25 @@ TEST_F(StepRecording, StageListIgnoresATwentiethCode) {
 }
 
 TEST_F(StepRecording, InputAdjustmentsLandOnTheNextStepOnly) {
-    engine.run.pendingInputAdjustments[2] = 1;
+    engine.run.pendingInputAdjustments[kInputInvert] = 1;
     CommitInputAdjustments(engine);
     CopyInputToOutput(engine, {});
     CopyInputToOutput(engine, {});
-    EXPECT_EQ(list.records[0].inputAdjustments[2], 1);
-    EXPECT_EQ(list.records[1].inputAdjustments[2], 0);
-    EXPECT_EQ(engine.run.pendingInputAdjustments[2], 0);
+    EXPECT_EQ(list.records[0].inputAdjustments[kInputInvert], 1);
+    EXPECT_EQ(list.records[1].inputAdjustments[kInputInvert], 0);
+    EXPECT_EQ(engine.run.pendingInputAdjustments[kInputInvert], 0);
 }
 
 TEST_F(StepRecording, PostStagesTakeThePendingParametersOfTheLastCall) {
     CopyInputToOutput(engine, {});
-    engine.run.pendingStageParams[140] = 5;
+    engine.run.pendingStageParams[kFillColour] = 5;
     RunPostStages(engine, 0);
-    engine.run.pendingStageParams[140] = 6;
+    engine.run.pendingStageParams[kFillColour] = 6;
     RunPostStages(engine, 0);
     EXPECT_EQ(list.count, 1);
     EXPECT_EQ(list.records[0].stages[0], kStagePostStages);
     EXPECT_EQ(list.records[0].stages[1], kStagePostStages);
-    EXPECT_EQ(list.records[0].stageParams[140], 6);
+    EXPECT_EQ(list.records[0].stageParams[kFillColour], 6);
     RunPostStages(engine, 1);  // a fresh step on request
     EXPECT_EQ(list.count, 2);
 }

@@ -17,72 +17,78 @@ using testing::px;
 using testing::Rgb;
 using testing::rgb;
 
-constexpr int32_t kRed = 0, kGreen = 25, kBlue = 50, kLuma = 75, kAll = 100;
+// Word w of each tone block.
+constexpr StageWord red(ToneBlockWord w) { return stageWord(kRedBlock, w); }
+constexpr StageWord green(ToneBlockWord w) { return stageWord(kGreenBlock, w); }
+constexpr StageWord blue(ToneBlockWord w) { return stageWord(kBlueBlock, w); }
+constexpr StageWord luma(ToneBlockWord w) { return stageWord(kLumaBlock, w); }
+constexpr StageWord allColours(ToneBlockWord w) { return stageWord(kAllColoursBlock, w); }
 
 struct EntryCase {
     const char* name;
-    std::vector<std::pair<int32_t, int32_t>> words;  // (index, value)
-    int32_t block;                                   // first word of the block read back
+    std::vector<std::pair<StageWord, int32_t>> words;
+    ToneBlock block;  // the block read back
     int32_t j;
     int32_t expected;
 };
 
-int32_t entry(const ToneBlockTable& t, int32_t block, int32_t j) {
+int32_t entry(const ToneBlockTable& t, ToneBlock block, int32_t j) {
     switch (block) {
-    case kRed: return t.red[j];
-    case kGreen: return t.green[j];
-    case kBlue: return t.blue[j];
+    case kRedBlock: return t.red[j];
+    case kGreenBlock: return t.green[j];
+    case kBlueBlock: return t.blue[j];
     default: return t.luma[j];
     }
 }
 
 TEST(ToneBlocks, EntriesFollowTheWordsInOrder) {
     const std::vector<EntryCase> cases = {
-        {"gamma 50 squares", {{kRed + kGamma, 50}}, kRed, 128, 64},
-        {"gamma 200 takes the root", {{kRed + kGamma, 200}}, kRed, 128, 180},
-        {"gamma inherited from the all-colours block", {{kAll + kGamma, 50}}, kGreen, 128, 64},
-        {"own word beats the all-colours block", {{kAll + kGamma, 50}, {kBlue + kGamma, 200}}, kBlue, 128, 180},
-        {"luma block inherits nothing", {{kAll + kGamma, 50}}, kLuma, 128, 128},
-        {"exponent curve, truncated", {{kRed + kExponentCurve, 100}}, kRed, 128, 191},
-        {"gain curve", {{kRed + kGainCurve, 50}}, kRed, 100, 177},
-        {"S-contrast curve", {{kRed + kContrastCurve, 100}}, kRed, 200, 231},
-        {"linear contrast clamps", {{kRed + kLinearCurve, 50}}, kRed, 200, 255},
-        {"input levels 0..255 are the identity", {{kRed + kInputLevels, 0x00FF0000}}, kRed, 77, 77},
-        {"input levels 64..192 stretch, truncating", {{kRed + kInputLevels, (192 << 16) | 64}}, kRed, 128, 127},
-        {"input levels below the range", {{kRed + kInputLevels, (192 << 16) | 64}}, kRed, 40, 0},
-        {"input levels 64..192 at 100", {{kRed + kInputLevels, (192 << 16) | 64}}, kRed, 100, 71},
-        {"input levels with equal ends give 0", {{kRed + kInputLevels, (90 << 16) | 90}}, kRed, 200, 0},
-        {"output levels 50..200", {{kRed + kOutputLevels, (200 << 16) | 50}}, kRed, 128, 125},
-        {"output levels keep their order when reversed", {{kRed + kOutputLevels, (50 << 16) | 200}}, kRed, 255, 200},
-        {"inversion threshold -1 inverts only 255", {{kRed + kInversionThreshold, -1}}, kRed, 255, 0},
-        {"inversion threshold -1 keeps 254", {{kRed + kInversionThreshold, -1}}, kRed, 254, 254},
-        {"inversion threshold 256 inverts everything", {{kRed + kInversionThreshold, 256}}, kRed, 200, 55},
-        {"inversion threshold 100 keeps 100", {{kRed + kInversionThreshold, 100}}, kRed, 100, 100},
-        {"two repetitions: triangle wave", {{kRed + kRepetitions, 2}}, kRed, 200, 110},
-        {"two repetitions at 64", {{kRed + kRepetitions, 2}}, kRed, 64, 128},
-        {"repetition phase far below zero stays in range", {{kRed + kRepetitions, 2}, {kRed + kRepetitionPhase, -6000}}, kRed, 0, 120},
-        {"two levels split at 128", {{kRed + kLevels, 2}}, kRed, 128, 255},
-        {"two levels: 127 is dark", {{kRed + kLevels, 2}}, kRed, 127, 0},
-        {"binarise at 100: 99", {{kRed + kBinaryThreshold, 100}}, kRed, 99, 0},
-        {"binarise at 100: 100", {{kRed + kBinaryThreshold, 100}}, kRed, 100, 255},
-        {"four levels", {{kRed + kLevels, 4}}, kRed, 100, 85},
-        {"level count 1 is off", {{kRed + kLevels, 1}}, kRed, 100, 100},
-        {"addend clamps", {{kRed + kAddend, 100}}, kRed, 200, 255},
-        {"multiplier", {{kRed + kMultiplier, 2}}, kRed, 100, 200},
-        {"divisor truncates", {{kRed + kMultiplier, -3}}, kRed, 200, 66},
-        {"modulus", {{kRed + kModulus, 100}}, kRed, 250, 50},
-        {"and mask", {{kRed + kAndMask, 0xF0}}, kRed, 0xAB, 0xA0},
-        {"or mask", {{kRed + kOrMask, 0x0F}}, kRed, 0xA0, 0xAF},
-        {"xor mask", {{kRed + kXorMask, 0xFF}}, kRed, 0x0F, 0xF0},
-        {"shift left drops the high bit", {{kRed + kShift, 2}}, kRed, 0x81, 0x04},
-        {"shift right", {{kRed + kShift, -2}}, kRed, 0x81, 0x20},
-        {"rotation left", {{kRed + kRotation, 1}}, kRed, 0x81, 0x03},
-        {"rotation right", {{kRed + kRotation, -1}}, kRed, 0x81, 0xC0},
-        {"lower bound", {{kRed + kLowerBound, 50}}, kRed, 10, 50},
-        {"upper bound", {{kRed + kUpperBound, 100}}, kRed, 200, 100},
-        {"bit reversal", {{kRed + kBitReversal, 1}}, kRed, 0xC1, 0x83},
+        {"gamma 50 squares", {{red(kGamma), 50}}, kRedBlock, 128, 64},
+        {"gamma 200 takes the root", {{red(kGamma), 200}}, kRedBlock, 128, 180},
+        {"gamma inherited from the all-colours block", {{allColours(kGamma), 50}}, kGreenBlock, 128, 64},
+        {"own word beats the all-colours block", {{allColours(kGamma), 50}, {blue(kGamma), 200}}, kBlueBlock, 128, 180},
+        {"luma block inherits nothing", {{allColours(kGamma), 50}}, kLumaBlock, 128, 128},
+        {"exponent curve, truncated", {{red(kExponentCurve), 100}}, kRedBlock, 128, 191},
+        {"gain curve", {{red(kGainCurve), 50}}, kRedBlock, 100, 177},
+        {"S-contrast curve", {{red(kContrastCurve), 100}}, kRedBlock, 200, 231},
+        {"linear contrast clamps", {{red(kLinearCurve), 50}}, kRedBlock, 200, 255},
+        {"input levels 0..255 are the identity", {{red(kInputLevels), 0x00FF0000}}, kRedBlock, 77, 77},
+        {"input levels 64..192 stretch, truncating", {{red(kInputLevels), (192 << 16) | 64}}, kRedBlock, 128, 127},
+        {"input levels below the range", {{red(kInputLevels), (192 << 16) | 64}}, kRedBlock, 40, 0},
+        {"input levels 64..192 at 100", {{red(kInputLevels), (192 << 16) | 64}}, kRedBlock, 100, 71},
+        {"input levels with equal ends give 0", {{red(kInputLevels), (90 << 16) | 90}}, kRedBlock, 200, 0},
+        {"output levels 50..200", {{red(kOutputLevels), (200 << 16) | 50}}, kRedBlock, 128, 125},
+        {"output levels keep their order when reversed", {{red(kOutputLevels), (50 << 16) | 200}}, kRedBlock, 255, 200},
+        {"inversion threshold -1 inverts only 255", {{red(kInversionThreshold), -1}}, kRedBlock, 255, 0},
+        {"inversion threshold -1 keeps 254", {{red(kInversionThreshold), -1}}, kRedBlock, 254, 254},
+        {"inversion threshold 256 inverts everything", {{red(kInversionThreshold), 256}}, kRedBlock, 200, 55},
+        {"inversion threshold 100 keeps 100", {{red(kInversionThreshold), 100}}, kRedBlock, 100, 100},
+        {"two repetitions: triangle wave", {{red(kRepetitions), 2}}, kRedBlock, 200, 110},
+        {"two repetitions at 64", {{red(kRepetitions), 2}}, kRedBlock, 64, 128},
+        {"repetition phase far below zero stays in range", {{red(kRepetitions), 2}, {red(kRepetitionPhase), -6000}},
+         kRedBlock, 0, 120},
+        {"two levels split at 128", {{red(kLevels), 2}}, kRedBlock, 128, 255},
+        {"two levels: 127 is dark", {{red(kLevels), 2}}, kRedBlock, 127, 0},
+        {"binarise at 100: 99", {{red(kBinaryThreshold), 100}}, kRedBlock, 99, 0},
+        {"binarise at 100: 100", {{red(kBinaryThreshold), 100}}, kRedBlock, 100, 255},
+        {"four levels", {{red(kLevels), 4}}, kRedBlock, 100, 85},
+        {"level count 1 is off", {{red(kLevels), 1}}, kRedBlock, 100, 100},
+        {"addend clamps", {{red(kAddend), 100}}, kRedBlock, 200, 255},
+        {"multiplier", {{red(kMultiplier), 2}}, kRedBlock, 100, 200},
+        {"divisor truncates", {{red(kMultiplier), -3}}, kRedBlock, 200, 66},
+        {"modulus", {{red(kModulus), 100}}, kRedBlock, 250, 50},
+        {"and mask", {{red(kAndMask), 0xF0}}, kRedBlock, 0xAB, 0xA0},
+        {"or mask", {{red(kOrMask), 0x0F}}, kRedBlock, 0xA0, 0xAF},
+        {"xor mask", {{red(kXorMask), 0xFF}}, kRedBlock, 0x0F, 0xF0},
+        {"shift left drops the high bit", {{red(kShift), 2}}, kRedBlock, 0x81, 0x04},
+        {"shift right", {{red(kShift), -2}}, kRedBlock, 0x81, 0x20},
+        {"rotation left", {{red(kRotation), 1}}, kRedBlock, 0x81, 0x03},
+        {"rotation right", {{red(kRotation), -1}}, kRedBlock, 0x81, 0xC0},
+        {"lower bound", {{red(kLowerBound), 50}}, kRedBlock, 10, 50},
+        {"upper bound", {{red(kUpperBound), 100}}, kRedBlock, 200, 100},
+        {"bit reversal", {{red(kBitReversal), 1}}, kRedBlock, 0xC1, 0x83},
         // Order: the multiplier runs before the mask.
-        {"multiplier then and mask", {{kRed + kMultiplier, 2}, {kRed + kAndMask, 0x0F}}, kRed, 0x45, 0x0A},
+        {"multiplier then and mask", {{red(kMultiplier), 2}, {red(kAndMask), 0x0F}}, kRedBlock, 0x45, 0x0A},
     };
     for (const EntryCase& c : cases) {
         std::array<int32_t, kStageParamWords> words{};
@@ -99,14 +105,14 @@ TEST(ToneBlocks, AllZeroIsTheIdentityAndChangesNothing) {
     BuildToneBlockTable(words.data(), table);
     EXPECT_EQ(table.changes, 0);
     for (int32_t j = 0; j < 256; ++j) ASSERT_EQ(table.red[j], j);
-    words[kRed + kInputLevels] = 0x00FF0000;  // a neutral setting in a non-neutral word
+    words[red(kInputLevels)] = 0x00FF0000;  // a neutral setting in a non-neutral word
     BuildToneBlockTable(words.data(), table);
     EXPECT_EQ(table.changes, 0);
 }
 
 struct ApplyCase {
     const char* name;
-    std::vector<std::pair<int32_t, int32_t>> words;
+    std::vector<std::pair<StageWord, int32_t>> words;
     Rgb in, expected;
 };
 
@@ -114,11 +120,12 @@ TEST(ToneBlocks, TheColourTableStageShiftsByTheLumaThenMapsEachChannel) {
     const std::vector<ApplyCase> cases = {
         {"no words: unchanged", {}, {200, 100, 50}, {200, 100, 50}},
         // Luma 124 + 20: every channel moves by 20, the hue stays.
-        {"luma addend shifts all channels", {{kLuma + kAddend, 20}}, {200, 100, 50}, {220, 120, 70}},
-        {"luma shift, then red inverted", {{kLuma + kAddend, 20}, {kRed + kInversionThreshold, 256}}, {200, 100, 50}, {35, 120, 70}},
-        {"all-colours gamma 50", {{kAll + kGamma, 50}}, {128, 128, 128}, {64, 64, 64}},
+        {"luma addend shifts all channels", {{luma(kAddend), 20}}, {200, 100, 50}, {220, 120, 70}},
+        {"luma shift, then red inverted", {{luma(kAddend), 20}, {red(kInversionThreshold), 256}}, {200, 100, 50},
+         {35, 120, 70}},
+        {"all-colours gamma 50", {{allColours(kGamma), 50}}, {128, 128, 128}, {64, 64, 64}},
         // The shift is clamped before the channel lookup.
-        {"shift past white", {{kLuma + kAddend, 100}}, {250, 250, 250}, {255, 255, 255}},
+        {"shift past white", {{luma(kAddend), 100}}, {250, 250, 250}, {255, 255, 255}},
     };
     for (const ApplyCase& c : cases) {
         LineFixture f(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/EffectCatalog.h"
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
@@ -26,13 +27,13 @@ TEST(Compositing, RecordsTheBlendOnlyWhenItChangesSomething) {
         int32_t expectedWord;  // 0: nothing recorded
     } rows[] = {
         {0, 100, 0},                 // the effect's result stands
-        {0, 40, 0x40000000 | 1},     // plain mix at dose 40
-        {16, 100, 0x40000000 | 17},  // screen
+        {0, 40, kNormal | kOperandSource},    // plain mix at dose 40
+        {16, 100, kScreen | kOperandSource},  // screen
     };
     ImageEngine engine;
     for (const Row& r : rows) {
         engine.resetRun();
-        composeResult(engine, r.index, r.amount, 0x40000000);
+        composeResult(engine, r.index, r.amount, kOperandSource);
         if (r.expectedWord == 0) {
             EXPECT_EQ(engine.run.steps.count, 0);
             continue;
