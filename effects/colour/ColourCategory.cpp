@@ -11,7 +11,7 @@ void ColourCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
         defineEffect(panel, colourSetup(effect));
         return;
     }
-    if (const ColourRecipe recipe = colourRecipe(effect)) recipe(panel, engine);
+    if (const Recipe recipe = colourRecipe(effect)) recipe(panel, engine);
 }
 
 bool colourEffectAvailable(int32_t effect) { return colourRecipe(effect) != nullptr; }
