@@ -7,6 +7,7 @@
 
 namespace kestrova {
 
+inline constexpr int32_t kColourCategory = 0;  // the first tab of the catalog
 inline constexpr int32_t kColourEffectCount = 74;
 
 // The parameters of colour adjustment effect `effect` (0..73).

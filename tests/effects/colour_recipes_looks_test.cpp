@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "effects/EffectCatalog.h"
+#include "effects/colour/ColourCategory.h"
 #include "effects/colour/ColourRecipes.h"
-#include "engine/core/BasicSteps.h"
 #include "engine/core/ImageEngine.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/GaussianBlur.h"
@@ -31,129 +30,264 @@
 #include "engine/primitives/tone/LocalContrast.h"
 #include "framework/CAdjustCtrl.h"
 #include "labels/ParameterLabels.h"
+#include "tests/effects/RecipeExpectations.h"
 
 namespace kestrova {
 namespace {
 
-constexpr int32_t kBlack = 0x1676400;                              // colour(-1, 100, 0)
-constexpr int32_t kOnePass = static_cast<int32_t>(0x80000000u);     // TentBlur along the line only
-constexpr int32_t kChannelWise = static_cast<int32_t>(0x80000000u); // WindowMean weight 2: per channel
-
-using Words = std::vector<std::pair<int32_t, int32_t>>;  // (word index, value); every other word is 0
-
-// One event of a recording, as the recipe makes it.
-struct Item {
-    enum Kind { kStep, kAgain, kOp, kPost, kInputs } kind;
-    AnyStepFunction function = nullptr;  // kStep: the primitive, in slot argc
-    int32_t argc = 0;
-    std::vector<int32_t> arguments;
-    OpSlot op{};  // kOp
-    Words words;  // kPost: StageParams; kInputs: InputAdjustments of the next step
-};
-using Items = std::vector<Item>;
-
-template <class... Args, class... Values>
-Item Step(void (*primitive)(ImageEngine&, Args...), Values... values) {
-    static_assert(sizeof...(Args) == sizeof...(Values), "one value per argument");
-    return {.kind = Item::kStep, .function = reinterpret_cast<AnyStepFunction>(primitive),
-            .argc = int32_t(sizeof...(Args)), .arguments = {int32_t(values)...}};
-}
-Item Copy() { return {.kind = Item::kStep, .function = reinterpret_cast<AnyStepFunction>(CopyInputToOutput)}; }
-// The next identical record of a step recorded with a count of 2.
-Item Again() { return {.kind = Item::kAgain}; }
-Item Op(int32_t opWord, int32_t amount, int32_t extra) { return {.kind = Item::kOp, .op = {opWord, amount, extra}}; }
-Item Post(Words words) { return {.kind = Item::kPost, .words = std::move(words)}; }
-Item Inputs(Words words) { return {.kind = Item::kInputs, .words = std::move(words)}; }
-
-Items operator+(Items a, const Items& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using namespace testing;  // the recipe expectations
 
 // The shared blocks of the looks, as the recipes record them.
 
 // Twice a one-pass soft blur with lifted, faded shadows and misaligned
-// channels, then diffused light, less contrast and dark corners by op.
-Items AnalogBlock(int32_t outOfFocus, int32_t misalignment, int32_t diffusion, int32_t corners, int32_t op) {
-    const Items pass = {Step(TentBlur, outOfFocus, kOnePass, 0), Post({{102, 20}, {103, 100}, {79, -25}, {138, -13}}),
-                        Op(142, 75, misalignment)};
+// channels, then diffused light, less contrast and dark corners by the
+// vignette operation.
+Items AnalogBlock(int32_t outOfFocus, int32_t misalignment, int32_t diffusion, int32_t corners,
+                  ColourOperation vignette) {
+    const Items pass = {Step(TentBlur, outOfFocus, kOnePassTent, 0),
+                        Post({{allColoursBlock(kGainCurve), 20}, {allColoursBlock(kContrastCurve), 100},
+                              {lumaBlock(kLinearCurve), -25}, {kSaturationSecond, -13}}),
+                        Op(kLineSmear, 75, misalignment)};
     return pass + pass +
-           Items{Step(BoxBlur, 8, -100, 0, 0, 0), Op(12, diffusion, 0), Op(37, -50, 0), Op(op, corners, kBlack)};
+           Items{Step(BoxBlur, 8, -100, 0, 0, 0), Op(kLighten, diffusion, 0), Op(kExponentContrastTone, -50, 0),
+                 Op(vignette, corners, kBlack)};
 }
 
-// The faded print; blurWords are the post-stage words after the channel preset.
-Items Decadent(Item blur, const Words& words, int32_t corners, int32_t amount) {
-    return {blur,          Op(35, 25, 0),  Post(words),  Op(37, 0, 33), Op(38, 0, -33), Op(108, corners, kBlack),
-            Op(1, amount, 0)};
+// The faded print; words are the post-stage words after the channel preset.
+Items Decadent(Item blur, const StageWordValues& words, int32_t corners, int32_t amount) {
+    return {blur,
+            Op(kExponentTone, 25, 0),
+            Post(words),
+            Op(kExponentContrastTone, 0, 33),
+            Op(kTintThenContrast, 0, -33),
+            Op(kRadialColourOverlay, corners, kBlack),
+            Op(kNormal, amount, 0)};
 }
-const Words kDecadentWords = {{134, -40}, {2, 10}, {54, -25}};
+const StageWordValues kDecadentWords = {
+    {kSaturationFirst, -40}, {redBlock(kGainCurve), 10}, {blueBlock(kLinearCurve), -25}};
 
 // One layer of pencil lines; its first operation attaches to the step before.
-Items SketchLayer(int32_t firstOp, int32_t firstAmount, int32_t hardlight, int32_t d) {
-    return {Op(firstOp, firstAmount, 0), Step(BoxBlur, d, -100, 0, 0, 0), Op(159, 100, 0), Op(0x2020013, hardlight, 0)};
+Items SketchLayer(ColourOperation firstOp, int32_t firstAmount, int32_t hardlight, int32_t d) {
+    return {Op(firstOp, firstAmount, 0), Step(BoxBlur, d, -100, 0, 0, 0), Op(kLumaInverseOverlay, 100, 0),
+            Op(kHardLight | kOperandMarkGrey | kDestinationSaved, hardlight, 0)};
 }
 
-// The run settings a recipe makes; the others stay 0.
-struct Settings {
-    int32_t seed = 0, background = 0, columnsFirst = 0, copyA = 0;
+const Row kRows[] = {
+    {46, "three layers at radius x1, x2, x4; the last screen op writes with other bits",
+     {V(L_radius, 3), V(L_hardlight, 70), V(L_screen, 40)},
+     Items{Step(WindowMean, 4, -100, kWindowPerChannel, 0), Op(kDetailAdd, 0x800FF9C, 0), Op(kSaturation, -100, 0)} +
+         SketchLayer(kLumaToMarkPlane, 100, 70, 3) +
+         Items{Op(kScreen | kOperandSaved | kDestinationMarkLuma, 40, 0)} + SketchLayer(kNormal, 0, 70, 6) +
+         Items{Op(kScreen | kOperandSaved | kDestinationMarkLuma, 40, 0)} + SketchLayer(kNormal, 0, 70, 12) +
+         Items{Op(kScreen | kOperandSaved, 40, 0)}},
+    {47, "\"RGB\" ticked keeps the colour: s = 0",
+     {V(L_radius, 20), V(L_rgb, 1)},
+     {Step(TentBlur, 20, kOnePassTent, 0), Op(kSaveToCopyA | kExchangeLines, 100, 0),
+      Step(TentBlur, 20, kOnePassTent, 0), Op(kSaturation, 0, 0), Op(kInvert | kDestinationSaved, 100, 0),
+      Op(kSaturation | kExchangeLines | kOperandCopyA, 0, 0), Op(kChannelOutputRange, 5, 255),
+      Op(kColourDodge | kExchangeLines | kOperandSaved, 100, 0)},
+     {.copyA = 1}},
+    {47, "grey lines: s = -100",
+     {V(L_radius, 8)},
+     {Step(TentBlur, 8, kOnePassTent, 0), Op(kSaveToCopyA | kExchangeLines, 100, 0),
+      Step(TentBlur, 8, kOnePassTent, 0), Op(kSaturation, -100, 0), Op(kInvert | kDestinationSaved, 100, 0),
+      Op(kSaturation | kExchangeLines | kOperandCopyA, -100, 0), Op(kChannelOutputRange, 5, 255),
+      Op(kColourDodge | kExchangeLines | kOperandSaved, 100, 0)},
+     {.copyA = 1}},
+    {48, "overlay - 2 repeated overlays; 14 operations still fit one step",
+     {V(L_radius, 24), V(L_dose, 70), V(L_overlay, 10), V(L_brighteningCorrection, 1)},
+     Items{Step(BoxBlur, 24, -100, 0, 0, 0), Op(kSaturation, -100, 0), Op(kInvert, 100, 0),
+           Op(kOverlay | kDestinationSaved, 100, 0)} +
+         Items(8, Op(kOverlay | kOperandSaved | kDestinationSaved, 100, 0)) +
+         Items{Op(kOverlay | kOperandSaved, 100, 0), Op(kSoftColour, 100, 0), Op(kNormal, 70, 0)}},
+    {49, "argument order radius, tone, dose x 4",
+     {V(L_radius, 32), V(L_dose, 60), V(L_concentration, 40), V(L_tone, 64), V(L_noiseStrength, 30)},
+     {Step(LocalContrast, 32, 64, 240, 40, 30)}},
+    {50, "radius, radius >> 1, radius >> 2 with weights 100, 50, 33",
+     {V(L_radius, 90), V(L_dose, 80)},
+     {Step(TentBlur, 90, 0, 0), Again(), Op(kPictureAccumulation | kOperandSource, 0, 0), Copy(),
+      Op(kPictureAccumulation | kOperandSource, 100, 1),
+      Step(TentBlur, 45, 0, 0), Again(), Op(kPictureAccumulation | kOperandSource, 0, 0), Copy(),
+      Op(kPictureAccumulation | kOperandSource, 50, 1),
+      Step(TentBlur, 22, 0, 0), Again(), Op(kPictureAccumulation | kOperandSource, 0, 0), Copy(),
+      Op(kPictureAccumulation | kOperandSource, 33, 1),
+      Op(kPictureAccumulation | kOperandSource, 80, 2), Op(kColourOfUpper | kOperandSource, 100, 0)}},
+    {51, "each HSV block on a fresh step; value x 4; seed is the plain slider",
+     {V(L_hue1, -90), V(L_saturation1, 20), V(L_value1, -40), V(L_hue2, 30), V(L_saturation2, -10), V(L_value2, 50),
+      V(L_repetition, 4), V(L_dose, 80), V(L_random, 37)},
+     {Step(RenderNoiseLayer, 4, 0, 1), Op(kLumaToMarkPlane, 100, 0), Op(kNormal, 0, 0), Copy(),
+      Post({{kHueTurn, -90}, {kChromaChange, 20}, {kLightnessChange, -160}}), Op(kSaveToCopyA, 100, 0),
+      Op(kNormal, 0, 0), Copy(), Post({{kHueTurn, 30}, {kChromaChange, -10}, {kLightnessChange, 200}}),
+      Op(kMarkPlaneMask | kOperandCopyA, 100, 0), Op(kNormal | kOperandSource, 80, 0)},
+     {.seed = 37, .copyA = 1}},
+    {52, "sky colour packed as hue, saturation, value",
+     {V(L_hue, 210), V(L_saturation, 60), V(L_value, 90), V(L_dose, 70)},
+     {Copy(), Op(kSoftLight | kExchangeLines | kOperandConstant, 50, colour(210, 60, 90)),
+      Op(kSoftLight | kExchangeLines | kOperandConstant, 50, colour(210, 60, 90)),
+      Op(kExponentContrastTone, -50, 200), Op(kVerticalGradient, 50, 1), Op(kNormal, 70, 0)}},
+    {53, "dusk's stronger contrast and curve",
+     {V(L_hue, 30), V(L_saturation, 80), V(L_value, 40), V(L_dose, 90)},
+     {Copy(), Op(kSoftLight | kExchangeLines | kOperandConstant, 50, colour(30, 80, 40)),
+      Op(kSoftLight | kExchangeLines | kOperandConstant, 50, colour(30, 80, 40)),
+      Op(kExponentContrastTone, -100, 0), Op(kVerticalGradient, 100, 0), Op(kNormal, 90, 0)}},
+    {54, "fixed mixer",
+     {V(L_dose, 40)},
+     {Step(MixChannels, 80, 200, -150, 0, 100, 0, 0, 0, 100), Op(kNormal, 40, 0)}},
+    {55, "gammas per channel in the tone blocks",
+     {V(L_dose, 60)},
+     {Copy(), Op(kColourDistance, -255, colour(100, 100, 50)), Op(kSaveLine, 100, 0),
+      Post({{redBlock(kGamma), 200}, {greenBlock(kGamma), 250}, {blueBlock(kGamma), 300}}),
+      Op(kLumaOfUpper | kExchangeLines | kOperandSaved, 50, 0), Op(kNormal, 60, 0)}},
+    {56, "preset 5 swaps the red and blue blocks; saturation word set after the swap",
+     {V(L_outOfFocus, 3), V(L_fourCorners, 50), V(L_saturation, -40), V(L_preset, 5), V(L_opacity, 80)},
+     {Inputs({{kInputGain, 20}, {kInputLinearContrast, 30}, {kInputSaturation, 20}}), Step(TentBlur, 3, 0, 0),
+      Again(),
+      Post({{redBlock(kContrastCurve), -50}, {blueBlock(kExponentCurve), -50}, {greenBlock(kContrastCurve), 50},
+            {kSaturationSecond, -40}}),
+      Op(kRadialColourOverlay, 50, kBlack), Op(kNormal | kOperandSource, 80, 0)}},
+    {57, "preset 3: red <- green, green <- blue, blue <- red",
+     {V(L_outOfFocus, 2), V(L_fourCorners, 60), V(L_preset, 3), V(L_opacity, 70)},
+     {Step(TentBlur, 2, kOnePassTent, 0),
+      Post({{redBlock(kContrastCurve), 30}, {greenBlock(kGainCurve), -30}, {blueBlock(kLinearCurve), 50},
+            {kSaturationSecond, -30}}),
+      Op(kRadialColourOverlay, 60, kBlack), Op(kExponentContrastTone, 50, 50), Op(kNormal, 75, 0),
+      Step(TentBlur, 2, kOnePassTent, 0),
+      Post({{redBlock(kContrastCurve), 30}, {greenBlock(kGainCurve), -30}, {blueBlock(kLinearCurve), 50},
+            {kSaturationSecond, -30}}),
+      Op(kRadialColourOverlay, 60, kBlack), Op(kExponentContrastTone, 50, 50), Op(kNormal, 75, 0),
+      Op(kTintThenContrast, 25, -10), Op(kNormal | kOperandSource, 70, 0)}},
+    {58, "preset 1 swaps green and blue; the tint block after the vignette",
+     {V(L_outOfFocus, 4), V(L_fourCorners, 20), V(L_preset, 1), V(L_opacity, 90)},
+     {Step(TentBlur, 4, kOnePassTent, 0),
+      Post({{allColoursBlock(kGainCurve), 15}, {allColoursBlock(kContrastCurve), 100}, {lumaBlock(kLinearCurve), -25},
+            {kSaturationSecond, -25}}),
+      Step(TentBlur, 4, kOnePassTent, 0),
+      Post({{allColoursBlock(kGainCurve), 15}, {allColoursBlock(kContrastCurve), 100}, {lumaBlock(kLinearCurve), -25},
+            {kSaturationSecond, -25}}),
+      Step(BoxBlur, 8, -100, 0, 0, 0), Op(kLighten, 50, 0), Op(kExponentContrastTone, -50, 0),
+      Op(kRadialColourOverlay, 20, kBlack),
+      Post({{redBlock(kLinearCurve), 75}, {blueBlock(kContrastCurve), 15}, {greenBlock(kGainCurve), -10}}),
+      Op(kTintThenContrast, 25, -10), Op(kNormal | kOperandSource, 90, 0)}},
+    {59, "preset 2 swaps red and green; out of focus 0 still records the blur",
+     {V(L_outOfFocus, 0), V(L_fourCorners, 80), V(L_preset, 2), V(L_opacity, 50)},
+     {Step(WindowMean, 1, -100, kWindowPerChannel, 0), Op(kDetailAdd, 0x40050190, 0),
+      Post({{kSpeckleProbability, 100}, {kSpeckleStrength, 3}, {kSpeckleGreyness, 100}}),
+      Step(TentBlur, 0, kOnePassTent, 0),
+      Post({{greenBlock(kContrastCurve), 10}, {redBlock(kLinearCurve), 100}, {blueBlock(kGainCurve), -30},
+            {kSaturationSecond, -33}}),
+      Op(kRadialColourOverlay, 80, kBlack), Step(TentBlur, 0, kOnePassTent, 0),
+      Post({{greenBlock(kContrastCurve), 10}, {redBlock(kLinearCurve), 100}, {blueBlock(kGainCurve), -30},
+            {kSaturationSecond, -33}}),
+      Op(kRadialColourOverlay, 80, kBlack), Op(kNormal | kOperandSource, 50, 0)}},
+    {60, "blur > 0 is a Gaussian of sigma blur x 100; preset 4: red <- blue, green <- red",
+     {V(L_outOfFocus, 3), V(L_fourCorners, 40), V(L_preset, 4), V(L_opacity, 60)},
+     Decadent(Step(GaussianBlur, 300),
+              {{kSaturationFirst, -40}, {redBlock(kLinearCurve), -25}, {greenBlock(kGainCurve), 10}}, 40, 60)},
+    {60, "blur 0 copies the input",
+     {V(L_outOfFocus, 0), V(L_fourCorners, 40), V(L_opacity, 60)},
+     Decadent(Copy(), kDecadentWords, 40, 60)},
+    {61, "glow from two-pass blurs",
+     {V(L_dose, 70)},
+     {Step(BoxBlur, 4, -100, 0, 0, 0), Op(kColourOfUpper, 100, 0),
+      Post({{allColoursBlock(kContrastCurve), 100}, {allColoursBlock(kHighlightCurve), 100}}),
+      Op(kSaveToCopyA, 100, 0), Step(TentBlur, 255, 0, 0), Again(),
+      Op(kLumaChromaTransferLimited | kOperandCopyA, 0xC80000, 0), Op(kSaveToCopyA, 100, 0),
+      Step(TentBlur, 16, 0, 0), Again(), Op(kLumaChromaTransferLimited | kOperandCopyA, -589874, 0),
+      Op(kNormal | kOperandSource, 70, 0)},
+     {.copyA = 1}},
+    {62, "repetition x 2 + 1, brightness and contrast x 2",
+     {V(L_brightness, 20), V(L_contrast, 40), V(L_saturation, 60), V(L_repetition, 3), V(L_dose, 50)},
+     {Step(BoxBlur, 32, -100, 0, 0, 0), Op(kReliefDifference | kDestinationMarkLuma, 100, 0),
+      Op(kSaturation | kOperandSource | kExchangeLines, -100, 0), Op(kSaveLine, 100, 0), Op(kPeriodicMap, 7, 1),
+      Op(kNormal | kOperandSaved, 50, 0), Op(kExponentContrastTone, 40, 80),
+      Step(WindowMean, 8, -90, kWindowPerChannel, 0), Op(kHardLight | kExchangeLines | kOperandMarkGrey, 100, 0),
+      Op(kSoftenedScreen | kOperandSource, 100, 0), Op(kSaturation, 120, 0), Op(kNormal | kOperandSource, 50, 0)}},
+    {63, "offsets packed vertical x 65536 + (horizontal AND 0xFFFF)",
+     {V(L_horizontalRed, 3), V(L_verticalRed, -2), V(L_horizontalGreen, -4), V(L_verticalGreen, 1),
+      V(L_horizontalBlue, 0), V(L_verticalBlue, 5), V(L_dose, 70)},
+     {Step(ShiftChannels, -2 * 65536 + 3, 65536 + 0xFFFC, 5 * 65536, 70), Again()}},
+    {64, "scan lines after the analogue block",
+     {V(L_outOfFocus, 3), V(L_fourCorners, 40), V(L_misalignment, 6), V(L_diffusionLight, 80), V(L_scanLine, 3)},
+     AnalogBlock(3, 6, 80, 40, kRadialColourOverlay) + Items{Op(kDiagonalStripes, 10, 3)}},
+    {65, "wave, analogue block, grey bands, speckles",
+     {V(L_outOfFocus, 1), V(L_fourCorners, 30), V(L_misalignment, 5), V(L_diffusionLight, 20),
+      V(L_strengthDistortion, 40), V(L_noiseStrength, 60)},
+     Items{Step(WaveformShift, 0, 1, 0, 3, 40, 1, 0)} + AnalogBlock(1, 5, 20, 30, kRadialColourOverlay) +
+         Items{Step(ScatterPattern, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1), Op(kOverlay, 50, 0),
+               Post({{kSpeckleProbability, 100}, {kSpeckleStrength, 60}}), Step(ScatterSmooth, 0, -100, 0, 64)}},
+    {66, "\"decadent color\" off: the print look at amount 0",
+     {V(L_numberOfLines, 30), V(L_lineConcentration, 80), V(L_pointConcentration, 40), V(L_dose, 70),
+      V(L_random, 12), V(L_decadentColor, 0)},
+     Items{Step(FilmScratches, 30, 80), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kWindowPerChannel, 0),
+           Op(kLumaToMarkPlane, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(kChannelOutputRange, 64, 255),
+           Step(WindowMean, 2, 1600, kWindowPerChannel, 0), Op(kSoftLight | kOperandMarkGrey, 40, 0),
+           Step(WindowMean, 1, -75, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
+           Op(kNormal | kOperandSource, 0, 0)} +
+         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 0) +
+         Items{Op(kScreen | kExchangeLines | kOperandMarkGrey, 70, 0)},
+     {.seed = 12, .background = -1, .columnsFirst = 1}},
+    {66, "\"decadent color\" on: the print look at the dose",
+     {V(L_dose, 40)},
+     Items{Step(FilmScratches, 10, 50), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kWindowPerChannel, 0),
+           Op(kLumaToMarkPlane, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(kChannelOutputRange, 64, 255),
+           Step(WindowMean, 2, 1600, kWindowPerChannel, 0), Op(kSoftLight | kOperandMarkGrey, 70, 0),
+           Step(WindowMean, 1, -75, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
+           Op(kNormal | kOperandSource, 0, 0)} +
+         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 40) +
+         Items{Op(kScreen | kExchangeLines | kOperandMarkGrey, 40, 0)},
+     {.seed = 50, .background = -1, .columnsFirst = 1}},
+    {67, "deterioration x 50 / 6 truncates (250 / 6 = 41); seed random x 113",
+     {V(L_frameSize, 30), V(L_deterioration, 5), V(L_hue, 200), V(L_saturation, 40), V(L_value, 60), V(L_random, 9)},
+     {Step(TextureOverlay, 80, 0, 255), Op(kLumaToMarkPlane, 100, 0), Op(kNormal, 0, 0),
+      Post({{kOutlineType, 21}, {kOutlineRadius, 4}, {kOutlineAmount, 141}, {kSecondType, 1}}),
+      Op(kAgedToneWornBorder, 5 * 65536 + 30, colour(200, 40, 60))},
+     {.seed = 9 * 113}},
+    {68, "two analogue blocks, two glows",
+     {V(L_outOfFocus, 2), V(L_fourCorners, 60), V(L_misalignment, 3), V(L_diffusionLight, 70), V(L_gamma, 120),
+      V(L_contrast, 80)},
+     Items{Step(BoxBlur, 64, -100, 0, 0, 0), Op(kLumaInverseOverlay, 50, 0), Op(kSaveLine, 100, 0),
+           Post({{allColoursBlock(kGamma), 120}, {kSaturationSecond, -100}}), Op(kLinearLight | kOperandSaved, 80, 0),
+           Op(kSaturation, -100, 0)} +
+         AnalogBlock(2, 3, 70, 60, kRadialColourOverlay) + AnalogBlock(2, 3, 70, 60, kRadialColourOverlay) +
+         Items{Step(BoxBlur, 8, -100, 0, 0, 0), Op(kMultiply, 100, 0), Step(BoxBlur, 8, -100, 0, 0, 0),
+               Op(kMultiply, 100, 0)}},
+    {69, "the radial colour as the analogue block's vignette; tint at saturation and value 50",
+     {V(L_outOfFocus, 1), V(L_fourCorners, 80), V(L_misalignment, 2), V(L_diffusionLight, 30), V(L_distance, 70),
+      V(L_hue, 300)},
+     Items{Step(ShakeCopies, 1, 70, 100, 90, -1, 0, 0), Op(kNormal, 66, 0)} +
+         AnalogBlock(1, 2, 30, 80, kRadialColour) +
+         Items{Step(ScatterPattern, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1), Op(kOverlay, 10, 0),
+               Op(kDiagonalStripes, 10, 2), Step(BoxBlur, 64, 100, 0, 0, 0),
+               Op(kColourOfUpper | kExchangeLines | kOperandConstant, 50, colour(300, 50, 50))}},
+    {70, "its own analogue passes without the saturation word; phosphor colour last",
+     {V(L_outOfFocus, 3), V(L_fourCorners, 70), V(L_misalignment, 2), V(L_diffusionLight, 60),
+      V(L_noiseStrength, 40), V(L_hue, 90), V(L_scanLine, 4)},
+     {Step(TentBlur, 3, kOnePassTent, 0),
+      Post({{allColoursBlock(kGainCurve), 10}, {allColoursBlock(kContrastCurve), 100}, {lumaBlock(kLinearCurve), -25}}),
+      Op(kLineSmear, 75, 2), Step(TentBlur, 3, kOnePassTent, 0),
+      Post({{allColoursBlock(kGainCurve), 10}, {allColoursBlock(kContrastCurve), 100}, {lumaBlock(kLinearCurve), -25}}),
+      Op(kLineSmear, 75, 2), Step(BoxBlur, 8, -100, 0, 0, 0), Op(kLighten, 60, 0),
+      Op(kExponentContrastTone, -50, 0), Op(kRadialColourOverlay, 70, kBlack), Op(kDiagonalStripes, 25, 4),
+      Post({{kSpeckleProbability, 100}, {kSpeckleStrength, 40}, {kSpeckleGreyness, 100}}),
+      Step(ScatterSmooth, 0, -100, 0, 64), Post({{kGradientColours, colour(90, 100, 50)}})}},
+    {71, "sharpness x 8; opacity / 2 truncates",
+     {V(L_sharpness, 30), V(L_smoothness, 3), V(L_angle, 45), V(L_magnification, 60), V(L_phase, 120),
+      V(L_scanLine, 3), V(L_scanLineOpacity, 75)},
+     {Step(BoxBlur, 64, 240, 0, 0, 0), Step(BoxBlur, 3, -100, 0, 0, 0), Op(kDiagonalStripes, 37, 3),
+      Post({{kSecondType, 45}, {kSecondP1, 45}, {kSecondP2, 60}, {kSecondP3, 120}}), Step(BoxBlur, 8, -100, 0, 0, 0),
+      Op(kLumaOfUpper, 100, 0)},
+     {.columnsFirst = 1}},
+    {72, "five-colour map blue to red",
+     {V(L_smoothness, 3)},
+     {Step(BoxBlur, 3, -99, 0, 0, 0),
+      Post({{gradientColour(0), colour(240, 100, 50)}, {gradientColour(1), colour(180, 100, 50)},
+            {gradientColour(2), colour(120, 100, 50)}, {gradientColour(3), colour(60, 100, 50)},
+            {gradientColour(4), colour(0, 100, 50)}, {kGradientType, 14}}),
+      Step(BoxBlur, 8, -100, 0, 0, 0), Op(kLumaOfUpper, 100, 0)}},
+    {73, "the two hues decoded to 0x00BBGGRR: red and green",
+     {V(L_hue1, 0), V(L_hue2, 120), V(L_illuminance, 80)},
+     {Step(RangeSmooth, 8, 48, 0), Op(kSaturation, 60, 0), Op(kTwoColourByChroma, 0x0000FF, 0x00FF00)}},
 };
-
-struct Row {
-    int32_t effect;
-    std::vector<std::pair<const LabelText*, int32_t>> values;
-    Items items;
-    Settings settings;
-    const char* catches;
-};
-
-// What the engine must hold after recording the items.
-struct ExpectedRecord {
-    AnyStepFunction function;
-    int32_t argc;
-    std::vector<int32_t> arguments;
-    int32_t repeatIndex;
-    std::vector<int32_t> stages;
-    std::vector<OpSlot> ops;
-    Words stageParams, inputAdjustments;
-};
-
-std::vector<ExpectedRecord> expectedRecords(const Items& items) {
-    std::vector<ExpectedRecord> records;
-    Words pendingInputs;
-    for (const Item& item : items) {
-        switch (item.kind) {
-        case Item::kStep:
-            records.push_back({item.function, item.argc, item.arguments, 0, {}, {}, {}, pendingInputs});
-            pendingInputs.clear();
-            break;
-        case Item::kAgain: {
-            ExpectedRecord copy = records.back();  // the whole record is copied, adjustments included
-            ++copy.repeatIndex;
-            records.push_back(copy);
-            break;
-        }
-        case Item::kOp:
-            records.back().stages.push_back(kStageColourOp);
-            records.back().ops.push_back(item.op);
-            break;
-        case Item::kPost:
-            records.back().stages.push_back(kStagePostStages);
-            records.back().stageParams = item.words;
-            break;
-        case Item::kInputs:
-            pendingInputs = item.words;
-            break;
-        }
-    }
-    return records;
-}
-
-template <size_t N>
-std::array<int32_t, N> wordsOf(const Words& words) {
-    std::array<int32_t, N> all{};
-    for (auto [index, value] : words) all[size_t(index)] = value;
-    return all;
-}
 
 class ColourLookRecipes : public ::testing::Test {
 protected:
@@ -161,240 +295,20 @@ protected:
     ImageEngine engine;
     void SetUp() override {
         panel.initCatalog(effectCatalog());
-        panel.selectCategory(0);
+        panel.selectCategory(kColourCategory);
     }
-
-    // Sets a slider (all four controls of its row) or a check box.
-    void setValue(const LabelText& label, int32_t value) {
-        for (int32_t row = 0; row < kPanelRows; ++row) {
-            for (int32_t kind = kSlotLabel; kind < kSlotKinds; ++kind) {
-                ParamSlot& slot = panel.slotAt(row, kind);
-                if (!slot.defined || slot.label != &label) continue;
-                panel.setParamValue(slot, value);
-                ASSERT_EQ(panel.paramValue(label), value) << label.english;
-                return;
-            }
-        }
-        FAIL() << "no parameter " << label.english;
-    }
-
-    void record(const Row& row) {
-        panel.selectEffect(engine, row.effect);
-        panel.resetPanel();  // the defaults, whatever an earlier row left in the effect's memory
-        for (auto [label, value] : row.values) setValue(*label, value);
-        engine.resetRun();
-        panel.mode = kRunMode;
-        panel.activateEffect(engine);
-    }
-
-    void check(const Row& row) {
-        SCOPED_TRACE("effect " + std::to_string(row.effect) + ": " + row.catches);
-        record(row);
-        const StepList& list = engine.run.steps;
-        ASSERT_EQ(list.overflow, 0);
-        const std::vector<ExpectedRecord> expected = expectedRecords(row.items);
-        ASSERT_EQ(list.count, int32_t(expected.size()));
-        for (size_t i = 0; i < expected.size(); ++i) {
-            SCOPED_TRACE("record " + std::to_string(i));
-            const StepRecord& r = list.records[i];
-            const ExpectedRecord& e = expected[i];
-            for (int32_t slot = 0; slot <= kMaxStepArguments; ++slot)
-                EXPECT_EQ(r.functions[size_t(slot)], slot == e.argc ? e.function : nullptr) << "slot " << slot;
-            for (int32_t a = 0; a < kMaxStepArguments; ++a)
-                EXPECT_EQ(r.arguments[size_t(a)], a < e.argc ? e.arguments[size_t(a)] : 0) << "argument " << a;
-            EXPECT_EQ(r.repeatIndex, e.repeatIndex);
-            for (size_t s = 0; s < r.stages.size(); ++s)
-                EXPECT_EQ(r.stages[s], s < e.stages.size() ? e.stages[s] : kStageEmpty) << "stage " << s;
-            for (size_t s = 0; s < r.opSlots.size(); ++s) {
-                const OpSlot want = s < e.ops.size() ? e.ops[s] : OpSlot{};
-                EXPECT_EQ(r.opSlots[s].opWord, want.opWord) << "op slot " << s;
-                EXPECT_EQ(r.opSlots[s].amount, want.amount) << "op slot " << s;
-                EXPECT_EQ(r.opSlots[s].extra, want.extra) << "op slot " << s;
-            }
-            EXPECT_EQ(r.stageParams, wordsOf<kStageParamWords>(e.stageParams));
-            EXPECT_EQ(r.inputAdjustments, wordsOf<kInputAdjustmentWords>(e.inputAdjustments));
-        }
-        const RunSettings& s = engine.run.settings;
-        EXPECT_EQ(s.seed, row.settings.seed);
-        EXPECT_EQ(s.background, row.settings.background);
-        EXPECT_EQ(s.columnsFirst, row.settings.columnsFirst);
-        EXPECT_EQ(s.copyA, row.settings.copyA);
-        EXPECT_EQ(s.copyB, 0);
-        EXPECT_EQ(s.fixedOrientation, 0);
-        EXPECT_EQ(engine.run.pendingStageParams, (std::array<int32_t, kStageParamWords>{}));  // nothing left behind
-    }
-};
-
-const Row kRows[] = {
-    {46, {{&L_radius, 3}, {&L_hardlight, 70}, {&L_screen, 40}},
-     Items{Step(WindowMean, 4, -100, kChannelWise, 0), Op(79, 0x800FF9C, 0), Op(147, -100, 0)} +
-         SketchLayer(179, 100, 70, 3) + Items{Op(0x4010011, 40, 0)} + SketchLayer(1, 0, 70, 6) +
-         Items{Op(0x4010011, 40, 0)} + SketchLayer(1, 0, 70, 12) + Items{Op(0x4000011, 40, 0)},
-     {}, "three layers at radius x1, x2, x4; the last screen op writes with other bits"},
-    {47, {{&L_radius, 20}, {&L_rgb, 1}},
-     {Step(TentBlur, 20, kOnePass, 0), Op(0x200000B4, 100, 0), Step(TentBlur, 20, kOnePass, 0), Op(147, 0, 0),
-      Op(0x2009C, 100, 0), Op(0x30000093, 0, 0), Op(46, 5, 255), Op(0x24000019, 100, 0)},
-     {.copyA = 1}, "\"RGB\" ticked keeps the colour: s = 0"},
-    {47, {{&L_radius, 8}},
-     {Step(TentBlur, 8, kOnePass, 0), Op(0x200000B4, 100, 0), Step(TentBlur, 8, kOnePass, 0), Op(147, -100, 0),
-      Op(0x2009C, 100, 0), Op(0x30000093, -100, 0), Op(46, 5, 255), Op(0x24000019, 100, 0)},
-     {.copyA = 1}, "grey lines: s = -100"},
-    {48, {{&L_radius, 24}, {&L_dose, 70}, {&L_overlay, 10}, {&L_brighteningCorrection, 1}},
-     {Step(BoxBlur, 24, -100, 0, 0, 0), Op(147, -100, 0), Op(156, 100, 0), Op(0x20012, 100, 0), Op(0x4020012, 100, 0),
-      Op(0x4020012, 100, 0), Op(0x4020012, 100, 0), Op(0x4020012, 100, 0), Op(0x4020012, 100, 0),
-      Op(0x4020012, 100, 0), Op(0x4020012, 100, 0), Op(0x4020012, 100, 0), Op(0x4000012, 100, 0), Op(120, 100, 0),
-      Op(1, 70, 0)},
-     {}, "overlay - 2 repeated overlays; 14 operations still fit one step"},
-    {49, {{&L_radius, 32}, {&L_dose, 60}, {&L_concentration, 40}, {&L_tone, 64}, {&L_noiseStrength, 30}},
-     {Step(LocalContrast, 32, 64, 240, 40, 30)}, {}, "argument order radius, tone, dose x 4"},
-    {50, {{&L_radius, 90}, {&L_dose, 80}},
-     {Step(TentBlur, 90, 0, 0), Again(), Op(0x40000073, 0, 0), Copy(), Op(0x40000073, 100, 1),
-      Step(TentBlur, 45, 0, 0), Again(), Op(0x40000073, 0, 0), Copy(), Op(0x40000073, 50, 1),
-      Step(TentBlur, 22, 0, 0), Again(), Op(0x40000073, 0, 0), Copy(), Op(0x40000073, 33, 1),
-      Op(0x40000073, 80, 2), Op(0x40000003, 100, 0)},
-     {}, "radius, radius >> 1, radius >> 2 with weights 100, 50, 33"},
-    {51,
-     {{&L_hue1, -90}, {&L_saturation1, 20}, {&L_value1, -40}, {&L_hue2, 30}, {&L_saturation2, -10}, {&L_value2, 50},
-      {&L_repetition, 4}, {&L_dose, 80}, {&L_random, 37}},
-     {Step(RenderNoiseLayer, 4, 0, 1), Op(179, 100, 0), Op(1, 0, 0), Copy(), Post({{129, -90}, {130, 20}, {131, -160}}),
-      Op(180, 100, 0), Op(1, 0, 0), Copy(), Post({{129, 30}, {130, -10}, {131, 200}}), Op(0x10000047, 100, 0),
-      Op(0x40000001, 80, 0)},
-     {.seed = 37, .copyA = 1}, "each HSV block on a fresh step; value x 4; seed is the plain slider"},
-    {52, {{&L_hue, 210}, {&L_saturation, 60}, {&L_value, 90}, {&L_dose, 70}},
-     {Copy(), Op(0x20004014, 50, colour(210, 60, 90)), Op(0x20004014, 50, colour(210, 60, 90)), Op(37, -50, 200),
-      Op(129, 50, 1), Op(1, 70, 0)},
-     {}, "sky colour packed as hue, saturation, value"},
-    {53, {{&L_hue, 30}, {&L_saturation, 80}, {&L_value, 40}, {&L_dose, 90}},
-     {Copy(), Op(0x20004014, 50, colour(30, 80, 40)), Op(0x20004014, 50, colour(30, 80, 40)), Op(37, -100, 0),
-      Op(129, 100, 0), Op(1, 90, 0)},
-     {}, "dusk's stronger contrast and curve"},
-    {54, {{&L_dose, 40}}, {Step(MixChannels, 80, 200, -150, 0, 100, 0, 0, 0, 100), Op(1, 40, 0)}, {}, "fixed mixer"},
-    {55, {{&L_dose, 60}},
-     {Copy(), Op(97, -255, colour(100, 100, 50)), Op(182, 100, 0), Post({{0, 200}, {25, 250}, {50, 300}}),
-      Op(0x24000002, 50, 0), Op(1, 60, 0)},
-     {}, "gammas per channel in the tone blocks"},
-    {56, {{&L_outOfFocus, 3}, {&L_fourCorners, 50}, {&L_saturation, -40}, {&L_preset, 5}, {&L_opacity, 80}},
-     {Inputs({{5, 20}, {7, 30}, {8, 20}}), Step(TentBlur, 3, 0, 0), Again(),
-      Post({{3, -50}, {51, -50}, {28, 50}, {138, -40}}), Op(108, 50, kBlack), Op(0x40000001, 80, 0)},
-     {}, "preset 5 swaps the red and blue blocks; saturation word set after the swap"},
-    {57, {{&L_outOfFocus, 2}, {&L_fourCorners, 60}, {&L_preset, 3}, {&L_opacity, 70}},
-     {Step(TentBlur, 2, kOnePass, 0), Post({{3, 30}, {27, -30}, {54, 50}, {138, -30}}), Op(108, 60, kBlack),
-      Op(37, 50, 50), Op(1, 75, 0), Step(TentBlur, 2, kOnePass, 0), Post({{3, 30}, {27, -30}, {54, 50}, {138, -30}}),
-      Op(108, 60, kBlack), Op(37, 50, 50), Op(1, 75, 0), Op(38, 25, -10), Op(0x40000001, 70, 0)},
-     {}, "preset 3: red <- green, green <- blue, blue <- red"},
-    {58, {{&L_outOfFocus, 4}, {&L_fourCorners, 20}, {&L_preset, 1}, {&L_opacity, 90}},
-     {Step(TentBlur, 4, kOnePass, 0), Post({{102, 15}, {103, 100}, {79, -25}, {138, -25}}),
-      Step(TentBlur, 4, kOnePass, 0), Post({{102, 15}, {103, 100}, {79, -25}, {138, -25}}),
-      Step(BoxBlur, 8, -100, 0, 0, 0), Op(12, 50, 0), Op(37, -50, 0), Op(108, 20, kBlack),
-      Post({{4, 75}, {53, 15}, {27, -10}}), Op(38, 25, -10), Op(0x40000001, 90, 0)},
-     {}, "preset 1 swaps green and blue; the tint block after the vignette"},
-    {59, {{&L_outOfFocus, 0}, {&L_fourCorners, 80}, {&L_preset, 2}, {&L_opacity, 50}},
-     {Step(WindowMean, 1, -100, kChannelWise, 0), Op(79, 0x40050190, 0), Post({{170, 100}, {171, 3}, {172, 100}}),
-      Step(TentBlur, 0, kOnePass, 0), Post({{28, 10}, {4, 100}, {52, -30}, {138, -33}}), Op(108, 80, kBlack),
-      Step(TentBlur, 0, kOnePass, 0), Post({{28, 10}, {4, 100}, {52, -30}, {138, -33}}), Op(108, 80, kBlack),
-      Op(0x40000001, 50, 0)},
-     {}, "preset 2 swaps red and green; out of focus 0 still records the blur"},
-    {60, {{&L_outOfFocus, 3}, {&L_fourCorners, 40}, {&L_preset, 4}, {&L_opacity, 60}},
-     Decadent(Step(GaussianBlur, 300), {{134, -40}, {4, -25}, {27, 10}}, 40, 60), {},
-     "blur > 0 is a Gaussian of sigma blur x 100; preset 4: red <- blue, green <- red"},
-    {60, {{&L_outOfFocus, 0}, {&L_fourCorners, 40}, {&L_opacity, 60}}, Decadent(Copy(), kDecadentWords, 40, 60), {},
-     "blur 0 copies the input"},
-    {61, {{&L_dose, 70}},
-     {Step(BoxBlur, 4, -100, 0, 0, 0), Op(3, 100, 0), Post({{103, 100}, {106, 100}}), Op(180, 100, 0),
-      Step(TentBlur, 255, 0, 0), Again(), Op(0x1000004A, 0xC80000, 0), Op(180, 100, 0), Step(TentBlur, 16, 0, 0),
-      Again(), Op(0x1000004A, -589874, 0), Op(0x40000001, 70, 0)},
-     {.copyA = 1}, "glow from two-pass blurs"},
-    {62, {{&L_brightness, 20}, {&L_contrast, 40}, {&L_saturation, 60}, {&L_repetition, 3}, {&L_dose, 50}},
-     {Step(BoxBlur, 32, -100, 0, 0, 0), Op(0x10088, 100, 0), Op(0x60000093, -100, 0), Op(182, 100, 0), Op(158, 7, 1),
-      Op(0x4000001, 50, 0), Op(37, 40, 80), Step(WindowMean, 8, -90, kChannelWise, 0), Op(0x22000013, 100, 0),
-      Op(0x4000004D, 100, 0), Op(147, 120, 0), Op(0x40000001, 50, 0)},
-     {}, "repetition x 2 + 1, brightness and contrast x 2"},
-    {63,
-     {{&L_horizontalRed, 3}, {&L_verticalRed, -2}, {&L_horizontalGreen, -4}, {&L_verticalGreen, 1},
-      {&L_horizontalBlue, 0}, {&L_verticalBlue, 5}, {&L_dose, 70}},
-     {Step(ShiftChannels, -2 * 65536 + 3, 65536 + 0xFFFC, 5 * 65536, 70), Again()},
-     {}, "offsets packed vertical x 65536 + (horizontal AND 0xFFFF)"},
-    {64, {{&L_outOfFocus, 3}, {&L_fourCorners, 40}, {&L_misalignment, 6}, {&L_diffusionLight, 80}, {&L_scanLine, 3}},
-     AnalogBlock(3, 6, 80, 40, 108) + Items{Op(140, 10, 3)}, {}, "scan lines after the analogue block"},
-    {65,
-     {{&L_outOfFocus, 1}, {&L_fourCorners, 30}, {&L_misalignment, 5}, {&L_diffusionLight, 20},
-      {&L_strengthDistortion, 40}, {&L_noiseStrength, 60}},
-     Items{Step(WaveformShift, 0, 1, 0, 3, 40, 1, 0)} + AnalogBlock(1, 5, 20, 30, 108) +
-         Items{Step(ScatterPattern, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1), Op(18, 50, 0), Post({{170, 100}, {171, 60}}),
-               Step(ScatterSmooth, 0, -100, 0, 64)},
-     {}, "wave, analogue block, grey bands, speckles"},
-    {66,
-     {{&L_numberOfLines, 30}, {&L_lineConcentration, 80}, {&L_pointConcentration, 40}, {&L_dose, 70},
-      {&L_random, 12}, {&L_decadentColor, 0}},
-     Items{Step(FilmScratches, 30, 80), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kChannelWise, 0),
-           Op(179, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(46, 64, 255),
-           Step(WindowMean, 2, 1600, kChannelWise, 0), Op(0x2000014, 40, 0),
-           Step(WindowMean, 1, -75, kChannelWise, 0), Op(179, 100, 0), Op(0x40000001, 0, 0)} +
-         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 0) + Items{Op(0x22000011, 70, 0)},
-     {.seed = 12, .background = -1, .columnsFirst = 1}, "\"decadent color\" off: the print look at amount 0"},
-    {66, {{&L_dose, 40}},
-     Items{Step(FilmScratches, 10, 50), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kChannelWise, 0),
-           Op(179, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(46, 64, 255),
-           Step(WindowMean, 2, 1600, kChannelWise, 0), Op(0x2000014, 70, 0),
-           Step(WindowMean, 1, -75, kChannelWise, 0), Op(179, 100, 0), Op(0x40000001, 0, 0)} +
-         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 40) + Items{Op(0x22000011, 40, 0)},
-     {.seed = 50, .background = -1, .columnsFirst = 1}, "\"decadent color\" on: the print look at the dose"},
-    {67,
-     {{&L_frameSize, 30}, {&L_deterioration, 5}, {&L_hue, 200}, {&L_saturation, 40}, {&L_value, 60}, {&L_random, 9}},
-     {Step(TextureOverlay, 80, 0, 255), Op(179, 100, 0), Op(1, 0, 0),
-      Post({{173, 21}, {174, 4}, {175, 141}, {190, 1}}), Op(105, 5 * 65536 + 30, colour(200, 40, 60))},
-     {.seed = 9 * 113}, "deterioration x 50 / 6 truncates (250 / 6 = 41); seed random x 113"},
-    {68,
-     {{&L_outOfFocus, 2}, {&L_fourCorners, 60}, {&L_misalignment, 3}, {&L_diffusionLight, 70}, {&L_gamma, 120},
-      {&L_contrast, 80}},
-     Items{Step(BoxBlur, 64, -100, 0, 0, 0), Op(159, 50, 0), Op(182, 100, 0), Post({{100, 120}, {138, -100}}),
-           Op(0x4000016, 80, 0), Op(147, -100, 0)} +
-         AnalogBlock(2, 3, 70, 60, 108) + AnalogBlock(2, 3, 70, 60, 108) +
-         Items{Step(BoxBlur, 8, -100, 0, 0, 0), Op(15, 100, 0), Step(BoxBlur, 8, -100, 0, 0, 0), Op(15, 100, 0)},
-     {}, "two analogue blocks, two glows"},
-    {69,
-     {{&L_outOfFocus, 1}, {&L_fourCorners, 80}, {&L_misalignment, 2}, {&L_diffusionLight, 30}, {&L_distance, 70},
-      {&L_hue, 300}},
-     Items{Step(ShakeCopies, 1, 70, 100, 90, -1, 0, 0), Op(1, 66, 0)} + AnalogBlock(1, 2, 30, 80, 109) +
-         Items{Step(ScatterPattern, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1), Op(18, 10, 0), Op(140, 10, 2),
-               Step(BoxBlur, 64, 100, 0, 0, 0), Op(0x20004003, 50, colour(300, 50, 50))},
-     {}, "vignette op 109 in the analogue block; tint at saturation and value 50"},
-    {70,
-     {{&L_outOfFocus, 3}, {&L_fourCorners, 70}, {&L_misalignment, 2}, {&L_diffusionLight, 60},
-      {&L_noiseStrength, 40}, {&L_hue, 90}, {&L_scanLine, 4}},
-     {Step(TentBlur, 3, kOnePass, 0), Post({{102, 10}, {103, 100}, {79, -25}}), Op(142, 75, 2),
-      Step(TentBlur, 3, kOnePass, 0), Post({{102, 10}, {103, 100}, {79, -25}}), Op(142, 75, 2),
-      Step(BoxBlur, 8, -100, 0, 0, 0), Op(12, 60, 0), Op(37, -50, 0), Op(108, 70, kBlack), Op(140, 25, 4),
-      Post({{170, 100}, {171, 40}, {172, 100}}), Step(ScatterSmooth, 0, -100, 0, 64),
-      Post({{146, colour(90, 100, 50)}})},
-     {}, "its own analogue passes without the saturation word; phosphor colour last"},
-    {71,
-     {{&L_sharpness, 30}, {&L_smoothness, 3}, {&L_angle, 45}, {&L_magnification, 60}, {&L_phase, 120},
-      {&L_scanLine, 3}, {&L_scanLineOpacity, 75}},
-     {Step(BoxBlur, 64, 240, 0, 0, 0), Step(BoxBlur, 3, -100, 0, 0, 0), Op(140, 37, 3),
-      Post({{190, 45}, {191, 45}, {192, 60}, {193, 120}}), Step(BoxBlur, 8, -100, 0, 0, 0), Op(2, 100, 0)},
-     {.columnsFirst = 1}, "sharpness x 8; opacity / 2 truncates"},
-    {72, {{&L_smoothness, 3}},
-     {Step(BoxBlur, 3, -99, 0, 0, 0),
-      Post({{146, colour(240, 100, 50)}, {147, colour(180, 100, 50)}, {148, colour(120, 100, 50)},
-            {149, colour(60, 100, 50)}, {150, colour(0, 100, 50)}, {154, 14}}),
-      Step(BoxBlur, 8, -100, 0, 0, 0), Op(2, 100, 0)},
-     {}, "five-colour map blue to red"},
-    {73, {{&L_hue1, 0}, {&L_hue2, 120}, {&L_illuminance, 80}},
-     {Step(RangeSmooth, 8, 48, 0), Op(147, 60, 0), Op(118, 0x0000FF, 0x00FF00)},
-     {}, "the two hues decoded to 0x00BBGGRR: red and green"},
 };
 
 TEST_F(ColourLookRecipes, EveryLookRecordsItsRecipe) {
-    for (const Row& row : kRows) check(row);
+    for (const Row& row : kRows) checkRow(panel, engine, kColourCategory, row);
 }
 
 TEST_F(ColourLookRecipes, EveryLookHasARowAndIsAvailable) {
-    std::vector<bool> covered(74, false);
+    std::vector<bool> covered(kColourEffectCount, false);
     for (const Row& row : kRows) covered[size_t(row.effect)] = true;
-    for (int32_t effect = 46; effect < 74; ++effect) {
+    for (int32_t effect = 46; effect < kColourEffectCount; ++effect) {
         EXPECT_TRUE(covered[size_t(effect)]) << effect;
-        EXPECT_TRUE(panel.effectAvailable(0, effect)) << effect;
+        EXPECT_TRUE(panel.effectAvailable(kColourCategory, effect)) << effect;
     }
 }
 
@@ -409,14 +323,14 @@ TEST_F(ColourLookRecipes, TheAnalogueBlockIsTheSameInEveryLook) {
     std::vector<StepRecord> reference;
     for (const Use& use : uses) {
         SCOPED_TRACE(use.effect);
-        record({use.effect,
-                {{&L_outOfFocus, 3}, {&L_fourCorners, 40}, {&L_misalignment, 6}, {&L_diffusionLight, 80}},
-                {}, {}, ""});
+        record(panel, engine, kColourCategory, use.effect,
+               {V(L_outOfFocus, 3), V(L_fourCorners, 40), V(L_misalignment, 6), V(L_diffusionLight, 80)});
         std::vector<StepRecord> block(engine.run.steps.records.begin() + use.firstRecord,
                                       engine.run.steps.records.begin() + use.firstRecord + 3);
-        // The box-blur record's first three operations belong to the block.
+        // The box-blur record's first three operations belong to the block;
+        // "hologram" draws its corners with the radial colour instead.
         for (size_t s = 3; s < kOpSlots; ++s) block[2].opSlots[s] = {};
-        block[2].opSlots[2].opWord = block[2].opSlots[2].opWord == 109 ? 108 : block[2].opSlots[2].opWord;
+        if (block[2].opSlots[2].opWord == kRadialColour) block[2].opSlots[2].opWord = kRadialColourOverlay;
         block[2].stages = {};
         block[2].stageParams = {};
         if (reference.empty()) {
@@ -442,7 +356,7 @@ TEST_F(ColourLookRecipes, TheAnalogueBlockIsTheSameInEveryLook) {
 // any end of its sliders (the largest: "lighting compensation" and "ghost",
 // 9 steps; "quick HDR" at overlay 10, 14 operations).
 TEST_F(ColourLookRecipes, NoLookOutgrowsTheStepList) {
-    for (int32_t effect = 46; effect < 74; ++effect) {
+    for (int32_t effect = 46; effect < kColourEffectCount; ++effect) {
         panel.selectEffect(engine, effect);
         for (int32_t row = 0; row < kPanelRows; ++row) {
             const ParamSlot slider = panel.slotAt(row, kSlotLabel);
