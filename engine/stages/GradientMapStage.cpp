@@ -95,6 +95,17 @@ void GradientMapStage(StageLine& s) {
     const int32_t keepWord = s.words[kGradientKeep];
     const int32_t keep = std::clamp(keepWord, 0, 100) * 256 / 100;
     const EdgeValues* edges = EdgeBufferLine(s.engine);
+    if (keepWord == 0 && indexOf(type, PixelRecord{}) < 0) {
+        // By the luma, keeping nothing of the pixel: a plain table look-up.
+        for (int32_t i = 0; i < s.n; ++i) {
+            PixelRecord& p = s.line[i];
+            const int32_t luma = lumaOf(p);
+            p.blue = table[0][luma];
+            p.green = table[1][luma];
+            p.red = table[2][luma];
+        }
+        return;
+    }
     for (int32_t i = 0; i < s.n; ++i) {
         uint8_t* ch = channels(s.line[i]);
         const int32_t index = indexOf(type, s.line[i]);

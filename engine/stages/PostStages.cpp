@@ -107,8 +107,11 @@ void RunPostStages(ImageEngine& engine, int32_t freshStep) {
 namespace kestrova {
 
 bool StagesAreLineLocal(const StepRecord& record) {
-    constexpr int32_t kMeasureCastWord = 15;
-    if (record.inputAdjustments[kMeasureCastWord] != 0) return false;
+    // The cast is measured over the whole step. Input noise draws from the
+    // generator as each line enters the LineRing, eight lines ahead of the
+    // line being worked on, so a thread starting a band would draw it anew.
+    const auto& a = record.inputAdjustments;
+    if (a[kInputMeasureCast] != 0 || (a[kInputNoiseProbability] != 0 && a[kInputNoiseStrength] != 0)) return false;
     const auto& w = record.stageParams;
     // The outline and second neighbourhood stages read the previous output
     // line; the MarkPlane filter and tagging run the outline stage.

@@ -1,6 +1,7 @@
 #include "engine/primitives/tone/ChannelArithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,10 @@ struct ArithmeticTables {
     int32_t levelValue[1025];
     int32_t quantiser[1024];
     int32_t divisor;
+    // A table applied to red, green and blue: each channel byte straight to
+    // its result (red 0, green 1, blue 2), the same as the 10-bit way through
+    // the table.
+    std::array<std::array<uint8_t, 256>, 3> rgbBytes;
 };
 
 enum Treatment { kTable, kOrdered, kDiffusion, kUnchanged };
@@ -211,7 +216,10 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
                        int32_t p4, int32_t p5, int32_t p6, int32_t p7, int32_t p8, int32_t p9, int32_t p10,
                        int32_t p11, int32_t p12, int32_t p13, int32_t p14) {
     if (!engine.executing()) {
-        RecordStep(engine, ChannelArithmetic, kLineStep, channel, mode, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11,
+        // Error diffusion carries each line's error to the next; every other
+        // treatment works on each line alone.
+        const StepShape shape = treatmentOf(mode, p1, p2) == kDiffusion ? kLineStep : kIndependentLineStep;
+        RecordStep(engine, ChannelArithmetic, shape, channel, mode, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11,
                    p12, p13, p14);
         return;
     }
@@ -226,7 +234,16 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
     int32_t* errorRows = LineScratch(engine.arena).take<int32_t>(9 * size_t(rowLength));
 
     if (cursor.firstLineOfStep) {
-        if (treatment == kTable) buildTable(mode, p, s.table);
+        if (treatment == kTable) {
+            buildTable(mode, p, s.table);
+            for (int k = 0; k < 3; ++k)
+                for (int32_t v = 0; v < 256; ++v) {
+                    int32_t c[3] = {4 * v, 4 * v, 4 * v}, rgb[3];
+                    if (selection.changes[k]) c[k] = s.table[std::clamp(c[k], 0, 1023)];
+                    fromSpace(kRgb, c, rgb[0], rgb[1], rgb[2]);
+                    s.rgbBytes[k][v] = uint8_t(rgb[k]);
+                }
+        }
         if (treatment == kOrdered || treatment == kDiffusion) prepareLevels(s, levelSteps(p2));
         if (treatment == kDiffusion) {
             s.divisor = p1 == 9 ? 48 : 16;
@@ -242,6 +259,17 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
     const Spread* spread = p1 == 8 ? kFloydSteinberg : p1 == 9 ? kJarvisJudiceNinke : kShiauFan;
     const int spreadCount = p1 == 8 ? 4 : p1 == 9 ? 12 : 5;
 
+    if (treatment == kTable && selection.space == kRgb) {
+        for (int32_t i = 0; i < n; ++i) {
+            PixelRecord p = input[i];
+            p.red = s.rgbBytes[0][p.red];
+            p.green = s.rgbBytes[1][p.green];
+            p.blue = s.rgbBytes[2][p.blue];
+            p.luma = lumaOf(p);
+            output[i] = p;
+        }
+        return;
+    }
     for (int32_t i = 0; i < n; ++i) {
         output[i] = input[i];
         if (treatment == kUnchanged) continue;
