@@ -1,6 +1,8 @@
 // The area primitives, noise fields and relief shading over a working-size
 // picture, each at a typical and a large radius (or size), beside the bare
-// copying step measured in the same run.
+// copying step measured in the same run. The OneThread cases run every line
+// on one thread, so that their ratio to the bare step shows the arithmetic
+// alone, whatever the machine's cores.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
@@ -20,14 +23,18 @@
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/primitives/tone/LocalContrast.h"
 
 namespace kestrova::bench {
 namespace {
 
-void RunRecording(benchmark::State& state, const std::function<void(ImageEngine&, int32_t)>& record) {
+// threads 0 takes the process default.
+void RunRecording(benchmark::State& state, const std::function<void(ImageEngine&, int32_t)>& record,
+                  int32_t threads = 0) {
     const int32_t radius = static_cast<int32_t>(state.range(0));
     const DibPtr input = workingPicture();
     ImageEngine engine;
+    engine.threads = threads;
     for (auto _ : state) {
         engine.resetRun();
         record(engine, radius);
@@ -41,6 +48,51 @@ void AreaCopyStep(benchmark::State& state) {
     RunRecording(state, [](ImageEngine& e, int32_t) { CopyInputToOutput(e, {}); });
 }
 BENCHMARK(AreaCopyStep)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void AreaCopyStepOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t) { CopyInputToOutput(e, {}); }, 1);
+}
+BENCHMARK(AreaCopyStepOneThread)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The radius is limited to 8, so 8 is the largest neighbourhood.
+void MaximumFilterOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { MaximumFilter(e, r, 100); }, 1);
+}
+BENCHMARK(MaximumFilterOneThread)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// At the threshold the recipes use; sparse and dense neighbourhoods.
+void RangeSmoothSparseOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { RangeSmooth(e, r, 48, 0); }, 1);
+}
+BENCHMARK(RangeSmoothSparseOneThread)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void RangeSmoothDenseOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { RangeSmooth(e, r, 48, 1); }, 1);
+}
+BENCHMARK(RangeSmoothDenseOneThread)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Two passes (rows, then columns).
+void TentBlurOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { TentBlur(e, r, 0, 0); }, 1);
+}
+BENCHMARK(TentBlurOneThread)->Arg(1)->Arg(8)->Arg(255)->Unit(benchmark::kMillisecond);
+
+void TentBlurHeight16OneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { TentBlur(e, r, kTentHeight16, 0); }, 1);
+}
+BENCHMARK(TentBlurHeight16OneThread)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The argument is the radius; 128 bins, no grain.
+void LocalContrastOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { LocalContrast(e, r, 128, 400, 100, 0); }, 1);
+}
+BENCHMARK(LocalContrastOneThread)->Arg(4)->Arg(16)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The argument is the number of bins above 0, at radius 16.
+void LocalContrastToneOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t b) { LocalContrast(e, 16, b, 400, 100, 0); }, 1);
+}
+BENCHMARK(LocalContrastToneOneThread)->Arg(16)->Arg(255)->Unit(benchmark::kMillisecond);
 
 // Two passes (rows, then columns).
 void TentBlurTwoPasses(benchmark::State& state) {
