@@ -96,5 +96,30 @@ TEST_F(MaximumFilterTest, DiamondNeighbourhoodOfPixelsInsideThePicture) {
     }
 }
 
+// Every radius over a picture of unrelated pixels taller than a band of lines,
+// by rows and by columns, on one thread and on three.
+TEST_F(MaximumFilterTest, EveryRadiusMatchesTheNeighbourhoodScan) {
+    DibPtr input = createDib32(37, 35, kDibNoFill);
+    uint32_t state = 77;
+    for (size_t i = 0; i < input->pixelCount(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        input->pixels[i] = 0xFF000000u | state >> 8;
+    }
+    for (int32_t radius = 1; radius <= 8; ++radius)
+        for (int32_t dose : {100, 37})
+            for (bool columnsFirst : {false, true})
+                for (int32_t threads : {1, 3}) {
+                    engine.threads = threads;
+                    EXPECT_EQ(runRecorded(engine, *input,
+                                          [&](ImageEngine& e) {
+                                              if (columnsFirst) SetColumnsFirst(e);
+                                              MaximumFilter(e, radius, dose);
+                                          }),
+                              maximumReference(*input, radius, dose * 256 / 100))
+                        << "radius " << radius << " dose " << dose << (columnsFirst ? " by columns" : "") << " on "
+                        << threads << " threads";
+                }
+}
+
 }  // namespace
 }  // namespace kestrova

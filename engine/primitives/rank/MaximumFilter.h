@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,8 +18,14 @@ int32_t MaximumFilterRadius(int32_t radius, int32_t longestSide);
 // to the left, above and above-left (edge values included). Radius r >= 1: the
 // column dx = 0 with |dy| <= r and the columns 1 <= |dx| <= r with
 // |dy| <= r - |dx| + 1, pixels inside the picture only. Bytes other than
-// blue, green and red come from the input pixel.
-void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<PixelRecord> out);
+// blue, green and red come from the input pixel. scratch holds at least
+// MaximumFilterScratchBytes(length) bytes. The cost per pixel grows with r,
+// not with the r^2 pixels of the neighbourhood.
+void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<uint8_t> scratch,
+                       std::span<PixelRecord> out);
+
+// The working storage MaximumFilterLine needs for a line of length pixels.
+constexpr size_t MaximumFilterScratchBytes(int32_t length) { return 12 * static_cast<size_t>(length + 16); }
 
 // MaximumFilter(radius, dose): spreads the brightest values of a
 // neighbourhood of up to eight pixels, blended with the pixel by dose %.
