@@ -107,6 +107,38 @@ TEST(RangeSmoothTest, NothingToAverageLeavesThePicture) {
             << radius << " " << threshold;
 }
 
+// A grainy picture, taller than a band of lines and wider than two blocks of
+// pixels, by rows and by columns, on one thread and on three. At threshold
+// 48 about half the neighbours join an average; 766 averages up to the whole
+// disc of 225 pixels.
+TEST(RangeSmoothTest, GrainyPictureOnSeveralThreads) {
+    ImageEngine engine;
+    DibPtr input = createDib32(41, 37, kDibNoFill);
+    uint32_t state = 5;
+    auto grain = [&] {
+        state = state * 1664525u + 1013904223u;
+        return 90 + int32_t(state >> 24) % 48;
+    };
+    for (size_t i = 0; i < input->pixelCount(); ++i) input->pixels[i] = opaque(grain(), grain(), grain());
+    for (int32_t radius : {1, 3, 8})
+        for (int32_t threshold : {48, 766})
+            for (int32_t dense : {0, 1}) {
+                const std::vector<uint32_t> expected = rangeReference(*input, radius, threshold, dense != 0);
+                for (bool columnsFirst : {false, true})
+                    for (int32_t threads : {1, 3}) {
+                        engine.threads = threads;
+                        EXPECT_EQ(runRecorded(engine, *input,
+                                              [&](ImageEngine& e) {
+                                                  if (columnsFirst) SetColumnsFirst(e);
+                                                  RangeSmooth(e, radius, threshold, dense);
+                                              }),
+                                  expected)
+                            << "radius " << radius << " threshold " << threshold << " dense " << dense
+                            << (columnsFirst ? " by columns" : "") << " on " << threads << " threads";
+                    }
+            }
+}
+
 // A step from dark to light with grain of +-6 on both sides: the grain is
 // smoothed away and the step stays exactly where it was, as sharp as before.
 TEST(RangeSmoothTest, SmoothsGrainAndKeepsTheEdge) {

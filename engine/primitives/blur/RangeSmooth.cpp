@@ -1,8 +1,11 @@
 #include "engine/primitives/blur/RangeSmooth.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
 namespace kestrova {
@@ -11,6 +14,25 @@ namespace {
 // The blue value a pixel beyond the picture's edge is given: every difference
 // from it exceeds the largest threshold, so it never joins an average.
 constexpr int16_t kOutside = 4096;
+
+// R[c] = ceil(2^24 / c) for the counts c = 1..225 of an average. For a sum s
+// below 2^16, s * R[c] / 2^24 = s / c + s * e / (c * 2^24) with
+// e = R[c] * c - 2^24 < c <= 225, so s * e < 2^24 and the second term is below
+// 1 / c. s / c is at most 1 - 1 / c above its whole part, so the sum stays
+// below the next whole number: (s * R[c]) >> 24 is exactly s / c.
+constexpr int32_t kReciprocalShift = 24;
+constexpr auto kReciprocals = [] {
+    std::array<uint32_t, 226> r{};
+    for (uint32_t c = 1; c < r.size(); ++c) r[c] = ((uint32_t{1} << kReciprocalShift) + c - 1) / c;
+    return r;
+}();
+
+// |a - b| in 16-bit arithmetic throughout, which the loops below run on
+// eight or sixteen values at a time.
+inline int16_t distance(int16_t a, int16_t b) {
+    const int16_t d = static_cast<int16_t>(a - b), negated = static_cast<int16_t>(b - a);
+    return d > negated ? d : negated;
+}
 
 }  // namespace
 
@@ -31,7 +53,8 @@ RangeSmoothTaps RangeSmoothNeighbourhood(int32_t radius, bool dense) {
 void RangeSmoothLine(const LineNeighbourhood& ring, const RangeSmoothTaps& taps, int32_t threshold,
                      const RangeSmoothScratch& scratch, std::span<PixelRecord> out) {
     const int32_t n = ring.length;
-    const int32_t t = ClampPick(threshold, 0, 766);
+    const int16_t t = static_cast<int16_t>(ClampPick(threshold, 0, 766));
+    const ptrdiff_t planeLength = static_cast<ptrdiff_t>(RangeSmoothPlaneLength(n));
     // The lines the taps read, as separate channel arrays (indexed from -8) so
     // that the loops below run over plain arrays of numbers.
     bool used[17] = {};
@@ -40,82 +63,94 @@ void RangeSmoothLine(const LineNeighbourhood& ring, const RangeSmoothTaps& taps,
     for (int32_t across = -8; across <= 8; ++across) {
         if (!used[across + 8]) continue;
         const PixelRecord* line = ring.line(across);
-        int16_t* const* planes = scratch.lines[across + 8].data();
-        int16_t* blue = planes[0] + 8;
-        int16_t* green = planes[1] + 8;
-        int16_t* red = planes[2] + 8;
+        int16_t* blue = scratch.planes + 3 * (across + 8) * planeLength + 8;
+        int16_t* green = blue + planeLength;
+        int16_t* red = green + planeLength;
         for (int32_t x = -8; x < n + 8; ++x) {
             blue[x] = line[x].inside ? line[x].blue : kOutside;
             green[x] = line[x].green;
             red[x] = line[x].red;
         }
+        // What the last block reads beyond the ring's padding joins no average.
+        std::fill(blue + n + 8, blue + planeLength - 8, kOutside);
+        std::fill(green + n + 8, green + planeLength - 8, int16_t{0});
+        std::fill(red + n + 8, red + planeLength - 8, int16_t{0});
     }
-    const int16_t* cb = scratch.lines[8][0] + 8;
-    const int16_t* cg = scratch.lines[8][1] + 8;
-    const int16_t* cr = scratch.lines[8][2] + 8;
-    uint16_t* sumBlue = scratch.sums[0];
-    uint16_t* sumGreen = scratch.sums[1];
-    uint16_t* sumRed = scratch.sums[2];
-    uint16_t* count = scratch.sums[3];
-    for (int32_t x = 0; x < n; ++x) {
-        sumBlue[x] = static_cast<uint16_t>(cb[x]);
-        sumGreen[x] = static_cast<uint16_t>(cg[x]);
-        sumRed[x] = static_cast<uint16_t>(cr[x]);
-        count[x] = 1;
-    }
-    // At most 224 neighbours and the pixel, each at most 255: the sums stay
-    // below 65,536.
     for (int32_t k = 0; k < taps.count; ++k) {
         const int32_t along = taps.offsets[k][0], across = taps.offsets[k][1];
-        const int16_t* qb = scratch.lines[across + 8][0] + 8 + along;
-        const int16_t* qg = scratch.lines[across + 8][1] + 8 + along;
-        const int16_t* qr = scratch.lines[across + 8][2] + 8 + along;
-        for (int32_t x = 0; x < n; ++x) {
-            const int32_t d = std::abs(qb[x] - cb[x]) + std::abs(qg[x] - cg[x]) + std::abs(qr[x] - cr[x]);
-            const uint16_t take = d < t ? 0xFFFF : 0;
-            sumBlue[x] = static_cast<uint16_t>(sumBlue[x] + (static_cast<uint16_t>(qb[x]) & take));
-            sumGreen[x] = static_cast<uint16_t>(sumGreen[x] + (static_cast<uint16_t>(qg[x]) & take));
-            sumRed[x] = static_cast<uint16_t>(sumRed[x] + (static_cast<uint16_t>(qr[x]) & take));
-            count[x] = static_cast<uint16_t>(count[x] + (take & 1));
-        }
+        scratch.tapOffsets[k] = 3 * (across + 8) * planeLength + 8 + along;
     }
-    const PixelRecord* centre = ring.line(0);
-    for (int32_t x = 0; x < n; ++x) {
-        const int32_t c = count[x], half = c >> 1;
-        out[x] = centre[x];
-        out[x].blue = static_cast<uint8_t>((sumBlue[x] + half) / c);
-        out[x].green = static_cast<uint8_t>((sumGreen[x] + half) / c);
-        out[x].red = static_cast<uint8_t>((sumRed[x] + half) / c);
+    const int16_t* centre = scratch.planes + 3 * 8 * planeLength + 8;
+    const PixelRecord* centreLine = ring.line(0);
+    constexpr int32_t B = kRangeSmoothBlock;
+    for (int32_t x0 = 0; x0 < n; x0 += B) {
+        // At most 224 neighbours and the pixel, each at most 255: the sums
+        // stay below 65,536.
+        int16_t cb[B], cg[B], cr[B];
+        uint16_t sumBlue[B], sumGreen[B], sumRed[B], count[B];
+        for (int32_t j = 0; j < B; ++j) {
+            cb[j] = centre[x0 + j];
+            cg[j] = centre[planeLength + x0 + j];
+            cr[j] = centre[2 * planeLength + x0 + j];
+            sumBlue[j] = static_cast<uint16_t>(cb[j]);
+            sumGreen[j] = static_cast<uint16_t>(cg[j]);
+            sumRed[j] = static_cast<uint16_t>(cr[j]);
+            count[j] = 1;
+        }
+        for (int32_t k = 0; k < taps.count; ++k) {
+            const int16_t* qb = scratch.planes + scratch.tapOffsets[k] + x0;
+            const int16_t* qg = qb + planeLength;
+            const int16_t* qr = qg + planeLength;
+            // Two loops over the block rather than one: a single loop nest
+            // is jammed with the next tap's by the compiler and then no
+            // longer runs as vector code.
+            uint16_t take[B];
+            for (int32_t j = 0; j < B; ++j) {
+                const int16_t d =
+                    static_cast<int16_t>(distance(qb[j], cb[j]) + distance(qg[j], cg[j]) + distance(qr[j], cr[j]));
+                take[j] = d < t ? 0xFFFF : 0;
+            }
+            for (int32_t j = 0; j < B; ++j) {
+                sumBlue[j] = static_cast<uint16_t>(sumBlue[j] + (static_cast<uint16_t>(qb[j]) & take[j]));
+                sumGreen[j] = static_cast<uint16_t>(sumGreen[j] + (static_cast<uint16_t>(qg[j]) & take[j]));
+                sumRed[j] = static_cast<uint16_t>(sumRed[j] + (static_cast<uint16_t>(qr[j]) & take[j]));
+                count[j] = static_cast<uint16_t>(count[j] + (take[j] & 1));
+            }
+        }
+        for (int32_t j = 0; j < std::min(B, n - x0); ++j) {
+            const uint32_t c = count[j], half = c >> 1, reciprocal = kReciprocals[c];
+            PixelRecord& o = out[x0 + j];
+            o = centreLine[x0 + j];
+            o.blue = static_cast<uint8_t>((sumBlue[j] + half) * uint64_t{reciprocal} >> kReciprocalShift);
+            o.green = static_cast<uint8_t>((sumGreen[j] + half) * uint64_t{reciprocal} >> kReciprocalShift);
+            o.red = static_cast<uint8_t>((sumRed[j] + half) * uint64_t{reciprocal} >> kReciprocalShift);
+        }
     }
 }
 
 void RangeSmooth(ImageEngine& engine, int32_t radius, int32_t threshold, int32_t dense) {
     if (!engine.executing()) {
-        RecordStep(engine, RangeSmooth, kLineStep, radius, threshold, dense);
+        RecordStep(engine, RangeSmooth, kIndependentLineStep, radius, threshold, dense);
         return;
     }
     if (ClampPick(radius, 0, 8) == 0) {
         CopyInputLine(engine);
         return;
     }
-    // The neighbourhood is built on the first line of the step and kept at the
-    // start of the step's scratch; the line arrays follow it.
+    RangeSmoothTaps& taps = RunState<RangeSmoothTaps>(engine);
+    if (engine.run.cursor.firstLineOfStep) taps = RangeSmoothNeighbourhood(radius, dense != 0);
+    const int32_t n = engine.run.cursor.lineLength;
     LineScratch area(engine.arena);
-    RangeSmoothTaps* taps = area.take<RangeSmoothTaps>(1);
-    if (taps && engine.run.cursor.firstLineOfStep) *taps = RangeSmoothNeighbourhood(radius, dense != 0);
-    const size_t capacity = static_cast<size_t>(engine.arena.lineCapacity()) + 2 * LineNeighbourhood::kReach;
-    RangeSmoothScratch scratch;
-    for (auto& line : scratch.lines)
-        for (auto& plane : line) plane = area.take<int16_t>(capacity);
-    for (auto& sum : scratch.sums) sum = area.take<uint16_t>(capacity);
+    const RangeSmoothScratch scratch{area.take<int16_t>(17 * 3 * RangeSmoothPlaneLength(n)),
+                                     area.take<ptrdiff_t>(static_cast<size_t>(taps.count))};
     // Lines too long for the scratch area (tens of thousands of pixels) are
     // left as they are rather than written past its end.
-    if (!taps || !scratch.sums[3]) {
+    if (!scratch.planes || !scratch.tapOffsets) {
         CopyInputLine(engine);
         return;
     }
-    RangeSmoothLine(RingNeighbourhood(engine), *taps, threshold, scratch,
-                    {engine.run.lines.output, static_cast<size_t>(engine.run.cursor.lineLength)});
+    RangeSmoothLine(RingNeighbourhood(engine), taps, threshold, scratch,
+                    {engine.run.lines.output, static_cast<size_t>(n)});
 }
 
 }  // namespace kestrova

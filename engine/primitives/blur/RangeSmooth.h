@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -10,7 +11,8 @@
 namespace kestrova {
 
 // The neighbourhood of one RangeSmooth step: offsets (along, across) from the
-// pixel, the pixel itself not included.
+// pixel, the pixel itself not included. Built into RunState on the step's
+// first line.
 struct RangeSmoothTaps {
     int32_t count;
     std::array<std::array<int8_t, 2>, 17 * 17> offsets;
@@ -23,12 +25,24 @@ struct RangeSmoothTaps {
 // the whole disc.
 RangeSmoothTaps RangeSmoothNeighbourhood(int32_t radius, bool dense);
 
-// Per-line working storage of RangeSmoothLine: for each of the 17 LineRing
-// lines three int16 arrays (blue, green, red) of at least length + 16 values,
-// and four uint16 arrays of at least length values.
+// Pixels RangeSmoothLine works on at a time, their sums held in registers
+// while every tap is visited.
+inline constexpr int32_t kRangeSmoothBlock = 16;
+
+// The values in each plane of RangeSmoothScratch for a line of length pixels:
+// 8 before the line, 8 after it and a block's worth so that the last block
+// reads no further.
+constexpr size_t RangeSmoothPlaneLength(int32_t length) {
+    return static_cast<size_t>(length) + 2 * 8 + kRangeSmoothBlock;
+}
+
+// Per-line working storage of RangeSmoothLine: the blue, green and red of the
+// 17 LineRing lines as int16 planes of RangeSmoothPlaneLength(length) values,
+// plane 3 * (across + 8) + channel, one after the other; and one offset into
+// them per tap.
 struct RangeSmoothScratch {
-    std::array<std::array<int16_t*, 3>, 17> lines;
-    std::array<uint16_t*, 4> sums;  // blue, green, red, count
+    int16_t* planes;
+    ptrdiff_t* tapOffsets;
 };
 
 // One line: each pixel is averaged, with equal weights, with the neighbours
@@ -47,7 +61,8 @@ void RangeSmoothLine(const LineNeighbourhood& ring, const RangeSmoothTaps& taps,
 // red, green and blue). dense 0 samples the disc sparsely (every second pixel
 // across and along, plus the nearest eight), which is enough to smooth and
 // three times faster; any other value takes every pixel of the disc. One
-// step, ring 1, write-back 1. Radius 0 copies the line.
+// step, ring 1, write-back 1, lines independent. Radius 0 copies the line.
+// The cost per pixel grows with the number of taps (up to 224).
 void RangeSmooth(ImageEngine& engine, int32_t radius, int32_t threshold, int32_t dense);
 
 }  // namespace kestrova
