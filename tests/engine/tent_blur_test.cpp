@@ -171,6 +171,34 @@ TEST_F(TentBlurTest, HeightSelectionFiltersTheSixteenBitValue) {
     EXPECT_EQ(out[1].red, 9);
 }
 
+// Between the ends of a long line the divisor is the whole triangle's
+// weight, up to 256 * 256; runs of the largest value there give the largest
+// sums, 65535 * 65536 for the 16-bit value.
+TEST_F(TentBlurTest, LongLinesMatchTheDirectSumUpToTheLargestValues) {
+    const int32_t n = 700;
+    std::vector<int32_t> height(n), colour(n);
+    uint32_t state = 31;
+    for (int32_t i = 0; i < n; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const bool top = i >= 100 && i < 650;  // random values around a run of the largest value
+        height[i] = top ? 65535 : int32_t(state >> 16);
+        colour[i] = top ? 255 : int32_t(state >> 24);
+    }
+    std::vector<PixelRecord> in(n), out(n);
+    std::vector<int64_t> prefix(n + 1);
+    for (int32_t f : {1, 5, 100, 255}) {
+        for (int32_t i = 0; i < n; ++i)
+            in[i] = {uint8_t(height[i]), uint8_t(height[i] >> 8), uint8_t(colour[i]), 255};
+        TentBlurLine(in, out, kTentHeight16, {f, f, f}, prefix);
+        const std::vector<int32_t> expectedHeight = tentReference(height, f);
+        for (int32_t i = 0; i < n; ++i) ASSERT_EQ(out[i].blue | out[i].green << 8, expectedHeight[i]) << f << " at " << i;
+        for (int32_t i = 0; i < n; ++i) in[i] = {uint8_t(colour[i]), uint8_t(colour[i]), uint8_t(colour[i]), 255};
+        TentBlurLine(in, out, kTentColour, {f, f, f}, prefix);
+        const std::vector<int32_t> expectedColour = tentReference(colour, f);
+        for (int32_t i = 0; i < n; ++i) ASSERT_EQ(out[i].red, expectedColour[i]) << f << " at " << i;
+    }
+}
+
 TEST_F(TentBlurTest, OffsetReadsTheDisplacedLineOfTheOutputPicture) {
     // One pass along rows with offset 1 << 16: each row reads the row below
     // (the last row reads itself, clamped).

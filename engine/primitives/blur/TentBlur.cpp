@@ -39,11 +39,27 @@ void filterChannel(std::span<const PixelRecord> in, std::span<PixelRecord> out, 
     int64_t sum = 0;
     for (int64_t i = -f; i <= 0; ++i) sum += box(i);
     const int64_t full = int64_t(f + 1) * (f + 1);
-    for (int64_t x = 0; x < length; ++x) {
+    auto nearAnEnd = [&](int64_t x) {
         const int64_t weight = full - triangle(f - x) - triangle(f - (length - 1 - x));
         put(out[x], sum / weight);
         sum += box(x + 1) - box(x - f);
+    };
+    int64_t x = 0;
+    for (; x < std::min<int64_t>(f, length); ++x) nearAnEnd(x);
+    // Between the ends the whole triangle lies on the line: the divisor is
+    // always full, and both boxes lie on the line as well. The division
+    // becomes a multiplication by R = ceil(2^48 / full), exact because
+    // full <= 2^16 and sum <= 65535 * full: with e = R * full - 2^48 < full,
+    // sum * R / 2^48 = sum / full + sum * e / (full * 2^48), where
+    // sum * e < 65535 * 2^32 < 2^48 keeps the second term below 1 / full,
+    // too little to carry sum / full past the next whole number; and
+    // sum * R <= 65535 * 2^48 + sum stays below 2^64.
+    const uint64_t reciprocal = ((uint64_t{1} << 48) + uint64_t(full) - 1) / uint64_t(full);
+    for (; x < length - 1 - f; ++x) {
+        put(out[x], static_cast<int64_t>(static_cast<uint64_t>(sum) * reciprocal >> 48));
+        sum += prefix[x + f + 2] - 2 * prefix[x + 1] + prefix[x - f];
     }
+    for (; x < length; ++x) nearAnEnd(x);
 }
 
 }  // namespace
