@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/ExecuteSteps.h"
+#include "engine/core/StepRecord.h"
+#include "engine/core/WorkArena.h"
 #include "engine/primitives/tone/LocalContrast.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"
@@ -12,6 +16,8 @@ namespace kestrova {
 namespace {
 
 using testing::coordinatePicture;
+using testing::keptMarkPlane;
+using testing::KeepMarkPlane;
 using testing::pixelsOf;
 using testing::wordOf;
 
@@ -20,6 +26,45 @@ protected:
     ImageEngine engine;
     void SetUp() override { engine.resetRun(); }
 };
+
+// LocalContrast without grain worked out from the plane it built, pixel by
+// pixel: the window's bins counted afresh, clipped, then equalised.
+std::vector<uint32_t> localContrastReference(const Dib& input, const std::vector<uint8_t>& plane, int32_t a,
+                                             int32_t tone, int32_t clip, int32_t concentration,
+                                             const std::array<uint8_t, 256>& curve) {
+    const int32_t w = input.width, h = input.height;
+    std::array<uint8_t, 256> bins;
+    BuildLumaBins(bins, tone);
+    std::vector<uint32_t> out(input.pixelCount());
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            const int32_t x0 = std::max(0, x - a), x1 = std::min(w - 1, x + a);
+            const int32_t y0 = std::max(0, y - a), y1 = std::min(h - 1, y + a);
+            std::array<int32_t, 256> window{}, clipped{};
+            for (int32_t yy = y0; yy <= y1; ++yy)
+                for (int32_t xx = x0; xx <= x1; ++xx) ++window[bins[plane[size_t(yy * w + xx)]]];
+            const double cells = double(x1 - x0 + 1) * (y1 - y0 + 1);
+            const int32_t limit = std::max(0, int32_t(std::trunc(cells * (1 + clip / 100.0) / tone + 0.5)));
+            ClipHistogram(window.data(), clipped.data(), tone, limit);
+            const int32_t m = plane[size_t(y * w + x)];
+            PixelRecord pixel{};
+            setPixelWord(pixel, input.row(y)[x]);
+            out[size_t(y * w + x)] =
+                pixelWord(EqualizedPixel(pixel, m, EqualizedLuma(clipped.data(), tone, m), concentration, false, curve));
+        }
+    return out;
+}
+
+// Opaque pixels of unrelated colours.
+DibPtr unrelatedPixels(int32_t width, int32_t height) {
+    DibPtr dib = createDib32(width, height, kDibNoFill);
+    uint32_t state = 17;
+    for (size_t i = 0; i < dib->pixelCount(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        dib->pixels[i] = 0xFF000000u | state >> 8;
+    }
+    return dib;
+}
 
 PixelRecord rgb(int red, int green, int blue) { return PixelRecord{uint8_t(blue), uint8_t(green), uint8_t(red), 255, 0, 1, {0, 0}}; }
 
@@ -170,6 +215,51 @@ TEST_F(LocalContrastTest, WindowCountsSlideAsAFullRecountWould) {
     for (int y = 4; y < 7; ++y)
         for (int x = 8; x < 11; ++x) ++counts[plane[size_t(y * 11 + x)]];
     EXPECT_EQ(RunState<LocalContrastState>(engine).window, counts);
+}
+
+// Radii from one pixel to beyond the picture, few and many bins, by rows and
+// by columns: the window kept from line to line and slid along the line
+// holds what a fresh count would.
+TEST_F(LocalContrastTest, EveryPixelMatchesAFreshCountOfItsWindow) {
+    const DibPtr input = unrelatedPixels(23, 19);
+    for (int32_t radius : {1, 3, 8, 30})
+        for (int32_t tone : {255, 64, 5})
+            for (int32_t clip : {100, 400})
+                for (bool columnsFirst : {false, true}) {
+                    engine.resetRun();
+                    SetSeed(engine, 7);
+                    if (columnsFirst) SetColumnsFirst(engine);
+                    LocalContrast(engine, radius, tone, clip, 70, 0);
+                    PushCallbackStep(engine, KeepMarkPlane, 0, 0);
+                    const DibPtr output = ExecuteSteps(engine, input.get());
+                    ASSERT_TRUE(output);
+                    EXPECT_EQ(pixelsOf(*output), localContrastReference(*input, keptMarkPlane(), radius, tone, clip, 70,
+                                                                        engine.tables.inverseSquareCurve))
+                        << "radius " << radius << " tone " << tone << " clip " << clip
+                        << (columnsFirst ? " by columns" : "");
+                }
+}
+
+// Lines so long that the column histograms of 256 bins do not fit in the
+// scratch area count each window move afresh, with the same result. The run
+// has an arena of its own, which grows for these lines, so the process's
+// arena keeps its usual size for the other tests.
+TEST_F(LocalContrastTest, VeryLongLinesMatchAFreshCountOfTheWindow) {
+    WorkArena arena;
+    ImageEngine longLines{arena};
+    const DibPtr input = unrelatedPixels(17000, 3);
+    for (bool columnsFirst : {false, true}) {
+        longLines.resetRun();
+        SetSeed(longLines, 5);
+        if (columnsFirst) SetColumnsFirst(longLines);
+        LocalContrast(longLines, 2, 255, 100, 70, 0);
+        PushCallbackStep(longLines, KeepMarkPlane, 0, 0);
+        const DibPtr output = ExecuteSteps(longLines, input.get());
+        ASSERT_TRUE(output);
+        EXPECT_EQ(pixelsOf(*output), localContrastReference(*input, keptMarkPlane(), 2, 255, 100, 70,
+                                                            longLines.tables.inverseSquareCurve))
+            << (columnsFirst ? "by columns" : "by rows");
+    }
 }
 
 TEST_F(LocalContrastTest, GrainIsRepeatableInBothBranches) {

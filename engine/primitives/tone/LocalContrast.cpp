@@ -204,19 +204,58 @@ void LocalContrast(ImageEngine& engine, int32_t radius, int32_t tone, int32_t cl
     const uint8_t* plane = run.markPlane;
     const uint8_t* bins = state.bins.data();
     int32_t* window = state.window.data();
-    auto addColumn = [&](int32_t column, int32_t delta) {
-        const uint8_t* cell = plane + column * alongStride + firstRow * acrossStride;
-        for (int32_t r = 0; r < rows; ++r, cell += acrossStride) window[bins[*cell]] += delta;
-    };
     state.window.fill(0);
-    for (int32_t column = 0; column <= std::min(a - 1, n - 1); ++column) addColumn(column, 1);
+
+    // The histogram of every column's cells in rows firstRow..lastRow, kept
+    // from line to line: the next line drops one row and adds one, so the
+    // window moves along the line by adding one column's bins and taking
+    // away another's, whatever the radius. Counts fit 16 bits while the
+    // window spans at most 65,535 rows.
+    const size_t binCount = static_cast<size_t>(b) + 1;
+    uint16_t* columnBins = std::min(2 * a + 1, lines) <= 65535 ? scratch.take<uint16_t>(size_t(n) * binCount) : nullptr;
+    if (columnBins) {
+        auto addRow = [&](int32_t row, uint16_t delta) {
+            const uint8_t* cell = plane + row * acrossStride;
+            uint16_t* counts = columnBins;
+            for (int32_t column = 0; column < n; ++column, cell += alongStride, counts += binCount)
+                counts[bins[*cell]] = static_cast<uint16_t>(counts[bins[*cell]] + delta);
+        };
+        if (c.firstLineOfStep || line != state.histogramLine + 1) {
+            std::fill(columnBins, columnBins + size_t(n) * binCount, uint16_t{0});
+            for (int32_t row = firstRow; row <= lastRow; ++row) addRow(row, 1);
+        } else {
+            if (line - a - 1 >= 0) addRow(line - a - 1, uint16_t(-1));
+            if (line + a <= lines - 1) addRow(line + a, 1);
+        }
+        state.histogramLine = line;
+    }
+    auto slideWindow = [&](int32_t leaving, int32_t entering) {
+        if (columnBins) {
+            const uint16_t* out = leaving >= 0 ? columnBins + size_t(leaving) * binCount : nullptr;
+            const uint16_t* in = entering <= n - 1 ? columnBins + size_t(entering) * binCount : nullptr;
+            if (in && out)
+                for (size_t k = 0; k < binCount; ++k) window[k] += int32_t{in[k]} - int32_t{out[k]};
+            else if (in)
+                for (size_t k = 0; k < binCount; ++k) window[k] += in[k];
+            else if (out)
+                for (size_t k = 0; k < binCount; ++k) window[k] -= out[k];
+            return;
+        }
+        // Lines too long for the column histograms count the cells afresh.
+        auto addColumn = [&](int32_t column, int32_t delta) {
+            const uint8_t* cell = plane + column * alongStride + firstRow * acrossStride;
+            for (int32_t r = 0; r < rows; ++r, cell += acrossStride) window[bins[*cell]] += delta;
+        };
+        if (leaving >= 0) addColumn(leaving, -1);
+        if (entering <= n - 1) addColumn(entering, 1);
+    };
+    for (int32_t column = 0; column <= std::min(a - 1, n - 1); ++column) slideWindow(-1, column);
 
     const PixelRecord* input = run.lines.input;
     PixelRecord* output = run.lines.output;
     const double clipFactor = 1 + clip / 100.0;
     for (int32_t x = 0; x < n; ++x) {
-        if (x - a - 1 >= 0) addColumn(x - a - 1, -1);
-        if (x + a <= n - 1) addColumn(x + a, 1);
+        slideWindow(x - a - 1, x + a);
         const int32_t columns = std::min(x + a, n - 1) - std::max(0, x - a) + 1;
         const int32_t limit =
             std::max(0, static_cast<int32_t>(std::trunc(double(columns) * rows * clipFactor / b + 0.5)));

@@ -9,11 +9,13 @@
 namespace kestrova {
 
 // LocalContrast's histograms: the bin of every luma, the counts of the sliding
-// window and the prefix sums of their clipped counts.
+// window and the prefix sums of their clipped counts; and the line whose rows
+// the column histograms in LineScratch count.
 struct LocalContrastState {
     std::array<uint8_t, 256> bins;
     std::array<int32_t, 256> window;
     std::array<int32_t, 257> prefix;
+    int32_t histogramLine;
 };
 
 // Contrast-limited adaptive histogram equalisation of the luma, with an
@@ -27,7 +29,9 @@ struct LocalContrastState {
 //            hard-lights a grain over the picture (the HDR looks).
 // The luma plane of the whole picture is built on the step's first line in
 // the MarkPlane (its previous contents are lost). Recorded with count 1, ring
-// and write-back on; writes blue, green and red.
+// and write-back on; writes blue, green and red. The window slides over
+// histograms of the plane's columns (Perreault and Hébert, 2007), so a pixel
+// costs a few passes over the tone + 1 bins whatever the radius.
 void LocalContrast(ImageEngine& engine, int32_t radius, int32_t tone, int32_t clip, int32_t concentration,
                    int32_t grain);
 
