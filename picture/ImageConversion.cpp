@@ -14,12 +14,23 @@ QImage imageFromDib(const Dib& picture) {
 
 DibPtr dibFromImage(const QImage& image) {
     if (image.isNull()) return nullptr;
-    const QImage converted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Decoders hand most pictures over as opaque 32-bit words, which are
+    // premultiplied as they stand once the alpha byte is made 255: that is
+    // done while copying, rather than by a conversion pass of its own.
+    const bool opaqueWords = image.format() == QImage::Format_RGB32;
+    const QImage converted = opaqueWords ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (converted.isNull()) return nullptr;
     DibPtr picture = createDib32(converted.width(), converted.height(), kDibNoFill);
     if (!picture) return nullptr;
-    for (int32_t y = 0; y < picture->height; ++y)
-        std::memcpy(picture->row(y), converted.constScanLine(y), size_t(picture->width) * 4);
+    for (int32_t y = 0; y < picture->height; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(converted.constScanLine(y));
+        uint32_t* to = picture->row(y);
+        if (opaqueWords) {
+            for (int32_t x = 0; x < picture->width; ++x) to[x] = from[x] | 0xFF000000u;
+        } else {
+            std::memcpy(to, from, size_t(picture->width) * 4);
+        }
+    }
     return picture;
 }
 

@@ -13,6 +13,7 @@
 #include "picture/FileChecks.h"
 #include "picture/ImageConversion.h"
 #include "picture/PictureOps.h"
+#include "picture/PngWriter.h"
 
 namespace kestrova {
 namespace {
@@ -96,11 +97,6 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
         reason = "picture too large";
         return nullptr;
     }
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull()) {
-        reason = "out of memory";
-        return nullptr;
-    }
     DibPtr decoded = dibFromImage(image);
     if (!decoded) {
         reason = "out of memory";
@@ -137,15 +133,6 @@ bool savePicture(const std::string& path, const Dib& picture, const PictureRecor
         }
         out = scaled.get();
     }
-    // Our pixels are premultiplied; files get straight alpha.
-    const QImage premultiplied(reinterpret_cast<const uchar*>(out->pixels.get()), out->width, out->height,
-                               out->width * 4, QImage::Format_ARGB32_Premultiplied);
-    const QImage straight = premultiplied.convertToFormat(QImage::Format_ARGB32);
-    if (straight.isNull()) {
-        reason = "out of memory";
-        return false;
-    }
-
     const QString target = QString::fromStdString(path);
     const QString suffix = QFileInfo(target).suffix().toLower();
     const QByteArray format = suffix == "ppm" ? "ppm" : suffix == "bmp" ? "bmp" : "png";
@@ -154,11 +141,27 @@ bool savePicture(const std::string& path, const Dib& picture, const PictureRecor
         reason = file.errorString().toStdString();
         return false;
     }
-    QImageWriter writer(&file, format);
-    if (!writer.write(straight)) {
-        reason = writer.errorString().toStdString();
-        file.cancelWriting();
-        return false;
+    if (format == "png") {
+        if (!writePng(file, *out, reason)) {
+            file.cancelWriting();
+            return false;
+        }
+    } else {
+        // Our pixels are premultiplied; files get straight alpha.
+        const QImage premultiplied(reinterpret_cast<const uchar*>(out->pixels.get()), out->width, out->height,
+                                   out->width * 4, QImage::Format_ARGB32_Premultiplied);
+        const QImage straight = premultiplied.convertToFormat(QImage::Format_ARGB32);
+        if (straight.isNull()) {
+            reason = "out of memory";
+            file.cancelWriting();
+            return false;
+        }
+        QImageWriter writer(&file, format);
+        if (!writer.write(straight)) {
+            reason = writer.errorString().toStdString();
+            file.cancelWriting();
+            return false;
+        }
     }
     if (!file.commit()) {
         reason = file.errorString().toStdString();

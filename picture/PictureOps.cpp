@@ -110,7 +110,8 @@ Kernels kernelsFor(ScalingAlgorithm algorithm, double scale) {
 
 DibPtr scalePicture(const Dib& source, int32_t width, int32_t height, ScalingAlgorithm algorithm) {
     if (!source.pixels) return nullptr;
-    DibPtr result = createDib32(width, height, 0);
+    // Every pixel is written below.
+    DibPtr result = createDib32(width, height, kDibNoFill);
     if (!result) return nullptr;
     if (width == source.width && height == source.height) {
         std::memcpy(result->pixels.get(), source.pixels.get(), source.pixelCount() * 4);

@@ -4,7 +4,7 @@
 # Japanese characters, so the Japanese labels render.
 
 kestrova_build_packages=(g++ cmake ninja-build pkg-config ccache libgtest-dev
-                         qt6-base-dev qt6-image-formats-plugins libpixman-1-dev libpng-dev
+                         qt6-base-dev qt6-image-formats-plugins libpixman-1-dev libpng-dev libdeflate-dev
                          fonts-dejavu-core)
 kestrova_run_packages=(fonts-noto-cjk)
 

@@ -9,11 +9,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "picture/PictureFiles.h"
+#include "picture/PictureOps.h"
 
 namespace kestrova {
 namespace {
@@ -372,6 +376,127 @@ TEST_F(PictureFiles, FailedSaveSaysWhyAndLeavesTheFolderClean) {
     ASSERT_TRUE(savePicture(file("out.png"), *picture, record, kDefaultScaling, reason)) << reason;
     EXPECT_FALSE(QImage(QString::fromStdString(file("out.png"))).isNull());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+// Premultiplied words in, the straight RGBA bytes of the file out.
+TEST_F(PictureFiles, SavedPngHoldsStraightRgbaAndReadsBackExactly) {
+    struct Row {
+        uint32_t premultiplied;  // 0xAARRGGBB
+        uint8_t straight[4];     // red, green, blue, alpha
+        const char* catches;
+    } rows[] = {
+        {0xFF102030, {0x10, 0x20, 0x30, 255}, "channel order: blue is the lowest byte of our words"},
+        {0x00000000, {0, 0, 0, 0}, "fully transparent stays zero, no division by alpha 0"},
+        {0x80324B19, {100, 149, 50, 128}, "50 * 255 / 128 = 99.6 rounds up, 75 * 255 / 128 = 149.4 down"},
+        {0x01010000, {255, 0, 0, 1}, "the faintest alpha scales its channel by 255"},
+        {0xFEFDFE00, {254, 255, 0, 254}, "a channel equal to alpha becomes 255"},
+        {0xC84D630A, {98, 126, 13, 200}, "truncation would give 12 for 10 * 255 / 200 = 12.75"},
+    };
+    const DibPtr picture = createDib32(3, 2, kDibNoFill);
+    for (size_t i = 0; i < std::size(rows); ++i) picture->pixels[i] = rows[i].premultiplied;
+    const PictureRecord record{3, 2, "x"};
+    std::string reason;
+    ASSERT_TRUE(savePicture(file("few.png"), *picture, record, kDefaultScaling, reason)) << reason;
+
+    std::ifstream png(file("few.png"), std::ios::binary);
+    char header[26] = {};
+    png.read(header, sizeof header);
+    EXPECT_EQ(header[24], 8) << "8 bits a channel";
+    EXPECT_EQ(header[25], 6) << "red, green, blue and alpha";
+
+    const QImage saved = QImage(QString::fromStdString(file("few.png"))).convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(saved.size(), QSize(3, 2));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const uchar* bytes = saved.constScanLine(int(i / 3)) + (i % 3) * 4;
+        for (int channel = 0; channel < 4; ++channel)
+            EXPECT_EQ(bytes[channel], rows[i].straight[channel]) << rows[i].catches << ", channel " << channel;
+    }
+    PictureRecord loaded;
+    const DibPtr back = loadPicture(file("few.png"), {}, loaded, reason);
+    ASSERT_NE(back, nullptr) << reason;
+    for (size_t i = 0; i < std::size(rows); ++i) EXPECT_EQ(back->pixels[i], rows[i].premultiplied) << rows[i].catches;
+}
+
+// Every premultiplied word comes back from the file as it was: rows are
+// encoded in bands and each is stored as its difference from the row above,
+// so a picture taller than a band checks the rows where bands meet.
+TEST_F(PictureFiles, TranslucentPictureRoundTripsExactlyThroughPng) {
+    const DibPtr picture = createDib32(7, 150, kDibNoFill);
+    for (int32_t y = 0; y < picture->height; ++y) {
+        for (int32_t x = 0; x < picture->width; ++x) {
+            const uint32_t alpha = (x * 53 + y * 29) & 0xFF;
+            const auto channel = [&](uint32_t salt) { return (uint32_t(x * y) + salt) % (alpha + 1); };
+            picture->row(y)[x] = alpha << 24 | channel(11) << 16 | channel(37) << 8 | channel(90);
+        }
+    }
+    const PictureRecord record{7, 150, "x"};
+    std::string reason;
+    ASSERT_TRUE(savePicture(file("bands.png"), *picture, record, kDefaultScaling, reason)) << reason;
+    PictureRecord loaded;
+    const DibPtr back = loadPicture(file("bands.png"), {}, loaded, reason);
+    ASSERT_NE(back, nullptr) << reason;
+    ASSERT_EQ(back->width, 7);
+    ASSERT_EQ(back->height, 150);
+    for (int32_t y = 0; y < picture->height; ++y)
+        for (int32_t x = 0; x < picture->width; ++x)
+            ASSERT_EQ(back->row(y)[x], picture->row(y)[x]) << "pixel " << x << ", " << y;
+}
+
+// Lowers the largest file this process may write for its lifetime; writing
+// past it then fails with "file too large" instead of raising a signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{bytes, saved_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_ = SIG_DFL;
+};
+
+TEST_F(PictureFiles, FailedSaveLeavesAnExistingFileWhole) {
+    // A picture of noise, whose PNG is far larger than the write limit below.
+    const DibPtr noise = createDib32(300, 300, kDibNoFill);
+    uint32_t state = 12345;
+    for (size_t i = 0; i < noise->pixelCount(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise->pixels[i] = state | 0xFF000000u;
+    }
+    struct Row {
+        const char* failure;
+        PictureRecord record;
+        rlim_t writeLimit;
+    } rows[] = {
+        {"the file cannot grow past the system's limit midway", {300, 300, "x"}, 64 * 1024},
+        {"no memory for the picture at its recorded size", {kMaxPictureSide, kMaxPictureSide, "x"}, RLIM_INFINITY},
+    };
+    for (const Row& row : rows) {
+        const std::string kept = "an earlier picture, to be left as it is";
+        { std::ofstream(file("kept.png"), std::ios::binary) << kept; }
+        std::string reason;
+        bool saved = true;
+        {
+            const FileSizeLimit limit(row.writeLimit);
+            saved = savePicture(file("kept.png"), *noise, row.record, kDefaultScaling, reason);
+        }
+        EXPECT_FALSE(saved) << row.failure;
+        EXPECT_FALSE(reason.empty()) << row.failure;
+        std::stringstream contents;
+        contents << std::ifstream(file("kept.png"), std::ios::binary).rdbuf();
+        EXPECT_EQ(contents.str(), kept) << row.failure;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1)
+            << row.failure << ": no temporary file is left";
+    }
 }
 
 TEST_F(PictureFiles, OtherFormatsByExtension) {

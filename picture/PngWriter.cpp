@@ -1,0 +1,119 @@
+#include "picture/PngWriter.h"
+
+#include <QIODevice>
+#include <QImage>
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace kestrova {
+namespace {
+
+constexpr int kDeflateLevel = 1;
+// Rows unpremultiplied at a time: enough to keep Qt's per-call cost out of
+// sight, little enough that the straight copy stays small.
+constexpr int32_t kBandRows = 64;
+// The pixel data is cut into IDAT chunks of at most this many bytes.
+constexpr size_t kIdatBytes = size_t(1) << 20;
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr uint8_t kBitDepth = 8, kColourTypeRgba = 6, kFilterUp = 2;
+
+void putBigEndian(unsigned char* at, uint32_t value) {
+    at[0] = uint8_t(value >> 24);
+    at[1] = uint8_t(value >> 16);
+    at[2] = uint8_t(value >> 8);
+    at[3] = uint8_t(value);
+}
+
+bool writeAll(QIODevice& device, const unsigned char* data, size_t size) {
+    return size == 0 || device.write(reinterpret_cast<const char*>(data), qint64(size)) == qint64(size);
+}
+
+// Length, type, data and the CRC of type and data.
+bool writeChunk(QIODevice& device, const char (&type)[5], const unsigned char* data, size_t size) {
+    unsigned char head[8], tail[4];
+    putBigEndian(head, uint32_t(size));
+    std::memcpy(head + 4, type, 4);
+    putBigEndian(tail, libdeflate_crc32(libdeflate_crc32(0, head + 4, 4), data, size));
+    return writeAll(device, head, 8) && writeAll(device, data, size) && writeAll(device, tail, 4);
+}
+
+// The rows as PNG filters them: each is its filter byte (Up) and then its
+// straight RGBA bytes less those of the row above (zeros above the first).
+// Qt unpremultiplies, so that the file's pixels are those it always wrote.
+std::unique_ptr<uint8_t[]> filteredRows(const Dib& picture, size_t& filteredBytes) {
+    const size_t rowBytes = size_t(picture.width) * 4;
+    filteredBytes = (rowBytes + 1) * size_t(picture.height);
+    std::unique_ptr<uint8_t[]> filtered(new (std::nothrow) uint8_t[filteredBytes]);
+    if (!filtered) return nullptr;
+    QImage previousBand;  // holds the row above the band's first
+    const uint8_t* above = nullptr;
+    for (int32_t top = 0; top < picture.height; top += kBandRows) {
+        const int32_t rows = std::min(kBandRows, picture.height - top);
+        const QImage premultiplied(reinterpret_cast<const uchar*>(picture.row(top)), picture.width, rows,
+                                   qsizetype(rowBytes), QImage::Format_ARGB32_Premultiplied);
+        QImage straight = premultiplied.convertToFormat(QImage::Format_RGBA8888);
+        if (straight.isNull()) return nullptr;
+        for (int32_t y = 0; y < rows; ++y) {
+            const uint8_t* row = straight.constScanLine(y);
+            uint8_t* out = filtered.get() + size_t(top + y) * (rowBytes + 1);
+            *out++ = kFilterUp;
+            if (above) {
+                for (size_t i = 0; i < rowBytes; ++i) out[i] = uint8_t(row[i] - above[i]);
+            } else {
+                std::memcpy(out, row, rowBytes);
+            }
+            above = row;
+        }
+        previousBand = std::move(straight);
+    }
+    return filtered;
+}
+
+}  // namespace
+
+bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
+    size_t filteredBytes = 0;
+    std::unique_ptr<uint8_t[]> filtered = filteredRows(picture, filteredBytes);
+    const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
+        libdeflate_alloc_compressor(kDeflateLevel), libdeflate_free_compressor);
+    if (!filtered || !compressor) {
+        reason = "out of memory";
+        return false;
+    }
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
+    std::unique_ptr<uint8_t[]> compressed(new (std::nothrow) uint8_t[bound]);
+    const size_t compressedBytes =
+        compressed ? libdeflate_zlib_compress(compressor.get(), filtered.get(), filteredBytes, compressed.get(), bound)
+                   : 0;
+    filtered.reset();
+    if (compressedBytes == 0) {
+        reason = "out of memory";
+        return false;
+    }
+
+    unsigned char header[13];
+    putBigEndian(header, uint32_t(picture.width));
+    putBigEndian(header + 4, uint32_t(picture.height));
+    header[8] = kBitDepth;
+    header[9] = kColourTypeRgba;
+    header[10] = header[11] = header[12] = 0;  // deflate, adaptive filter types, no interlace
+    bool written = writeAll(device, kSignature, sizeof kSignature) && writeChunk(device, "IHDR", header, sizeof header);
+    for (size_t at = 0; written && at < compressedBytes; at += kIdatBytes)
+        written = writeChunk(device, "IDAT", compressed.get() + at, std::min(kIdatBytes, compressedBytes - at));
+    static constexpr unsigned char kNoData[1] = {};  // a null pointer would restart the CRC
+    if (!written || !writeChunk(device, "IEND", kNoData, 0)) {
+        reason = device.errorString().toStdString();
+        if (reason.empty()) reason = "cannot write the file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kestrova
