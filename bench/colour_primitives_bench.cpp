@@ -49,16 +49,25 @@ void TwoColourToneStep(benchmark::State& s) {
     runStep(s, [](ImageEngine& e) { TwoColourTone(e, 0x5023FD, 0xB9FA34); });
 }
 void ChannelArithmeticTable(benchmark::State& s) {
-    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 0, 10, 2, 1, 256, 0, 1, 0, 255, 0, 0, 255, 0, 0, 0); });
+    runStep(s, [](ImageEngine& e) {
+        ChannelArithmetic(e, {.mode = kArithmeticMode, .addend = 10, .multiplier = 2, .divisor = 1, .modulus = 256,
+                              .rotation = 1, .andMask = 255, .upperBound = 255});
+    });
 }
 void ChannelArithmeticHsv(benchmark::State& s) {
-    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 8, 3, 4, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    runStep(s, [](ImageEngine& e) {
+        ChannelArithmetic(e, {.channel = 8, .mode = kRepetitionMode, .periods = 4, .dose = 100});
+    });
 }
 void ChannelArithmeticBayer(benchmark::State& s) {
-    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 2, 2, 4, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    runStep(s, [](ImageEngine& e) {
+        ChannelArithmetic(e, {.mode = kDitheredLevelsMode, .method = 2, .levels = 4, .threshold = 128, .cellSize = 1});
+    });
 }
 void ChannelArithmeticFloydSteinberg(benchmark::State& s) {
-    runStep(s, [](ImageEngine& e) { ChannelArithmetic(e, 0, 2, 8, 2, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0); });
+    runStep(s, [](ImageEngine& e) {
+        ChannelArithmetic(e, {.mode = kDitheredLevelsMode, .method = 8, .levels = 2, .threshold = 128, .cellSize = 1});
+    });
 }
 
 BENCHMARK(BareStep)->Unit(benchmark::kMillisecond);

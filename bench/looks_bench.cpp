@@ -84,12 +84,18 @@ void LooksWaveformShift(benchmark::State& s) {
 BENCHMARK(LooksWaveformShift)->Unit(benchmark::kMillisecond);
 
 void LooksScatterPatternPoints(benchmark::State& s) {
-    runLook(s, [](ImageEngine& e) { ScatterPattern(e, 0, 1, 100, 0, 360, 0, 100, 0, 100, 0); });
+    runLook(s, [](ImageEngine& e) {
+        ScatterPattern(e, {.type = kBandsAcrossLines, .width = 1, .density = 100, .hue2 = 360, .saturation2 = 100,
+                           .lightness2 = 100});
+    });
 }
 BENCHMARK(LooksScatterPatternPoints)->Unit(benchmark::kMillisecond);
 
 void LooksScatterPatternRings(benchmark::State& s) {
-    runLook(s, [](ImageEngine& e) { ScatterPattern(e, 5, 16, 50, 0, 360, 0, 100, 0, 100, 0); });
+    runLook(s, [](ImageEngine& e) {
+        ScatterPattern(e, {.type = kBandRings, .width = 16, .density = 50, .hue2 = 360, .saturation2 = 100,
+                           .lightness2 = 100});
+    });
 }
 BENCHMARK(LooksScatterPatternRings)->Unit(benchmark::kMillisecond);
 

@@ -201,23 +201,36 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 // The arithmetic mode of ChannelArithmetic, its twelve operands in panel order.
 /* 15 calculations */ void Calculations(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    ChannelArithmetic(engine, pv.list(ChannelList), 0, pv(L_additive), pv(L_multiplier), pv(L_division),
-                      pv(L_remainderOfDivision), pv(L_bitShift), pv(L_bitRotate), pv(L_logicalOr), pv(L_logicalAnd),
-                      pv(L_exclusiveLogicalOr), pv(L_comparisonMaximum), pv(L_comparisonMinimum), pv(L_inversionBit),
-                      0, 0);
+    ChannelArithmetic(engine, {.channel = pv.list(ChannelList),
+                               .mode = kArithmeticMode,
+                               .addend = pv(L_additive),
+                               .multiplier = pv(L_multiplier),
+                               .divisor = pv(L_division),
+                               .modulus = pv(L_remainderOfDivision),
+                               .shift = pv(L_bitShift),
+                               .rotation = pv(L_bitRotate),
+                               .orMask = pv(L_logicalOr),
+                               .andMask = pv(L_logicalAnd),
+                               .xorMask = pv(L_exclusiveLogicalOr),
+                               .lowerBound = pv(L_comparisonMaximum),
+                               .upperBound = pv(L_comparisonMinimum),
+                               .bitReversal = pv(L_inversionBit)});
 }
 
 // Values below the threshold are inverted, or with "inversion" those above it.
 /* 16 invert colors */ void InvertColors(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t threshold = pv.ticked(L_inversion) ? pv(L_threshold) : -pv(L_threshold);
-    ChannelArithmetic(engine, pv.list(ChannelList), 1, threshold, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ChannelArithmetic(engine, {.channel = pv.list(ChannelList), .mode = kInversionMode, .threshold = threshold});
 }
 
 /* 17 color repetition */ void ColorRepetition(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    ChannelArithmetic(engine, pv.list(ChannelList), 3, pv(L_division), pv(L_phase), pv(L_dose), 0, 0, 0, 0, 0, 0, 0,
-                      0, 0, 0, 0);
+    ChannelArithmetic(engine, {.channel = pv.list(ChannelList),
+                               .mode = kRepetitionMode,
+                               .periods = pv(L_division),
+                               .phase = pv(L_phase),
+                               .dose = pv(L_dose)});
 }
 
 // Input and output levels of one block (the all-colours block for "RGB"), on
@@ -385,7 +398,12 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
     IA(engine, kInputSaturation) = -100;
     if (const int32_t noise = pv(L_noiseStrength)) SetInputNoise(engine, noise);
     CommitInputAdjustments(engine);
-    ChannelArithmetic(engine, 0, 2, method, 2, pv(L_threshold), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ChannelArithmetic(engine, {.channel = 0,
+                               .mode = kDitheredLevelsMode,
+                               .method = method,
+                               .levels = 2,
+                               .threshold = pv(L_threshold),
+                               .cellSize = 1});
 }
 
 // Levels of one channel by the chosen method; the threshold matters only to
@@ -399,8 +417,12 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
         SetInputNoise(engine, noise);
         CommitInputAdjustments(engine);
     }
-    ChannelArithmetic(engine, pv.list(ChannelList), 2, method, tone, pv(L_threshold), 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                      0);
+    ChannelArithmetic(engine, {.channel = pv.list(ChannelList),
+                               .mode = kDitheredLevelsMode,
+                               .method = method,
+                               .levels = tone,
+                               .threshold = pv(L_threshold),
+                               .cellSize = 1});
 }
 
 // The cast of the least saturated pixels removed. WhiteBalance takes its dose

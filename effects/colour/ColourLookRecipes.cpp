@@ -87,6 +87,10 @@ void Decadent(ImageEngine& engine, int32_t blur, int32_t corners, int32_t preset
     ApplyColourOp(engine, kNormal, amount, 0);
 }
 
+// Grey lines of random lightness, one band per line, masked in everywhere.
+constexpr ScatterPatternArguments kGreyLines{
+    .type = kBandPerLine, .width = 1, .density = 100, .hue2 = 360, .lightness2 = 100, .grey = 1};
+
 // One layer of pencil lines: the caller's first operation, a box mean of
 // radius d, the difference from it and a hard-light blend by hardlight percent.
 void SketchLayer(ImageEngine& engine, ColourOperation firstOp, int32_t firstAmount, int32_t hardlight, int32_t d) {
@@ -354,7 +358,7 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
     const Panel pv{panel};
     WaveformShift(engine, 0, 1, 0, 3, pv(L_strengthDistortion), 1, 0);
     AnalogBlock(pv, engine, kRadialColourOverlay);
-    ScatterPattern(engine, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1);
+    ScatterPattern(engine, kGreyLines);
     ApplyColourOp(engine, kOverlay, 50, 0);
     SP(engine, kSpeckleProbability) = 100;
     SP(engine, kSpeckleStrength) = pv(L_noiseStrength);
@@ -420,7 +424,7 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
     ShakeCopies(engine, 1, pv(L_distance), 100, 90, -1, 0, 0);
     ApplyColourOp(engine, kNormal, 66, 0);
     AnalogBlock(pv, engine, kRadialColour);
-    ScatterPattern(engine, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1);
+    ScatterPattern(engine, kGreyLines);
     ApplyColourOp(engine, kOverlay, 10, 0);
     ApplyColourOp(engine, kDiagonalStripes, 10, 2);
     BoxBlur(engine, 64, 100, 0, 0, 0);

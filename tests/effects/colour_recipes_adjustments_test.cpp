@@ -34,7 +34,7 @@ using namespace testing;  // the recipe expectations
 
 // A ChannelArithmetic step: channel, mode and the mode's parameters, the rest
 // of the fourteen parameters 0.
-Item ArithmeticStep(int32_t channel, int32_t mode, std::vector<int32_t> parameters) {
+Item ArithmeticStep(int32_t channel, ArithmeticMode mode, std::vector<int32_t> parameters) {
     Item step = Step(ChannelArithmetic, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     step.arguments = {channel, mode};
     step.arguments.insert(step.arguments.end(), parameters.begin(), parameters.end());
@@ -113,13 +113,13 @@ const std::vector<Row>& recipeRows() {
          {V(ChannelList, 4), V(L_additive, 15), V(L_multiplier, 3), V(L_division, 2), V(L_remainderOfDivision, 128),
           V(L_bitShift, -2), V(L_bitRotate, 3), V(L_logicalOr, 1), V(L_logicalAnd, 254), V(L_exclusiveLogicalOr, 7),
           V(L_comparisonMaximum, 10), V(L_comparisonMinimum, 240), V(L_inversionBit, 1)},
-         {ArithmeticStep(4, 0, {15, 3, 2, 128, -2, 3, 1, 254, 7, 10, 240, 1})}},
+         {ArithmeticStep(4, kArithmeticMode, {15, 3, 2, 128, -2, 3, 1, 254, 7, 10, 240, 1})}},
         {16, "without inversion: negative threshold", {V(ChannelList, 2), V(L_threshold, 128)},
-         {ArithmeticStep(2, 1, {-128})}},
+         {ArithmeticStep(2, kInversionMode, {-128})}},
         {16, "with inversion: positive threshold", {V(ChannelList, 2), V(L_threshold, 128), V(L_inversion, 1)},
-         {ArithmeticStep(2, 1, {128})}},
+         {ArithmeticStep(2, kInversionMode, {128})}},
         {17, "repetition", {V(ChannelList, 8), V(L_division, 5), V(L_phase, -30), V(L_dose, 60)},
-         {ArithmeticStep(8, 3, {5, -30, 60})}},
+         {ArithmeticStep(8, kRepetitionMode, {5, -30, 60})}},
         {18, "green block",
          {V(LevelChannelList, 2), V(L_inputLimitLower, 16), V(L_inputLimitUpper, 240), V(L_outputLimitLower, 32),
           V(L_outputLimitUpper, 200)},
@@ -191,15 +191,15 @@ const std::vector<Row>& recipeRows() {
         {32, "with noise", {V(DitherList, 8), V(L_threshold, 100), V(L_noiseStrength, 30)},
          {Inputs({{kInputSaturation, -100}, {kInputNoiseProbability, 100}, {kInputNoiseStrength, 30},
                   {kInputNoiseGreyness, 100}}),
-          ArithmeticStep(0, 2, {8, 2, 100, 1})}},
+          ArithmeticStep(0, kDitheredLevelsMode, {8, 2, 100, 1})}},
         {32, "without noise: grey input only", {V(DitherList, 1), V(L_threshold, 64)},
-         {Inputs({{kInputSaturation, -100}}), ArithmeticStep(0, 2, {1, 2, 64, 1})}},
+         {Inputs({{kInputSaturation, -100}}), ArithmeticStep(0, kDitheredLevelsMode, {1, 2, 64, 1})}},
         {33, "with noise",
          {V(L_tone, 4), V(L_threshold, 96), V(L_noiseStrength, 20), V(DitherList, 2), V(ChannelList, 4)},
          {Inputs({{kInputNoiseProbability, 100}, {kInputNoiseStrength, 20}, {kInputNoiseGreyness, 100}}),
-          ArithmeticStep(4, 2, {2, 4, 96, 1})}},
+          ArithmeticStep(4, kDitheredLevelsMode, {2, 4, 96, 1})}},
         {33, "without noise: no input adjustments", {V(L_tone, 3), V(ChannelList, 1)},
-         {ArithmeticStep(1, 2, {0, 3, 128, 1})}},
+         {ArithmeticStep(1, kDitheredLevelsMode, {0, 3, 128, 1})}},
         {34, "dose as the percent of the cast removed", {V(L_levelPosition, 45), V(L_dose, 50)},
          CountThenApply(Step(WhiteBalance, 45, 50))},
         {35, "blend mode 5, keeping luminance",

@@ -111,7 +111,8 @@ std::vector<uint32_t> ditherFlatGrey(int32_t method, int32_t grey, int32_t size)
     const uint32_t g = uint32_t(grey);
     const DibPtr input = createDib32(size, size, 0xFF000000u | g << 16 | g << 8 | g);
     SetFixedOrientation(engine);
-    ChannelArithmetic(engine, 0, 2, method, 2, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ChannelArithmetic(engine,
+                      {.mode = kDitheredLevelsMode, .method = method, .levels = 2, .threshold = 128, .cellSize = 1});
     return testing::pixelsOf(*ExecuteSteps(engine, input.get()));
 }
 
@@ -148,8 +149,40 @@ TEST(ChannelArithmeticDither, OneLevelLeavesThePictureAlone) {
     ImageEngine engine;
     engine.resetRun();
     const DibPtr input = testing::coordinatePicture(5, 4);
-    ChannelArithmetic(engine, 0, 2, 8, 1, 128, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ChannelArithmetic(engine, {.mode = kDitheredLevelsMode, .method = 8, .levels = 1, .threshold = 128, .cellSize = 1});
     EXPECT_EQ(testing::pixelsOf(*ExecuteSteps(engine, input.get())), testing::pixelsOf(*input));
+}
+
+// The named arguments land in the places of the chosen mode; every other
+// parameter is recorded as 0, whatever the fields of other modes hold.
+TEST(ChannelArithmeticArguments, EachModeRecordsItsFieldsInTheirPlaces) {
+    const ChannelArithmeticArguments all{.channel = 5, .addend = 1, .multiplier = 2, .divisor = 3, .modulus = 4,
+                                         .shift = 5, .rotation = 6, .orMask = 7, .andMask = 8, .xorMask = 9,
+                                         .lowerBound = 10, .upperBound = 11, .bitReversal = 12, .method = 13,
+                                         .levels = 14, .threshold = 15, .cellSize = 16, .periods = 17, .phase = 18,
+                                         .dose = 19};
+    struct Case {
+        ArithmeticMode mode;
+        std::vector<int32_t> recorded;  // channel, mode, p1..p14
+    } const cases[] = {
+        {kArithmeticMode, {5, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 0}},
+        {kInversionMode, {5, 1, 15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {kDitheredLevelsMode, {5, 2, 13, 14, 15, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {kRepetitionMode, {5, 3, 17, 18, 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ImageEngine engine;
+        engine.resetRun();
+        ChannelArithmeticArguments arguments = all;
+        arguments.mode = c.mode;
+        ChannelArithmetic(engine, arguments);
+        ASSERT_EQ(engine.run.steps.count, 1);
+        const StepRecord& record = engine.run.steps.records[0];
+        void (*const recorded)(ImageEngine&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                               int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) = ChannelArithmetic;
+        EXPECT_EQ(record.functions[16], reinterpret_cast<AnyStepFunction>(recorded)) << c.mode;
+        EXPECT_EQ(std::vector<int32_t>(record.arguments.begin(), record.arguments.end()), c.recorded) << c.mode;
+    }
 }
 
 }  // namespace

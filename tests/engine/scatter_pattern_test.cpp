@@ -89,10 +89,24 @@ TEST_F(RandomColourBands, BlendBandsWeighsNeighboursAndTables) {
     EXPECT_EQ(e.blue, 200);
 }
 
+TEST_F(RandomColourBands, NamedArgumentsAreRecordedInTheirPlaces) {
+    // Ten different values, so a field recorded in another's place shows.
+    ScatterPattern(engine, {.type = kBandDiamonds, .width = 2, .density = 3, .hue1 = 4, .hue2 = 5, .saturation1 = 6,
+                            .saturation2 = 8, .lightness1 = 9, .lightness2 = 10, .grey = 11});
+    ASSERT_EQ(engine.run.steps.count, 1);
+    const StepRecord& record = engine.run.steps.records[0];
+    void (*const recorded)(ImageEngine&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                           int32_t, int32_t) = ScatterPattern;
+    EXPECT_EQ(record.functions[10], reinterpret_cast<AnyStepFunction>(recorded));
+    EXPECT_EQ((std::vector<int32_t>(record.arguments.begin(), record.arguments.begin() + 10)),
+              (std::vector<int32_t>{7, 2, 3, 4, 5, 6, 8, 9, 10, 11}));
+}
+
 TEST_F(RandomColourBands, GreyLinesMaskEveryPixel) {
     const DibPtr input = coordinatePicture(5, 4);
     SetSeed(engine, 31);
-    ScatterPattern(engine, 1, 1, 100, 0, 360, 0, 0, 0, 100, 1);
+    ScatterPattern(engine,
+                   {.type = kBandPerLine, .width = 1, .density = 100, .hue2 = 360, .lightness2 = 100, .grey = 1});
     PushCallbackStep(engine, KeepMarkPlane, 0, 0);
     const DibPtr output = ExecuteSteps(engine, input.get());
     for (int y = 0; y < 4; ++y) {
@@ -107,14 +121,16 @@ TEST_F(RandomColourBands, GreyLinesMaskEveryPixel) {
 TEST_F(RandomColourBands, StripesAcrossTheLinesRepeatOnEveryLine) {
     const DibPtr input = coordinatePicture(9, 4);
     SetSeed(engine, 5);
-    ScatterPattern(engine, 2, 1, 100, 0, 360, 0, 100, 0, 100, 0);
+    ScatterPattern(engine, {.type = kBandsAcrossLinesOnce, .width = 1, .density = 100, .hue2 = 360, .saturation2 = 100,
+                            .lightness2 = 100});
     const DibPtr output = ExecuteSteps(engine, input.get());
     for (int y = 1; y < 4; ++y)
         for (int x = 0; x < 9; ++x) EXPECT_EQ(output->row(y)[x], output->row(0)[x]);
     // Type 0 renews its colours on every line.
     engine.resetRun();
     SetSeed(engine, 5);
-    ScatterPattern(engine, 0, 1, 100, 0, 360, 0, 100, 0, 100, 0);
+    ScatterPattern(engine, {.type = kBandsAcrossLines, .width = 1, .density = 100, .hue2 = 360, .saturation2 = 100,
+                            .lightness2 = 100});
     const DibPtr renewed = ExecuteSteps(engine, input.get());
     EXPECT_NE(std::vector<uint32_t>(renewed->row(0), renewed->row(0) + 9),
               std::vector<uint32_t>(renewed->row(1), renewed->row(1) + 9));
@@ -124,7 +140,8 @@ TEST_F(RandomColourBands, RingsAreCentredOnTheEffectCentre) {
     const DibPtr input = coordinatePicture(33, 33);
     SetSeed(engine, 8);
     UseAlpha(engine);
-    ScatterPattern(engine, 5, 16, 100, 0, 360, 100, 100, 50, 50, 0);
+    ScatterPattern(engine, {.type = kBandRings, .width = 16, .density = 100, .hue2 = 360, .saturation1 = 100,
+                            .saturation2 = 100, .lightness1 = 50, .lightness2 = 50});
     const DibPtr output = ExecuteSteps(engine, input.get());
     for (int d = 1; d <= 16; ++d) {
         const uint32_t right = output->row(16)[16 + d];
@@ -141,7 +158,8 @@ TEST_F(RandomColourBands, SameSeedSameBands) {
     for (int run = 0; run < 2; ++run) {
         engine.resetRun();
         SetSeed(engine, 113);
-        ScatterPattern(engine, 0, 3, 40, 30, 200, 20, 90, 30, 70, 0);
+        ScatterPattern(engine, {.type = kBandsAcrossLines, .width = 3, .density = 40, .hue1 = 30, .hue2 = 200,
+                                .saturation1 = 20, .saturation2 = 90, .lightness1 = 30, .lightness2 = 70});
         PushCallbackStep(engine, KeepMarkPlane, 0, 0);
         const std::vector<uint32_t> pixels = pixelsOf(*ExecuteSteps(engine, input.get()));
         if (run == 0) first = pixels;

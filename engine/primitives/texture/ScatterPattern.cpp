@@ -96,11 +96,19 @@ double bandPosition(int32_t type, int32_t i, int32_t lineIndex, const ExecutionC
 
 }  // namespace
 
+void ScatterPattern(ImageEngine& engine, const ScatterPatternArguments& a) {
+    ScatterPattern(engine, a.type, a.width, a.density, a.hue1, a.hue2, a.saturation1, a.saturation2, a.lightness1,
+                   a.lightness2, a.grey);
+}
+
 void ScatterPattern(ImageEngine& engine, int32_t type, int32_t width, int32_t density, int32_t hue1, int32_t hue2,
                     int32_t saturation1, int32_t saturation2, int32_t lightness1, int32_t lightness2, int32_t grey) {
     if (!engine.executing()) {
-        RecordStep(engine, ScatterPattern, kLineStep, type, width, density, hue1, hue2, saturation1, saturation2,
-                   lightness1, lightness2, grey);
+        // This overload, the one with integer arguments, is the recorded function.
+        void (*const self)(ImageEngine&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                           int32_t, int32_t) = ScatterPattern;
+        RecordStep(engine, self, kLineStep, type, width, density, hue1, hue2, saturation1, saturation2, lightness1,
+                   lightness2, grey);
         return;
     }
     RunBlock& run = engine.run;

@@ -23,6 +23,33 @@ namespace kestrova {
 void ScatterPattern(ImageEngine& engine, int32_t type, int32_t width, int32_t density, int32_t hue1, int32_t hue2,
                     int32_t saturation1, int32_t saturation2, int32_t lightness1, int32_t lightness2, int32_t grey);
 
+// The band types of ScatterPattern.
+enum ScatterBands : int32_t {
+    kBandsAcrossLines = 0,      // renewed every `width` lines, blended between renewals
+    kBandPerLine = 1,
+    kBandsAcrossLinesOnce = 2,  // one set of colours for all lines
+    kBandsDiagonal = 3,
+    kBandsOtherDiagonal = 4,
+    kBandRings = 5,             // 5..8 around the effect centre
+    kBandSquares = 6,
+    kBandDiamonds = 7,
+    kBandCrosses = 8,
+};
+
+// ScatterPattern's arguments by name, for call sites that read:
+//   ScatterPattern(engine, {.type = kBandPerLine, .width = 1, .density = 100, .hue2 = 360, .lightness2 = 100,
+//                           .grey = 1});
+// They are recorded as the ten integer arguments above, in their order.
+struct ScatterPatternArguments {
+    ScatterBands type = kBandsAcrossLines;
+    int32_t width = 0, density = 0;
+    int32_t hue1 = 0, hue2 = 0;
+    int32_t saturation1 = 0, saturation2 = 0;
+    int32_t lightness1 = 0, lightness2 = 0;
+    int32_t grey = 0;
+};
+void ScatterPattern(ImageEngine& engine, const ScatterPatternArguments& arguments);
+
 // A band's colour and mask.
 struct BandEntry {
     uint8_t blue, green, red, mask;

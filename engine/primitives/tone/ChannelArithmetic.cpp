@@ -212,6 +212,21 @@ void prepareLevels(ArithmeticTables& s, int32_t steps) {
 
 }  // namespace
 
+void ChannelArithmetic(ImageEngine& engine, const ChannelArithmeticArguments& a) {
+    std::array<int32_t, 14> p{};
+    switch (a.mode) {
+    case kArithmeticMode:
+        p = {a.addend,  a.multiplier, a.divisor,    a.modulus,    a.shift,      a.rotation,
+             a.orMask,  a.andMask,    a.xorMask,    a.lowerBound, a.upperBound, a.bitReversal};
+        break;
+    case kInversionMode: p = {a.threshold}; break;
+    case kDitheredLevelsMode: p = {a.method, a.levels, a.threshold, a.cellSize}; break;
+    case kRepetitionMode: p = {a.periods, a.phase, a.dose}; break;
+    }
+    ChannelArithmetic(engine, a.channel, a.mode, p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[8], p[9], p[10],
+                      p[11], p[12], p[13]);
+}
+
 void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32_t p1, int32_t p2, int32_t p3,
                        int32_t p4, int32_t p5, int32_t p6, int32_t p7, int32_t p8, int32_t p9, int32_t p10,
                        int32_t p11, int32_t p12, int32_t p13, int32_t p14) {
@@ -219,8 +234,10 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
         // Error diffusion carries each line's error to the next; every other
         // treatment works on each line alone.
         const StepShape shape = treatmentOf(mode, p1, p2) == kDiffusion ? kLineStep : kIndependentLineStep;
-        RecordStep(engine, ChannelArithmetic, shape, channel, mode, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11,
-                   p12, p13, p14);
+        // This overload, the one with integer arguments, is the recorded function.
+        void (*const self)(ImageEngine&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
+                           int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) = ChannelArithmetic;
+        RecordStep(engine, self, shape, channel, mode, p1, p2, p3, p4, p5, p6, p7, p8, p9, p10, p11, p12, p13, p14);
         return;
     }
     const ExecutionCursor& cursor = engine.run.cursor;

@@ -26,6 +26,32 @@ void ChannelArithmetic(ImageEngine& engine, int32_t channel, int32_t mode, int32
                        int32_t p4, int32_t p5, int32_t p6, int32_t p7, int32_t p8, int32_t p9, int32_t p10,
                        int32_t p11, int32_t p12, int32_t p13, int32_t p14);
 
+enum ArithmeticMode : int32_t {
+    kArithmeticMode = 0,
+    kInversionMode = 1,
+    kDitheredLevelsMode = 2,
+    kRepetitionMode = 3,
+};
+
+// ChannelArithmetic's arguments by name, for call sites that read:
+//   ChannelArithmetic(engine, {.channel = 4, .mode = kDitheredLevelsMode, .method = 8, .levels = 2,
+//                              .threshold = 128, .cellSize = 1});
+// The fields of the chosen mode are recorded in their places p1.. above; every
+// other parameter is recorded as 0.
+struct ChannelArithmeticArguments {
+    int32_t channel = 0;
+    ArithmeticMode mode = kArithmeticMode;
+    // kArithmeticMode, p1..p12.
+    int32_t addend = 0, multiplier = 0, divisor = 0, modulus = 0, shift = 0, rotation = 0;
+    int32_t orMask = 0, andMask = 0, xorMask = 0, lowerBound = 0, upperBound = 0, bitReversal = 0;
+    // kDitheredLevelsMode: p1 method, p2 levels, p3 threshold, p4 cellSize;
+    // kInversionMode: p1 threshold.
+    int32_t method = 0, levels = 0, threshold = 0, cellSize = 0;
+    // kRepetitionMode, p1..p3.
+    int32_t periods = 0, phase = 0, dose = 0;
+};
+void ChannelArithmetic(ImageEngine& engine, const ChannelArithmeticArguments& arguments);
+
 namespace channel_arithmetic {
 
 enum Space { kRgb, kYuv, kHsv };
