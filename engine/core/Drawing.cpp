@@ -89,9 +89,9 @@ void DrawMarker(const ImageDescriptor& picture, int32_t type, int32_t cx, int32_
     }
 }
 
-void BellTable(int32_t values[256], int32_t spec) {
-    const int32_t centre = spec & 0xFF;
-    const int32_t width = ((spec >> 16) & 0xFF) + 1;
+void BellTable(int32_t values[256], int32_t centreAndWidth) {
+    const int32_t centre = centreAndWidth & 0xFF;
+    const int32_t width = ((centreAndWidth >> 16) & 0xFF) + 1;
     for (int32_t i = 0; i < 256; ++i) {
         const int32_t k = std::max(width - std::abs(i - centre), 0);
         const int32_t q = 255 - k * 255 / width;

@@ -44,7 +44,8 @@ enum MarkerType : int32_t {
 void DrawMarker(const ImageDescriptor& picture, int32_t type, int32_t cx, int32_t cy, int32_t half,
                 PixelRecord& record);
 
-// A bell-shaped 256-entry table: centre spec & 0xFF, width ((spec >> 16) & 0xFF) + 1.
-void BellTable(int32_t values[256], int32_t spec);
+// A bell-shaped 256-entry table: centre centreAndWidth & 0xFF, width
+// ((centreAndWidth >> 16) & 0xFF) + 1.
+void BellTable(int32_t values[256], int32_t centreAndWidth);
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 // The post-stage block through RunPostStages: the colour stages on one pixel
-// with exact bytes, the designed stages by their role, the setters, the
-// MarkPlane filter and the pixel tagging.
+// with exact bytes, the three-parameter tone and difference-power stages by
+// what they do to a colour, the setters, the MarkPlane filter and the pixel
+// tagging.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -147,7 +148,7 @@ TEST(PostStages, ChannelSubstitutionPutsTheSourceInTheTarget) {
     }
 }
 
-TEST(PostStages, DesignedColourStagesDoTheirRoles) {
+TEST(PostStages, ToneTurnAndDifferencePowerMoveColoursTheirWay) {
     const Rgb p{200, 100, 50};
     // Three-parameter tone: chroma -100 is grey; a turn of 180 degrees swaps
     // the sign of the differences (an orange turns blue).

@@ -49,7 +49,7 @@ struct ExactCase {
     Rgb expected;
 };
 
-TEST(SecondNeighbourhood, SpecifiedTypesOnOnePixel) {
+TEST(SecondNeighbourhood, TypesWithTheirOwnArithmeticOnOnePixel) {
     const Rgb p{200, 100, 50};  // luma 124
     const std::vector<ExactCase> cases = {
         {"type 1 adds the luma edge", {1}, p, {-10, -20, -30, -40}, 0, {160, 60, 10}},
@@ -153,7 +153,7 @@ RoleResult runRole(const SecondWords& w) {
 int chroma(const Rgb& c) { return std::max({c.red, c.green, c.blue}) - std::min({c.red, c.green, c.blue}); }
 int lumaOfRgb(const Rgb& c) { return lumaOf(c.red, c.green, c.blue); }
 
-TEST(SecondNeighbourhood, NoDesignedTypeIsAPassThrough) {
+TEST(SecondNeighbourhood, NoColourLookOrTableDrivenTypeIsAPassThrough) {
     for (int32_t type = 2; type <= 45; ++type) {
         if (type == 6 || type == 31 || type == 38 || type == 39) continue;
         const RoleResult r = runRole({type});
