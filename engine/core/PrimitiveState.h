@@ -71,7 +71,7 @@ private:
 // length; a request that does not fit returns null.
 class LineScratch {
 public:
-    explicit LineScratch(const WorkArena& arena) : next_(arena.scratch()), end_(next_ + WorkArena::kScratchBytes) {}
+    explicit LineScratch(const WorkArena& arena) : next_(arena.scratch()), end_(next_ + arena.scratchBytes()) {}
 
     // count elements of T, aligned for T; null when the area is exhausted.
     template <class T>

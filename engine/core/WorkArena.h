@@ -10,7 +10,7 @@ namespace kestrova {
 
 // The engine's working memory: one block allocated once and kept for the
 // life of the process, so that a run allocates nothing per line. Layout:
-//   general scratch (8 MiB) | LineRing (17 lines) | output, auxiliary, operand,
+//   general scratch (8 MiB or more) | LineRing (17 lines) | output, auxiliary, operand,
 //   saved and extra line buffers | tail area for primitives | edge area.
 // Every line buffer holds lineCapacity() records: the longest line plus 8
 // records of padding on each side. The arena is sized for lines of 8,192
@@ -18,7 +18,11 @@ namespace kestrova {
 // before its run starts.
 class WorkArena {
 public:
+    // The general scratch area: 8 MiB, or 1 KiB per record of the longest
+    // line when that is more, so that arrays sized by the line (a box blur's
+    // 131 lines of history among them) fit however long the lines are.
     static constexpr size_t kScratchBytes = 8'388'608;
+    static constexpr size_t kScratchBytesPerRecord = 1024;
     static constexpr size_t kTailBytes = 98'304;
     static constexpr int kRingLines = 17;
     static constexpr int kLineBuffers = 5;
@@ -39,6 +43,7 @@ public:
     int32_t lineCapacity() const { return lineCapacity_; }
     uint8_t* base() const { return block_.get(); }
     uint8_t* scratch() const { return block_.get(); }
+    size_t scratchBytes() const { return scratchBytes_; }
     // Ring line k of 17 for lines of lineLength pixels (each lineLength + 16 records).
     PixelRecord* ringLine(int k, int32_t lineLength) const {
         return ring() + static_cast<size_t>(k) * (lineLength + 16);
@@ -54,13 +59,14 @@ public:
     uint8_t* edgeArea() const { return tail() + kTailBytes; }
 
 private:
-    PixelRecord* ring() const { return reinterpret_cast<PixelRecord*>(block_.get() + kScratchBytes); }
+    PixelRecord* ring() const { return reinterpret_cast<PixelRecord*>(block_.get() + scratchBytes_); }
     PixelRecord* lineBuffer(int i) const {
         return ring() + static_cast<size_t>(kRingLines + i) * lineCapacity_;
     }
 
     std::unique_ptr<uint8_t[]> block_;
     int32_t lineCapacity_ = 0;
+    size_t scratchBytes_ = 0;
 };
 
 // The process-wide arena, allocated on first use and never freed.

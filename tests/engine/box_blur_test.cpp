@@ -71,6 +71,16 @@ TEST_F(BoxBlurTest, MinusHundredIsTheMeanOfTheWindowInsideThePicture) {
     }
 }
 
+// Lines of 17,000 pixels: the history of 131 lines outgrows an 8 MiB scratch
+// area, which grows with the lines instead of running out.
+TEST(BoxBlurLongLines, HistoryFitsLinesLongerThanTheUsualArena) {
+    WorkArena arena;
+    ImageEngine longLines(arena);
+    const DibPtr input = variedPicture(17000, 3);
+    EXPECT_EQ(runRecorded(longLines, *input, [](ImageEngine& e) { BoxBlur(e, 1, -100, 0, 0, 0); }),
+              windowMeanReference(*input, 1, 1));
+}
+
 TEST_F(BoxBlurTest, PositiveAmountPushesAwayFromTheMean) {
     const DibPtr input = variedPicture(4, 3);
     const std::vector<uint32_t> mean = windowMeanReference(*input, 1, 1);
