@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/Icons.h"
 #include "app/KestrovaDlg.h"
@@ -150,18 +152,49 @@ void CMFCKestrovaDlg::openPicture() {
 
 void CMFCKestrovaDlg::savePicture() {
     const HeldPicture* current = store_.current();
-    if (applying_ || !current) return;
+    if (applying_ || saving_ || !current) return;
     const std::string suggested = suggestedSaveName(current->record.name);
     const std::string path = saveFileName ? saveFileName(suggested) : defaultSaveFileName(this, suggested);
     if (path.empty()) return;
-    WaitCursor wait;
     // The result of the last Apply while the preview shows it, else the
     // current picture; either is written at the current picture's own size.
     const HeldPicture* result = previewShowsResult_ ? store_.findHandle(lastResult_) : nullptr;
-    const Dib& picture = result ? *result->bitmap : *current->bitmap;
-    std::string reason;
-    if (!kestrova::savePicture(path, picture, current->record, imaging.scaling, reason))
-        sayInStatus(labelString(&L_saveFailed) + ": " + path + " (" + reason + ")");
+    std::shared_ptr<const Dib> picture = copyDib(result ? *result->bitmap : *current->bitmap);
+    if (!picture) {
+        sayInStatus(labelString(&L_saveFailed) + ": " + path + " (out of memory)");
+        return;
+    }
+    saving_ = true;
+    savePath_ = path;
+    progress_->setRange(0, 0);  // busy: the encoder cannot say how far it is
+    progress_->show();
+    statusRefresh();
+    saveWatcher_ = new QFutureWatcher<SaveOutcome>(this);
+    connect(saveWatcher_, &QFutureWatcherBase::finished, this, &CMFCKestrovaDlg::finishSave);
+    saveWatcher_->setFuture(QtConcurrent::run(
+        [path, picture, record = current->record, scaling = imaging.scaling] {
+            SaveOutcome outcome;
+            outcome.saved = kestrova::savePicture(path, *picture, record, scaling, outcome.reason);
+            return outcome;
+        }));
+}
+
+void CMFCKestrovaDlg::finishSave() {
+    const SaveOutcome outcome = saveWatcher_->result();
+    saveWatcher_->deleteLater();
+    saveWatcher_ = nullptr;
+    saving_ = false;
+    progress_->hide();
+    progress_->setRange(0, 1);
+    if (!outcome.saved) sayInStatus(labelString(&L_saveFailed) + ": " + savePath_ + " (" + outcome.reason + ")");
+    statusRefresh();
+    emit saveFinished();
+    // A close asked for while saving happens now, unless the save failed
+    // and the picture is still to be saved.
+    if (closeAfterSave_) {
+        closeAfterSave_ = false;
+        if (outcome.saved) close();
+    }
 }
 
 // The current picture goes to the clipboard at its own size, as an image

@@ -59,6 +59,8 @@ CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& 
 }
 
 CMFCKestrovaDlg::~CMFCKestrovaDlg() {
+    // A save under way is finished, so the file is whole.
+    if (saveWatcher_) saveWatcher_->waitForFinished();
     if (worker_.joinable()) {
         abort_ = true;
         worker_.join();
@@ -304,7 +306,7 @@ void CMFCKestrovaDlg::statusRefresh() {
     const bool held = current != nullptr;
     const bool savable = held && overlayColour_ != 255;
 
-    saveAction_->setEnabled(savable);
+    saveAction_->setEnabled(savable && !saving_);
     copyAction_->setEnabled(held);
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     pasteAction_->setEnabled(clipboard && clipboard->hasImage());
@@ -326,8 +328,9 @@ void CMFCKestrovaDlg::statusRefresh() {
 
     categoryTabs_->setEnabled(held);
     resetButton_->setEnabled(held);
-    applyButton_->setEnabled(held && selectedEffectAvailable() && !applying_);
-    saveButton_->setEnabled(savable);
+    // Apply and Save show their progress in the same place.
+    applyButton_->setEnabled(held && selectedEffectAvailable() && !applying_ && !saving_);
+    saveButton_->setEnabled(savable && !saving_);
 
     const PickPoint marker{picked_[0], picked_[1]};
     preview_->setMarker(hasPick_ ? &marker : nullptr);
@@ -344,6 +347,11 @@ void CMFCKestrovaDlg::reject() {}
 
 void CMFCKestrovaDlg::closeEvent(QCloseEvent* event) {
     if (applying_) {
+        event->ignore();
+        return;
+    }
+    if (saving_) {
+        closeAfterSave_ = true;
         event->ignore();
         return;
     }

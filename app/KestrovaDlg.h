@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <QDialog>
+#include <QFutureWatcher>
 
 #include "app/PickPoint.h"
 #include "app/PictureStore.h"
@@ -61,6 +62,7 @@ public:
     // Starts Apply; applyFinished is emitted when it has ended.
     void apply();
     bool applying() const { return applying_; }
+    bool saving() const { return saving_; }
     // Stops a running Apply between two lines.
     void abortApply() { abort_ = true; }
     // One step of the thumbnail renderer: at most one thumbnail of a visible
@@ -68,7 +70,9 @@ public:
     void thumbnailTick();
     void statusRefresh();
 
-    // The commands of the buttons, tabs, lists and menu.
+    // The commands of the buttons, tabs, lists and menu. Save asks for the
+    // name and writes the file on a worker; saveFinished is emitted when it
+    // has ended.
     void openPicture();
     void savePicture();
     void copyPicture();
@@ -101,6 +105,7 @@ public:
 
 signals:
     void applyFinished();
+    void saveFinished();
 
 protected:
     void reject() override;
@@ -122,6 +127,7 @@ private:
     void showInPreview(const Dib* picture);
     void peekFullScreen(const Dib* picture);
     void showAbout();
+    void finishSave();
     void sayInStatus(const std::string& text);
     // ProcessingCycle.cpp
     void finishApply();
@@ -183,6 +189,17 @@ private:
     std::thread worker_;
     DibPtr applyOutput_;  // written by the worker, read after it is joined
     std::chrono::steady_clock::time_point applyStart_;
+
+    // Save on a worker, from a copy of the picture, so the window stays live
+    // and nothing it does can take the picture away from the save.
+    struct SaveOutcome {
+        bool saved = false;
+        std::string reason;
+    };
+    bool saving_ = false;
+    bool closeAfterSave_ = false;  // the window was closed while saving
+    std::string savePath_;
+    QFutureWatcher<SaveOutcome>* saveWatcher_ = nullptr;
 };
 
 }  // namespace kestrova

@@ -68,7 +68,7 @@ void CMFCKestrovaDlg::processingCycle() {
 // the abort: Escape or the right mouse button.
 void CMFCKestrovaDlg::apply() {
     const HeldPicture* current = store_.current();
-    if (applying_ || panel_.mode != kRunMode || !current || !selectedEffectAvailable()) return;
+    if (applying_ || saving_ || panel_.mode != kRunMode || !current || !selectedEffectAvailable()) return;
     applyStart_ = std::chrono::steady_clock::now();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progressTotal_ = 1;

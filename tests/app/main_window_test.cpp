@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -15,6 +17,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #include "app/EffectList.h"
 #include "app/KestrovaApp.h"
@@ -110,6 +114,14 @@ protected:
         QPushButton* apply = control<QPushButton>(*dialog, 1);
         ASSERT_TRUE(apply->isEnabled());
         QTest::mouseClick(apply, Qt::LeftButton);
+        ASSERT_TRUE(finished.wait(20000));
+    }
+
+    // Save runs on a worker; this waits for it to end.
+    void saveAndWait() {
+        QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::saveFinished);
+        dialog->savePicture();
+        ASSERT_TRUE(dialog->saving());
         ASSERT_TRUE(finished.wait(20000));
     }
 
@@ -314,13 +326,52 @@ TEST_F(MainWindow, SaveWritesTheOriginalSizeAndSaysWhenItFails) {
         suggested = name;
         return target;
     };
-    dialog->savePicture();
+    saveAndWait();
     EXPECT_EQ(suggested, std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png");
     EXPECT_EQ(QImage(QString::fromStdString(target)).size(), QSize(451, 300));
 
     dialog->saveFileName = [&](const std::string&) { return folder.filePath("no/such/folder/out.png").toStdString(); };
-    dialog->savePicture();
+    saveAndWait();
     EXPECT_TRUE(status().startsWith("Could Not Save")) << status().toStdString();
+}
+
+// While the file is written the window takes input and shows a busy bar over
+// the status line; Save and Apply wait, and a close waits for the save.
+TEST_F(MainWindow, SaveWritesOnAWorkerWhileTheWindowStaysLive) {
+    start();
+    QTemporaryDir folder;
+    const QString target = folder.filePath("out.png");
+    dialog->saveFileName = [&](const std::string&) { return target.toStdString(); };
+    QProgressBar* progress = control<QProgressBar>(*dialog, 1081);
+    QPushButton* save = control<QPushButton>(*dialog, 1091);
+    QPushButton* apply = control<QPushButton>(*dialog, 1);
+    const QString statusBefore = status();
+
+    QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::saveFinished);
+    QTest::mouseClick(save, Qt::LeftButton);
+    ASSERT_TRUE(dialog->saving());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_FALSE(apply->isEnabled());
+    dialog->apply();
+    EXPECT_FALSE(dialog->applying()) << "Apply waits for the save";
+    effectList()->setCurrentRow(1);  // the window still answers
+    EXPECT_EQ(dialog->panel().category().selected, 1);
+    EXPECT_FALSE(dialog->close()) << "the window stays until the file is whole";
+
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_FALSE(dialog->saving());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(status(), statusBefore) << "a save that worked says nothing";
+    EXPECT_FALSE(dialog->isVisible()) << "the close asked for during the save";
+    // Pixels only: the photo's colour profile is not carried over.
+    const QImage written = QImage(target).convertToFormat(QImage::Format_ARGB32);
+    const QImage original = QImage(QString::fromStdString(photo("chelsea.png"))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(written.size(), original.size());
+    for (int y = 0; y < original.height(); ++y)
+        ASSERT_EQ(std::memcmp(written.constScanLine(y), original.constScanLine(y), size_t(original.width()) * 4), 0)
+            << "row " << y;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.png"}) << "no temporary file is left";
 }
 
 TEST_F(MainWindow, CopyAndPasteGoThroughTheClipboard) {
