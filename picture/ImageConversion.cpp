@@ -22,13 +22,14 @@ DibPtr dibFromImage(const QImage& image) {
     if (converted.isNull()) return nullptr;
     DibPtr picture = createDib32(converted.width(), converted.height(), kDibNoFill);
     if (!picture) return nullptr;
+    const int32_t width = picture->width;
     for (int32_t y = 0; y < picture->height; ++y) {
         const auto* from = reinterpret_cast<const uint32_t*>(converted.constScanLine(y));
         uint32_t* to = picture->row(y);
         if (opaqueWords) {
-            for (int32_t x = 0; x < picture->width; ++x) to[x] = from[x] | 0xFF000000u;
+            for (int32_t x = 0; x < width; ++x) to[x] = from[x] | 0xFF000000u;
         } else {
-            std::memcpy(to, from, size_t(picture->width) * 4);
+            std::memcpy(to, from, size_t(width) * 4);
         }
     }
     return picture;
