@@ -64,6 +64,27 @@ void AnalogBlock(const Panel& pv, ImageEngine& engine, ColourOperation vignette)
     AnalogGlow(engine, pv(L_diffusionLight), pv(L_fourCorners), vignette);
 }
 
+// One word of a channel tone block and its value.
+struct BlockWord {
+    ToneBlockWord word;
+    int32_t value;
+};
+
+// A faded pass of the print looks: a one-pass blur, one curve word in each of
+// the red, green and blue blocks (moved between the channels by the preset),
+// a saturation change and dark corners.
+void PrintPass(const Panel& pv, ImageEngine& engine, BlockWord red, BlockWord green, BlockWord blue,
+               int32_t saturation) {
+    TentBlur(engine, pv(L_outOfFocus), kOnePassTent, 0);
+    SP(engine, stageWord(kRedBlock, red.word)) = red.value;
+    SP(engine, stageWord(kGreenBlock, green.word)) = green.value;
+    SP(engine, stageWord(kBlueBlock, blue.word)) = blue.value;
+    PermuteChannelBlocks(engine, pv(L_preset));
+    SP(engine, kSaturationSecond) = saturation;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kRadialColourOverlay, pv(L_fourCorners), kBlack);
+}
+
 // Faded colours of an old print: blurred (blur > 0), sharpened (blur < 0) or
 // copied; washed-out saturation, a colour cast by channel preset, flatter
 // contrast, dark corners; mixed in by amount percent.
@@ -251,14 +272,7 @@ void SkyLook(const Panel& pv, ImageEngine& engine, int32_t contrast, int32_t con
 /* 57 vintage */ void Vintage(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     for (int32_t pass = 0; pass < 2; ++pass) {
-        TentBlur(engine, pv(L_outOfFocus), kOnePassTent, 0);
-        SP(engine, stageWord(kRedBlock, kLinearCurve)) = 50;
-        SP(engine, stageWord(kGreenBlock, kContrastCurve)) = 30;
-        SP(engine, stageWord(kBlueBlock, kGainCurve)) = -30;
-        PermuteChannelBlocks(engine, pv(L_preset));
-        SP(engine, kSaturationSecond) = -30;
-        RunPostStages(engine, 0);
-        ApplyColourOp(engine, kRadialColourOverlay, pv(L_fourCorners), kBlack);
+        PrintPass(pv, engine, {kLinearCurve, 50}, {kContrastCurve, 30}, {kGainCurve, -30}, -30);
         ApplyColourOp(engine, kExponentContrastTone, 50, 50);
         ApplyColourOp(engine, kNormal, 75, 0);
     }
@@ -288,14 +302,7 @@ void SkyLook(const Panel& pv, ImageEngine& engine, int32_t contrast, int32_t con
     SP(engine, kSpeckleGreyness) = 100;
     RunPostStages(engine, 0);
     for (int32_t pass = 0; pass < 2; ++pass) {
-        TentBlur(engine, pv(L_outOfFocus), kOnePassTent, 0);
-        SP(engine, stageWord(kRedBlock, kContrastCurve)) = 10;
-        SP(engine, stageWord(kGreenBlock, kLinearCurve)) = 100;
-        SP(engine, stageWord(kBlueBlock, kGainCurve)) = -30;
-        PermuteChannelBlocks(engine, pv(L_preset));
-        SP(engine, kSaturationSecond) = -33;
-        RunPostStages(engine, 0);
-        ApplyColourOp(engine, kRadialColourOverlay, pv(L_fourCorners), kBlack);
+        PrintPass(pv, engine, {kContrastCurve, 10}, {kLinearCurve, 100}, {kGainCurve, -30}, -33);
     }
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_opacity), 0);
 }
