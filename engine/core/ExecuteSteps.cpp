@@ -247,7 +247,10 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
         c.stepCalled = 1;
     }
     runStages(engine, record);
-    if (record.writeBackFlag) WriteRectangle(run.output, x, y, c.extentX, c.extentY, run.lines.output);
+    if (record.writeBackFlag) {
+        if (run.bandOutput.pixels) WriteLineOver(run.bandOutput, run.stepInput, x, y, c.extentX, c.extentY, run.lines.output);
+        else WriteRectangle(run.output, x, y, c.extentX, c.extentY, run.lines.output);
+    }
     if (c.stepCalled) {
         c.firstLineOfRun = 0;
         c.firstLineOfStep = 0;
@@ -258,9 +261,9 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
 // start of a band costs little, short enough that threads finish together.
 constexpr int32_t kBandLines = 16;
 
-bool RunsInBands(const StepRecord& record) {
-    return record.independentLines && !record.cellMode() && ColourOpsAreLineLocal(record) &&
-           StagesAreLineLocal(record);
+bool RunsInBands(const RunBlock& run, const StepRecord& record) {
+    return record.independentLines && !record.cellMode() && run.output.segmentTrim == 0 &&
+           ColourOpsAreLineLocal(record) && StagesAreLineLocal(record);
 }
 
 // A thread's own engine: its WorkArena holds its LineRing, line buffers,
@@ -318,19 +321,34 @@ bool prepareWorker(BandWorker& worker, const ImageEngine& engine) {
 
 // Runs a step whose lines are independent: the calling thread runs the first
 // line (which builds the step's tables), then every thread takes bands of
-// lines until none is left. The ring reads a copy of the picture as it was
-// before the step, so the result is the same however the lines are shared.
-// False when the run is to stop (aborted).
+// lines until none is left. The lines are written into the spare picture
+// while the LineRing reads the output picture as it was before the step; the
+// two then trade their pixels. So no thread sees a line another one wrote,
+// and the result is the same however the lines are shared. False when the
+// run is to stop (aborted).
 bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int32_t threads,
                 const ProgressHooks& hooks) {
     RunBlock& run = engine.run;
     ExecutionCursor& c = run.cursor;
-    if (!record.inputAdjustments[0]) {
-        std::memcpy(run.stepInputPicture->pixels.get(), run.outputPicture->pixels.get(),
-                    size_t(run.output.width) * size_t(run.output.height) * sizeof(uint32_t));
-        fillDescriptor(run.stepInput, run.stepInputPicture);
-        run.stepInput.colourOnly = run.output.colourOnly;
+    run.stepInput = run.output;
+    if (record.writeBackFlag) {
+        fillDescriptor(run.bandOutput, run.spareOutputPicture);
+        run.bandOutput.colourOnly = run.output.colourOnly;
+        run.bandOutput.markPlane = run.output.markPlane;
     }
+    // Whatever way the step ends, the finished lines are in the output picture.
+    struct TradeBack {
+        RunBlock& run;
+        ~TradeBack() {
+            if (!run.bandOutput.pixels) return;
+            std::swap(run.outputPicture->pixels, run.spareOutputPicture->pixels);
+            const int32_t colourOnly = run.output.colourOnly;
+            fillDescriptor(run.output, run.outputPicture);
+            run.output.colourOnly = colourOnly;
+            run.bandOutput = ImageDescriptor{};
+            run.stepInput = run.output;
+        }
+    } tradeBack{run};
     runLine(engine, record, 0, true, adjust);
     if (engine.abortRequested && engine.abortRequested()) return false;
     callHook(hooks, hooks.lineDone);
@@ -433,20 +451,20 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         run.markPlane = run.markLine = nullptr;
         run.copyAPicture = run.copyBPicture = run.outputPicture = nullptr;
         run.source = run.output = run.copyA = run.copyB = ImageDescriptor{};
-        run.stepInputPicture = nullptr;
-        run.stepInput = ImageDescriptor{};
+        run.spareOutputPicture = nullptr;
+        run.stepInput = run.bandOutput = ImageDescriptor{};
         c.executing = 0;  // no primitive may work on lines that are gone
     };
 
     const int32_t threads = engine.threads > 0 ? engine.threads : ExecutionThreads();
-    // A step whose lines run in bands reads a copy of the picture from before
-    // the step (made when the first such step comes), so that no thread sees a
-    // line another thread already wrote.
-    DibPtr stepInput;
+    // The picture a step whose lines run in bands writes into (made when the
+    // first such step comes).
+    DibPtr spareOutput;
     auto bandsPossible = [&](const StepRecord& record) {
-        if (threads < 2 || c.lineCount <= kBandLines || !RunsInBands(record)) return false;
-        if (!stepInput && (stepInput = createDib32(width, height, kDibNoFill))) run.stepInputPicture = stepInput.get();
-        return stepInput != nullptr;
+        if (threads < 2 || c.lineCount <= kBandLines || !RunsInBands(run, record)) return false;
+        if (!spareOutput && (spareOutput = createDib32(width, height, kDibNoFill)))
+            run.spareOutputPicture = spareOutput.get();
+        return spareOutput != nullptr;
     };
 
     int32_t orientation = run.settings.columnsFirst ? 1 : 0;

@@ -113,10 +113,12 @@ struct RunBlock {
     PixelRecord pickedColour;
     ImageDescriptor source, output, copyA, copyB;
     // What the LineRing reads when a step does not read the source: the
-    // output picture, or for a step whose lines run in bands a copy of it
-    // taken before the step.
+    // output picture as it was before the step.
     ImageDescriptor stepInput;
-    Dib* stepInputPicture;
+    // Where a step whose lines run in bands writes them (the spare picture,
+    // which then trades pixels with the output picture); unset otherwise.
+    ImageDescriptor bandOutput;
+    Dib* spareOutputPicture;
     ProcessRegion region;
     Dib* outputPicture;
     Dib* copyAPicture;

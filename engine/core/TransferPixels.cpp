@@ -314,6 +314,23 @@ void WriteRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t widt
     TransferRectangle(d, kTransferRectangle | kTransferWrite | kTransferAdvance, x, y, width, height, line);
 }
 
+void WriteLineOver(const ImageDescriptor& d, const ImageDescriptor& before, int32_t x, int32_t y, int32_t width,
+                   int32_t height, PixelRecord* line) {
+    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(d.width);
+    const ptrdiff_t stride = width == 1 ? d.width : 1;
+    const int32_t n = width * height;
+    const uint32_t keep = keptBits(d);
+    uint32_t* to = d.pixels + index;
+    const uint32_t* from = before.pixels + index;
+    for (int32_t i = 0; i < n; ++i, to += stride, from += stride) {
+        *to = writtenWord(*from, line[i], kWriteReplace, keep);
+        finishWritten(line[i], 1);
+    }
+    if (d.markPlane) {
+        for (int32_t i = 0; i < n; ++i) d.markPlane[index + i * stride] |= 0x80;
+    }
+}
+
 void FillRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t width, int32_t height,
                    PixelRecord& record) {
     TransferRectangle(d, kTransferRectangle | kTransferWrite, x, y, width, height, &record);

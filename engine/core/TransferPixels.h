@@ -59,6 +59,13 @@ void ReadRectangle(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t
                    PixelRecord* line);
 void WriteRectangle(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t width, int32_t height,
                     PixelRecord* line);
+// Writes a whole line of the picture (a row when height is 1, a column when
+// width is 1, lying inside the picture) as WriteRectangle would write it over
+// the pixels of before: the bits a write keeps come from before, the rest
+// from the records. Lets a step write its lines into a picture other than the
+// one its LineRing reads.
+void WriteLineOver(const ImageDescriptor& picture, const ImageDescriptor& before, int32_t x, int32_t y, int32_t width,
+                   int32_t height, PixelRecord* line);
 // Writes one record to every pixel of the rectangle.
 void FillRectangle(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t width, int32_t height,
                    PixelRecord& record);
