@@ -72,6 +72,16 @@ Items SketchLayer(ColourOperation firstOp, int32_t firstAmount, int32_t hardligh
             Op(kHardLight | kOperandMarkGrey | kDestinationSaved, hardlight, 0)};
 }
 
+// The scratches and dust of "old footage", before its print look.
+Items ScratchesAndDust(int32_t lines, int32_t lineConcentration, int32_t pointConcentration) {
+    return {Step(FilmScratches, lines, lineConcentration), Step(MaximumFilter, 2, 100),
+            Step(WindowMean, 2, -84, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
+            Step(RenderNoiseLayer, 7, 0, 0), Op(kChannelOutputRange, 64, 255),
+            Step(WindowMean, 2, 1600, kWindowPerChannel, 0), Op(kSoftLight | kOperandMarkGrey, pointConcentration, 0),
+            Step(WindowMean, 1, -75, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
+            Op(kNormal | kOperandSource, 0, 0)};
+}
+
 const Row kRows[] = {
     {46, "three layers at radius x1, x2, x4; the last screen op writes with other bits",
      {V(L_radius, 3), V(L_hardlight, 70), V(L_screen, 40)},
@@ -218,22 +228,12 @@ const Row kRows[] = {
     {66, "\"decadent color\" off: the print look at amount 0",
      {V(L_numberOfLines, 30), V(L_lineConcentration, 80), V(L_pointConcentration, 40), V(L_dose, 70),
       V(L_random, 12), V(L_decadentColor, 0)},
-     Items{Step(FilmScratches, 30, 80), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kWindowPerChannel, 0),
-           Op(kLumaToMarkPlane, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(kChannelOutputRange, 64, 255),
-           Step(WindowMean, 2, 1600, kWindowPerChannel, 0), Op(kSoftLight | kOperandMarkGrey, 40, 0),
-           Step(WindowMean, 1, -75, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
-           Op(kNormal | kOperandSource, 0, 0)} +
-         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 0) +
+     ScratchesAndDust(30, 80, 40) + Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 0) +
          Items{Op(kScreen | kExchangeLines | kOperandMarkGrey, 70, 0)},
      {.seed = 12, .background = -1, .columnsFirst = 1}},
     {66, "\"decadent color\" on: the print look at the dose",
      {V(L_dose, 40)},
-     Items{Step(FilmScratches, 10, 50), Step(MaximumFilter, 2, 100), Step(WindowMean, 2, -84, kWindowPerChannel, 0),
-           Op(kLumaToMarkPlane, 100, 0), Step(RenderNoiseLayer, 7, 0, 0), Op(kChannelOutputRange, 64, 255),
-           Step(WindowMean, 2, 1600, kWindowPerChannel, 0), Op(kSoftLight | kOperandMarkGrey, 70, 0),
-           Step(WindowMean, 1, -75, kWindowPerChannel, 0), Op(kLumaToMarkPlane, 100, 0),
-           Op(kNormal | kOperandSource, 0, 0)} +
-         Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 40) +
+     ScratchesAndDust(10, 50, 70) + Decadent(Step(GaussianBlur, 100), kDecadentWords, 50, 40) +
          Items{Op(kScreen | kExchangeLines | kOperandMarkGrey, 40, 0)},
      {.seed = 50, .background = -1, .columnsFirst = 1}},
     {67, "deterioration x 50 / 6 truncates (250 / 6 = 41); seed random x 113",
