@@ -40,7 +40,11 @@ bool writeChunk(QIODevice& device, const char (&type)[5], const unsigned char* d
     unsigned char head[8], tail[4];
     putBigEndian(head, uint32_t(size));
     std::memcpy(head + 4, type, 4);
-    putBigEndian(tail, libdeflate_crc32(libdeflate_crc32(0, head + 4, 4), data, size));
+    // The CRC covers the type and the data; an empty chunk (IEND) adds
+    // nothing, and a null pointer would restart the CRC.
+    uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+    if (size > 0) crc = libdeflate_crc32(crc, data, size);
+    putBigEndian(tail, crc);
     return writeAll(device, head, 8) && writeAll(device, data, size) && writeAll(device, tail, 4);
 }
 
@@ -107,8 +111,7 @@ bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
     bool written = writeAll(device, kSignature, sizeof kSignature) && writeChunk(device, "IHDR", header, sizeof header);
     for (size_t at = 0; written && at < compressedBytes; at += kIdatBytes)
         written = writeChunk(device, "IDAT", compressed.get() + at, std::min(kIdatBytes, compressedBytes - at));
-    static constexpr unsigned char kNoData[1] = {};  // a null pointer would restart the CRC
-    if (!written || !writeChunk(device, "IEND", kNoData, 0)) {
+    if (!written || !writeChunk(device, "IEND", nullptr, 0)) {
         reason = device.errorString().toStdString();
         if (reason.empty()) reason = "cannot write the file";
         return false;

@@ -403,6 +403,12 @@ TEST_F(PictureFiles, SavedPngHoldsStraightRgbaAndReadsBackExactly) {
     png.read(header, sizeof header);
     EXPECT_EQ(header[24], 8) << "8 bits a channel";
     EXPECT_EQ(header[25], 6) << "red, green, blue and alpha";
+    // Every chunk's CRC is checked by readers; the empty end chunk's is the
+    // CRC of its type alone.
+    png.seekg(-12, std::ios::end);
+    char end[12] = {};
+    png.read(end, sizeof end);
+    EXPECT_EQ(std::string(end, sizeof end), std::string("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
 
     const QImage saved = QImage(QString::fromStdString(file("few.png"))).convertToFormat(QImage::Format_RGBA8888);
     ASSERT_EQ(saved.size(), QSize(3, 2));
