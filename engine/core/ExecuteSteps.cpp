@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <mutex>
 #include <new>
 #include <numbers>
 #include <thread>
 #include <vector>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/ExecutionThreads.h"
 #include "engine/core/TransferPixels.h"
@@ -116,7 +116,7 @@ void startStep(RunBlock& run, bool columns) {
 void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t distance, bool adjust) {
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    const ImageDescriptor& from = record.inputAdjustments[0] ? run.source : run.stepInput;
+    const ImageDescriptor& from = record.inputAdjustments[kInputReadSource] ? run.source : run.stepInput;
     PixelRecord* line = run.lines.ring[k];
     const int32_t n = c.lineLength + 16;
     if (c.columns) TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX + distance, c.lineStartY - 8, 1, n, line);

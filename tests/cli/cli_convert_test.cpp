@@ -71,6 +71,8 @@ TEST_F(CliConvert, ExitCodesAndOneLineErrors) {
         {"convert " + std::string(KESTROVA_TEST_DATA) + "/bad/png_index_past_palette.png " + file("o.png"), 3,
          "png_index_past_palette.png: damaged PNG file (pixel index 7 past the end of the 2-colour palette)"},
         {"convert " + photo + " " + file("no/such/folder/o.png"), 4, file("no/such/folder/o.png")},
+        {"--threads 0 convert " + photo + " " + file("o.png"), 2, "--threads"},
+        {"convert " + photo + " " + file("o.png") + " --threads", 2, "--threads"},
     };
     for (const Row& r : rows) {
         const Result result = run(r.arguments);
@@ -82,6 +84,20 @@ TEST_F(CliConvert, ExitCodesAndOneLineErrors) {
     }
     EXPECT_EQ(run("--help").code, 0);
     EXPECT_EQ(run("convert --help").code, 0);
+}
+
+// The same bytes however many threads share the lines: a look of several
+// steps (local contrast, a blur, the colour stages) on one and on three.
+TEST_F(CliConvert, ThreadsGiveTheSameBytes) {
+    const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
+    for (const char* effect : {"0:16", "0:57"}) {
+        ASSERT_EQ(run(std::string("apply ") + photo + " " + file("one.ppm") + " --effect " + effect + " --threads 1").code, 0);
+        ASSERT_EQ(run(std::string("--threads 3 apply ") + photo + " " + file("three.ppm") + " --effect " + effect).code, 0);
+        std::stringstream one, three;
+        one << std::ifstream(file("one.ppm"), std::ios::binary).rdbuf();
+        three << std::ifstream(file("three.ppm"), std::ios::binary).rdbuf();
+        EXPECT_EQ(one.str(), three.str()) << effect;
+    }
 }
 
 TEST_F(CliConvert, CopyStepRoundTripsASmallPictureBitExactly) {
