@@ -81,23 +81,6 @@ void ApplyValueCurve(const std::array<uint8_t, 256>& table, PixelRecord* line, i
     }
 }
 
-void SaturateKeepingLuma(PixelRecord& p, int32_t w) {
-    const int32_t k = weightOf(w);
-    uint8_t* ch = channels(p);
-    const int32_t oldLuma = lumaOf(p);
-    const int32_t old[3] = {ch[0], ch[1], ch[2]};
-    for (int32_t c = 0; c < 3; ++c) {
-        const int32_t others = old[(c + 1) % 3] + old[(c + 2) % 3];
-        ch[c] = uint8_t(w < 1 ? clamp255(((256 - k) * old[c] + oldLuma * k) >> 8)
-                              : clamp255(old[c] + (((2 * old[c] - others) * k) >> 8)));
-    }
-    // Clamping moves the luma, so it is restored twice.
-    for (int32_t pass = 0; pass < 2; ++pass) {
-        const int32_t d = oldLuma - lumaOf(p);
-        for (int32_t c = 0; c < 3; ++c) ch[c] = uint8_t(clamp255(ch[c] + d));
-    }
-}
-
 void PrepareColourStages(StageLine& s) {
     const StageWords& w = s.words;
     PostStageState& state = s.state;
@@ -262,8 +245,45 @@ void DifferencePowerStage(StageLine& s) {
     }
 }
 
+namespace {
+
+// One pixel of the saturation stage: each channel moved towards the luma
+// (towardsGrey) or away from the other two by k / 256, then the pixel's luma
+// restored twice, since clamping moves it.
+template <bool towardsGrey>
+void saturateKeepingLuma(PixelRecord& p, int32_t k) {
+    const int32_t blue = p.blue, green = p.green, red = p.red;
+    const int32_t luma = lumaOf(red, green, blue);
+    int32_t b, g, r;
+    if constexpr (towardsGrey) {
+        b = clamp255(((256 - k) * blue + luma * k) >> 8);
+        g = clamp255(((256 - k) * green + luma * k) >> 8);
+        r = clamp255(((256 - k) * red + luma * k) >> 8);
+    } else {
+        b = clamp255(blue + (((2 * blue - green - red) * k) >> 8));
+        g = clamp255(green + (((2 * green - red - blue) * k) >> 8));
+        r = clamp255(red + (((2 * red - blue - green) * k) >> 8));
+    }
+    for (int32_t pass = 0; pass < 2; ++pass) {
+        const int32_t d = luma - lumaOf(r, g, b);
+        b = clamp255(b + d);
+        g = clamp255(g + d);
+        r = clamp255(r + d);
+    }
+    p.blue = uint8_t(b);
+    p.green = uint8_t(g);
+    p.red = uint8_t(r);
+}
+
+}  // namespace
+
 void SaturationStage(StageLine& s, int32_t word) {
-    for (int32_t i = 0; i < s.n; ++i) SaturateKeepingLuma(s.line[i], s.words[word]);
+    const int32_t w = s.words[word], k = weightOf(w);
+    if (w < 1) {
+        for (int32_t i = 0; i < s.n; ++i) saturateKeepingLuma<true>(s.line[i], k);
+    } else {
+        for (int32_t i = 0; i < s.n; ++i) saturateKeepingLuma<false>(s.line[i], k);
+    }
 }
 
 // The largest channel m is compared with a triangle wave read at

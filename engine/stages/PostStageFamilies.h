@@ -47,9 +47,6 @@ void PaletteStage(StageLine& s);
 // The value-curve scaling: every channel scaled so the largest becomes
 // table[max]; a black pixel becomes table[0].
 void ApplyValueCurve(const std::array<uint8_t, 256>& table, PixelRecord* line, int32_t n);
-// The saturation stage on one pixel (k = |w| * 256 / 100, w the signed word),
-// with the pixel's luma restored twice afterwards.
-void SaturateKeepingLuma(PixelRecord& p, int32_t w);
 
 // GradientMapStage.cpp: the nine-parameter tone stage (words 146..155).
 void PrepareGradientMap(StageLine& s);
