@@ -299,6 +299,28 @@ void returnWorkers(std::vector<std::unique_ptr<BandWorker>>& workers) {
     workers.clear();
 }
 
+// The spare picture of the last run, kept for the next one of the same size:
+// a fresh picture of this size costs the system a page fault for every 4 KiB
+// on its first writes, as much as a light step itself. Pictures above 16
+// megapixels are not kept.
+constexpr size_t kLargestKeptSpare = size_t(1) << 24;
+std::mutex keptSpareMutex;
+DibPtr keptSpare;
+
+DibPtr takeSpare(int32_t width, int32_t height) {
+    {
+        std::lock_guard lock(keptSpareMutex);
+        if (keptSpare && keptSpare->width == width && keptSpare->height == height) return std::move(keptSpare);
+    }
+    return createDib32(width, height, kDibNoFill);
+}
+
+void keepSpare(DibPtr spare) {
+    if (!spare || spare->pixelCount() > kLargestKeptSpare) return;
+    std::lock_guard lock(keptSpareMutex);
+    keptSpare = std::move(spare);
+}
+
 // Makes a worker's engine see the run as the calling engine sees it after the
 // step's first line, with its own line buffers.
 bool prepareWorker(BandWorker& worker, const ImageEngine& engine) {
@@ -444,6 +466,9 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     if (hooks.enabled && hooks.begin) hooks.begin(totalLines(run, width, height));
     fillBackground(run);
 
+    // The picture a step whose lines run in bands writes into (taken when the
+    // first such step comes).
+    DibPtr spareOutput;
     // Releases what the run allocated, on every way out.
     auto cleanUp = [&] {
         engine.ownedWholePicture.reset();
@@ -452,17 +477,15 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         run.copyAPicture = run.copyBPicture = run.outputPicture = nullptr;
         run.source = run.output = run.copyA = run.copyB = ImageDescriptor{};
         run.spareOutputPicture = nullptr;
+        keepSpare(std::move(spareOutput));
         run.stepInput = run.bandOutput = ImageDescriptor{};
         c.executing = 0;  // no primitive may work on lines that are gone
     };
 
     const int32_t threads = engine.threads > 0 ? engine.threads : ExecutionThreads();
-    // The picture a step whose lines run in bands writes into (made when the
-    // first such step comes).
-    DibPtr spareOutput;
     auto bandsPossible = [&](const StepRecord& record) {
         if (threads < 2 || c.lineCount <= kBandLines || !RunsInBands(run, record)) return false;
-        if (!spareOutput && (spareOutput = createDib32(width, height, kDibNoFill)))
+        if (!spareOutput && (spareOutput = takeSpare(width, height)))
             run.spareOutputPicture = spareOutput.get();
         return spareOutput != nullptr;
     };
