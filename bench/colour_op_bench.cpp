@@ -1,5 +1,5 @@
 // One colour operation attached to a copying step over a working-size picture,
-// beside the bare copying step measured in the same run.
+// on one thread, beside the bare copying step measured in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@ void CopyStepWithOperation(benchmark::State& state) {
     const int32_t amount = static_cast<int32_t>(state.range(1));
     const DibPtr input = workingPicture();
     ImageEngine engine;
+    engine.threads = 1;  // the cost of the operation itself
     for (auto _ : state) {
         engine.resetRun();
         CopyInputToOutput(engine, {});
