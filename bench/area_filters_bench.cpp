@@ -18,6 +18,7 @@
 #include "engine/primitives/displace/SmudgeDisplace.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/rank/MaximumFilter.h"
+#include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
@@ -59,6 +60,11 @@ void MaximumFilterOneThread(benchmark::State& state) {
     RunRecording(state, [](ImageEngine& e, int32_t r) { MaximumFilter(e, r, 100); }, 1);
 }
 BENCHMARK(MaximumFilterOneThread)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+void MinimumFilterOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { MinimumFilter(e, r, 100); }, 1);
+}
+BENCHMARK(MinimumFilterOneThread)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // At the threshold the recipes use; sparse and dense neighbourhoods.
 void RangeSmoothSparseOneThread(benchmark::State& state) {

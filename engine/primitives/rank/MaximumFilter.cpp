@@ -28,12 +28,13 @@ void blend(const PixelRecord& own, const ChannelMax& m, int32_t w, PixelRecord& 
 }
 
 // Blue, green and red of records from..to - 1 as 32-bit words (alpha 0),
-// stored as four bytes each so that the maxima below run over plain bytes. A
-// pixel from outside the picture gives 0, which never wins over the pixel
-// itself.
-void packInsideColours(const PixelRecord* line, int32_t from, int32_t to, uint8_t* packed) {
+// stored as four bytes each so that the maxima below run over plain bytes;
+// flip (0x00FFFFFF for the darkest values, else 0) turns each channel c into
+// 255 - c, so that the largest flipped value is the smallest one. A pixel
+// from outside the picture gives 0, which never wins over the pixel itself.
+void packInsideColours(const PixelRecord* line, int32_t from, int32_t to, uint32_t flip, uint8_t* packed) {
     for (int32_t x = from; x < to; ++x, packed += 4) {
-        const uint32_t colours = pixelWord(line[x]) & (0x00FFFFFFu * line[x].inside);  // inside is 0 or 1
+        const uint32_t colours = (pixelWord(line[x]) ^ flip) & (0x00FFFFFFu * line[x].inside);  // inside is 0 or 1
         std::memcpy(packed, &colours, sizeof colours);
     }
 }
@@ -60,6 +61,13 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
         }
         return;
     }
+    ExtremeFilterLine(ring, r, w, false, scratch, out);
+}
+
+void ExtremeFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, bool darkest, std::span<uint8_t> scratch,
+                       std::span<PixelRecord> out) {
+    const int32_t n = ring.length;
+    const uint32_t flip = darkest ? 0x00FFFFFFu : 0u;
     // The neighbourhood is |dx|, |dy| <= r with |dx| + |dy| <= r + 1, the
     // same shape whichever way the lines run. Along the line it is columns
     // reaching h = r lines across at offsets 0 and +-1 and h = r + 1 - |a| at
@@ -72,11 +80,11 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
     uint8_t* packed = across + span;
     uint8_t* best = packed + span;  // pixels 0..n - 1
     const uint8_t* centred = across + 4 * r;
-    packInsideColours(ring.line(0), -r, n + r, across);
+    packInsideColours(ring.line(0), -r, n + r, flip, across);
     std::memset(best, 0, length);
     for (int32_t h = 1; h <= r; ++h) {
         for (int32_t side : {-h, h}) {
-            packInsideColours(ring.line(side), -r, n + r, packed);
+            packInsideColours(ring.line(side), -r, n + r, flip, packed);
             takeMax(across, packed, span);
         }
         const int32_t a = h == r ? 1 : r + 1 - h;
@@ -87,6 +95,7 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
     for (int32_t i = 0; i < n; ++i) {
         uint32_t m;
         std::memcpy(&m, best + 4 * i, sizeof m);
+        m ^= flip;
         blend(ring.line(0)[i], {int32_t(m & 0xFF), int32_t(m >> 8 & 0xFF), int32_t(m >> 16 & 0xFF)}, w, out[i]);
     }
 }

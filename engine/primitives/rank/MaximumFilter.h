@@ -24,7 +24,13 @@ int32_t MaximumFilterRadius(int32_t radius, int32_t longestSide);
 void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<uint8_t> scratch,
                        std::span<PixelRecord> out);
 
-// The working storage MaximumFilterLine needs for a line of length pixels.
+// Radius r >= 1 of MaximumFilterLine, or with darkest set the darkest value
+// of each channel instead (MinimumFilterLine): the same neighbourhood, pixels
+// inside the picture only, the same blend.
+void ExtremeFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, bool darkest, std::span<uint8_t> scratch,
+                       std::span<PixelRecord> out);
+
+// The working storage MaximumFilterLine and MinimumFilterLine need for a line of length pixels.
 constexpr size_t MaximumFilterScratchBytes(int32_t length) { return 12 * static_cast<size_t>(length + 16); }
 
 // MaximumFilter(radius, dose): spreads the brightest values of a

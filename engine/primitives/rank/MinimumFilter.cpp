@@ -1,10 +1,10 @@
 #include "engine/primitives/rank/MinimumFilter.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 
@@ -24,19 +24,16 @@ struct ChannelMin {
 
 }  // namespace
 
-void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<PixelRecord> out) {
+void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<uint8_t> scratch,
+                       std::span<PixelRecord> out) {
+    if (r > 0) {
+        ExtremeFilterLine(ring, r, w, true, scratch, out);
+        return;
+    }
     for (int32_t i = 0; i < ring.length; ++i) {
         const PixelRecord& own = ring.pixel(i, 0, 0);
         ChannelMin m;
-        if (r == 0) {
-            for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}) m.take(ring.pixel(i, dx, dy));
-        } else {
-            for (int32_t dx = -r; dx <= r; ++dx) {
-                // The side columns reach one row further than a true diamond.
-                const int32_t reach = dx == 0 ? r : r - std::abs(dx) + 1;
-                for (int32_t dy = -reach; dy <= reach; ++dy) m.take(ring.pixel(i, dx, dy));
-            }
-        }
+        for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}) m.take(ring.pixel(i, dx, dy));
         // The pixel itself lies inside the picture, so every channel of m is
         // at most 255.
         out[i] = own;
@@ -53,7 +50,16 @@ void MinimumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
     }
     const int32_t r = MaximumFilterRadius(radius, engine.run.cursor.longestSide);
     const int32_t w = ClampPick(dose, 0, 100) * 256 / 100;
-    MinimumFilterLine(RingNeighbourhood(engine), r, w, {engine.run.lines.output, size_t(engine.run.cursor.lineLength)});
+    const int32_t n = engine.run.cursor.lineLength;
+    const size_t scratchBytes = MaximumFilterScratchBytes(n);
+    uint8_t* scratch = LineScratch(engine.arena).take<uint8_t>(scratchBytes);
+    // Lines too long for the scratch area are left as they are rather than
+    // written past its end.
+    if (!scratch) {
+        CopyInputLine(engine);
+        return;
+    }
+    MinimumFilterLine(RingNeighbourhood(engine), r, w, {scratch, scratchBytes}, {engine.run.lines.output, size_t(n)});
 }
 
 }  // namespace kestrova

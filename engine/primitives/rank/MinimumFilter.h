@@ -14,8 +14,11 @@ namespace kestrova {
 // Radius r >= 1: the column dx = 0 with |dy| <= r and the columns
 // 1 <= |dx| <= r with |dy| <= r - |dx| + 1. A pixel beyond the picture's edge
 // counts as 256 in every channel and never wins. Bytes other than blue, green
-// and red come from the input pixel.
-void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<PixelRecord> out);
+// and red come from the input pixel. scratch holds at least
+// MaximumFilterScratchBytes(length) bytes; the cost per pixel grows with r,
+// not with the r^2 pixels of the neighbourhood.
+void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std::span<uint8_t> scratch,
+                       std::span<PixelRecord> out);
 
 // MinimumFilter(radius, dose): spreads the darkest values of a neighbourhood
 // of up to eight pixels, blended with the pixel by dose %. The radius as
