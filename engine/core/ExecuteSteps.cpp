@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <new>
@@ -406,6 +407,13 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
         }
     }
     work(engine, true);
+    // The others may still be on their last bands: keep asking and reporting
+    // until they are done, so that a stop is heard however the bands fell.
+    while (linesDone.load() < c.lineCount && !stop.load()) {
+        if (engine.abortRequested && engine.abortRequested()) stop.store(true);
+        for (const int32_t done = linesDone.load(); reported < done; ++reported) callHook(hooks, hooks.lineDone);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     for (std::thread& thread : running) thread.join();
     returnWorkers(workers);
     for (; reported < linesDone.load(); ++reported) callHook(hooks, hooks.lineDone);

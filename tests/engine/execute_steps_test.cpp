@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/Vocabulary.h"
@@ -328,6 +329,34 @@ TEST_F(Executor, AbortReturnsNoPictureAfterTheCurrentLine) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(engine.run.markPlane, nullptr);
     EXPECT_EQ(engine.run.copyAPicture, nullptr);
+}
+
+// Lines shared among three threads: progress hears of every line once, and a
+// stop asked for on the calling thread ends the step early, even when the
+// other threads took the bands.
+TEST_F(Executor, BandsReportEveryLineAndStopSoon) {
+    const DibPtr input = coordinatePicture(8, 400);
+    engine.threads = 3;
+    int lines = 0, ended = 0;
+    engine.progress = {true, nullptr, [&] { ++lines; }, [&] { ++ended; }};
+    CopyInputToOutput(engine, {});
+    const DibPtr whole = ExecuteSteps(engine, input.get());
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(std::memcmp(whole->pixels.get(), input->pixels.get(), input->pixelCount() * 4), 0);
+    EXPECT_EQ(lines, 400);
+    EXPECT_EQ(ended, 1);
+
+    // The second question stops the run, whichever thread took the bands.
+    const DibPtr large = coordinatePicture(4000, 600);
+    lines = ended = 0;
+    int asked = 0;
+    engine.abortRequested = [&] { return ++asked == 2; };
+    engine.resetRun();
+    CopyInputToOutput(engine, {});
+    EXPECT_EQ(ExecuteSteps(engine, large.get()), nullptr);
+    EXPECT_EQ(asked, 2);
+    EXPECT_LT(lines, 600);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(Executor, RefusesAMissingPictureAndAnOverflowedList) {
