@@ -232,6 +232,7 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
     c.lineOffsetX = x - run.region.x0;
     c.lineOffsetY = y - run.region.y0;
     c.lineNumber = lineIndex;
+    c.firstLineOfBand = freshRing;
     c.lastLine = c.lineOffsetX + c.lineOffsetY >= c.lineCount - 1;
     run.markLine = run.markPlane + size_t(width) * size_t(y) + size_t(x);
     run.markStride = columns ? width : 1;

@@ -73,6 +73,7 @@ struct ExecutionCursor {
     int32_t stepCalled;
     int32_t firstLineOfRun;
     int32_t firstLineOfStep;
+    int32_t firstLineOfBand;   // 1 on the first line a thread runs of a band (line 0 included)
     int32_t lastLine;
     int32_t longestSide;
     int32_t stepIndex;

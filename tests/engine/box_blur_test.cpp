@@ -81,6 +81,26 @@ TEST(BoxBlurLongLines, HistoryFitsLinesLongerThanTheUsualArena) {
               windowMeanReference(*input, 1, 1));
 }
 
+// On three threads each band enters the lines around its first line afresh:
+// windows reaching across band edges, and one wider than the picture.
+TEST_F(BoxBlurTest, BandsOnSeveralThreadsMatchTheMean) {
+    engine.threads = 3;
+    const DibPtr input = variedPicture(23, 70);
+    for (const bool columns : {false, true}) {
+        for (const int32_t radius : {3, (20 << 16) | 2, 64}) {
+            const int32_t along = radius & 0xFFFF, across = radius < 0x10000 ? along : radius >> 16;
+            const auto expected = columns ? windowMeanReference(*input, across, along) : windowMeanReference(*input, along, across);
+            EXPECT_EQ(runRecorded(engine, *input,
+                                  [&](ImageEngine& e) {
+                                      if (columns) SetColumnsFirst(e);
+                                      BoxBlur(e, radius, -100, 0, 0, 0);
+                                  }),
+                      expected)
+                << "radius " << radius << (columns ? " by columns" : " by rows");
+        }
+    }
+}
+
 TEST_F(BoxBlurTest, PositiveAmountPushesAwayFromTheMean) {
     const DibPtr input = variedPicture(4, 3);
     const std::vector<uint32_t> mean = windowMeanReference(*input, 1, 1);

@@ -200,7 +200,15 @@ void BoxBlurEnteringLine(ImageEngine& engine, std::span<PixelRecord> line, std::
 void BoxBlur(ImageEngine& engine, int32_t radius, int32_t amount, int32_t type, int32_t d, int32_t e) {
     const bool ringInput = radius == 0 || type == kBoxRingInput;
     if (!engine.executing()) {
-        RecordStep(engine, BoxBlur, {1, ringInput ? 1 : 0, 1}, radius, std::max(amount, -100), type, d, e);
+        // A thread that starts a band enters the lines around it afresh, so the
+        // lines are independent unless entering a line reads a picture the
+        // step may be writing (the mixes with a second picture) or draws from
+        // the generator (random colours), which then depends on when it is
+        // entered.
+        const int32_t kind = type & 0xFFFF;
+        const int32_t independent = kind >= kBoxMixFirst && kind <= kBoxRandomColour ? 0 : 1;
+        RecordStep(engine, BoxBlur, {1, ringInput ? 1 : 0, 1, independent}, radius, std::max(amount, -100), type, d,
+                   e);
         return;
     }
     RunBlock& run = engine.run;
@@ -210,9 +218,10 @@ void BoxBlur(ImageEngine& engine, int32_t radius, int32_t amount, int32_t type, 
     const int32_t across = radius < 0x10000 ? along : std::min(radius >> 16, kMaxReach);
 
     History history(engine);
-    if (c.firstLineOfStep) {
+    if (c.firstLineOfBand) {
         std::fill_n(history.columns, length, ColumnSum{});
-        for (int32_t j = 0; j <= across && j < c.lineCount; ++j) enterLine(engine, history, j, type, d, e);
+        for (int32_t j = std::max(i - across, 0); j <= i + across && j < c.lineCount; ++j)
+            enterLine(engine, history, j, type, d, e);
     } else {
         if (i + across < c.lineCount) enterLine(engine, history, i + across, type, d, e);
         if (i - across - 1 >= 0) leaveLine(history, i - across - 1, length);
