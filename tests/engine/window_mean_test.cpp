@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -49,6 +50,23 @@ TEST_F(WindowMeanTest, PlainMeanCountsOnlyPixelsInsideThePicture) {
                               }),
                   windowMeanReference(*input, r.reach, r.reach))
             << r.width << "x" << r.height << " radius " << r.radius;
+    }
+}
+
+// On three threads each band sums its window afresh from the LineRing.
+TEST_F(WindowMeanTest, BandsOnSeveralThreadsMatchTheMean) {
+    engine.threads = 3;
+    const DibPtr input = variedPicture(29, 61);
+    for (const bool columns : {false, true}) {
+        for (const int32_t radius : {1, 5, 8}) {
+            EXPECT_EQ(runRecorded(engine, *input,
+                                  [&](ImageEngine& e) {
+                                      if (columns) SetColumnsFirst(e);
+                                      WindowMean(e, radius, -100, INT32_MIN, 0);
+                                  }),
+                      windowMeanReference(*input, std::min(radius, 7), std::min(radius, 7)))
+                << "radius " << radius << (columns ? " by columns" : " by rows");
+        }
     }
 }
 

@@ -94,7 +94,9 @@ void WindowMeanLine(std::span<const PixelRecord> in, std::span<const ColumnSum> 
 
 void WindowMean(ImageEngine& engine, int32_t radius, int32_t weight1, int32_t weight2, int32_t threshold) {
     if (!engine.executing()) {
-        RecordStep(engine, WindowMean, kLineStep, std::min(radius, 8), weight1, weight2, threshold);
+        // A thread starting a band sums the ring's lines afresh, so the lines
+        // are independent of one another.
+        RecordStep(engine, WindowMean, kIndependentLineStep, std::min(radius, 8), weight1, weight2, threshold);
         return;
     }
     const int32_t g = ClampPick(radius, 0, kMaxRadius);
@@ -111,7 +113,7 @@ void WindowMean(ImageEngine& engine, int32_t radius, int32_t weight1, int32_t we
     ColumnSum* columns = scratch.take<ColumnSum>(static_cast<size_t>(engine.arena.lineCapacity()) + 1);
     const size_t columnCount = static_cast<size_t>(length + 2 * g + 1);
 
-    if (engine.run.cursor.firstLineOfStep) {
+    if (engine.run.cursor.firstLineOfBand) {
         BuildDeadZone(*deadZone, threshold);
         std::fill_n(columns, columnCount, ColumnSum{});
         for (int32_t k = -g; k <= g; ++k) addLine(columns, ring.line(k), g, length, 1);
