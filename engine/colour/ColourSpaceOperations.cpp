@@ -1,6 +1,5 @@
 // Colour operations on single pixels: colour spaces, tints, saturation and
 // channel moves. Each reads U (a few also L) and writes D.
-#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -46,25 +45,7 @@ void fromLumaAndDifferences(OpContext& c) {
 }
 
 // Hue in 1/256 of a turn, chroma and value (the largest channel).
-// floor(n / (360 * chroma)) for 0 <= n < 2^25 and chroma 1..255 without a
-// division: a double reciprocal gives the quotient within one, and one integer
-// check on each side makes it exact.
-struct HueDivider {
-    std::array<double, 256> inverse{};
-    HueDivider() {
-        for (int32_t chroma = 1; chroma < 256; ++chroma) inverse[chroma] = 1.0 / (360.0 * chroma);
-    }
-    int32_t operator()(int32_t n, int32_t chroma) const {
-        const int32_t d = 360 * chroma;
-        int32_t q = static_cast<int32_t>(n * inverse[chroma]);
-        if (q * d > n) --q;
-        else if ((q + 1) * d <= n) ++q;
-        return q;
-    }
-};
-
 void toHueChromaValue(OpContext& c) {
-    static const HueDivider divide;
     eachUpper(c, [](PixelRecord& p, int32_t) {
         const int32_t r = p.red, g = p.green, b = p.blue;
         const int32_t top = maxOf(p), chroma = chromaOf(p);
@@ -74,7 +55,7 @@ void toHueChromaValue(OpContext& c) {
             else if (top == g) hueTimesChroma = 60 * (b - r) + 120 * chroma;
             else hueTimesChroma = 60 * (r - g) + 240 * chroma;
         }
-        p.red = uint8_t(chroma == 0 ? 0 : divide(hueTimesChroma * 256, chroma));
+        p.red = uint8_t(chroma == 0 ? 0 : hueTimesChroma * 256 / (360 * chroma));
         p.green = uint8_t(chroma);
         p.blue = uint8_t(top);
     });

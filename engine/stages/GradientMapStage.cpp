@@ -55,6 +55,10 @@ void buildFromColour(const ImageEngine& engine, int32_t word, ChannelTables& tab
     }
 }
 
+// Types 1..10 index the table by a measure of their own; the others by the
+// luma, keeping part of the pixel.
+bool indexesByLuma(int32_t type) { return type < 1 || type > 10; }
+
 int32_t indexOf(int32_t type, const PixelRecord& p) {
     switch (type) {
     case 1: return p.red;
@@ -95,7 +99,7 @@ void GradientMapStage(StageLine& s) {
     const int32_t keepWord = s.words[kGradientKeep];
     const int32_t keep = std::clamp(keepWord, 0, 100) * 256 / 100;
     const EdgeValues* edges = EdgeBufferLine(s.engine);
-    if (keepWord == 0 && indexOf(type, PixelRecord{}) < 0) {
+    if (keepWord == 0 && indexesByLuma(type)) {
         // By the luma, keeping nothing of the pixel: a plain table look-up.
         for (int32_t i = 0; i < s.n; ++i) {
             PixelRecord& p = s.line[i];

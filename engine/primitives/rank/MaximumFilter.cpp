@@ -20,13 +20,6 @@ struct ChannelMax {
     }
 };
 
-void blend(const PixelRecord& own, const ChannelMax& m, int32_t w, PixelRecord& out) {
-    out = own;
-    out.blue = uint8_t(((256 - w) * own.blue + w * m.blue) >> 8);
-    out.green = uint8_t(((256 - w) * own.green + w * m.green) >> 8);
-    out.red = uint8_t(((256 - w) * own.red + w * m.red) >> 8);
-}
-
 // Blue, green and red of records from..to - 1 as 32-bit words (alpha 0),
 // stored as four bytes each so that the maxima below run over plain bytes;
 // flip (0x00FFFFFF for the darkest values, else 0) turns each channel c into
@@ -45,6 +38,13 @@ void takeMax(uint8_t* into, const uint8_t* from, size_t count) {
 
 }  // namespace
 
+void BlendExtreme(const PixelRecord& own, int32_t blue, int32_t green, int32_t red, int32_t w, PixelRecord& out) {
+    out = own;
+    out.blue = uint8_t(((256 - w) * own.blue + w * blue) >> 8);
+    out.green = uint8_t(((256 - w) * own.green + w * green) >> 8);
+    out.red = uint8_t(((256 - w) * own.red + w * red) >> 8);
+}
+
 int32_t MaximumFilterRadius(int32_t radius, int32_t longestSide) {
     if (radius < 0) radius = static_cast<int32_t>(-int64_t(radius) * longestSide / 1000);
     return ClampPick(radius, 0, 8);
@@ -57,7 +57,7 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
         for (int32_t i = 0; i < n; ++i) {
             ChannelMax m;
             for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}) m.take(ring.pixel(i, dx, dy));
-            blend(ring.pixel(i, 0, 0), m, w, out[i]);
+            BlendExtreme(ring.pixel(i, 0, 0), m.blue, m.green, m.red, w, out[i]);
         }
         return;
     }
@@ -96,7 +96,7 @@ void ExtremeFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, bool
         uint32_t m;
         std::memcpy(&m, best + 4 * i, sizeof m);
         m ^= flip;
-        blend(ring.line(0)[i], {int32_t(m & 0xFF), int32_t(m >> 8 & 0xFF), int32_t(m >> 16 & 0xFF)}, w, out[i]);
+        BlendExtreme(ring.line(0)[i], int32_t(m & 0xFF), int32_t(m >> 8 & 0xFF), int32_t(m >> 16 & 0xFF), w, out[i]);
     }
 }
 
@@ -105,6 +105,10 @@ void MaximumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
         RecordStep(engine, MaximumFilter, kIndependentLineStep, radius, ClampPick(dose, 0, 100));
         return;
     }
+    RunExtremeFilter(engine, radius, dose, MaximumFilterLine);
+}
+
+void RunExtremeFilter(ImageEngine& engine, int32_t radius, int32_t dose, ExtremeFilterLineFunction line) {
     const int32_t r = MaximumFilterRadius(radius, engine.run.cursor.longestSide);
     const int32_t w = ClampPick(dose, 0, 100) * 256 / 100;
     const int32_t n = engine.run.cursor.lineLength;
@@ -117,7 +121,7 @@ void MaximumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
         CopyInputLine(engine);
         return;
     }
-    MaximumFilterLine(RingNeighbourhood(engine), r, w, {scratch, scratchBytes}, {engine.run.lines.output, size_t(n)});
+    line(RingNeighbourhood(engine), r, w, {scratch, scratchBytes}, {engine.run.lines.output, size_t(n)});
 }
 
 }  // namespace kestrova

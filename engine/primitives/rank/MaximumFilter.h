@@ -30,6 +30,17 @@ void MaximumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
 void ExtremeFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, bool darkest, std::span<uint8_t> scratch,
                        std::span<PixelRecord> out);
 
+// What both filters write: the pixel's blue, green and red moved towards the
+// extreme values by w / 256; its other bytes kept.
+void BlendExtreme(const PixelRecord& own, int32_t blue, int32_t green, int32_t red, int32_t w, PixelRecord& out);
+
+// The execution of MaximumFilter and MinimumFilter: their radius, weight and
+// scratch for the current line, handed to line (a line too long for the
+// scratch area is copied as it is).
+using ExtremeFilterLineFunction = void (*)(const LineNeighbourhood& ring, int32_t r, int32_t w,
+                                           std::span<uint8_t> scratch, std::span<PixelRecord> out);
+void RunExtremeFilter(ImageEngine& engine, int32_t radius, int32_t dose, ExtremeFilterLineFunction line);
+
 // The working storage MaximumFilterLine and MinimumFilterLine need for a line of length pixels.
 constexpr size_t MaximumFilterScratchBytes(int32_t length) { return 12 * static_cast<size_t>(length + 16); }
 

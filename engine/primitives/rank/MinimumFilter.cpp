@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/colour/ColourValue.h"
-#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 
@@ -36,10 +35,7 @@ void MinimumFilterLine(const LineNeighbourhood& ring, int32_t r, int32_t w, std:
         for (const auto& [dx, dy] : {std::pair{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}) m.take(ring.pixel(i, dx, dy));
         // The pixel itself lies inside the picture, so every channel of m is
         // at most 255.
-        out[i] = own;
-        out[i].blue = uint8_t(((256 - w) * own.blue + w * m.blue) >> 8);
-        out[i].green = uint8_t(((256 - w) * own.green + w * m.green) >> 8);
-        out[i].red = uint8_t(((256 - w) * own.red + w * m.red) >> 8);
+        BlendExtreme(own, m.blue, m.green, m.red, w, out[i]);
     }
 }
 
@@ -48,18 +44,7 @@ void MinimumFilter(ImageEngine& engine, int32_t radius, int32_t dose) {
         RecordStep(engine, MinimumFilter, kIndependentLineStep, radius, ClampPick(dose, 0, 100));
         return;
     }
-    const int32_t r = MaximumFilterRadius(radius, engine.run.cursor.longestSide);
-    const int32_t w = ClampPick(dose, 0, 100) * 256 / 100;
-    const int32_t n = engine.run.cursor.lineLength;
-    const size_t scratchBytes = MaximumFilterScratchBytes(n);
-    uint8_t* scratch = LineScratch(engine.arena).take<uint8_t>(scratchBytes);
-    // Lines too long for the scratch area are left as they are rather than
-    // written past its end.
-    if (!scratch) {
-        CopyInputLine(engine);
-        return;
-    }
-    MinimumFilterLine(RingNeighbourhood(engine), r, w, {scratch, scratchBytes}, {engine.run.lines.output, size_t(n)});
+    RunExtremeFilter(engine, radius, dose, MinimumFilterLine);
 }
 
 }  // namespace kestrova
