@@ -11,5 +11,6 @@ int runOp(const std::vector<std::string>& args);
 int runList(const std::vector<std::string>& args);
 int runApply(const std::vector<std::string>& args);
 int runSheet(const std::vector<std::string>& args);
+int runContact(const std::vector<std::string>& args);
 
 }  // namespace kestrova::cli

@@ -28,6 +28,8 @@ constexpr const char* kUsage =
     "      Renders effects on INPUT as Apply does and saves the result.\n"
     "  sheet INPUT OUTPUT --category C [--size N]\n"
     "      Renders a category's effects at their defaults into one grid.\n"
+    "  contact INPUT OUTPUT --family NAME [--size N]\n"
+    "      Renders a family of primitives at sample settings into one grid.\n"
     "\n"
     "Every command takes --threads N: the effects' lines run on N threads (1 to\n"
     "256; default KESTROVA_THREADS, else every hardware thread). The result is\n"
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Image format plugins need an application; drawing text (sheet) needs a
     // graphical one, which runs without a display on the offscreen platform.
-    const bool drawsText = argc > 1 && std::string(argv[1]) == "sheet";
+    const bool drawsText = argc > 1 && (std::string(argv[1]) == "sheet" || std::string(argv[1]) == "contact");
     if (drawsText && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application =
@@ -81,5 +83,6 @@ int main(int argc, char** argv) {
     if (command == "list") return kestrova::cli::runList(args);
     if (command == "apply") return kestrova::cli::runApply(args);
     if (command == "sheet") return kestrova::cli::runSheet(args);
+    if (command == "contact") return kestrova::cli::runContact(args);
     return kestrova::cli::fail(kestrova::cli::kExitUsage, command, "unknown command (see kestrova-cli --help)");
 }
