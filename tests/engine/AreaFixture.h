@@ -24,6 +24,22 @@ inline std::vector<uint32_t> runRecorded(ImageEngine& engine, const Dib& input,
     return output ? pixelsOf(*output) : std::vector<uint32_t>{};
 }
 
+// The run's pixels on one thread and on three, for comparing: a step whose
+// lines are declared independent gives the same bytes on both.
+struct ThreadedRuns {
+    std::vector<uint32_t> oneThread, threeThreads;
+};
+inline ThreadedRuns runOnOneAndThreeThreads(ImageEngine& engine, const Dib& input,
+                                            const std::function<void(ImageEngine&)>& record) {
+    const int32_t threads = engine.threads;
+    engine.threads = 1;
+    ThreadedRuns runs{runRecorded(engine, input, record), {}};
+    engine.threads = 3;
+    runs.threeThreads = runRecorded(engine, input, record);
+    engine.threads = threads;
+    return runs;
+}
+
 // Channel ch (0 blue, 1 green, 2 red, 3 alpha) of a picture word.
 inline int32_t channelOf(uint32_t word, int ch) { return static_cast<int32_t>((word >> (8 * ch)) & 0xFF); }
 
