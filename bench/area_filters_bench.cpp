@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "bench/BenchPictures.h"
+#include "bench/BenchRecording.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
@@ -28,22 +28,6 @@
 
 namespace kestrova::bench {
 namespace {
-
-// threads 0 takes the process default.
-void RunRecording(benchmark::State& state, const std::function<void(ImageEngine&, int32_t)>& record,
-                  int32_t threads = 0) {
-    const int32_t radius = static_cast<int32_t>(state.range(0));
-    const DibPtr input = workingPicture();
-    ImageEngine engine;
-    engine.threads = threads;
-    for (auto _ : state) {
-        engine.resetRun();
-        record(engine, radius);
-        DibPtr output = ExecuteSteps(engine, input.get());
-        benchmark::DoNotOptimize(output.get());
-    }
-    state.SetItemsProcessed(state.iterations() * input->pixelCount());
-}
 
 void AreaCopyStep(benchmark::State& state) {
     RunRecording(state, [](ImageEngine& e, int32_t) { CopyInputToOutput(e, {}); });
