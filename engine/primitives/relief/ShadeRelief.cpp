@@ -85,7 +85,7 @@ void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settin
         int32_t grey;
         switch (settings.kind) {
             case kReliefAngular: grey = angularGrey(ring, i, settings); break;
-            case kReliefDifference:
+            case kReliefLumaDifference:
             case kReliefDarkHalf:
             case kReliefLightHalf: grey = differenceGrey(ring, i, settings); break;
             default: grey = heightGrey(ring, i, settings); break;

@@ -10,11 +10,11 @@ namespace kestrova {
 
 // Kinds of relief shading.
 enum ReliefKind : int32_t {
-    kReliefHeight16 = 0,    // slope of the 16-bit height in blue (low) and green (high); every other value
-    kReliefAngular = 1,     // luma slope with angular shading
-    kReliefDifference = 2,  // luma difference along the light direction
-    kReliefDarkHalf = 3,    // the same, only the dark half (0..128)
-    kReliefLightHalf = 4,   // the same, only the light half (128..255)
+    kReliefHeight16 = 0,        // slope of the 16-bit height in blue (low) and green (high); every other value
+    kReliefAngular = 1,         // luma slope with angular shading
+    kReliefLumaDifference = 2,  // luma difference along the light direction
+    kReliefDarkHalf = 3,        // the same, only the dark half (0..128)
+    kReliefLightHalf = 4,       // the same, only the light half (128..255)
 };
 
 // The two bilinear sample offsets of the difference kinds, built once per step:
