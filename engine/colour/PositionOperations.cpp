@@ -158,7 +158,8 @@ void radialColour(OpContext& c) {
             continue;
         }
         PixelRecord p = u;
-        for (int round = 0; round < 2; ++round) {
+        // Inside half the radius the weight is 0 and both rounds keep the pixel.
+        for (int round = 0; round < 2 && k != 0; ++round) {
             for (int j = 0; j < 3; ++j) {
                 const int32_t o = overlay(channels(colour)[j], channels(p)[j]);
                 channels(p)[j] = uint8_t((o * k + channels(p)[j] * (256 - k)) >> 8);
