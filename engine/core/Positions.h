@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "engine/core/ImageDescriptor.h"
 #include "engine/core/PixelRecord.h"
@@ -14,7 +13,10 @@
 
 namespace kestrova {
 
-inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+// Radians per degree, the constant every angle in degrees is turned into
+// radians with (it differs from pi / 180 in the 14th digit, enough to move a
+// sample turned through 360,000 degrees).
+inline constexpr double kRadiansPerDegree = 0.01745329251994;
 
 // The largest position held, in 1/10,000 pixel: far outside any picture, and
 // still an int32 after the region's origin is added.
