@@ -1,0 +1,117 @@
+#include "engine/primitives/mapping/TwistLens.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "engine/core/Positions.h"
+#include "engine/core/PrimitiveState.h"
+#include "engine/core/Recording.h"
+#include "engine/core/TransferPixels.h"
+
+namespace kestrova {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The lobe profile over one lobe (q in 0..1): rises from 0, holds near 1 in
+// the middle and falls back to 0.
+double lobeProfile(double q) {
+    if (q < 0.25) return 8 * q * q;
+    if (q < 0.5) return (1 - (2 - 4 * q) * (2 - 4 * q)) * 0.5 + 0.5;
+    if (q < 0.75) return (1 - (4 * q - 2) * (4 * q - 2)) * 0.5 + 0.5;
+    return (4 - 4 * q) * (4 - 4 * q) * 0.5;
+}
+
+// The picture a step reads: source 1 is copy A, 2 copy B, else the source.
+// A copy that was not kept leaves nothing but the source to read.
+const ImageDescriptor& twistSource(const RunBlock& run, int32_t source) {
+    if (source == 1 && run.copyA.pixels) return run.copyA;
+    if (source == 2 && run.copyB.pixels) return run.copyB;
+    return run.source;
+}
+
+}  // namespace
+
+TwistGeometry TwistLensGeometry(int32_t size, int32_t aspect, int32_t strength, int32_t lobes, int32_t shape,
+                                int32_t rings) {
+    TwistGeometry g{};
+    const double k = 100 / std::max(double(size), 0.5);
+    g.ay = (aspect > 50 ? 1 - (aspect - 50) * 0.01 : 1 + (50 - aspect) * 0.02) * k;
+    g.ax = (aspect > 50 ? 1 + (aspect - 50) * 0.02 : 1 - (50 - aspect) * 0.01) * k;
+    g.rings = rings != 0 ? std::abs(double(rings)) : 1.0;
+    g.turn = std::abs(double(strength)) * 0.01;
+    g.lo = rings == 0 ? 0.0 : 0.5;
+    g.hi = rings > 0 ? 99'999'999.0 : 1.0;
+    g.lobes = lobes;
+    g.shape = shape;
+    g.ringCount = rings;
+    g.strength = strength;
+    return g;
+}
+
+double TwistZoneDistance(const TwistGeometry& g, double X, double Y) {
+    switch (g.shape) {
+        case 1: return std::max(X, Y);
+        case 2: return X + Y;
+        case 3: {
+            const double alpha = std::atan2(Y, X);
+            const double q = FractionOf(((3 * kPi / 2 - alpha) / (2 * kPi) + 1'000'000) * g.lobes);
+            return std::sqrt(X * X + Y * Y) * (1 + lobeProfile(q));
+        }
+        default: return std::sqrt(X * X + Y * Y);
+    }
+}
+
+double TwistAngle(const TwistGeometry& g, double E) {
+    const double M = (g.ringCount != 0 ? std::floor((E - 0.5) * 2 * g.rings) / g.rings : 1 - E) * g.turn;
+    return (g.strength < 1 ? M : 1 - M) * 360;
+}
+
+void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t strength, int32_t lobes, int32_t shape,
+               int32_t rings, int32_t source) {
+    if (!engine.executing()) {
+        RecordStep(engine, TwistLens, StepShape{1, 0, 1, 1}, size, aspect, strength, lobes, shape, rings, source);
+        if (source == 1 || source == 2) KeepCopyA(engine);
+        if (source == 2) KeepCopyB(engine);
+        return;
+    }
+    RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    const ProcessRegion& r = run.region;
+    TwistGeometry& geometry = RunState<TwistGeometry>(engine);
+    const ImageDescriptor& picture = twistSource(run, source);
+    if (c.firstLineOfStep) {
+        geometry = TwistLensGeometry(size, aspect, strength, lobes, shape, rings);
+        // The first line runs before any other, so the copy is whole before it is read.
+        if (&picture != &run.source) CopyPicture(engine, picture, run.output);
+    }
+    const TwistGeometry g = geometry;
+    const double cx0 = run.centre.centreX, cy0 = run.centre.centreY;
+    PixelRecord* out = run.lines.output;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        const double dx = x - cx0, dy = y - cy0;
+        const double Y = std::abs(dy) * r.inverseHalfY * g.ay;
+        const double X = std::abs(dx) * r.inverseHalfX * g.ax;
+        const double E = TwistZoneDistance(g, X, Y);
+        if (!(E >= g.lo && E <= g.hi)) {
+            // Outside the turned window the pixel stays where it is, read from
+            // the picture being turned (a copy keeps what earlier steps made).
+            ReadPixel(picture, r.x0 + x, r.y0 + y, out[i]);
+            continue;
+        }
+        const double phi = TwistAngle(g, E) * kRadiansPerDegree;
+        const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
+        const double S = MirrorFolded(
+            ((r.inverseHalfY * dy * cosPhi + r.inverseHalfX * dx * sinPhi) * r.halfY + cy0 + r.spanY * 10'000) *
+            r.inverseSpanY);
+        const double P = MirrorFolded(
+            ((r.inverseHalfX * dx * cosPhi - r.inverseHalfY * dy * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) *
+            r.inverseSpanX);
+        SampleBilinear(picture, r.spanX * P + r.x0, r.spanY * S + r.y0, out[i]);
+    }
+}
+
+}  // namespace kestrova

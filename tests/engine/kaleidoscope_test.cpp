@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/ExecuteSteps.h"
+#include "engine/core/Recording.h"
+#include "engine/core/TransferPixels.h"
+#include "engine/primitives/mapping/Kaleidoscope.h"
+#include "tests/engine/AreaFixture.h"
+#include "tests/engine/PhotoCrop.h"
+
+namespace kestrova {
+namespace {
+
+using testing::runRecorded;
+
+// The engine as the executor leaves it for a width x height picture with the
+// centre in the middle, for calling the geometry directly.
+void placeInMiddle(ImageEngine& engine, int32_t width, int32_t height) {
+    engine.resetRun();
+    fillProcessRegion(engine.run.region, width, height);
+    engine.run.centre.centreX = (width - 1) * 0.5;
+    engine.run.centre.centreY = (height - 1) * 0.5;
+}
+
+TEST(KaleidoscopeTest, ThreeDivisionsMakeSixMirroredSegmentsOfSixtyDegrees) {
+    ImageEngine engine;
+    placeInMiddle(engine, 21, 21);
+    const KaleidoscopeGeometry g = KaleidoscopeGeometryOf(engine, 1, 3, 1, 0, 1);
+    EXPECT_EQ(g.segments, 6);
+    EXPECT_EQ(g.segmentDegrees, 60);
+    // Pixels mirrored about the vertical through the centre (a segment
+    // boundary: 0 degrees is straight up) fold onto the same source point,
+    // up to the doubles' error of angles near 360,000 degrees.
+    for (int32_t dy = -10; dy <= 10; ++dy)
+        for (int32_t dx = 1; dx <= 10; ++dx) {
+            const MapPosition a = KaleidoscopePosition(g, engine.run.region, 10 + dx, 10 + dy);
+            const MapPosition b = KaleidoscopePosition(g, engine.run.region, 10 - dx, 10 + dy);
+            EXPECT_NEAR(a.x, b.x, 1e-7) << dx << "," << dy;
+            EXPECT_NEAR(a.y, b.y, 1e-7) << dx << "," << dy;
+        }
+}
+
+TEST(KaleidoscopeTest, ZeroDivisionsOrRepeatsCountAsOne) {
+    ImageEngine engine;
+    placeInMiddle(engine, 9, 7);
+    const KaleidoscopeGeometry g = KaleidoscopeGeometryOf(engine, 1, 0, 0, 0, 1);
+    EXPECT_EQ(g.segments, 2);
+    EXPECT_EQ(g.inverseK, 1);
+    const MapPosition p = KaleidoscopePosition(g, engine.run.region, 3, 2);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+class KaleidoscopeRunTest : public ::testing::Test {
+protected:
+    ImageEngine engine;
+};
+
+TEST_F(KaleidoscopeRunTest, TheMiddleSamplesTheMiddleOfAPhoto) {
+    // At the centre the angle is that of atan2(0, 0) = 0: w = 0.5 and both
+    // folded positions are 0.5, so the middle pixel reads the middle itself.
+    const DibPtr photo = testing::photoCrop();
+    const int32_t middle = 6 + 13 * 4;
+    for (int32_t n : {1, 3, 8}) {
+        const auto out = runRecorded(engine, *photo, [=](ImageEngine& e) { Kaleidoscope(e, 1, n, 1, 0, 1); });
+        EXPECT_EQ(out[middle], photo->pixels[middle]) << n;
+    }
+}
+
+TEST_F(KaleidoscopeRunTest, OutputPixelsAreTheSamplesOfTheirPositions) {
+    // Every output pixel is one bilinear sample at the mapped position; the
+    // border pixels included (positions fold back into the picture).
+    const DibPtr photo = testing::photoCrop();
+    const auto out = runRecorded(engine, *photo, [](ImageEngine& e) { Kaleidoscope(e, 2, 3, 2, 30, 0); });
+    placeInMiddle(engine, 13, 9);
+    const KaleidoscopeGeometry g = KaleidoscopeGeometryOf(engine, 2, 3, 2, 30, 0);
+    ImageDescriptor d{};
+    fillDescriptor(d, photo.get());
+    for (int32_t y = 0; y < 9; ++y)
+        for (int32_t x = 0; x < 13; ++x) {
+            const MapPosition p = KaleidoscopePosition(g, engine.run.region, x, y);
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, 12);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, 8);
+            PixelRecord r{};
+            TransferPixels(d, kTransferRectangle | kTransferSubPixel | kTransferAdvance,
+                           static_cast<int32_t>(std::lround(p.x * 10000)), static_cast<int32_t>(std::lround(p.y * 10000)),
+                           packPair(1, 1), nullptr, &r);
+            EXPECT_EQ(out[size_t(x + 13 * y)], pixelWord(r) | 0xFF000000u) << x << "," << y;
+        }
+}
+
+TEST_F(KaleidoscopeRunTest, SameBytesOnOneAndThreeThreads) {
+    const DibPtr input = testing::variedPicture(97, 61);
+    const auto runs = testing::runOnOneAndThreeThreads(
+        engine, *input, [](ImageEngine& e) { Kaleidoscope(e, 1, 4, 2, 15, 0); });
+    ASSERT_FALSE(runs.oneThread.empty());
+    EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+}  // namespace
+}  // namespace kestrova
