@@ -1,0 +1,139 @@
+#include "engine/primitives/mapping/LatticeLenses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/colour/ColourValue.h"
+#include "engine/core/Positions.h"
+#include "engine/core/PrimitiveState.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The eight-lobed star's stretch of the distance at e (0..1 within a lobe).
+double starLobe(double e) {
+    if (e < 0.25) return 0.5 * (4 * e) * (4 * e);
+    if (e < 0.5) return 0.5 + 0.5 * (1 - (2 - 4 * e) * (2 - 4 * e));
+    if (e < 0.75) return 0.5 + 0.5 * (1 - (4 * e - 2) * (4 * e - 2));
+    return 0.5 * (4 - 4 * e) * (4 - 4 * e);
+}
+
+double power64(double u) {
+    for (int i = 0; i < 6; ++i) u *= u;
+    return u;
+}
+
+}  // namespace
+
+double LatticeLensDistance(const LatticeLens& lens, int32_t j, int32_t i) {
+    const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
+    const double B = (j - l) / l, w = (i - m) / m;
+    switch (lens.shape) {
+        case 1: return std::max(std::abs(B), std::abs(w));
+        case 2: return std::abs(B) + std::abs(w);
+        case 3: {
+            const double e = FractionOf(8 * ((3 * kPi / 2 - std::atan2(w, B)) / (2 * kPi) + 1000000));
+            return std::sqrt(B * B + w * w) * (starLobe(e) + 1);
+        }
+        default: return std::sqrt(B * B + w * w);
+    }
+}
+
+void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double u, double& E, double& D) {
+    const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
+    const double B = (j - l) / l, w = (i - m) / m;
+    const double h = lens.h;
+    switch (lens.kind) {
+        case 0: {  // magnify
+            const double F = u * u * h + (1 - h);
+            E = F * B * l + l;
+            D = F * w * m + m;
+            return;
+        }
+        case 1: {  // twist
+            const double K = (1 - u) * h * 360 * kRadiansPerDegree;
+            E = (std::cos(K) * B - std::sin(K) * w) * l + l;
+            D = (std::cos(K) * w + std::sin(K) * B) * m + m;
+            return;
+        }
+        case 2: {  // push
+            const double F = u > 0 ? (1 - u) / u : 0;
+            E = (F * h + 1 - h) * B * l + l;
+            D = (F * h + 1 - h) * w * m + m;
+            return;
+        }
+        case 3: {  // squeeze towards one side, eased by the cell's direction
+            const double a = j, v = i, W1 = lens.width - 1, H1 = lens.height - 1;
+            double I = v, Hx = a;
+            switch (lens.g) {
+                case 0: I = (1 - (1 - v / H1) * (1 - v / H1)) * H1; break;
+                case 1: I = (v / H1) * (v / H1) * H1; break;
+                case 2: Hx = (1 - (1 - a / W1) * (1 - a / W1)) * W1; break;
+                default: Hx = (a / W1) * (a / W1) * W1; break;
+            }
+            const double J = std::max(std::abs(B), std::abs(w)) * std::max(std::abs(B), std::abs(w));
+            E = (J * a + (1 - J) * Hx) * h + a * (1 - h);
+            D = (J * v + (1 - J) * I) * h + v * (1 - h);
+            return;
+        }
+        default: {  // a strong push
+            const double F = u > 0 ? (1 - u) / u : 0;
+            E = 8 * F * B * l + l;
+            D = 8 * F * w * m + m;
+            return;
+        }
+    }
+}
+
+void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t size, int32_t dose, int32_t blend) {
+    if (!engine.executing()) {
+        const int32_t c = ClampPick(size, 1, 0x7FFF);
+        RecordStep(engine, LatticeLenses, StepShape{c * 65537, 0, 0}, kind, shape, c, dose, blend);
+        return;
+    }
+    RunBlock& run = engine.run;
+    const TileCellState& cell = run.cell;
+    const bool fromCopyA = (kind & kLatticeFromCopyA) && run.copyA.pixels;
+    const ImageDescriptor& lensSource = fromCopyA ? run.copyA : run.source;
+    const ImageDescriptor& outside = fromCopyA ? run.copyA : run.output;
+    const int32_t W = cell.width, H = cell.height;
+    // One draw per cell, whether or not it has a lens, as the lenses are spread.
+    const int32_t g = static_cast<int32_t>(EngineRandom(engine) % 10000 / 2500);
+    if (W <= 0 || H <= 0) return;
+    const LatticeLens lens{kind & 0xFF, shape & 0xFF, dose * 0.01, g, W, H};
+    // A row of the cell at a time: a pixel reads the outside picture only at
+    // its own place before its row is written, and lens samples come from the
+    // source or copy A, so writing row by row equals writing the cell at once.
+    LineScratch scratch(engine.arena);
+    PixelRecord* row = scratch.take<PixelRecord>(size_t(W));
+    if (!row) return;
+    const bool lensless = W == 1 || H == 1;
+    for (int32_t i = 0; i < H; ++i) {
+        ReadRectangle(outside, cell.x0, cell.y0 + i, W, 1, row);
+        if (!lensless) {
+            for (int32_t j = 0; j < W; ++j) {
+                const double u = LatticeLensDistance(lens, j, i);
+                if (u > 1) continue;
+                double E, D;
+                LatticeLensSource(lens, j, i, u, E, D);
+                const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
+                const PixelRecord P = row[j];
+                PixelRecord& out = row[j];
+                SampleBilinear(lensSource, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1), out);
+                if (!blend) continue;
+                const double shade = 1.5 - u, rim = power64(u);
+                out.blue = static_cast<uint8_t>(std::clamp(out.blue * shade, 0.0, 255.0));
+                out.green = static_cast<uint8_t>(std::clamp(out.green * shade, 0.0, 255.0));
+                out.red = static_cast<uint8_t>(std::clamp(out.red * shade, 0.0, 255.0));
+                out.alpha = static_cast<uint8_t>((1 - rim) * out.alpha + rim * P.alpha);
+            }
+        }
+        WriteRectangle(run.output, cell.x0, cell.y0 + i, W, 1, row);
+    }
+}
+
+}  // namespace kestrova
