@@ -1,0 +1,144 @@
+#include "engine/primitives/mapping/LensGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Positions.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+// The flower's stretch of the distance at p (0..1 within a petal).
+double flowerBump(double p) {
+    if (p < 0.25) return (4 * p) * (4 * p) / 2;
+    if (p < 0.5) return 1 - (2 - 4 * p) * (2 - 4 * p) / 2;
+    if (p < 0.75) return 1 - (4 * p - 2) * (4 * p - 2) / 2;
+    return (4 - 4 * p) * (4 - 4 * p) / 2;
+}
+
+double lensDistance(int32_t shape, double lx, double ly) {
+    switch (shape) {
+        case 1: return std::max(std::abs(lx), std::abs(ly));
+        case 2: return std::abs(lx) + std::abs(ly);
+        case 3: {
+            const double p = FractionOf(((4.7123889803850005 - std::atan2(ly, lx)) * 0.15915494309188485 + 1'000'000) * 8);
+            return std::sqrt(lx * lx + ly * ly) * (flowerBump(p) + 1);
+        }
+        default: return std::sqrt(lx * lx + ly * ly);
+    }
+}
+
+double fourth(double v) { return v * v * v * v; }
+
+struct LensGridState {
+    std::array<int32_t, kLensGridStrengths> strengths;
+};
+
+}  // namespace
+
+LensGridCells LensGridLayout(int32_t width, int32_t height, int32_t cells) {
+    // No cells would divide by zero: one cell along the shorter side instead.
+    const int32_t a = std::max(cells, 1);
+    const int32_t F = width / a, G = height / a;
+    if (F >= G) return {std::max(width / std::max(G, 2), 2), a};
+    return {a, std::max(height / std::max(F, 2), 2)};
+}
+
+int32_t LensGridCellNoise(int32_t column, int32_t row, int32_t runSeed) {
+    // Unsigned 32-bit words: the noise wraps as it is meant to, without
+    // signed overflow.
+    const uint32_t m = uint32_t(column) + uint32_t(row) * 57u + uint32_t(runSeed) * 58u;
+    const uint32_t n = m ^ (m << 13);
+    const uint32_t h = (n * (n * n * 15731u + 789221u) - 771171059u) & 0x7FFFFFFFu;
+    return static_cast<int32_t>(std::trunc((1 - h / 1073741824.0) * 255)) & 0xFF;
+}
+
+bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, int32_t x, int32_t y,
+                    double& X, double& Y) {
+    const int32_t I = grid.across, J = grid.down;
+    const double u = double(x) * I / width, v = double(y) * J / height;
+    const int32_t q = static_cast<int32_t>(u), r = static_cast<int32_t>(v);
+    const double fu = u - q, fv = v - r;
+    const double lx = (fu - 0.5) * 2, ly = (fv - 0.5) * 2;
+    const double K = lensDistance(lens.shape, lx, ly);
+    if (K >= 1) return false;
+
+    double s = std::abs(lens.strength) * 0.01;
+    const int32_t entry = lens.seed != 0 ? (*lens.strengths)[size_t((q + r * 32) & (kLensGridStrengths - 1))] : 0;
+    if (lens.seed != 0) s = s * entry * 0.0001;
+    const double z = 1 - s;
+    double fu2 = fu, fv2 = fv;
+    switch (lens.kind) {
+        case 0: {  // magnify
+            const double k = K * K * s + z;
+            fu2 = k * lx * 0.5 + 0.5;
+            fv2 = k * ly * 0.5 + 0.5;
+            break;
+        }
+        case 1: {  // twist; degrees as every angle in degrees is turned
+            const double turn = (1 - K) * s * 360;
+            const double angle = (lens.strength <= 0 ? turn : 360 - turn) * kRadiansPerDegree;
+            const double cs = std::cos(angle), sn = std::sin(angle);
+            fu2 = (cs * lx - sn * ly) * 0.5 + 0.5;
+            fv2 = (cs * ly + sn * lx) * 0.5 + 0.5;
+            break;
+        }
+        case 2: {  // push
+            const double k = K > 0 ? (1 - K) / K : 0;
+            fu2 = (k * s + z) * lx * 0.5 + 0.5;
+            fv2 = (k * s + z) * ly * 0.5 + 0.5;
+            break;
+        }
+        case 3: {  // squeeze towards the cell's side
+            const int32_t M = lens.seed != 0 ? entry & 0xFF : LensGridCellNoise(q, r, lens.runSeed);
+            const int32_t d = M & 3;
+            const double t = std::max(lx * lx, ly * ly);
+            const double c = d < 2 ? fv : fu;
+            const double eased = d == 0 ? 1 - fourth(1 - fv) : d == 1 ? fourth(fv) : d == 2 ? 1 - fourth(1 - fu) : fourth(fu);
+            const double changed = ((1 - t) * eased + t * c) * s + z * c;
+            (d < 2 ? fv2 : fu2) = changed;
+            break;
+        }
+        default: break;
+    }
+    X = (fu2 * 0.99999999 + q) / I * width;
+    Y = (fv2 * 0.99999999 + r) / J * height;
+    return true;
+}
+
+void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, int32_t strength, int32_t seed) {
+    if (!engine.executing()) {
+        RecordStep(engine, LensGrid, StepShape{1, 0, 1, 1}, mode, shape, cells, strength, seed);
+        return;
+    }
+    RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    const ProcessRegion& region = run.region;
+    LensGridState& state = RunState<LensGridState>(engine);
+    if (c.firstLineOfStep && seed != 0) {
+        engine.randomState = static_cast<uint32_t>(seed);
+        for (int32_t& entry : state.strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
+    }
+    const ImageDescriptor& picture = (mode & kLensGridFromCopyA) && run.copyA.pixels   ? run.copyA
+                                     : (mode & kLensGridFromCopyB) && run.copyB.pixels ? run.copyB
+                                                                                         : run.source;
+    const LensGridCells grid = LensGridLayout(region.width, region.height, cells);
+    const LensGridLens lens{mode & 0xFF, shape & 0xFF, strength, seed, run.settings.seed, &state.strengths};
+    PixelRecord* output = run.lines.output;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        double X, Y;
+        if (!LensGridSource(lens, grid, region.width, region.height, x, y, X, Y)) {
+            ReadPixel(picture, region.x0 + x, region.y0 + y, output[i]);
+            continue;
+        }
+        // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a
+        // cell's last position inside the cell would, truncated, move every
+        // lens pixel a hair to the left and up, so strength 0 would not leave
+        // the picture as it is.
+        SampleBilinear(picture, region.x0 + X, region.y0 + Y, output[i]);
+    }
+}
+
+}  // namespace kestrova
