@@ -1,0 +1,94 @@
+#include "engine/primitives/smooth/SketchTexture.h"
+
+#include "engine/core/PrimitiveState.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/smooth/ColourSpread.h"
+
+namespace kestrova {
+namespace {
+
+// Masks written as the three rows of the shape, top row first.
+constexpr uint16_t rows(uint16_t top, uint16_t middle, uint16_t bottom) {
+    return static_cast<uint16_t>(top << 6 | middle << 3 | bottom);
+}
+
+constexpr SketchShapeTable kFiveCellShapes{{
+    {0, 0, rows(0b010, 0b111, 0b010)},
+    {-1, -1, rows(0b100, 0b011, 0b011)},
+    {0, -1, rows(0b010, 0b010, 0b111)},
+    {1, -1, rows(0b001, 0b110, 0b110)},
+    {-1, 0, rows(0b001, 0b111, 0b001)},
+    {1, 0, rows(0b100, 0b111, 0b100)},
+    {-1, 1, rows(0b011, 0b011, 0b100)},
+    {0, 1, rows(0b111, 0b010, 0b010)},
+    {1, 1, rows(0b110, 0b110, 0b001)},
+}};
+
+constexpr SketchShapeTable kBlockShapes{{
+    {0, 0, rows(0b111, 0b111, 0b111)},
+    {-1, -1, rows(0b110, 0b111, 0b011)},
+    {0, -1, rows(0b111, 0b111, 0b010)},
+    {1, -1, rows(0b011, 0b111, 0b110)},
+    {-1, 0, rows(0b110, 0b111, 0b110)},
+    {1, 0, rows(0b011, 0b111, 0b011)},
+    {-1, 1, rows(0b011, 0b111, 0b110)},
+    {0, 1, rows(0b010, 0b111, 0b111)},
+    {1, 1, rows(0b110, 0b111, 0b011)},
+}};
+
+// A shape's cells as offsets from the pixel, for the loop over a line.
+struct ShapeCells {
+    int32_t count;
+    int8_t along[9], across[9];
+};
+
+ShapeCells cellsOf(const SketchShape& shape) {
+    ShapeCells cells{};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (shape.mask >> (8 - (3 * row + column)) & 1) {
+                cells.along[cells.count] = static_cast<int8_t>(shape.along + column - 1);
+                cells.across[cells.count] = static_cast<int8_t>(shape.across + row - 1);
+                ++cells.count;
+            }
+    return cells;
+}
+
+}  // namespace
+
+const SketchShapeTable& SketchShapes(int32_t table) { return table == 0 ? kFiveCellShapes : kBlockShapes; }
+
+void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, PixelRecord* out) {
+    ShapeCells cells[9];
+    for (size_t k = 0; k < 9; ++k) cells[k] = cellsOf(shapes[k]);
+    const PixelRecord* input = ring.line(0);
+    for (int32_t i = 0; i < ring.length; ++i) {
+        int32_t best = 99'999'999;
+        ColourSums winner;
+        for (const ShapeCells& shape : cells) {
+            ColourSums sums;
+            for (int32_t cell = 0; cell < shape.count; ++cell) sums.add(ring.at(i, shape.along[cell], shape.across[cell]));
+            const int32_t spread = ColourSpread(sums);
+            if (spread < best) {
+                best = spread;
+                winner = sums;
+            }
+        }
+        PixelRecord& o = out[i];
+        o = kZeroPixel;
+        o.blue = static_cast<uint8_t>(winner.blue / winner.count);
+        o.green = static_cast<uint8_t>(winner.green / winner.count);
+        o.red = static_cast<uint8_t>(winner.red / winner.count);
+        o.alpha = input[i].alpha;
+    }
+}
+
+void SketchTexture(ImageEngine& engine, int32_t table) {
+    if (!engine.executing()) {
+        RecordStep(engine, SketchTexture, kIndependentLineStep, table);
+        return;
+    }
+    SketchTextureLine(RingNeighbourhood(engine), SketchShapes(table), engine.run.lines.output);
+}
+
+}  // namespace kestrova
