@@ -149,6 +149,7 @@ int runApply(const std::vector<std::string>& args) {
     std::string reason;
     DibPtr picture = loadPicture(files[0], settings, record, reason);
     if (!picture) return fail(kExitInputUnreadable, files[0], reason);
+    warn(files[0], record.warning);
 
     installInterruptHandler();
     for (const EffectRequest& request : effects) {

@@ -31,6 +31,10 @@ int fail(int code, const std::string& what, const std::string& reason) {
     return code;
 }
 
+void warn(const std::string& what, const std::string& text) {
+    if (!text.empty()) std::cerr << "kestrova-cli: " << what << ": warning: " << text << '\n';
+}
+
 std::string applyImagingOption(const std::string& option, const std::string& value, ImagingSettings& settings) {
     const auto n = parseNumber(value);
     if (option == "--resolution") {

@@ -24,6 +24,9 @@ std::optional<int32_t> parseNumber(const std::string& text);
 // Prints "kestrova-cli: what: reason" on stderr and returns code.
 int fail(int code, const std::string& what, const std::string& reason);
 
+// Prints "kestrova-cli: what: warning: text" on stderr when text is not empty.
+void warn(const std::string& what, const std::string& text);
+
 // Applies --resolution N or --scaling N to settings. Returns an empty text on
 // success, otherwise the reason the value is refused.
 std::string applyImagingOption(const std::string& option, const std::string& value, ImagingSettings& settings);

@@ -59,6 +59,7 @@ int runConvert(const std::vector<std::string>& args) {
     std::string reason;
     DibPtr picture = loadPicture(input, settings, record, reason);
     if (!picture) return fail(kExitInputUnreadable, input, reason);
+    warn(input, record.warning);
 
     if (copyStep) {
         installInterruptHandler();

@@ -55,6 +55,7 @@ int runOp(const std::vector<std::string>& args) {
     std::string reason;
     DibPtr picture = loadPicture(input, settings, record, reason);
     if (!picture) return fail(kExitInputUnreadable, input, reason);
+    warn(input, record.warning);
 
     installInterruptHandler();
     ImageEngine engine;

@@ -72,6 +72,7 @@ int runSheet(const std::vector<std::string>& args) {
     std::string reason;
     const DibPtr picture = loadPicture(files[0], settings, pictureRecord, reason);
     if (!picture) return fail(kExitInputUnreadable, files[0], reason);
+    warn(files[0], pictureRecord.warning);
 
     const int columns = int(std::ceil(std::sqrt(double(built.size()))));
     const int rows = int((built.size() + columns - 1) / columns);

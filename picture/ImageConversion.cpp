@@ -1,19 +1,27 @@
 #include "picture/ImageConversion.h"
 
+#include <QColorSpace>
+
 #include <cstring>
+
+#include "picture/ColourProfiles.h"
 
 namespace kestrova {
 
 QImage imageFromDib(const Dib& picture) {
     QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return image;
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
     for (int32_t y = 0; y < picture.height; ++y)
         std::memcpy(image.scanLine(y), picture.row(y), size_t(picture.width) * 4);
     return image;
 }
 
-DibPtr dibFromImage(const QImage& image) {
-    if (image.isNull()) return nullptr;
+DibPtr dibFromImage(const QImage& source) {
+    if (source.isNull()) return nullptr;
+    // A pasted or dropped picture in another colour space comes in as sRGB.
+    QImage image = source;
+    ConvertToSrgb(image, false);
     // Decoders hand most pictures over as opaque 32-bit words, which are
     // premultiplied as they stand once the alpha byte is made 255: that is
     // done while copying, rather than by a conversion pass of its own.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "picture/ColourProfiles.h"
 #include "picture/FileChecks.h"
 #include "picture/ImageConversion.h"
 #include "picture/PictureOps.h"
@@ -97,6 +98,7 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
         reason = "picture too large";
         return nullptr;
     }
+    const ColourProfileOutcome profile = ConvertToSrgb(image, FileDeclaresProfile(path, format));
     DibPtr decoded = dibFromImage(image);
     if (!decoded) {
         reason = "out of memory";
@@ -113,6 +115,7 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
         return nullptr;
     }
     pending = {width, height, path};
+    if (profile == ColourProfileOutcome::notUnderstood) pending.warning = kProfileNotUnderstood;
     return picture;
 }
 

@@ -18,6 +18,9 @@ struct PictureRecord {
     std::string name;
     const LabelText* category = nullptr;  // null for sources
     const LabelText* effect = nullptr;    // null for sources
+    // Set on loading when the picture opened but not quite as its file says
+    // (a colour profile that was not understood); empty otherwise.
+    std::string warning;
 };
 
 struct ImagingSettings {

@@ -108,7 +108,11 @@ bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
     header[8] = kBitDepth;
     header[9] = kColourTypeRgba;
     header[10] = header[11] = header[12] = 0;  // deflate, adaptive filter types, no interlace
-    bool written = writeAll(device, kSignature, sizeof kSignature) && writeChunk(device, "IHDR", header, sizeof header);
+    // Our pixels are sRGB; the sRGB chunk (perceptual intent) lets other
+    // programs show them as the editor does.
+    static constexpr unsigned char kPerceptualIntent[1] = {0};
+    bool written = writeAll(device, kSignature, sizeof kSignature) && writeChunk(device, "IHDR", header, sizeof header) &&
+                   writeChunk(device, "sRGB", kPerceptualIntent, sizeof kPerceptualIntent);
     for (size_t at = 0; written && at < compressedBytes; at += kIdatBytes)
         written = writeChunk(device, "IDAT", compressed.get() + at, std::min(kIdatBytes, compressedBytes - at));
     if (!written || !writeChunk(device, "IEND", nullptr, 0)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColorSpace>
 #include <QImage>
 
 #include <cstdlib>
@@ -107,6 +108,7 @@ TEST_F(CliConvert, CopyStepRoundTripsASmallPictureBitExactly) {
     ASSERT_TRUE(original.save(QString::fromStdString(file("in.png"))));
     const Result result = run("convert " + file("in.png") + " " + file("out.png") + " --copy-step");
     ASSERT_EQ(result.code, 0) << result.errors;
+    original.setColorSpace(QColorSpace(QColorSpace::SRgb));  // the file now says what its pixels are
     EXPECT_EQ(QImage(QString::fromStdString(file("out.png"))).convertToFormat(QImage::Format_ARGB32), original);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QColorSpace>
 #include <QImage>
 #include <QImageWriter>
 #include <QtEndian>
@@ -337,7 +338,9 @@ TEST_F(PictureFiles, OpaquePictureRoundTripsExactly) {
     ASSERT_NE(picture, nullptr) << reason;
     ASSERT_TRUE(savePicture(file("again.png"), *picture, record, kDefaultScaling, reason)) << reason;
     const QImage saved = QImage(QString::fromStdString(file("again.png"))).convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(saved, original);
+    QImage expected = original;  // the same pixels, now saying they are sRGB
+    expected.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    EXPECT_EQ(saved, expected);
 }
 
 TEST_F(PictureFiles, TransparencyIsKeptThroughLoadAndSave) {
