@@ -46,7 +46,10 @@ enum class Edges {
     paperChannels,    // 255 + E_c: coloured lines on white
     darken,           // c * (256 - k) >> 8, k = min(|E_Y|, 256): dark lines whatever the sign
     ink,              // black where |E_Y| >= p3 (0: 32), the pixel elsewhere
-    twoColourLines,   // negative edges towards colour p1, positive ones towards colour p2
+    twoColourLight,   // a light of colour p1 on negative edges, of colour p2 on positive ones, screened
+                      // on by min(|E_Y|, 256); p3 dims the picture under it by |p3| % (-100: lights only)
+    textureShade,     // a texture's relief: E_Y > 0 lights towards white, E_Y < 0 shades towards black,
+                      // each in proportion to the room the channel has (2|E_Y| / 256, at most all)
 };
 
 struct SecondType {
@@ -85,7 +88,7 @@ constexpr SecondType kTypes[46] = {
     /* 25 */ {Tone::keep, Edges::none},
     /* 26 */ {Tone::keep, Edges::none},
     /* 27 */ {Tone::contrast, Edges::darken},
-    /* 28 */ {Tone::flatten, Edges::darken},
+    /* 28 */ {Tone::keep, Edges::textureShade},
     /* 29 */ {Tone::keep, Edges::paperChannels},
     /* 30 */ {Tone::deepen, Edges::darken},
     /* 31 */ {Tone::keep, Edges::none},
@@ -99,7 +102,7 @@ constexpr SecondType kTypes[46] = {
     /* 39 */ {Tone::keep, Edges::none},
     /* 40 */ {Tone::lumaPosterise, Edges::darken},
     /* 41 */ {Tone::lift, Edges::ink},
-    /* 42 */ {Tone::keep, Edges::twoColourLines},
+    /* 42 */ {Tone::keep, Edges::twoColourLight},
     /* 43 */ {Tone::solarise, Edges::darken},
     /* 44 */ {Tone::keep, Edges::none},
     /* 45 */ {Tone::keep, Edges::none},
@@ -177,10 +180,20 @@ void drawEdges(Edges edges, const StageWords& w, const EdgeValues& e, int32_t c[
     case Edges::darken:
         for (int32_t j = 0; j < 3; ++j) c[j] = (c[j] * (256 - k)) >> 8;
         return;
-    case Edges::twoColourLines: {
+    case Edges::twoColourLight: {
+        // A colour word of 0 would be a black light, which shows nothing: it means white.
         const int32_t word = e.luma > 0 ? w[kSecondP2] : w[kSecondP1];
-        const PixelRecord line = ColourValueToPixel(word);
-        for (int32_t j = 0; j < 3; ++j) c[j] = (c[j] * (256 - k) + channels(line)[j] * k) >> 8;
+        const PixelRecord light = ColourValueToPixel(word == 0 ? 0xFFFFFF : word);
+        const int32_t dim = std::min(weightOf(w[kSecondP3]), 256);
+        for (int32_t j = 0; j < 3; ++j) {
+            const int32_t base = (c[j] * (256 - dim)) >> 8, added = (k * channels(light)[j]) >> 8;
+            c[j] = base + added - base * added / 255;
+        }
+        return;
+    }
+    case Edges::textureShade: {
+        const int32_t t = 2 * std::clamp(e.luma, -128, 128);
+        for (int32_t j = 0; j < 3; ++j) c[j] = t < 0 ? (c[j] * (256 + t)) >> 8 : c[j] + (((255 - c[j]) * t) >> 8);
         return;
     }
     case Edges::ink: {

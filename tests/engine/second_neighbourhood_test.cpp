@@ -177,8 +177,8 @@ TEST(SecondNeighbourhood, TableDrivenTonesOnPixelsWithoutEdges) {
     // Lift (41) lighter; deepen (30) darker.
     EXPECT_GT(lumaOfRgb(runRole({41}).flat[3]), 128);
     EXPECT_LT(lumaOfRgb(runRole({30}).flat[3]), 128);
-    // Flatten (28, 32): mid-tones pulled towards mid-grey, the ends kept.
-    for (int32_t type : {28, 32}) {
+    // Flatten (32): mid-tones pulled towards mid-grey, the ends kept.
+    for (int32_t type : {32}) {
         const RoleResult r = runRole({type});
         EXPECT_GT(r.flat[1].red, 60) << type;
         EXPECT_LT(r.flat[2].red, 200) << type;
@@ -203,7 +203,35 @@ TEST(SecondNeighbourhood, TableDrivenEdgesOnPixelsWithAnEdge) {
     EXPECT_EQ(runRole({30}).edged[i], (Rgb{54, 54, 54}));      // squared 64, then 64 * 216 >> 8
     EXPECT_EQ(runRole({32}).edged[i], (Rgb{0, 0, 0}));         // ink: |-40| >= 32
     EXPECT_EQ(runRole({35, 0, 0, 50}).edged[i], (Rgb{128, 128, 128}));  // ink threshold 50
-    EXPECT_EQ(runRole({42, 0xFFFFFF, 0}).edged[i], (Rgb{147, 147, 147}));  // negative edge: colour p1
+    // Negative edge: a white light of 40 * 255 >> 8 = 39 screened on.
+    EXPECT_EQ(runRole({42, 0xFFFFFF, 0}).edged[i], (Rgb{148, 148, 148}));
+}
+
+TEST(SecondNeighbourhood, TwoColourLightAndTextureShade) {
+    const Rgb p{200, 100, 50};
+    constexpr int32_t kBlue = 0xFF0000, kRed = 0x0000FF;  // 0x00BBGGRR
+    const std::vector<ExactCase> cases = {
+        // Type 42: the light's channels (k * colour) >> 8 screened on: base + l - base * l / 255.
+        {"42: a positive edge lights with colour p2", {42, kBlue, kRed}, p, {0, 0, 0, 64}, 0, {214, 100, 50}},
+        {"42: a negative edge lights with colour p1", {42, kBlue, kRed}, p, {0, 0, 0, -64}, 0, {200, 100, 101}},
+        {"42: no edge, no light", {42, kBlue, kRed}, p, {0, 0, 0, 0}, 0, {200, 100, 50}},
+        {"42: the light's strength stops at 256", {42, kBlue, kRed}, p, {0, 0, 0, 300}, 0, {255, 100, 50}},
+        {"42: p3 -100 leaves only the lights", {42, kBlue, kRed, -100}, p, {0, 0, 0, -64}, 0, {0, 0, 63}},
+        {"42: p3 50 halves the picture under them", {42, kBlue, kRed, 50}, p, {0, 0, 0, 64}, 0, {139, 50, 25}},
+        {"42: colour word 0 is a white light", {42}, p, {0, 0, 0, -64}, 0, {214, 139, 101}},
+        // Type 28: towards white or black by 2|E_Y| / 256 of the room left; the channel edges do not count.
+        {"28: a ridge lights each channel by half its room", {28}, p, {-90, 90, -90, 64}, 0, {227, 177, 152}},
+        {"28: a groove halves each channel", {28}, p, {90, -90, 90, -64}, 0, {100, 50, 25}},
+        {"28: a deep groove is black", {28}, p, {0, 0, 0, -200}, 0, {0, 0, 0}},
+        {"28: a high ridge is white", {28}, p, {0, 0, 0, 200}, 0, {255, 255, 255}},
+        {"28: flat texture keeps the picture", {28}, p, {0, 0, 0, 0}, 0, {200, 100, 50}},
+    };
+    for (const ExactCase& c : cases) {
+        LineFixture f(1);
+        f.output[0] = px(c.in.red, c.in.green, c.in.blue);
+        runSecond(f, c.words, {c.edge}, c.magnitude);
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
 }
 
 // Runs a type on grey pixels of the given levels, without edges.
