@@ -16,6 +16,7 @@
 #include "engine/primitives/relief/AlphaEdgeOp.h"
 #include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
+#include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "tests/effects/RecipeExpectations.h"
 #include "tests/engine/AreaFixture.h"
@@ -177,6 +178,10 @@ const RecipeCase kRecipeCases[] = {
     {"type 31: clouds of seed d + 10,000 in colour", 31, -2, 3, 17, 60, 0, 0, true,
      Items{Step(RenderClouds, 0x80000003, 0, 100, 0x1676432, 0, 10060, 1)} + kSaveBAfterClouds + CM(5) + Tent(2, 3, 0) +
          Items{Step(SmudgeDisplace, 9, 0x90000000), Op(17 | 0x8100000, 100, 0)}},
+    {"type 32: the calm-shape texture shaded as a relief, then smoothed", 32, 16, 50, 0, 0, 0, 0, false,
+     Items{Step(SketchTexture, 1), Copy(),
+           Post({{kOutlineType, 0x320015}, {kOutlineRadius, 4}, {kOutlineAmount, 150}, {kSecondType, 28}}),
+           Step(SmoothingFilter, 4, 16, 0), Again(), Step(ScatterSmooth, 0, 100, 0, 64)}},
     {"type 33: two outline passes, the second with the texture shading", 33, 5, 40, 0, 0, 0, 0, false,
      Items{Step(RankFilter, 2, 50), Copy(),
            Post({{kOutlineType, 0x20000F}, {kOutlineRadius, 2}, {kOutlineAmount, 50}, {kSecondType, 1}, {StageWord(80), -200}}),

@@ -21,6 +21,7 @@
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
 #include "engine/primitives/relief/ShadeRelief.h"
+#include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/stages/PostStages.h"
 
@@ -361,7 +362,7 @@ void record(ImageEngine& engine, const Call& call, const ReliefValues& r) {
     case Callee::renderClouds: return RenderClouds(engine, x[0], x[1], x[2], x[3], x[4], x[5], x[6]);
     case Callee::alphaEdgeOp: return AlphaEdgeOp(engine, x[0], x[1], x[2], x[3], x[4], x[5]);
     case Callee::smoothingFilter: return SmoothingFilter(engine, x[0], x[1], x[2]);
-    case Callee::sketchTexture: return;  // the calm-shape texture is not part of the engine yet
+    case Callee::sketchTexture: return SketchTexture(engine, x[0]);
     case Callee::scatterSmooth: return ScatterSmooth(engine, x[0], x[1], x[2], x[3]);
     case Callee::postStages: return RunPostStages(engine, x[0]);
     case Callee::stageList:
