@@ -55,14 +55,15 @@ struct SelectSettings {
     std::array<int32_t, kMaxRadius + 1> rowCount;
 };
 
-// The features of one line at positions -6 .. length + 5 (index p + 6): the
-// score (lower is better), the colour (blue | green << 8 | red << 16), and
-// the positions of the best of every pair and every four neighbours, the
-// rightmost of equal ones and the leftmost.
-struct FeatureLine {
-    int32_t* score;
-    uint32_t* colour;
-    int32_t *rightPair, *leftPair, *rightQuad, *leftQuad;
+// The features of one pixel of a line, kept at index p + 6 for positions p =
+// -6 .. length + 5: the score (lower is better), the colour (blue | green <<
+// 8 | red << 16), and the offsets to the best of the pair starting here and
+// of the four starting here, the rightmost of equal ones and the leftmost.
+// One array per line, so a row's run reads one stretch of memory.
+struct FeatureCell {
+    int32_t score;
+    uint32_t colour;
+    int8_t rightPair, leftPair, rightQuad, leftQuad;
 };
 
 int32_t D(int32_t k) { return std::min(std::abs(k), 255); }
@@ -71,7 +72,7 @@ uint32_t packed(int32_t blue, int32_t green, int32_t red) {
     return uint32_t(blue) | uint32_t(green) << 8 | uint32_t(red) << 16;
 }
 
-void computeFeatures(const LineNeighbourhood& ring, int32_t across, Score score, const FeatureLine& f) {
+void computeFeatures(const LineNeighbourhood& ring, int32_t across, Score score, FeatureCell* f) {
     const int32_t count = ring.length + 2 * kAlongReach;
     for (int32_t index = 0; index < count; ++index) {
         const int32_t p = index - kAlongReach;
@@ -112,39 +113,45 @@ void computeFeatures(const LineNeighbourhood& ring, int32_t across, Score score,
                 break;
             }
         }
-        f.score[index] = s;
-        f.colour[index] = colour;
+        f[index].score = s;
+        f[index].colour = colour;
     }
     for (int32_t i = 0; i + 1 < count; ++i) {
-        f.rightPair[i] = f.score[i + 1] <= f.score[i] ? i + 1 : i;
-        f.leftPair[i] = f.score[i] <= f.score[i + 1] ? i : i + 1;
+        f[i].rightPair = f[i + 1].score <= f[i].score ? 1 : 0;
+        f[i].leftPair = f[i].score <= f[i + 1].score ? 0 : 1;
     }
     for (int32_t i = 0; i + 3 < count; ++i) {
-        const int32_t r0 = f.rightPair[i], r1 = f.rightPair[i + 2];
-        f.rightQuad[i] = f.score[r1] <= f.score[r0] ? r1 : r0;
-        const int32_t l0 = f.leftPair[i], l1 = f.leftPair[i + 2];
-        f.leftQuad[i] = f.score[l0] <= f.score[l1] ? l0 : l1;
+        const int32_t r0 = i + f[i].rightPair, r1 = i + 2 + f[i + 2].rightPair;
+        f[i].rightQuad = int8_t((f[r1].score <= f[r0].score ? r1 : r0) - i);
+        const int32_t l0 = i + f[i].leftPair, l1 = i + 2 + f[i + 2].leftPair;
+        f[i].leftQuad = int8_t((f[l0].score <= f[l1].score ? l0 : l1) - i);
     }
 }
 
 // The best of positions a..b (at most 7 apart) from two overlapping pairs or
 // quads; of equal scores the rightmost (towardsRight) or the leftmost.
-int32_t bestOf(const FeatureLine& f, int32_t a, int32_t b, bool towardsRight) {
+template <bool towardsRight>
+int32_t bestOf(const FeatureCell* f, int32_t a, int32_t b) {
     const int32_t length = b - a + 1;
     if (length == 1) return a;
-    const int32_t* table = length < 4 ? (towardsRight ? f.rightPair : f.leftPair)
-                                      : (towardsRight ? f.rightQuad : f.leftQuad);
-    const int32_t x = table[a], y = table[b - (length < 4 ? 1 : 3)];
-    if (f.score[x] != f.score[y]) return f.score[x] < f.score[y] ? x : y;
+    int32_t x, y;
+    if (length < 4) {
+        x = a + (towardsRight ? f[a].rightPair : f[a].leftPair);
+        y = b - 1 + (towardsRight ? f[b - 1].rightPair : f[b - 1].leftPair);
+    } else {
+        x = a + (towardsRight ? f[a].rightQuad : f[a].leftQuad);
+        y = b - 3 + (towardsRight ? f[b - 3].rightQuad : f[b - 3].leftQuad);
+    }
+    if (f[x].score != f[y].score) return f[x].score < f[y].score ? x : y;
     return towardsRight ? std::max(x, y) : std::min(x, y);
 }
 
 // The best of the run centre - w .. centre + w; of equal scores the one
 // nearer the centre, and of two equally near the one before it in the line.
-int32_t bestOfRun(const FeatureLine& f, int32_t centre, int32_t w) {
+int32_t bestOfRun(const FeatureCell* f, int32_t centre, int32_t w) {
     if (w == 0) return centre;
-    const int32_t left = bestOf(f, centre - w, centre, true), right = bestOf(f, centre, centre + w, false);
-    if (f.score[left] != f.score[right]) return f.score[left] < f.score[right] ? left : right;
+    const int32_t left = bestOf<true>(f, centre - w, centre), right = bestOf<false>(f, centre, centre + w);
+    if (f[left].score != f[right].score) return f[left].score < f[right].score ? left : right;
     return centre - left <= right - centre ? left : right;
 }
 
@@ -217,17 +224,17 @@ void NeighbourhoodSelect(ImageEngine& engine, int32_t mode, int32_t radiusWord, 
 
     LineScratch scratch(engine.arena);
     const size_t capacity = size_t(engine.arena.lineCapacity());
-    std::array<FeatureLine, kFeatureLines> slots;
-    for (FeatureLine& f : slots)
-        f = {scratch.take<int32_t>(capacity), scratch.take<uint32_t>(capacity), scratch.take<int32_t>(capacity),
-             scratch.take<int32_t>(capacity), scratch.take<int32_t>(capacity), scratch.take<int32_t>(capacity)};
-    auto slotOf = [&](int32_t across) -> const FeatureLine& {
-        return slots[size_t((cursor.lineNumber + across + kFeatureLines) % kFeatureLines)];
-    };
+    std::array<FeatureCell*, kFeatureLines> slots;
+    for (FeatureCell*& f : slots) f = scratch.take<FeatureCell>(capacity);
+    // The features of line k (-7..7 across) are in slot (line number + k) mod 15.
+    std::array<FeatureCell*, kFeatureLines> lineFeatures;
+    for (int32_t k = -kFeatureReach; k <= kFeatureReach; ++k)
+        lineFeatures[size_t(k + kFeatureReach)] = slots[size_t((cursor.lineNumber + k + kFeatureLines) % kFeatureLines)];
     if (cursor.firstLineOfBand) {
-        for (int32_t k = -kFeatureReach; k <= kFeatureReach; ++k) computeFeatures(ring, k, s.score, slotOf(k));
+        for (int32_t k = -kFeatureReach; k <= kFeatureReach; ++k)
+            computeFeatures(ring, k, s.score, lineFeatures[size_t(k + kFeatureReach)]);
     } else {
-        computeFeatures(ring, kFeatureReach, s.score, slotOf(kFeatureReach));
+        computeFeatures(ring, kFeatureReach, s.score, lineFeatures[2 * kFeatureReach]);
     }
 
     const PixelRecord* in = ring.line(0);
@@ -239,9 +246,9 @@ void NeighbourhoodSelect(ImageEngine& engine, int32_t mode, int32_t radiusWord, 
         uint32_t bestColour = 0;
         for (int32_t k = 0; k < s.rowCount[size_t(c)]; ++k) {
             const NeighbourhoodRow row = s.rows[size_t(c)][size_t(k)];
-            const FeatureLine& f = slotOf(row.dy);
-            const int32_t best = bestOfRun(f, centre, row.halfWidth);
-            if (k == 0 || f.score[best] < bestScore) bestScore = f.score[best], bestColour = f.colour[best];
+            const FeatureCell* f = lineFeatures[size_t(row.dy + kFeatureReach)];
+            const FeatureCell& best = f[bestOfRun(f, centre, row.halfWidth)];
+            if (k == 0 || best.score < bestScore) bestScore = best.score, bestColour = best.colour;
         }
         const int32_t w = s.w;
         auto mix = [w](uint32_t selected, int32_t own) {
