@@ -55,15 +55,22 @@ struct SelectSettings {
     std::array<int32_t, kMaxRadius + 1> rowCount;
 };
 
+// Position keys that order a run's pixels by score and then by place, so the
+// best of any stretch is a plain minimum (and overlapping stretches may be
+// combined): towards the right, score * 2^14 - position (of equal scores the
+// rightmost is smallest); towards the left, score * 2^14 + position.
+// Positions stay below 2^14 (lines are at most 8,192 pixels plus 12).
+constexpr int32_t kPlaceBits = 14;
+constexpr int64_t kPlaceMask = (int64_t(1) << kPlaceBits) - 1;
+
 // The features of one pixel of a line, kept at index p + 6 for positions p =
 // -6 .. length + 5: the score (lower is better), the colour (blue | green <<
-// 8 | red << 16), and the offsets to the best of the pair starting here and
-// of the four starting here, the rightmost of equal ones and the leftmost.
-// One array per line, so a row's run reads one stretch of memory.
+// 8 | red << 16), and the smallest keys of the pair and of the four starting
+// here. One array per line, so a row's run reads one stretch of memory.
 struct FeatureCell {
+    int64_t rightPair, leftPair, rightQuad, leftQuad;
     int32_t score;
     uint32_t colour;
-    int8_t rightPair, leftPair, rightQuad, leftQuad;
 };
 
 int32_t D(int32_t k) { return std::min(std::abs(k), 255); }
@@ -116,43 +123,36 @@ void computeFeatures(const LineNeighbourhood& ring, int32_t across, Score score,
         f[index].score = s;
         f[index].colour = colour;
     }
+    auto rightKey = [&](int32_t i) { return int64_t(f[i].score) * (int64_t(1) << kPlaceBits) - i; };
+    auto leftKey = [&](int32_t i) { return int64_t(f[i].score) * (int64_t(1) << kPlaceBits) + i; };
     for (int32_t i = 0; i + 1 < count; ++i) {
-        f[i].rightPair = f[i + 1].score <= f[i].score ? 1 : 0;
-        f[i].leftPair = f[i].score <= f[i + 1].score ? 0 : 1;
+        f[i].rightPair = std::min(rightKey(i), rightKey(i + 1));
+        f[i].leftPair = std::min(leftKey(i), leftKey(i + 1));
     }
     for (int32_t i = 0; i + 3 < count; ++i) {
-        const int32_t r0 = i + f[i].rightPair, r1 = i + 2 + f[i + 2].rightPair;
-        f[i].rightQuad = int8_t((f[r1].score <= f[r0].score ? r1 : r0) - i);
-        const int32_t l0 = i + f[i].leftPair, l1 = i + 2 + f[i + 2].leftPair;
-        f[i].leftQuad = int8_t((f[l0].score <= f[l1].score ? l0 : l1) - i);
+        f[i].rightQuad = std::min(f[i].rightPair, f[i + 2].rightPair);
+        f[i].leftQuad = std::min(f[i].leftPair, f[i + 2].leftPair);
     }
 }
 
-// The best of positions a..b (at most 7 apart) from two overlapping pairs or
-// quads; of equal scores the rightmost (towardsRight) or the leftmost.
-template <bool towardsRight>
-int32_t bestOf(const FeatureCell* f, int32_t a, int32_t b) {
-    const int32_t length = b - a + 1;
-    if (length == 1) return a;
-    int32_t x, y;
-    if (length < 4) {
-        x = a + (towardsRight ? f[a].rightPair : f[a].leftPair);
-        y = b - 1 + (towardsRight ? f[b - 1].rightPair : f[b - 1].leftPair);
-    } else {
-        x = a + (towardsRight ? f[a].rightQuad : f[a].leftQuad);
-        y = b - 3 + (towardsRight ? f[b - 3].rightQuad : f[b - 3].leftQuad);
-    }
-    if (f[x].score != f[y].score) return f[x].score < f[y].score ? x : y;
-    return towardsRight ? std::max(x, y) : std::min(x, y);
-}
-
-// The best of the run centre - w .. centre + w; of equal scores the one
-// nearer the centre, and of two equally near the one before it in the line.
+// The best of the run centre - w .. centre + w (w at most 6): of equal
+// scores the one nearer the centre, and of two equally near the one before it
+// in the line. Each half is the minimum of two overlapping pairs or fours.
 int32_t bestOfRun(const FeatureCell* f, int32_t centre, int32_t w) {
     if (w == 0) return centre;
-    const int32_t left = bestOf<true>(f, centre - w, centre), right = bestOf<false>(f, centre, centre + w);
-    if (f[left].score != f[right].score) return f[left].score < f[right].score ? left : right;
-    return centre - left <= right - centre ? left : right;
+    int64_t towardsRight, towardsLeft;  // the best of centre - w .. centre and of centre .. centre + w
+    if (w < 3) {
+        towardsRight = std::min(f[centre - w].rightPair, f[centre - 1].rightPair);
+        towardsLeft = std::min(f[centre].leftPair, f[centre + w - 1].leftPair);
+    } else {
+        towardsRight = std::min(f[centre - w].rightQuad, f[centre - 3].rightQuad);
+        towardsLeft = std::min(f[centre].leftQuad, f[centre + w - 3].leftQuad);
+    }
+    const int32_t left = int32_t(-towardsRight & kPlaceMask), right = int32_t(towardsLeft & kPlaceMask);
+    // Score, then twice the distance, the right side one more.
+    const int64_t leftRank = int64_t(f[left].score) * 32 + 2 * (centre - left);
+    const int64_t rightRank = int64_t(f[right].score) * 32 + 2 * (right - centre) + 1;
+    return leftRank < rightRank ? left : right;
 }
 
 SelectSettings selectSettings(ImageEngine& engine, int32_t mode, int32_t radiusWord, int32_t dose) {
