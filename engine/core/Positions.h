@@ -30,7 +30,12 @@ inline constexpr double kLargestTenThousandths = 2'147'483'000.0;
 inline int32_t TenThousandths(double pixels) {
     const double units = pixels * 10'000.0;
     if (std::isnan(units)) return 0;
-    return static_cast<int32_t>(std::lround(std::clamp(units, -kLargestTenThousandths, kLargestTenThousandths)));
+    const double held = std::clamp(units, -kLargestTenThousandths, kLargestTenThousandths);
+    // As std::lround, without its library call: the conversion truncates, and
+    // the fraction it leaves (exact in doubles) rounds halves away from zero.
+    const int64_t whole = static_cast<int64_t>(held);
+    const double rest = held - static_cast<double>(whole);
+    return static_cast<int32_t>(whole + (rest >= 0.5) - (rest <= -0.5));
 }
 
 // v - trunc(v): the fraction with the sign of v.
@@ -40,6 +45,13 @@ inline double FractionOf(double v) { return v - std::trunc(v); }
 // on past the picture's end comes back the way it went (0.25, 1.25, 2.25 ->
 // 0.25, 0.75, 0.25; a whole odd v gives 1).
 inline double MirrorFolded(double v) {
+    // The period's parity from an integer conversion where it fits (the
+    // positions the primitives fold), from fmod beyond (and for NaN).
+    if (std::abs(v) < 4.0e18) {
+        const int64_t period = static_cast<int64_t>(v);
+        const double fraction = v - static_cast<double>(period);
+        return (period & 1) != 0 ? 1 - fraction : fraction;
+    }
     const double period = std::trunc(v);
     const double fraction = v - period;
     return std::fmod(period, 2.0) != 0 ? 1 - fraction : fraction;
@@ -51,6 +63,15 @@ inline double MirrorFolded(double v) {
 inline void SampleBilinear(const ImageDescriptor& picture, double x, double y, PixelRecord& record) {
     TransferRectangle(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance, TenThousandths(x),
                       TenThousandths(y), 1, 1, &record);
+}
+
+// One bilinear sample at each of count positions (x, y pairs in pixels) into
+// line[0 .. count - 1], through TransferPixels' sub-pixel point list: one
+// call for a whole line, the same samples as SampleBilinear gives one by one
+// (each position is rounded to 1/10,000 pixel first, in place).
+inline void SampleBilinearPoints(const ImageDescriptor& picture, double* positions, int32_t count, PixelRecord* line) {
+    for (int32_t i = 0; i < 2 * count; ++i) positions[i] = TenThousandths(positions[i]) / 10000.0;
+    TransferPixels(picture, kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0, count, positions, line);
 }
 
 }  // namespace kestrova

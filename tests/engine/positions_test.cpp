@@ -49,5 +49,26 @@ TEST(PositionsTest, SampleBilinearReadsBetweenPixels) {
     EXPECT_EQ(r.red, 200);
 }
 
+TEST(PositionsTest, LineSamplesAreTheSingleSamples) {
+    // The point-list read of a whole line gives the bytes of one sample at a
+    // time, at the border and past it too.
+    const DibPtr dib = testing::coordinatePicture(5, 3);
+    dib->pixels[7] = 0x40102030u;
+    ImageDescriptor d{};
+    fillDescriptor(d, dib.get());
+    const double where[][2] = {{0, 0}, {1.5, 0.25}, {3.99999, 2}, {4.2, 1.7}, {-0.5, 1.123456}, {2.00004, 0.99995}, {7, -3}};
+    double positions[14];
+    for (int i = 0; i < 7; ++i) positions[2 * i] = where[i][0], positions[2 * i + 1] = where[i][1];
+    PixelRecord line[7] = {};
+    SampleBilinearPoints(d, positions, 7, line);
+    for (int i = 0; i < 7; ++i) {
+        PixelRecord one{};
+        SampleBilinear(d, where[i][0], where[i][1], one);
+        EXPECT_EQ(pixelWord(line[i]), pixelWord(one)) << i;
+        EXPECT_EQ(line[i].luma, one.luma) << i;
+        EXPECT_EQ(line[i].inside, one.inside) << i;
+    }
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -55,13 +55,14 @@ void DistoroteLens(ImageEngine& engine, int32_t type, int32_t a, int32_t b, int3
     const double* X = tables.columnFactor.data();
     const double* Y = tables.rowFactor.data();
     const double f = tables.centreX, h = tables.centreY;
-    PixelRecord* out = run.lines.output;
+    LineScratch scratch(engine.arena);
+    double* positions = scratch.take<double>(2 * size_t(cursor.lineLength));
     int32_t x = cursor.lineOffsetX, y = cursor.lineOffsetY;
     for (int32_t i = 0; i < cursor.lineLength; ++i, x += cursor.alongX, y += cursor.alongY) {
-        const double sourceX = (x - f) * Y[y] + f + region.x0;
-        const double sourceY = (y - h) * X[x] + h + region.y0;
-        SampleBilinear(run.source, sourceX, sourceY, out[i]);
+        positions[2 * i] = (x - f) * Y[y] + f + region.x0;
+        positions[2 * i + 1] = (y - h) * X[x] + h + region.y0;
     }
+    SampleBilinearPoints(run.source, positions, cursor.lineLength, run.lines.output);
 }
 
 }  // namespace kestrova

@@ -32,13 +32,15 @@ KaleidoscopeGeometry KaleidoscopeGeometryOf(const ImageEngine& engine, int32_t m
     g.ox = centre.centreX / r.width * (1 - g.inverseK);
     g.oy = centre.centreY / r.height * (1 - g.inverseK);
     g.angle = angle;
-    g.m = m;
+    g.columnU.resize(size_t(r.width));
+    g.rowV.resize(size_t(r.height));
+    for (int32_t x = 0; x < r.width; ++x) g.columnU[size_t(x)] = static_cast<double>(int64_t(x) * m % r.width) - g.hx;
+    for (int32_t y = 0; y < r.height; ++y) g.rowV[size_t(y)] = static_cast<double>(int64_t(y) * m % r.height) - g.hy;
     return g;
 }
 
 MapPosition KaleidoscopePosition(const KaleidoscopeGeometry& g, const ProcessRegion& region, int32_t x, int32_t y) {
-    const double u = static_cast<double>(int64_t(x) * g.m % region.width) - g.hx;
-    const double v = static_cast<double>(int64_t(y) * g.m % region.height) - g.hy;
+    const double u = g.columnU[size_t(x)], v = g.rowV[size_t(y)];
     const double turns = (3 * kPi / 2 - std::atan2(v, u)) / (2 * kPi) + 1'000'000;
     // Alternate segments are mirrored.
     const double w = MirrorFolded(turns * g.segments);
@@ -58,13 +60,16 @@ void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t 
     const ExecutionCursor& c = run.cursor;
     KaleidoscopeGeometry& geometry = RunState<KaleidoscopeGeometry>(engine);
     if (c.firstLineOfStep) geometry = KaleidoscopeGeometryOf(engine, m, n, k, angle, useRegionCentre);
-    const KaleidoscopeGeometry g = geometry;
-    PixelRecord* out = run.lines.output;
+    const KaleidoscopeGeometry& g = geometry;
+    LineScratch scratch(engine.arena);
+    double* positions = scratch.take<double>(2 * size_t(c.lineLength));
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const MapPosition p = KaleidoscopePosition(g, run.region, x, y);
-        SampleBilinear(run.source, p.x, p.y, out[i]);
+        positions[2 * i] = p.x;
+        positions[2 * i + 1] = p.y;
     }
+    SampleBilinearPoints(run.source, positions, c.lineLength, run.lines.output);
 }
 
 }  // namespace kestrova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/ImageEngine.h"
 
@@ -15,13 +16,15 @@ struct KaleidoscopeGeometry {
     double inverseK;        // 1 / k
     double ox, oy;          // offsets of the reduced picture, from the effect centre
     double angle;           // degrees
-    int32_t m;              // tiling multiplier
+    // u and v of every column and row: (x * m) mod width - hx and
+    // (y * m) mod height - hy, so that the pixels need no division.
+    std::vector<double> columnU, rowV;
 };
 KaleidoscopeGeometry KaleidoscopeGeometryOf(const ImageEngine& engine, int32_t m, int32_t n, int32_t k,
                                             int32_t angle, int32_t useRegionCentre);
 
 // The source position, in pixels, of the output pixel at (x, y) relative to the
-// region origin.
+// region origin (x and y inside the region).
 struct MapPosition {
     double x, y;
 };

@@ -218,11 +218,15 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     const PolarMapping& m = mapping;
     const size_t n = static_cast<size_t>(c.lineLength);
     PixelRecord* out = run.lines.output;
+    LineScratch scratch(engine.arena);
+    double* positions = scratch.take<double>(2 * n);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (size_t i = 0; i < n; ++i, x += c.alongX, y += c.alongY) {
         const PolarPosition p = PolarSourcePosition(m, r, x, y);
-        SampleBilinear(picture, r.x0 + p.x, r.y0 + p.y, out[i]);
+        positions[2 * i] = r.x0 + p.x;
+        positions[2 * i + 1] = r.y0 + p.y;
     }
+    SampleBilinearPoints(picture, positions, c.lineLength, out);
     const int32_t pass = kind & 0xFF;
     if (pass < kPolarFadingMean || pass > kPolarLightTrails) return;
     // The passes read the remapped line from the operand line buffer.
@@ -230,7 +234,6 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     std::memcpy(remapped, out, n * sizeof(PixelRecord));
     const std::span<const PixelRecord> in{remapped, n};
     const std::span<PixelRecord> line{out, n};
-    LineScratch scratch(engine.arena);
     const std::span<int64_t> sums{scratch.take<int64_t>(PolarPassScratchSize(n)), PolarPassScratchSize(n)};
     switch (pass) {
         case kPolarFadingMean: PolarFadingMean(in, radius, m.fadeWeights, line, sums); break;

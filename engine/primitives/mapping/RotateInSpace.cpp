@@ -79,13 +79,14 @@ void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gam
     const ImageDescriptor& picture = fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.source;
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     PixelRecord* out = run.lines.output;
+    LineScratch scratch(engine.arena);
+    double* positions = scratch.take<double>(2 * size_t(c.lineLength));
+    // Points not in front of the viewer are sampled anywhere (at 0, 0) and then emptied.
+    uint8_t* behind = scratch.take<uint8_t>(size_t(c.lineLength));
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         PlanePoint p{};
-        if (!ProjectOntoPlane(s, x * 0.99999 - cx, y * 0.99999 - cy, p)) {
-            out[i] = kZeroPixel;
-            continue;
-        }
+        behind[i] = !ProjectOntoPlane(s, x * 0.99999 - cx, y * 0.99999 - cy, p);
         if (s.placed == 1) {
             p.I += s.offsetI;
             p.J += s.offsetJ;
@@ -93,9 +94,12 @@ void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gam
             p.J = tiled(p.J, s.mirror);
             p.I = tiled(p.I, s.mirror);
         }
-        SampleBilinear(picture, p.J * r.spanX, p.I * r.spanY, out[i]);
-        if (out[i].alpha == 0) out[i] = kZeroPixel;
+        positions[2 * i] = behind[i] ? 0.0 : p.J * r.spanX;
+        positions[2 * i + 1] = behind[i] ? 0.0 : p.I * r.spanY;
     }
+    SampleBilinearPoints(picture, positions, c.lineLength, out);
+    for (int32_t i = 0; i < c.lineLength; ++i)
+        if (behind[i] || out[i].alpha == 0) out[i] = kZeroPixel;
 }
 
 }  // namespace kestrova
