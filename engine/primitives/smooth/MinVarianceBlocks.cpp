@@ -55,9 +55,29 @@ void BlockFeatures(const LineNeighbourhood& ring, int32_t across, std::span<Bloc
         block.add(column[1]);
         block.add(column[2]);
         features[size_t(p + kBlockReach)] = {static_cast<uint8_t>(block.blue / 9), static_cast<uint8_t>(block.green / 9),
-                                             static_cast<uint8_t>(block.red / 9), ColourSpread(block)};
+                                             static_cast<uint8_t>(block.red / 9), ColourSpread(block, 9)};
         column[0] = column[1];
         column[1] = column[2];
+    }
+}
+
+void MinVarianceBlocksLine(std::span<const BlockFeature* const> candidate, std::span<const PixelRecord> in,
+                           std::span<PixelRecord> out) {
+    for (size_t i = 0; i < in.size(); ++i) {
+        int32_t bestSpread = candidate[0][i].spread;
+        size_t bestK = 0;
+        for (size_t k = 1; k < candidate.size(); ++k) {
+            const int32_t spread = candidate[k][i].spread;
+            if (spread < bestSpread) {
+                bestSpread = spread;
+                bestK = k;
+            }
+        }
+        const BlockFeature* best = &candidate[bestK][i];
+        out[i] = in[i];
+        out[i].blue = best->blue;
+        out[i].green = best->green;
+        out[i].red = best->red;
     }
 }
 
@@ -81,8 +101,12 @@ void MinVarianceBlocks(ImageEngine& engine, int32_t n) {
     // The lines of features it needs, or just the newest one.
     for (int32_t across = c.firstLineOfBand ? deepest : kLinesAhead; across <= kLinesAhead; ++across)
         BlockFeatures(ring, across, {blockLine(across), count});
+    const BlockFeature* candidate[kMostBlockCandidates];
+    for (size_t k = 0; k < candidates.size(); ++k)
+        candidate[k] = blockLine(candidates[k].across) + candidates[k].along + kBlockReach;
     const size_t length = size_t(c.lineLength);
-    MinVarianceBlocksLine(candidates, blockLine, {engine.run.lines.input, length}, {engine.run.lines.output, length});
+    MinVarianceBlocksLine({candidate, candidates.size()}, {engine.run.lines.input, length},
+                          {engine.run.lines.output, length});
 }
 
 }  // namespace kestrova

@@ -36,25 +36,15 @@ struct BlockCandidate {
 };
 std::span<const BlockCandidate> BlockCandidates(int32_t n);
 
-// One line: for every pixel, the candidate block with the smallest spread
-// (the nearest on a tie) gives its mean to blue, green and red of out; the
-// other bytes come from in. blockLine(d) holds the features of the blocks
-// centred d lines across (d = -n .. 2), laid out as BlockFeatures fills them.
-template <class BlockLines>
-void MinVarianceBlocksLine(std::span<const BlockCandidate> candidates, const BlockLines& blockLine,
-                           std::span<const PixelRecord> in, std::span<PixelRecord> out) {
-    for (size_t i = 0; i < in.size(); ++i) {
-        const BlockFeature* best = nullptr;
-        for (const BlockCandidate& c : candidates) {
-            const BlockFeature& f = blockLine(c.across)[ptrdiff_t(i) + c.along + kBlockReach];
-            if (!best || f.spread < best->spread) best = &f;
-        }
-        out[i] = in[i];
-        out[i].blue = best->blue;
-        out[i].green = best->green;
-        out[i].red = best->red;
-    }
-}
+// The most candidates (n = 3).
+inline constexpr size_t kMostBlockCandidates = 42;
+
+// One line: for every pixel i, the candidate block with the smallest spread
+// (the first, i.e. the nearest, on a tie) gives its mean to blue, green and
+// red of out; the other bytes come from in. candidate[k][i] is the feature
+// of candidate k's block for pixel i.
+void MinVarianceBlocksLine(std::span<const BlockFeature* const> candidate, std::span<const PixelRecord> in,
+                           std::span<PixelRecord> out);
 
 // MinVarianceBlocks(n): every pixel takes the mean colour of the calmest
 // 3 x 3 block centred near it (a minimum-variance filter after Kuwahara,

@@ -58,27 +58,45 @@ ShapeCells cellsOf(const SketchShape& shape) {
 
 const SketchShapeTable& SketchShapes(int32_t table) { return table == 0 ? kFiveCellShapes : kBlockShapes; }
 
-void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, PixelRecord* out) {
+void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, std::span<ColourSums> pixels,
+                       PixelRecord* out) {
     ShapeCells cells[9];
     for (size_t k = 0; k < 9; ++k) cells[k] = cellsOf(shapes[k]);
+    // Every pixel's channels and squares once, for the five lines the shapes
+    // reach: pixel p of line across at (across + 2) * stride + p + 2.
+    const int32_t stride = ring.length + 2 * kSketchReach;
+    for (int32_t across = -kSketchReach; across <= kSketchReach; ++across) {
+        const PixelRecord* line = ring.line(across);
+        ColourSums* row = pixels.data() + size_t((across + kSketchReach) * stride + kSketchReach);
+        for (int32_t p = -kSketchReach; p < ring.length + kSketchReach; ++p) {
+            row[p] = {};
+            row[p].add(line[p]);
+        }
+    }
+    ptrdiff_t offset[9][9];
+    for (size_t k = 0; k < 9; ++k)
+        for (int32_t cell = 0; cell < cells[k].count; ++cell)
+            offset[k][cell] = ptrdiff_t(cells[k].across[cell] + kSketchReach) * stride + cells[k].along[cell] + kSketchReach;
     const PixelRecord* input = ring.line(0);
     for (int32_t i = 0; i < ring.length; ++i) {
-        int32_t best = 99'999'999;
+        const ColourSums* at = pixels.data() + i;
+        int32_t best = 99'999'999, n = 1;
         ColourSums winner;
-        for (const ShapeCells& shape : cells) {
+        for (size_t k = 0; k < 9; ++k) {
             ColourSums sums;
-            for (int32_t cell = 0; cell < shape.count; ++cell) sums.add(ring.at(i, shape.along[cell], shape.across[cell]));
-            const int32_t spread = ColourSpread(sums);
+            for (int32_t cell = 0; cell < cells[k].count; ++cell) sums.add(at[offset[k][cell]]);
+            const int32_t spread = ColourSpread(sums, cells[k].count);
             if (spread < best) {
                 best = spread;
                 winner = sums;
+                n = cells[k].count;
             }
         }
         PixelRecord& o = out[i];
         o = kZeroPixel;
-        o.blue = static_cast<uint8_t>(winner.blue / winner.count);
-        o.green = static_cast<uint8_t>(winner.green / winner.count);
-        o.red = static_cast<uint8_t>(winner.red / winner.count);
+        o.blue = static_cast<uint8_t>(winner.blue / n);
+        o.green = static_cast<uint8_t>(winner.green / n);
+        o.red = static_cast<uint8_t>(winner.red / n);
         o.alpha = input[i].alpha;
     }
 }
@@ -88,7 +106,10 @@ void SketchTexture(ImageEngine& engine, int32_t table) {
         RecordStep(engine, SketchTexture, kIndependentLineStep, table);
         return;
     }
-    SketchTextureLine(RingNeighbourhood(engine), SketchShapes(table), engine.run.lines.output);
+    const LineNeighbourhood ring = RingNeighbourhood(engine);
+    LineScratch scratch(engine.arena);
+    const size_t count = size_t(2 * kSketchReach + 1) * size_t(engine.arena.lineCapacity() + 2 * kSketchReach);
+    SketchTextureLine(ring, SketchShapes(table), {scratch.take<ColourSums>(count), count}, engine.run.lines.output);
 }
 
 }  // namespace kestrova

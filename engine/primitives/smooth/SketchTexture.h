@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/core/ImageEngine.h"
 #include "engine/core/LineNeighbourhood.h"
+#include "engine/primitives/smooth/ColourSpread.h"
 
 namespace kestrova {
 
@@ -28,8 +30,12 @@ const SketchShapeTable& SketchShapes(int32_t table);
 // cells (the first on a tie) gives the pixel the mean of its cells (sum / n,
 // truncated) in blue, green and red. The alpha comes from the input pixel
 // (the filter does not change a picture's transparency); luma, inside flag
-// and spare bytes are 0. Reaches two pixels along and two lines across.
-void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, PixelRecord* out);
+// and spare bytes are 0. Reaches kSketchReach pixels along and lines across;
+// pixels holds (2 * kSketchReach + 1) * (length + 2 * kSketchReach) sums, the
+// channels and squares of every pixel reached, worked out once per line.
+inline constexpr int32_t kSketchReach = 2;
+void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, std::span<ColourSums> pixels,
+                       PixelRecord* out);
 
 // SketchTexture(table): a minimum-variance filter over nine small shapes
 // around each pixel (after Kuwahara's filter, 1976, with overlapping shapes):
