@@ -60,4 +60,47 @@ DialogRect toPixels(const DialogRect& units, const DialogBaseUnits& base) {
             scaled(units.height, base.y, 8)};
 }
 
+DialogRect stretchedPlace(int32_t id, ControlKind kind, const DialogRect& place, int32_t dx, int32_t dy) {
+    const int32_t right = dx / 4, middle = dx - right;
+    DialogRect moved = place;
+    switch (kind) {
+        case ControlKind::GroupBox: moved.height += dy; break;
+        case ControlKind::Combo: moved.width += middle; break;
+        case ControlKind::Preview:
+            moved.width += middle;
+            moved.height += dy;
+            break;
+        case ControlKind::Check:
+            moved.width += middle;
+            moved.y += dy;
+            break;
+        case ControlKind::Button:
+            moved.y += dy;
+            // Apply (and the hidden Cancel) keep to the preview's right edge.
+            if (id == IdApply || id == IdCancel) moved.x += middle;
+            break;
+        case ControlKind::PictureTabs:
+        case ControlKind::CategoryTabs:
+        case ControlKind::SettingsCombo:
+            moved.x += middle;
+            moved.width += right;
+            break;
+        case ControlKind::EffectList:
+            moved.x += middle;
+            moved.width += right;
+            moved.height += dy;
+            break;
+        case ControlKind::Status:
+            moved.width += dx;
+            moved.y += dy;
+            break;
+        case ControlKind::Progress:
+            moved.x += dx;
+            moved.y += dy;
+            break;
+        default: break;  // the parameter panel's rows
+    }
+    return moved;
+}
+
 }  // namespace kestrova

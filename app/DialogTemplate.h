@@ -71,4 +71,13 @@ DialogBaseUnits baseUnitsFor(int32_t alphabetWidth, int32_t fontHeight);
 // A place in dialog units as pixels.
 DialogRect toPixels(const DialogRect& units, const DialogBaseUnits& base);
 
+// Where a control goes when the window is dx pixels wider and dy higher than
+// its default size, from its place in pixels at the default size. The
+// parameter panel keeps its place; the preview takes three quarters of the
+// extra width and all the extra height, the right column (pictures,
+// categories, settings, the effect list) moves over and takes the rest of the
+// width, and the effect list the extra height too. The buttons and the check
+// boxes stay under the preview; the status line runs along the bottom edge.
+DialogRect stretchedPlace(int32_t id, ControlKind kind, const DialogRect& place, int32_t dx, int32_t dy);
+
 }  // namespace kestrova

@@ -62,7 +62,10 @@ void CMFCKestrovaDlg::effectListSelection() {
             colourIndex_ = std::min(row, countLabels(BackgroundColourList) - 1);
             applyListColours();
             break;
-        default: panel_.selectEffect(engine_, row); break;
+        default:
+            panel_.selectEffect(engine_, row);
+            clearUnusedCombos();
+            break;
     }
     inEffectSelection_ = false;
     processingCycle();
@@ -97,7 +100,7 @@ void CMFCKestrovaDlg::toggleThumbnailMode() {
 void CMFCKestrovaDlg::chooseLanguage(uint32_t language) {
     if (applying_) return;
     setLanguage(language);
-    status_->clear();
+    sayInStatus({});
     categoryChange();
 }
 
@@ -106,7 +109,7 @@ void CMFCKestrovaDlg::chooseLanguage(uint32_t language) {
 void CMFCKestrovaDlg::effectListContextMenu() {
     if (applying_) return;
     if (developerFolder) setLanguage((currentLanguage() + 1) % 3);
-    status_->clear();
+    sayInStatus({});
     categoryChange();
 }
 

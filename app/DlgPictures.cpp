@@ -9,11 +9,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -64,6 +67,7 @@ std::string defaultSaveFileName(QWidget* parent, const std::string& suggested) {
     QFileDialog dialog(parent, {}, {}, "PNG Files (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(QString::fromStdString(suggested));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();
@@ -71,8 +75,39 @@ std::string defaultSaveFileName(QWidget* parent, const std::string& suggested) {
 
 }  // namespace
 
+bool CMFCKestrovaDlg::ask(const std::string& question) {
+    if (confirm) return confirm(question);
+    return QMessageBox::question(this, QApplication::applicationDisplayName(), QString::fromStdString(question)) ==
+           QMessageBox::Yes;
+}
+
+bool CMFCKestrovaDlg::makeRoom() {
+    if (!store_.full() || store_.droppablePosition() >= 0) return true;
+    const int32_t oldest = store_.oldestUnsavedPosition();
+    if (oldest >= 0 && ask(labelString(&L_dropOldestUnsaved))) {
+        store_.remove(oldest);
+        refreshPictureTabs();
+        return true;
+    }
+    sayInStatus(labelString(&L_pictureNotAdded));
+    return false;
+}
+
+void CMFCKestrovaDlg::closePicture(int32_t position) {
+    if (applying_ || saving_ || position < 0 || position >= store_.tabCount() || store_.tabCount() < 2) return;
+    const HeldPicture& held = store_.slot(store_.slotAt(position));
+    if (!held.kept && !ask(labelString(&L_closeUnsaved))) return;
+    const bool wasCurrent = position == store_.selectedPosition();
+    store_.remove(position);
+    refreshPictureTabs();
+    if (!wasCurrent) return;
+    reload_ = true;
+    if (thumbnailMode_) categoryChange();
+    else processingCycle();
+}
+
 bool CMFCKestrovaDlg::addSource(DibPtr picture) {
-    if (!store_.addPicture(std::move(picture))) return false;
+    if (!makeRoom() || !store_.addPicture(std::move(picture))) return false;
     refreshPictureTabs();
     showInPreview(store_.current()->bitmap.get());
     return true;
@@ -81,8 +116,9 @@ bool CMFCKestrovaDlg::addSource(DibPtr picture) {
 bool CMFCKestrovaDlg::addResult(DibPtr picture) {
     const CategoryRecord& category = panel_.category();
     PictureStore::Added added{};
-    if (!store_.addPicture(std::move(picture), category.name, panel_.effectEntry(panel_.currentCategory, category.selected),
-                           &added))
+    if (!makeRoom() ||
+        !store_.addPicture(std::move(picture), category.name,
+                           panel_.effectEntry(panel_.currentCategory, category.selected), &added))
         return false;
     const HeldPicture& result = store_.slot(added.slot);
     lastResult_ = result.handle;
@@ -108,6 +144,15 @@ void CMFCKestrovaDlg::refreshPictureTabs() {
         const QIcon icon(QPixmap::fromImage(held.icon ? imageFromDib(*held.icon) : QImage()));
         pictureTabs_->addTab(icon, {});
         pictureTabs_->setTabToolTip(position, QString::fromStdString(pictureTooltip(held.record)));
+    }
+    // The last picture cannot be closed, so its tab has no close button.
+    const auto side = static_cast<QTabBar::ButtonPosition>(
+        pictureTabs_->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, pictureTabs_));
+    if (pictureTabs_->count() == 1) {
+        if (QWidget* button = pictureTabs_->tabButton(0, side)) {
+            pictureTabs_->setTabButton(0, side, nullptr);
+            button->deleteLater();
+        }
     }
     pictureTabs_->setCurrentIndex(store_.selectedPosition());
 }
@@ -139,13 +184,13 @@ void CMFCKestrovaDlg::openPicture() {
     PictureRecord record;
     DibPtr picture = loadPicture(path, imaging, record, reason);
     if (!picture) {
-        sayInStatus(labelString(&L_openFailed) + ": " + path + " (" + reason + ")");
+        sayInStatus(labelString(&L_openFailed) + ": ", path, " (" + reason + ")");
         return;
     }
     store_.pending = record;
     if (!addSource(std::move(picture))) return;
     picturePath = path;
-    status_->clear();
+    sayInStatus({});
     reload_ = true;
     categoryChange();
 }
@@ -159,13 +204,18 @@ void CMFCKestrovaDlg::savePicture() {
     // The result of the last Apply while the preview shows it, else the
     // current picture; either is written at the current picture's own size.
     const HeldPicture* result = previewShowsResult_ ? store_.findHandle(lastResult_) : nullptr;
-    std::shared_ptr<const Dib> picture = copyDib(result ? *result->bitmap : *current->bitmap);
+    const HeldPicture& saved = result ? *result : *current;
+    std::shared_ptr<const Dib> picture = copyDib(*saved.bitmap);
     if (!picture) {
-        sayInStatus(labelString(&L_saveFailed) + ": " + path + " (out of memory)");
+        sayInStatus(labelString(&L_saveFailed) + ": ", path, " (out of memory)");
         return;
     }
+    // Qt's own question is off (see defaultSaveFileName): this one is asked
+    // whichever way the name was chosen.
+    if (QFileInfo::exists(QString::fromStdString(path)) && !ask(labelString(&L_replaceFile) + "\n" + path)) return;
     saving_ = true;
     savePath_ = path;
+    savedHandle_ = saved.handle;
     progress_->setRange(0, 0);  // busy: the encoder cannot say how far it is
     progress_->show();
     statusRefresh();
@@ -186,7 +236,12 @@ void CMFCKestrovaDlg::finishSave() {
     saving_ = false;
     progress_->hide();
     progress_->setRange(0, 1);
-    if (!outcome.saved) sayInStatus(labelString(&L_saveFailed) + ": " + savePath_ + " (" + outcome.reason + ")");
+    if (outcome.saved) {
+        store_.setKept(savedHandle_, true);
+        sayInStatus(labelString(&L_savedTo) + ": ", savePath_, {});
+    } else {
+        sayInStatus(labelString(&L_saveFailed) + ": ", savePath_, " (" + outcome.reason + ")");
+    }
     statusRefresh();
     emit saveFinished();
     // A close asked for while saving happens now, unless the save failed
@@ -230,6 +285,9 @@ void CMFCKestrovaDlg::pastePicture() {
     if (!pasted) return;
     store_.pending = {fitted.width, fitted.height, labelString(&L_pasteFile) + std::to_string(store_.nextHandle())};
     if (!addSource(std::move(pasted))) return;
+    // The clipboard may hold something else tomorrow: a pasted picture is
+    // unsaved until it is saved.
+    store_.setKept(store_.current()->handle, false);
     picturePath = store_.current()->record.name;
     reload_ = true;
     categoryChange();

@@ -1,5 +1,6 @@
 #include "app/KestrovaDlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -41,7 +42,7 @@ CMFCKestrovaDlg::CMFCKestrovaDlg() : CMFCKestrovaDlg(effectCatalog()) {}
 CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& catalog, QWidget* parent)
     : QDialog(parent), catalog_(catalog) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     engine_.abortRequested = [this] { return abort_.load(); };
     faceColour_ = palette().color(QPalette::Window).rgba();
     store_.faceColour = faceColour_;
@@ -72,17 +73,23 @@ void CMFCKestrovaDlg::createControls() {
     const QFontMetrics metrics(font());
     const DialogBaseUnits base =
         baseUnitsFor(metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), metrics.height());
-    auto* menuBar = new QMenuBar(this);
-    menu_ = menuBar->addMenu("Kestrova");
-    const int top = menuBar->sizeHint().height();
+    menuBar_ = new QMenuBar(this);
+    menu_ = menuBar_->addMenu("Kestrova");
+    const int top = menuBar_->sizeHint().height();
     const DialogRect size = toPixels(kDialogSize, base);
-    setFixedSize(size.width, size.height + top);
-    menuBar->setGeometry(0, 0, size.width, top);
+    // Under the template's controls, a status line as wide as the window.
+    const DialogRect strip = toPixels({6, 0, kDialogSize.width - 12, 14}, base);
+    const int stripTop = top + size.height;
+    defaultSize_ = QSize(size.width, stripTop + strip.height + strip.x);
+    setMinimumSize(defaultSize_);
+    resize(defaultSize_);
+    menuBar_->setGeometry(0, 0, size.width, top);
 
     controls_ = new QtPanelControls(this);
     connect(controls_, &QtPanelControls::changed, this, [this](int32_t id, bool scroll, bool endOfScroll) {
         if (panel_.controlChanged(id, scroll, endOfScroll)) processingCycle();
     });
+    connect(controls_, &QtPanelControls::entered, this, &CMFCKestrovaDlg::commitTypedValue);
 
     int checkNumber = 0;
     for (const TemplateControl& control : dialogTemplate()) {
@@ -120,33 +127,41 @@ void CMFCKestrovaDlg::createControls() {
             case ControlKind::SettingsCombo: widget = settingsCombo_ = new QComboBox(this); break;
             case ControlKind::EffectList: widget = effectList_ = new CListBoxEx(this); break;
             case ControlKind::Progress: widget = progress_ = new QProgressBar(this); break;
-            case ControlKind::Status: widget = status_ = new QLineEdit(this); break;
+            case ControlKind::Status: widget = status_ = new StatusLine(this); break;
         }
         widget->setObjectName(QString("control%1").arg(control.id));
         int height = place.height;
         if (control.kind == ControlKind::Combo || control.kind == ControlKind::SettingsCombo)
             height = std::max(height, std::min(widget->sizeHint().height(), toPixels({0, 0, 0, 15}, base).height));
         widget->setGeometry(place.x, place.y + top, place.width, height);
+        placements_.push_back({control.id, control.kind, widget, {}});
         if (control.kind != ControlKind::GroupBox && control.kind != ControlKind::Preview &&
             control.kind != ControlKind::Button && control.kind < ControlKind::PictureTabs)
             controls_->add(control.id, widget);
     }
 
-    // Apply takes the place of the hidden Cancel as well.
-    applyButton_->setDefault(true);
+    // Apply takes the place of the hidden Cancel as well. It is no default
+    // button: Enter in a value box takes the value, Ctrl+Enter applies.
     applyButton_->setEnabled(false);
     resetButton_->setEnabled(false);
     cancelButton_->hide();
     applyButton_->setGeometry(applyButton_->x(), applyButton_->y(),
                               cancelButton_->geometry().right() - applyButton_->x() + 1, applyButton_->height());
+    // The status line runs along the bottom with the progress bar over its
+    // right end; the effect list reaches down to where the buttons end.
+    status_->setGeometry(strip.x, stripTop, strip.width, strip.height);
+    progress_->setGeometry(progress_->x(), stripTop + (strip.height - progress_->height()) / 2, progress_->width(),
+                           progress_->height());
+    effectList_->setGeometry(effectList_->x(), effectList_->y(), effectList_->width(),
+                             applyButton_->geometry().bottom() + 1 - effectList_->y());
+    for (Placement& placement : placements_) placement.place = placement.widget->geometry();
     progress_->hide();
     progress_->setTextVisible(false);
     progress_->raise();
-    status_->setReadOnly(true);
-    status_->setFrame(true);
 
     pictureTabs_->setIconSize({PictureStore::kIconSize, PictureStore::kIconSize});
     pictureTabs_->setUsesScrollButtons(true);
+    pictureTabs_->setTabsClosable(true);
     pictureTabs_->setDrawBase(false);
     // Eight icon tabs share the bar's width.
     categoryTabs_->setIconSize({24, 24});
@@ -166,6 +181,7 @@ void CMFCKestrovaDlg::createControls() {
     connect(cancelButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::close);
     connect(categoryTabs_, &QTabBar::currentChanged, this, [this] { categoryChange(); });
     connect(pictureTabs_, &QTabBar::currentChanged, this, [this](int position) { pictureChange(position); });
+    connect(pictureTabs_, &QTabBar::tabCloseRequested, this, [this](int position) { closePicture(position); });
     connect(effectList_, &QListWidget::currentRowChanged, this, [this] { effectListSelection(); });
     connect(settingsCombo_, &QComboBox::activated, this, [this](int index) { settingsSelection(index); });
     connect(preview_, &PreviewWidget::picked, this, &CMFCKestrovaDlg::pickAt);
@@ -174,6 +190,20 @@ void CMFCKestrovaDlg::createControls() {
         if (!applying_) statusRefresh();
     });
     updateCursors();
+}
+
+// The window grows from its default size: the preview and the effect list
+// take the room (see stretchedPlace).
+void CMFCKestrovaDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    const int32_t dx = std::max(0, width() - defaultSize_.width()), dy = std::max(0, height() - defaultSize_.height());
+    menuBar_->setGeometry(0, 0, width(), menuBar_->height());
+    for (const Placement& placement : placements_) {
+        const QRect& at = placement.place;
+        const DialogRect moved =
+            stretchedPlace(placement.id, placement.kind, {at.x(), at.y(), at.width(), at.height()}, dx, dy);
+        placement.widget->setGeometry(moved.x, moved.y, moved.width, moved.height);
+    }
 }
 
 void CMFCKestrovaDlg::createMenu() {
@@ -188,17 +218,28 @@ void CMFCKestrovaDlg::createMenu() {
     menu_->addSeparator();
     copyAction_ = add(QKeySequence::Copy, &CMFCKestrovaDlg::copyPicture);
     pasteAction_ = add(QKeySequence::Paste, &CMFCKestrovaDlg::pastePicture);
+    closeAction_ = menu_->addAction(QString(), this, [this] { closePicture(store_.selectedPosition()); });
+    closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    addAction(closeAction_);
     menu_->addSeparator();
     languageMenu_ = menu_->addMenu(QString());
-    for (uint32_t language = 0; language < 3; ++language)
-        languageMenu_->addAction(QString::fromUtf8(kLanguageNames[language]), this,
-                                 [this, language] { chooseLanguage(language); });
+    languageActions_ = new QActionGroup(this);
+    for (uint32_t language = 0; language < 3; ++language) {
+        QAction* action = languageMenu_->addAction(QString::fromUtf8(kLanguageNames[language]), this,
+                                                   [this, language] { chooseLanguage(language); });
+        action->setCheckable(true);
+        languageActions_->addAction(action);
+    }
     menu_->addSeparator();
     aboutAction_ = menu_->addAction(QString(), this, &CMFCKestrovaDlg::showAbout);
     menu_->addSeparator();
     quitAction_ = menu_->addAction(QString(), this, &QWidget::close);
     quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(quitAction_);
+    auto* applyKeys = new QAction(this);
+    applyKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    connect(applyKeys, &QAction::triggered, this, &CMFCKestrovaDlg::apply);
+    addAction(applyKeys);
 }
 
 void CMFCKestrovaDlg::initDialog() {
@@ -219,7 +260,7 @@ void CMFCKestrovaDlg::initDialog() {
     if (!picturePath.empty()) {
         std::string reason;
         DibPtr picture = loadPicture(picturePath, imaging, store_.pending, reason);
-        if (!picture) sayInStatus(labelString(&L_openFailed) + ": " + picturePath + " (" + reason + ")");
+        if (!picture) sayInStatus(labelString(&L_openFailed) + ": ", picturePath, " (" + reason + ")");
         else addSource(std::move(picture));
     }
     if (!store_.current()) addSamplePicture();
@@ -244,9 +285,11 @@ void CMFCKestrovaDlg::applyCaptions() {
     saveAction_->setText(shown(L_saveFile));
     copyAction_->setText(shown(L_copy));
     pasteAction_->setText(shown(L_paste));
+    closeAction_->setText(shown(L_closePicture));
     aboutAction_->setText(shown(L_about));
     quitAction_->setText(shown(L_quit));
     languageMenu_->setTitle(shown(L_languageMenu));
+    languageActions_->actions().at(static_cast<qsizetype>(appliedLanguage_))->setChecked(true);
     for (int32_t category = 0; category < kCategories; ++category) {
         const CategoryRecord& record = panel_.categories[category];
         if (record.name)
@@ -308,6 +351,7 @@ void CMFCKestrovaDlg::statusRefresh() {
 
     saveAction_->setEnabled(savable && !saving_);
     copyAction_->setEnabled(held);
+    closeAction_->setEnabled(store_.tabCount() > 1 && !saving_);
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     pasteAction_->setEnabled(clipboard && clipboard->hasImage());
 
@@ -321,7 +365,6 @@ void CMFCKestrovaDlg::statusRefresh() {
     if (current) {
         facts.height = current->record.height;
         facts.width = current->record.width;
-        facts.handle = current->handle;
         facts.pictureName = current->record.name;
     }
     setWindowTitle(QString::fromStdString(kestrova::windowTitle(facts)));
@@ -340,7 +383,34 @@ void CMFCKestrovaDlg::statusRefresh() {
     updateCursors();
 }
 
-void CMFCKestrovaDlg::sayInStatus(const std::string& text) { status_->setText(QString::fromStdString(text)); }
+void CMFCKestrovaDlg::commitTypedValue(int32_t controlId) {
+    if (applying_) return;
+    const bool changed = panel_.controlChanged(controlId, false, false);
+    for (ParamSlot& slot : panel_.paramSlots) {
+        if (!slot.defined || slot.controlId != controlId || slot.kind != kSlotEdit) continue;
+        int32_t value = panel_.readSlotControl(&slot);
+        if (slot.step != 0) value = std::clamp(value, slot.minimum, slot.maximum);
+        panel_.pushSlotValue(slot, value, false);
+    }
+    if (changed) processingCycle();
+}
+
+void CMFCKestrovaDlg::clearUnusedCombos() {
+    for (int32_t row = 0; row < kPanelRows; ++row) {
+        const ParamSlot& slot = panel_.slotAt(row, kSlotCombo);
+        if (slot.defined || slot.controlId == 0) continue;
+        if (auto* combo = qobject_cast<QComboBox*>(controls_->widget(slot.controlId))) {
+            const QSignalBlocker blocker(combo);
+            combo->clear();
+        }
+    }
+}
+
+void CMFCKestrovaDlg::sayInStatus(const std::string& text) { status_->say(QString::fromStdString(text)); }
+
+void CMFCKestrovaDlg::sayInStatus(const std::string& lead, const std::string& path, const std::string& tail) {
+    status_->say(QString::fromStdString(lead), QString::fromStdString(path), QString::fromStdString(tail));
+}
 
 // Escape, and Cancel, never close the window; its close box and Quit do.
 void CMFCKestrovaDlg::reject() {}

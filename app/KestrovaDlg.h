@@ -7,10 +7,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QDialog>
 #include <QFutureWatcher>
+#include <QRect>
+#include <QSize>
 
+#include "app/DialogTemplate.h"
 #include "app/PickPoint.h"
 #include "app/PictureStore.h"
 #include "engine/core/ImageEngine.h"
@@ -18,9 +22,11 @@
 #include "picture/PictureFiles.h"
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
@@ -30,6 +36,7 @@ namespace kestrova {
 
 class CListBoxEx;
 class PreviewWidget;
+class StatusLine;
 class QtPanelControls;
 
 // The main window: the parameter panel on the left, the preview with the
@@ -86,12 +93,22 @@ public:
     void chooseLanguage(uint32_t language);
     void effectListContextMenu();
     void pickAt(int32_t x, int32_t y);
+    // Enter in a value box: the value typed is taken (brought into the
+    // parameter's range) and the preview follows; Apply is not run.
+    void commitTypedValue(int32_t controlId);
     void removePickPoint();
 
     // File dialogs, replaceable (tests answer without a window). Each gets the
     // suggested name and returns the chosen path, empty when cancelled.
     std::function<std::string(const std::string&)> openFileName;
     std::function<std::string(const std::string&)> saveFileName;
+    // Yes-or-no questions before something is lost or replaced, replaceable
+    // likewise; true for yes.
+    std::function<bool(const std::string& question)> confirm;
+
+    // Closes a picture tab (its close button, Ctrl+W), asking first when the
+    // picture is an unsaved result. The last picture stays.
+    void closePicture(int32_t position);
 
     PictureStore& store() { return store_; }
     CAdjustCtrl& panel() { return panel_; }
@@ -110,6 +127,7 @@ signals:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -119,6 +137,9 @@ private:
     void applyCaptions();
     void applyListColours();
     void updateCursors();
+    // Empties the combo boxes the current effect does not use, so no list of
+    // another effect (in the language it was filled in) stays behind.
+    void clearUnusedCombos();
     // DlgPictures.cpp
     bool addSource(DibPtr picture);
     bool addResult(DibPtr picture);
@@ -129,6 +150,14 @@ private:
     void showAbout();
     void finishSave();
     void sayInStatus(const std::string& text);
+    // The status line with a file's path in it, shortened in the middle when
+    // the line is too narrow.
+    void sayInStatus(const std::string& lead, const std::string& path, const std::string& tail);
+    bool ask(const std::string& question);
+    // Before a picture is added with all places taken: true when one can go,
+    // after asking when only unsaved pictures could; otherwise says why the
+    // new picture is not added.
+    bool makeRoom();
     // ProcessingCycle.cpp
     void finishApply();
     void setAbortFilter(bool on);
@@ -140,7 +169,16 @@ private:
     PictureStore store_;
     QtPanelControls* controls_ = nullptr;
 
-    // Controls.
+    // Controls, and where each sits at the window's default size.
+    struct Placement {
+        int32_t id;
+        ControlKind kind;
+        QWidget* widget;
+        QRect place;
+    };
+    std::vector<Placement> placements_;
+    QSize defaultSize_;
+    QMenuBar* menuBar_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* resetButton_ = nullptr;
@@ -152,13 +190,15 @@ private:
     CListBoxEx* effectList_ = nullptr;
     QComboBox* settingsCombo_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QLineEdit* status_ = nullptr;
+    StatusLine* status_ = nullptr;
     QMenu* menu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
+    QActionGroup* languageActions_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    QAction* closeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* quitAction_ = nullptr;
     QTimer* thumbnailTimer_ = nullptr;
@@ -198,7 +238,9 @@ private:
     };
     bool saving_ = false;
     bool closeAfterSave_ = false;  // the window was closed while saving
+    bool closeAfterApply_ = false;  // the window was closed while applying: Apply is stopped
     std::string savePath_;
+    uint32_t savedHandle_ = 0;  // the picture being saved
     QFutureWatcher<SaveOutcome>* saveWatcher_ = nullptr;
 };
 

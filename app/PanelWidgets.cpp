@@ -51,4 +51,38 @@ void SpinArrows::mouseReleaseEvent(QMouseEvent* event) {
     update();
 }
 
+StatusLine::StatusLine(QWidget* parent) : QLineEdit(parent) {
+    setReadOnly(true);
+    setFrame(true);
+}
+
+void StatusLine::say(const QString& lead, const QString& path, const QString& tail) {
+    lead_ = lead;
+    path_ = path;
+    tail_ = tail;
+    fit();
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fit();
+}
+
+void StatusLine::fit() {
+    const QString whole = lead_ + path_ + tail_;
+    QString shown = whole;
+    if (!path_.isEmpty()) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        // The line edit keeps a margin of two pixels each side of its text.
+        const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - 4;
+        const QFontMetrics metrics(font());
+        const int pathRoom = std::max(0, room - metrics.horizontalAdvance(lead_ + tail_));
+        shown = lead_ + metrics.elidedText(path_, Qt::ElideMiddle, pathRoom) + tail_;
+    }
+    setText(shown);
+    setCursorPosition(0);
+    setToolTip(shown == whole ? QString() : whole);
+}
+
 }  // namespace kestrova

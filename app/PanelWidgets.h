@@ -2,6 +2,7 @@
 
 #include <QAbstractSlider>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace kestrova {
 
@@ -35,6 +36,24 @@ protected:
 
 private:
     int pressed_ = 0;  // +1 the upper arrow, -1 the lower, 0 none
+};
+
+// The status line, as wide as the window. A file's path in a message is
+// shortened in the middle when the line is too narrow for it, and the whole
+// message is then the tooltip.
+class StatusLine : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit StatusLine(QWidget* parent = nullptr);
+    // Shows lead, path and tail one after the other; an empty text clears it.
+    void say(const QString& lead, const QString& path = {}, const QString& tail = {});
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+    QString lead_, path_, tail_;
 };
 
 }  // namespace kestrova

@@ -21,15 +21,45 @@ void PictureStore::select(int32_t position) {
     discardPreviewSource();
 }
 
-// With every slot taken one tab goes: the last, unless the selected tab is
-// the last place but none, in which case the first. The selected tab stays.
-int32_t PictureStore::evictOne() {
-    const int32_t position = selected_ < kSlots - 1 ? tabCount() - 1 : 0;
-    const int32_t index = tabs_[position];
-    slots_[index] = HeldPicture{};
+int32_t PictureStore::droppablePosition() const {
+    const auto droppable = [&](int32_t position) {
+        return position != selected_ && slots_[tabs_[position]].kept;
+    };
+    if (selected_ < kSlots - 1) {
+        for (int32_t position = tabCount() - 1; position >= 0; --position)
+            if (droppable(position)) return position;
+    } else {
+        for (int32_t position = 0; position < tabCount(); ++position)
+            if (droppable(position)) return position;
+    }
+    return -1;
+}
+
+int32_t PictureStore::oldestUnsavedPosition() const {
+    int32_t oldest = -1;
+    for (int32_t position = 0; position < tabCount(); ++position) {
+        const HeldPicture& held = slots_[tabs_[position]];
+        if (position == selected_ || held.kept) continue;
+        if (oldest < 0 || held.handle < slots_[tabs_[oldest]].handle) oldest = position;
+    }
+    return oldest;
+}
+
+void PictureStore::remove(int32_t position) {
+    if (position < 0 || position >= tabCount()) return;
+    slots_[tabs_[position]] = HeldPicture{};
     tabs_.erase(tabs_.begin() + position);
-    if (position < selected_) --selected_;
-    return index;
+    if (position < selected_) {
+        --selected_;
+    } else if (position == selected_) {
+        selected_ = std::min(selected_, tabCount() - 1);
+        discardPreviewSource();
+    }
+}
+
+void PictureStore::setKept(uint32_t handle, bool kept) {
+    for (HeldPicture& held : slots_)
+        if (held.bitmap && held.handle == handle) held.kept = kept;
 }
 
 bool PictureStore::addPicture(DibPtr bitmap, const LabelText* category, const LabelText* effect, Added* added) {
@@ -41,13 +71,17 @@ bool PictureStore::addPicture(DibPtr bitmap, const LabelText* category, const La
         pending.effect = effect;
     }
     if (!bitmap) return false;
-    if (tabCount() >= kSlots) evictOne();
+    if (full()) {
+        const int32_t position = droppablePosition();
+        if (position < 0) return false;
+        remove(position);
+    }
 
     const bool anySelected = selected_ >= 0 && selected_ < tabCount();
     int32_t position = tabCount();
     if (anySelected) position = result ? selected_ + 1 : selected_;
     const auto free = std::find_if(slots_.begin(), slots_.end(), [](const HeldPicture& p) { return !p.bitmap; });
-    if (free == slots_.end()) return false;  // cannot happen after eviction
+    if (free == slots_.end()) return false;  // cannot happen after the removal
     const int32_t index = static_cast<int32_t>(free - slots_.begin());
 
     HeldPicture& held = *free;
@@ -56,6 +90,7 @@ bool PictureStore::addPicture(DibPtr bitmap, const LabelText* category, const La
     held.bitmap = std::move(bitmap);
     held.record = pending;
     held.handle = nextHandle_++;
+    held.kept = !result;
     tabs_.insert(tabs_.begin() + position, index);
 
     const bool selectNew = !result || tabCount() == 1 || !anySelected;

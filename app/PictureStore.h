@@ -12,17 +12,24 @@ namespace kestrova {
 
 // One held picture: the working bitmap, its record (the file's own size and
 // name; for a result also its category and effect), the 48 x 48 icon of its
-// tab, and its number in this run (the title and pasted names show it).
+// tab, its number in this run (pasted names show it), and whether it can be
+// let go without losing work: a picture opened from a file or the built-in
+// sample can be opened again, a result once it has been saved. Results and
+// pasted pictures start unsaved.
 struct HeldPicture {
     DibPtr bitmap;
     PictureRecord record;
     DibPtr icon;
     uint32_t handle = 0;
+    bool kept = false;
 };
 
 // The pictures the editor holds, at most 15, in the order of their tabs.
 // Sources (files, pastes, the sample) and results (made by Apply) are added
-// through the pending record; the sixteenth evicts one, never the selected.
+// through the pending record. With all 15 places taken a new picture makes
+// one kept picture go, never the selected one and never an unsaved one; when
+// every other picture is unsaved the new one is refused, and the window asks
+// the user before it closes one of them.
 class PictureStore {
 public:
     static constexpr int32_t kSlots = 15;
@@ -44,10 +51,27 @@ public:
     // the current picture's record (size and name) with these two, and its tab
     // goes after the selected one without changing the selection. Otherwise
     // it is a source described by `pending`: its tab goes at the selected
-    // tab's place and is selected. Returns false (and drops the bitmap) for
-    // no bitmap.
+    // tab's place and is selected. A source counts as kept (it can be opened
+    // again) until setKept says otherwise; a result as unsaved. Returns false
+    // (and drops the bitmap) for no bitmap, and when all places are taken and
+    // none may go.
     bool addPicture(DibPtr bitmap, const LabelText* category = nullptr, const LabelText* effect = nullptr,
                     Added* added = nullptr);
+
+    bool full() const { return tabCount() >= kSlots; }
+    // The tab that goes to make room: a kept picture other than the selected
+    // one, the last such tab (the first while the selected tab is the last
+    // place but none); -1 when there is none.
+    int32_t droppablePosition() const;
+    // The tab, other than the selected one, of the unsaved picture added
+    // first; -1 when there is none.
+    int32_t oldestUnsavedPosition() const;
+    // Closes a tab. The selection stays on its picture, or when that is the
+    // one closed moves to the tab now in its place (the last tab when it was
+    // the last).
+    void remove(int32_t position);
+    // A picture saved to a file can go; a pasted one cannot be opened again.
+    void setKept(uint32_t handle, bool kept);
 
     int32_t tabCount() const { return static_cast<int32_t>(tabs_.size()); }
     int32_t slotAt(int32_t position) const { return tabs_.at(position); }
@@ -69,7 +93,6 @@ public:
     void discardPreviewSource() { previewSource_.reset(); }
 
 private:
-    int32_t evictOne();
 
     std::array<HeldPicture, kSlots> slots_{};
     std::vector<int32_t> tabs_;  // slot of each tab, in tab order

@@ -22,13 +22,39 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void PreviewWidget::showPicture(const Dib& picture, uint32_t faceColour) {
+    DibPtr copy = copyDib(picture);
+    if (!copy) return;
+    picture_ = std::move(copy);
+    faceColour_ = faceColour;
+    render();
+}
+
+// The letterbox places the picture as picked points expect; the picture
+// itself is then drawn over its place scaled smoothly, on the checkerboard
+// that shows through where it is transparent.
+void PreviewWidget::render() {
+    if (!picture_) return;
     DibPtr canvas = createDib32(std::max(1, width()), std::max(1, height()), 0);
     if (!canvas) return;
     PlacedRect placed{};
-    if (!scaleBlit(*canvas, picture, BlitMode::Letterbox, faceColour, &placed)) return;
-    shown_ = imageFromDib(*canvas);
+    if (!scaleBlit(*canvas, *picture_, BlitMode::Letterbox, faceColour_, &placed)) return;
+    QImage shown = imageFromDib(*canvas);
+    const QSize placedSize(placed.right - placed.left, placed.bottom - placed.top);
+    DibPtr flat = createDib32(picture_->width, picture_->height, 0);
+    if (flat && placedSize != QSize(picture_->width, picture_->height) &&
+        scaleBlit(*flat, *picture_, BlitMode::Checkerboard)) {
+        QPainter painter(&shown);
+        painter.drawImage(placed.left, placed.top,
+                          imageFromDib(*flat).scaled(placedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    shown_ = std::move(shown);
     placed_ = placed;
     update();
+}
+
+void PreviewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    render();
 }
 
 void PreviewWidget::setOverlay(const QString& text, uint32_t colour) {

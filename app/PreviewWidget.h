@@ -18,8 +18,9 @@ class PreviewWidget : public QWidget {
 public:
     explicit PreviewWidget(QWidget* parent = nullptr);
 
-    // Shows a picture fitted into the widget; where it lands becomes the
-    // placed rectangle that picked points are measured in.
+    // Shows a picture fitted into the widget, scaled smoothly, and again
+    // whenever the widget changes size; where it lands becomes the placed
+    // rectangle that picked points are measured in.
     void showPicture(const Dib& picture, uint32_t faceColour);
     const PlacedRect& placed() const { return placed_; }
     const QImage& shown() const { return shown_; }
@@ -45,8 +46,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void render();
+
+    DibPtr picture_;  // a copy of the picture shown
+    uint32_t faceColour_ = 0;
     QImage shown_;
     PlacedRect placed_{};
     QString overlayText_;

@@ -94,22 +94,30 @@ void CMFCKestrovaDlg::apply() {
 void CMFCKestrovaDlg::finishApply() {
     worker_.join();
     DibPtr result = std::move(applyOutput_);
+    const bool stopped = !result && engine_.abortRequested && engine_.abortRequested();
     progressTimer_->stop();
     setAbortFilter(false);
     engine_.progress.enabled = false;
     applying_ = false;
     abort_ = false;
-    // An aborted run made nothing and adds nothing.
-    if (result) addResult(std::move(result));
     progress_->hide();
     QGuiApplication::restoreOverrideCursor();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - applyStart_).count();
-    sayInStatus(processingTimeText(seconds));
-    overlayColour_ = kFilterOverlayColour;
-    preview_->setOverlay(QString::fromStdString(labelString(&L_filterOverlay)), overlayColour_);
+    if (result) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - applyStart_).count();
+        if (addResult(std::move(result))) {
+            sayInStatus(processingTimeText(seconds));
+            overlayColour_ = kFilterOverlayColour;
+            preview_->setOverlay(QString::fromStdString(labelString(&L_filterOverlay)), overlayColour_);
+        }
+    } else {
+        // A stopped or failed run made nothing: the preview keeps what it
+        // showed, and no result label claims otherwise.
+        sayInStatus(labelString(stopped ? &L_applyStopped : &L_applyFailed));
+    }
     statusRefresh();
     emit applyFinished();
+    if (closeAfterApply_) close();
 }
 
 void CMFCKestrovaDlg::setAbortFilter(bool on) {

@@ -31,6 +31,7 @@ void QtPanelControls::add(int32_t id, QWidget* widget) {
         connect(slider, &QAbstractSlider::sliderReleased, this, [this, id] { emit changed(id, true, true); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         connect(edit, &QLineEdit::textEdited, this, [this, id] { emit changed(id, false, false); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, id] { emit entered(id); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::activated, this, [this, id] { emit changed(id, false, false); });
     } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {

@@ -13,8 +13,8 @@ namespace kestrova {
 // The parameter panel's widgets as the panel controller sees them: labels,
 // trackbars, value boxes, spin arrows, combo boxes and check boxes found by
 // their control identifiers. The user's changes are reported through
-// `changed` (control, is a scroll, scroll ended); changes made through this
-// interface report nothing.
+// `changed` (control, is a scroll, scroll ended) and Enter in a value box
+// through `entered`; changes made through this interface report nothing.
 class QtPanelControls : public QObject, public PanelControls {
     Q_OBJECT
 public:
@@ -46,6 +46,8 @@ public:
 
 signals:
     void changed(int32_t id, bool scroll, bool endOfScroll);
+    // Enter in a value box: the typed value is to be taken as it stands.
+    void entered(int32_t id);
 
 private:
     QWidget* dialog_;

@@ -23,8 +23,8 @@ size_t utf8Prefix(const std::string& text, size_t limit) {
 
 std::string windowTitle(const TitleFacts& facts) {
     char numbers[128];
-    std::snprintf(numbers, sizeof numbers, "】【%d/%d(%d)】【H:%d W:%d】【hbm:%x】【", facts.selected + 1, facts.count,
-                  facts.total, facts.height, facts.width, facts.handle);
+    std::snprintf(numbers, sizeof numbers, "】【%d/%d(%d)】【H:%d W:%d】【", facts.selected + 1, facts.count,
+                  facts.total, facts.height, facts.width);
     std::string title = "【";
     title.append(facts.categoryName).append("】【").append(facts.effectName).append(numbers);
     title.append(facts.pictureName).append("】");

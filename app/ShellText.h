@@ -17,11 +17,10 @@ struct TitleFacts {
     int32_t total = 0;     // effects in the catalog
     int32_t height = 0;
     int32_t width = 0;
-    uint32_t handle = 0;   // the picture's number in this run
     std::string pictureName;
 };
 
-// 【category】【effect】【n/count(total)】【H:h W:w】【hbm:handle in hex】【name】
+// 【category】【effect】【n/count(total)】【H:h W:w】【name】
 std::string windowTitle(const TitleFacts& facts);
 
 // The longest file name (one path component) and path the system accepts, in

@@ -55,5 +55,42 @@ inline constexpr LabelText L_openFailed = {0, "could not open", "開けません
 inline constexpr LabelText L_saveFailed = {0, "could not save", "保存できませんでした", "servari non potuit", 0};
 inline constexpr LabelText L_pasteFailed = {0, "the clipboard holds no picture", "クリップボードに画像がありません",
                                             "nulla imago in tabula transscriptionis", 0};
+// Apply that made no picture: stopped by the user (Escape, right button) or failed.
+inline constexpr LabelText L_applyStopped = {0, "apply was stopped; no picture was added",
+                                             "適用を中止しました。画像は追加されていません",
+                                             "applicatio intermissa est; nulla imago addita est", 0};
+inline constexpr LabelText L_applyFailed = {0, "apply made no picture (out of memory)",
+                                            "適用で画像を作れませんでした(メモリ不足)",
+                                            "applicatio nullam imaginem fecit (memoria deficit)", 0};
+// Followed by the path the picture was written to.
+inline constexpr LabelText L_savedTo = {0, "saved to", "保存先", "servatum in", 0};
+// Asked before Save replaces a file; the path follows on the next line.
+inline constexpr LabelText L_replaceFile = {0, "this file exists already. replace it?",
+                                            "このファイルは既にあります。置き換えますか?",
+                                            "hic fasciculus iam exstat. substituere?", 0};
+// Tooltip of an effect drawn dimmed in the effect list.
+inline constexpr LabelText L_notBuiltYet = {0, "dimmed effects are not built yet; they come in a later version",
+                                            "淡色の効果はまだ作られていません。後の版で加わります",
+                                            "effectus obscurati nondum facti sunt; postea venient", 0};
+// Closing a picture tab (menu item, close button, Ctrl+W).
+inline constexpr LabelText L_closePicture = {0, "close picture", "画像を閉じる", "imaginem claudere", 0};
+inline constexpr LabelText L_closeUnsaved = {0, "this picture is an unsaved result. close it and lose it?",
+                                             "この画像は保存していない結果です。閉じて破棄しますか?",
+                                             "haec imago effectus non servatus est. claudere et amittere?", 0};
+// With every place taken by unsaved pictures: asked before the oldest goes,
+// and said when the user keeps it and the new picture is not added.
+inline constexpr LabelText L_dropOldestUnsaved = {
+    0, "15 pictures are held and none is saved. close the oldest unsaved picture to make room?",
+    "15枚の画像を保持していて、保存済みのものがありません。最も古い未保存の画像を閉じて場所を空けますか?",
+    "XV imagines tenentur neque ulla servata est. vetustissimam non servatam claudere ut locus fiat?", 0};
+inline constexpr LabelText L_pictureNotAdded = {
+    0, "the new picture was not added: 15 pictures are held. save or close one first",
+    "新しい画像は追加されませんでした。15枚を保持しています。先に保存するか閉じてください",
+    "imago nova non addita est: XV imagines tenentur. prius unam serva aut claude", 0};
+// The menu of recently opened files, and its item that empties it.
+inline constexpr LabelText L_recentFiles = {0, "recent files", "最近使ったファイル", "fasciculi recentes", 0};
+// The settings combo's way back from a settings list to the effects.
+inline constexpr LabelText L_backToEffects = {0, "back to the effect list", "効果の一覧に戻る",
+                                              "ad indicem effectuum redire", 0};
 
 }  // namespace kestrova

@@ -5,10 +5,13 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,6 +40,7 @@ constexpr LabelText L_green{0, "green", "緑", "viridis", 0};
 constexpr LabelText L_blue{0, "blue", "青", "caeruleus", 0};
 constexpr LabelText L_fixedRatio{0, "RGB fixed ratio", "RGB比率固定", "ratio RVC fixa", 0};
 constexpr LabelText L_radius{0, "radius", "半径", "radius", 0};
+constexpr LabelText TestShapes[] = {{0, "round", "丸", "rotundus", 0}, {0, "square", "四角", "quadratus", 0}, EndOfLabels};
 
 LabelText TestEffects[] = {
     {0, "linked colours", "連動色", "colores coniuncti", 0},
@@ -51,7 +55,7 @@ constexpr LabelText TestCategories[kCategories] = {
 };
 
 // Effect 0: three sliders linked through the first check box; effect 1: a
-// radius and a picked point; effect 2 is not built. Both built effects copy
+// radius, a shape list and a picked point; effect 2 is not built. Both built effects copy
 // the picture.
 void testHandler(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t selected = panel.category().selected;
@@ -64,6 +68,7 @@ void testHandler(CAdjustCtrl& panel, ImageEngine& engine) {
             panel.defineCheck(L_fixedRatio, 0);
         } else {
             panel.defineSlider(L_radius, 0, 50, 5, 5);
+            panel.defineCombo(TestShapes, 0);
         }
         return;
     }
@@ -167,6 +172,23 @@ TEST_F(MainWindow, TitleShowsHeightThenWidth) {
     EXPECT_TRUE(dialog->windowTitle().contains("【H:480 W:640】")) << dialog->windowTitle().toStdString();
     EXPECT_TRUE(dialog->windowTitle().startsWith("【Sixth】【Linked Colours】【1/3(24)】"))
         << dialog->windowTitle().toStdString();
+    EXPECT_FALSE(dialog->windowTitle().contains("hbm:")) << "a bitmap handle means nothing to the user";
+    EXPECT_TRUE(dialog->windowTitle().endsWith("【" + path + "】")) << dialog->windowTitle().toStdString();
+}
+
+TEST_F(MainWindow, LanguageMenuMarksTheCurrentLanguage) {
+    start();
+    QMenu* languages = nullptr;
+    for (QMenu* menu : dialog->findChildren<QMenu*>())
+        if (menu->title() == "Language") languages = menu;
+    ASSERT_NE(languages, nullptr);
+    const QList<QAction*> items = languages->actions();
+    ASSERT_EQ(items.size(), 3);
+    for (uint32_t chosen : {LanguageJapanese, LanguageLatin, LanguageEnglish}) {
+        items[chosen]->trigger();
+        for (uint32_t language = 0; language < 3; ++language)
+            EXPECT_EQ(items[language]->isChecked(), language == chosen) << chosen << " " << language;
+    }
 }
 
 TEST_F(MainWindow, ApplyAddsAResultTabAndKeepsTheSelection) {
@@ -187,12 +209,63 @@ TEST_F(MainWindow, ApplyAddsAResultTabAndKeepsTheSelection) {
     EXPECT_TRUE(control<QPushButton>(*dialog, 1091)->isEnabled()) << "Save is available after Apply";
 }
 
-TEST_F(MainWindow, AbortedApplyAddsNothing) {
+// A stopped Apply must not look like one that worked: no time, no "FILTER".
+TEST_F(MainWindow, StoppedApplyAddsNothingAndSaysSo) {
     start();
+    QTest::keyClicks(edit(0), "7");
+    ASSERT_EQ(dialog->overlayColour(), 255u);
     dialog->engine().abortRequested = [] { return true; };
     applyAndWait();
     EXPECT_EQ(dialog->store().tabCount(), 1);
-    EXPECT_TRUE(status().startsWith(" Processing Time Is")) << "the time is reported still";
+    EXPECT_EQ(status(), "Apply Was Stopped; No Picture Was Added");
+    auto* preview = dialog->findChild<PreviewWidget*>("control1001");
+    EXPECT_NE(preview->overlayText(), "FILTER");
+    EXPECT_NE(dialog->overlayColour(), 0x00FF00u);
+}
+
+// Enter in a value box takes the value; only the button and Ctrl+Enter apply.
+TEST_F(MainWindow, EnterInAValueBoxTakesTheValueAndDoesNotApply) {
+    start();
+    QTest::keyClicks(edit(0), "7");
+    QTest::keyClick(edit(0), Qt::Key_Return);
+    EXPECT_FALSE(dialog->applying()) << "Enter ran Apply";
+    EXPECT_EQ(dialog->store().tabCount(), 1);
+    EXPECT_EQ(dialog->panel().paramValue(L_red), 7);
+    EXPECT_EQ(dialog->overlayColour(), 255u) << "the preview shows the value";
+
+    // A value beyond the range is brought into it, in the box too.
+    edit(0)->clear();
+    QTest::keyClicks(edit(0), "150");
+    QTest::keyClick(edit(0), Qt::Key_Enter);
+    EXPECT_FALSE(dialog->applying());
+    EXPECT_EQ(dialog->panel().paramValue(L_red), 100);
+    EXPECT_EQ(edit(0)->text(), "100");
+    EXPECT_EQ(trackbar(0)->value(), 200);
+
+    QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::applyFinished);
+    QTest::keyClick(dialog.get(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(dialog->applying()) << "Ctrl+Enter applies";
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(dialog->store().tabCount(), 2);
+}
+
+// A combo box the effect does not use is greyed out and empty, in every
+// language, not left with the previous effect's items.
+TEST_F(MainWindow, UnusedComboBoxesAreEmptied) {
+    start();
+    auto* combo = control<QComboBox>(*dialog, kPanelControlIds[0][kSlotCombo]);
+    effectList()->setCurrentRow(1);
+    ASSERT_TRUE(combo->isEnabled());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "Round");
+    effectList()->setCurrentRow(0);
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->currentText(), "");
+    dialog->chooseLanguage(LanguageJapanese);
+    EXPECT_EQ(combo->count(), 0);
+    effectList()->setCurrentRow(1);
+    EXPECT_EQ(combo->currentText(), "丸");
 }
 
 TEST_F(MainWindow, EscapeAbortsApplyAndOtherInputIsIgnored) {
@@ -345,7 +418,6 @@ TEST_F(MainWindow, SaveWritesOnAWorkerWhileTheWindowStaysLive) {
     QProgressBar* progress = control<QProgressBar>(*dialog, 1081);
     QPushButton* save = control<QPushButton>(*dialog, 1091);
     QPushButton* apply = control<QPushButton>(*dialog, 1);
-    const QString statusBefore = status();
 
     QSignalSpy finished(dialog.get(), &CMFCKestrovaDlg::saveFinished);
     QTest::mouseClick(save, Qt::LeftButton);
@@ -362,7 +434,7 @@ TEST_F(MainWindow, SaveWritesOnAWorkerWhileTheWindowStaysLive) {
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_FALSE(dialog->saving());
     EXPECT_FALSE(progress->isVisible());
-    EXPECT_EQ(status(), statusBefore) << "a save that worked says nothing";
+    EXPECT_EQ(status(), "Saved To: " + target) << "a save says where the picture went";
     EXPECT_FALSE(dialog->isVisible()) << "the close asked for during the save";
     // Pixels only: the photo's colour profile is not carried over.
     const QImage written = QImage(target).convertToFormat(QImage::Format_ARGB32);
@@ -372,6 +444,144 @@ TEST_F(MainWindow, SaveWritesOnAWorkerWhileTheWindowStaysLive) {
         ASSERT_EQ(std::memcmp(written.constScanLine(y), original.constScanLine(y), size_t(original.width()) * 4), 0)
             << "row " << y;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"out.png"}) << "no temporary file is left";
+}
+
+// Save asks before it replaces a file, and says where the picture went.
+TEST_F(MainWindow, SaveAsksBeforeReplacingAFile) {
+    start();
+    QTemporaryDir folder;
+    const QString target = folder.filePath("chelsea.png");
+    QFile existing(target);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+    dialog->saveFileName = [&](const std::string&) { return target.toStdString(); };
+    std::vector<std::string> questions;
+    bool answer = false;
+    dialog->confirm = [&](const std::string& question) {
+        questions.push_back(question);
+        return answer;
+    };
+
+    dialog->savePicture();
+    EXPECT_FALSE(dialog->saving()) << "the file was replaced without asking";
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "This File Exists Already. Replace It?\n" + target.toStdString());
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "keep me");
+    existing.close();
+
+    answer = true;
+    saveAndWait();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(QImage(target).size(), QSize(451, 300));
+    EXPECT_EQ(status(), "Saved To: " + target);
+
+    // A new file is written without a question.
+    const QString fresh = folder.filePath("fresh.png");
+    dialog->saveFileName = [&](const std::string&) { return fresh.toStdString(); };
+    saveAndWait();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(QFile::exists(fresh));
+}
+
+// The status line is as wide as the window, and a path too long for it is
+// shortened in the middle, so both its start and the file's name show.
+TEST_F(MainWindow, StatusLineSpansTheWindowAndShortensLongPathsInTheMiddle) {
+    start();
+    auto* line = control<QLineEdit>(*dialog, 1085);
+    EXPECT_GE(line->width(), dialog->width() * 9 / 10);
+    const std::string path = "/no/such/folder/" + std::string(400, 'x') + "/holiday.png";
+    dialog->openFileName = [&](const std::string&) { return path; };
+    dialog->openPicture();
+    const QString shown = status();
+    EXPECT_TRUE(shown.startsWith("Could Not Open: /no/such/")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("holiday.png (")) << shown.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->width());
+    EXPECT_TRUE(line->toolTip().contains(QString::fromStdString(path))) << "the whole path is in the tooltip";
+}
+
+// With 15 pictures held no unsaved picture goes without the user's consent:
+// a saved or re-openable one goes first, otherwise the user is asked, and a
+// refusal keeps everything and says why the new picture was not added.
+TEST_F(MainWindow, FullWindowAsksBeforeAnUnsavedPictureGoes) {
+    start();
+    for (int i = 0; i < 14; ++i) applyAndWait();
+    ASSERT_EQ(dialog->store().tabCount(), 15);
+    std::vector<uint32_t> held;
+    for (int32_t position = 0; position < 15; ++position)
+        held.push_back(dialog->store().slot(dialog->store().slotAt(position)).handle);
+    int questions = 0;
+    bool answer = false;
+    dialog->confirm = [&](const std::string&) {
+        ++questions;
+        return answer;
+    };
+
+    // The selected original and 14 unsaved results: the new result is refused.
+    applyAndWait();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialog->store().tabCount(), 15);
+    for (uint32_t handle : held) EXPECT_NE(dialog->store().findHandle(handle), nullptr) << handle;
+    EXPECT_TRUE(status().startsWith("The New Picture Was Not Added")) << status().toStdString();
+    dialog->copyPicture();
+    dialog->pastePicture();  // a paste likewise
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(dialog->store().tabCount(), 15);
+
+    // Agreed: the oldest unsaved result goes.
+    answer = true;
+    const uint32_t oldest = dialog->store().slot(dialog->store().slotAt(14)).handle;  // the first result
+    applyAndWait();
+    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(dialog->store().findHandle(oldest), nullptr);
+    EXPECT_NE(dialog->store().findHandle(held[0]), nullptr) << "the original stays";
+
+    // A saved result can go without a question.
+    QTemporaryDir folder;
+    dialog->saveFileName = [&](const std::string&) { return folder.filePath("kept.png").toStdString(); };
+    saveAndWait();  // the preview shows the last result: that is what is saved
+    applyAndWait();
+    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(dialog->store().tabCount(), 15);
+}
+
+// A tab closes by its close button or Ctrl+W; an unsaved result only when
+// the user agrees, and the last picture stays.
+TEST_F(MainWindow, PictureTabsCloseAskingForUnsavedResults) {
+    start();
+    applyAndWait();
+    ASSERT_EQ(dialog->store().tabCount(), 2);
+    int questions = 0;
+    bool answer = false;
+    dialog->confirm = [&](const std::string& question) {
+        ++questions;
+        EXPECT_EQ(question, "This Picture Is An Unsaved Result. Close It And Lose It?");
+        return answer;
+    };
+    pictureTabs()->setCurrentIndex(1);
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(dialog->store().tabCount(), 2);
+    answer = true;
+    emit pictureTabs()->tabCloseRequested(1);
+    EXPECT_EQ(questions, 2);
+    ASSERT_EQ(dialog->store().tabCount(), 1);
+    EXPECT_EQ(dialog->store().current()->record.name, photo("chelsea.png"));
+    EXPECT_EQ(pictureTabs()->count(), 1);
+
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(dialog->store().tabCount(), 1) << "the last picture stays";
+    EXPECT_EQ(questions, 2);
+
+    // An opened picture can be opened again: it closes without a question.
+    dialog->openFileName = [](const std::string&) { return photo("grace_hopper.jpg"); };
+    dialog->openPicture();
+    ASSERT_EQ(dialog->store().tabCount(), 2);
+    QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(dialog->store().tabCount(), 1);
 }
 
 TEST_F(MainWindow, CopyAndPasteGoThroughTheClipboard) {

@@ -90,6 +90,86 @@ TEST(PictureStore, SixteenthPictureEvictsOne) {
     }
 }
 
+// With 15 held, a new picture makes a kept one go (opened from a file, or a
+// saved result), never an unsaved result or the selected picture; with none
+// kept the new picture is refused and nothing held is lost.
+TEST(PictureStore, FullStoreNeverDropsAnUnsavedPicture) {
+    struct Case {
+        const char* kept;       // per tab p0..p14: 'k' kept, 'u' unsaved
+        int32_t selectBefore;
+        const char* dropped;    // nullptr: the new picture is refused
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"uuuuuuukuuuuuuu", 0, "p7", "the one kept picture goes, wherever it is"},
+        {"kuuuuuuuuuuuuuu", 5, "p0", "the first tab goes when it alone is kept"},
+        {"kuuuuuuuuuuuuuk", 0, "p14", "of two kept, the last goes"},
+        {"kuuuuuuuuuuuuuk", 14, "p0", "the selected kept picture stays"},
+        {"uuuuuuuuuuuuuuu", 3, nullptr, "unsaved results are never dropped silently"},
+        {"uuukuuuuuuuuuuu", 3, nullptr, "the selected picture is never dropped"},
+    };
+    for (const Case& c : cases) {
+        PictureStore store;
+        for (int i = 14; i >= 0; --i) {
+            std::string name = "p";
+            name += std::to_string(i);
+            addSource(store, name);
+        }
+        for (int32_t position = 0; position < 15; ++position)
+            store.setKept(store.slot(store.slotAt(position)).handle, c.kept[position] == 'k');
+        store.select(c.selectBefore);
+        const std::vector<std::string> before = tabNames(store);
+        store.pending = {1, 1, "new"};
+        const bool added = store.addPicture(picture(4, 4), &kCategory, &kEffect);
+        const std::vector<std::string> after = tabNames(store);
+        ASSERT_EQ(store.tabCount(), 15) << c.fault;
+        if (!c.dropped) {
+            EXPECT_FALSE(added) << c.fault;
+            EXPECT_EQ(after, before) << c.fault;
+            continue;
+        }
+        ASSERT_TRUE(added) << c.fault;
+        EXPECT_EQ(std::count(after.begin(), after.end(), c.dropped), 0) << c.fault;
+        EXPECT_EQ(store.current()->record.name, before[c.selectBefore]) << c.fault;
+    }
+}
+
+TEST(PictureStore, OldestUnsavedAndClosingATab) {
+    PictureStore store;
+    addSource(store, "a");  // kept: opened from a file
+    ASSERT_TRUE(store.addPicture(picture(10, 5), &kCategory, &kEffect));  // result 1 at position 1
+    ASSERT_TRUE(store.addPicture(picture(10, 5), &kCategory, &kEffect));  // result 2 at position 1
+    ASSERT_EQ(store.tabCount(), 3);
+    EXPECT_TRUE(store.slot(store.slotAt(0)).kept);
+    EXPECT_FALSE(store.slot(store.slotAt(1)).kept);
+    EXPECT_EQ(store.oldestUnsavedPosition(), 2) << "result 1, added first, now sits last";
+    store.setKept(store.slot(store.slotAt(2)).handle, true);  // saved
+    EXPECT_EQ(store.oldestUnsavedPosition(), 1);
+
+    struct Case {
+        int32_t selected, closed, selectedAfter;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {2, 0, 1, "a tab before the selected one: the selection stays on its picture"},
+        {0, 2, 0, "a tab after the selected one changes nothing"},
+        {1, 1, 1, "the selected tab: the next one takes its place"},
+        {2, 2, 1, "the selected last tab: the one before it"},
+    };
+    for (const Case& c : cases) {
+        PictureStore three;
+        for (const char* name : {"c", "b", "a"}) addSource(three, name);
+        three.select(c.selected);
+        const std::string kept = c.selected == c.closed ? "" : three.current()->record.name;
+        three.remove(c.closed);
+        EXPECT_EQ(three.tabCount(), 2) << c.fault;
+        EXPECT_EQ(three.selectedPosition(), c.selectedAfter) << c.fault;
+        if (!kept.empty()) {
+            EXPECT_EQ(three.current()->record.name, kept) << c.fault;
+        }
+    }
+}
+
 TEST(PictureStore, PreviewSourceFitsIntoTwoHundredPixels) {
     struct Case {
         int32_t width, height, previewWidth, previewHeight;

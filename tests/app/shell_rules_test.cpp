@@ -36,10 +36,9 @@ TEST(WindowTitle, ShowsEffectPlaceAndPictureSize) {
     facts.total = 1002;
     facts.height = 480;
     facts.width = 640;
-    facts.handle = 0x1a2;
     facts.pictureName = "/tmp/p.png";
     EXPECT_EQ(windowTitle(facts),
-              "【Artistic Filters】【Random Dither】【1/114(1002)】【H:480 W:640】【hbm:1a2】【/tmp/p.png】");
+              "【Artistic Filters】【Random Dither】【1/114(1002)】【H:480 W:640】【/tmp/p.png】");
 }
 
 TEST(SaveName, ExtensionReplacedByPng) {
@@ -120,6 +119,34 @@ TEST(DialogTemplate, DialogUnitsScaleWithTheFont) {
     for (const TemplateControl& control : dialogTemplate())
         if (control.kind >= ControlKind::ParamLabel && control.kind <= ControlKind::Spin) ++panelControls;
     EXPECT_EQ(panelControls, 48);
+}
+
+TEST(DialogTemplate, GrowingWindowGivesTheRoomToThePreviewAndTheEffectList) {
+    struct Case {
+        int32_t id;
+        ControlKind kind;
+        DialogRect place, expected;  // at the default size, and 400 wider and 200 higher
+        const char* fault;
+    };
+    const Case cases[] = {
+        {1002, ControlKind::Trackbar, {16, 30, 140, 20}, {16, 30, 140, 20}, "the panel's rows stay"},
+        {IdPreview, ControlKind::Preview, {250, 130, 280, 330}, {250, 130, 580, 530}, "the preview grows"},
+        {1046, ControlKind::Check, {250, 470, 280, 20}, {250, 670, 580, 20}, "checks stay under the preview"},
+        {IdApply, ControlKind::Button, {430, 600, 100, 24}, {730, 800, 100, 24}, "Apply keeps to the preview's edge"},
+        {IdReset, ControlKind::Button, {250, 600, 70, 24}, {250, 800, 70, 24}, "Reset keeps to the preview's left"},
+        {IdEffectList, ControlKind::EffectList, {536, 150, 274, 440}, {836, 150, 374, 640}, "the list grows"},
+        {IdStatus, ControlKind::Status, {6, 640, 810, 22}, {6, 840, 1210, 22}, "the status line spans the window"},
+    };
+    for (const Case& c : cases) {
+        const DialogRect at = stretchedPlace(c.id, c.kind, c.place, 400, 200);
+        EXPECT_EQ(at.x, c.expected.x) << c.fault;
+        EXPECT_EQ(at.y, c.expected.y) << c.fault;
+        EXPECT_EQ(at.width, c.expected.width) << c.fault;
+        EXPECT_EQ(at.height, c.expected.height) << c.fault;
+        const DialogRect same = stretchedPlace(c.id, c.kind, c.place, 0, 0);
+        EXPECT_EQ(same.x, c.place.x) << c.fault << " (default size)";
+        EXPECT_EQ(same.width, c.place.width) << c.fault << " (default size)";
+    }
 }
 
 }  // namespace
