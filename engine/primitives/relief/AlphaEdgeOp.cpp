@@ -13,22 +13,34 @@
 namespace kestrova {
 namespace {
 
-// The input's colour lit or shaded by the direction the alpha slopes to,
-// against the light's phase: J runs 0..510 round the circle, below 255 it
-// shades towards black, above it lights towards white.
-void litColour(const LineNeighbourhood& ring, int32_t i, const AlphaEdgeTables& t, int32_t lit[3]) {
+// The light J (0..510) of an alpha slope (gx, gy) against the light's phase:
+// below 255 it shades towards black, above it lights towards white.
+int32_t slopeLight(int32_t gx, int32_t gy, double lightPhase) {
+    const double phi = std::atan2(double(gy), double(gx));
+    const double e = (4.7123889803850005 - phi) * 0.15915494309188485 + 1'000'000 + lightPhase;
+    const int32_t J = static_cast<int32_t>((e - std::trunc(e)) * 510);
+    return 2 * (J < 256 ? J : 510 - J);
+}
+
+// The last slope of a line and its light: flat alpha repeats one slope for
+// long runs, and the arc tangent is most of the lit edge's cost.
+struct LastSlope {
+    int32_t gx = 0, gy = 0, light = -1;
+};
+
+// The input's colour lit or shaded by the direction the alpha slopes to, or
+// toned by the colour table.
+void litColour(const LineNeighbourhood& ring, int32_t i, const AlphaEdgeTables& t, LastSlope& last, int32_t lit[3]) {
     const PixelRecord& p = ring.pixel(i, 0, 0);
     const uint8_t* c = channels(p);
     if (!t.lit) {
         for (int k = 0; k < 3; ++k) lit[k] = channels(t.colour[c[k]])[k];
         return;
     }
-    const double gy = ring.pixel(i, 0, -1).alpha - ring.pixel(i, 0, 1).alpha;
-    const double gx = ring.pixel(i, -1, 0).alpha - ring.pixel(i, 1, 0).alpha;
-    const double phi = std::atan2(gy, gx);
-    const double e = (4.7123889803850005 - phi) * 0.15915494309188485 + 1'000'000 + t.lightPhase;
-    int32_t J = static_cast<int32_t>((e - std::trunc(e)) * 510);
-    J = 2 * (J < 256 ? J : 510 - J);
+    const int32_t gy = ring.pixel(i, 0, -1).alpha - ring.pixel(i, 0, 1).alpha;
+    const int32_t gx = ring.pixel(i, -1, 0).alpha - ring.pixel(i, 1, 0).alpha;
+    if (last.light < 0 || gx != last.gx || gy != last.gy) last = {gx, gy, slopeLight(gx, gy, t.lightPhase)};
+    const int32_t J = last.light;
     if (J < 255) {
         const int32_t j = 255 - J;
         for (int k = 0; k < 3; ++k) lit[k] = c[k] * (255 - j) / 255;
@@ -75,9 +87,10 @@ AlphaEdgeTables AlphaEdgeTablesFor(int32_t opacity, int32_t division, int32_t an
 void AlphaEdgeLine(const LineNeighbourhood& ring, const AlphaEdgeTables& t, const PixelRecord* operand,
                    std::span<PixelRecord> out) {
     const PixelRecord* input = ring.line(0);
+    LastSlope last;
     for (int32_t i = 0; i < ring.length; ++i) {
         int32_t lit[3];
-        litColour(ring, i, t, lit);
+        litColour(ring, i, t, last, lit);
         const PixelRecord& o = operand[i];
         const uint8_t* oc = channels(o);
         PixelRecord result = input[i];
