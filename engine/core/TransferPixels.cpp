@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -129,6 +132,25 @@ void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r
     finishRecord(r, in[0][0] | in[0][1] | in[1][0] | in[1][1]);
 }
 
+// PixelRecords as 64-bit words, for runs of records that the compiler
+// vectorises: the pixel in the low 32 bits, then luma, inside and the spare
+// bytes.
+static_assert(offsetof(PixelRecord, luma) == 4 && offsetof(PixelRecord, inside) == 5 &&
+              offsetof(PixelRecord, spare) == 6);
+inline uint64_t loadRecord(const PixelRecord* r) {
+    uint64_t record;
+    std::memcpy(&record, r, 8);
+    return record;
+}
+inline void storeRecord(PixelRecord* r, uint64_t record) { std::memcpy(r, &record, 8); }
+
+// The record with its pixel set to word, its luma and inside flag filled and
+// its spare bytes kept.
+inline uint64_t recordWithWord(uint64_t record, uint32_t word, uint8_t inside) {
+    const uint64_t luma = lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF));
+    return (record & 0xFFFF'0000'0000'0000u) | uint64_t(inside) << 40 | luma << 32 | word;
+}
+
 // Walks the line that matches n pixels: forwards, backwards or not at all.
 struct LineWalk {
     PixelRecord* record;
@@ -165,6 +187,16 @@ inline void readRun(const uint32_t* from, ptrdiff_t stride, int32_t n, uint8_t i
     // the records' byte fields make a vectorised luma costlier than its saving.
     // (The walk is copied: stores to the records' bytes could alias it.)
     LineWalk at = walk;
+    if (stride == 1 && at.step == 1) {
+        // A row read forwards, the common case: each record is built as one
+        // 64-bit word (the pixel, its luma and inside flag over the record's
+        // own spare bytes) and stored at once.
+        for (int32_t i = 0; i < n; ++i)
+            storeRecord(at.record + i, recordWithWord(loadRecord(at.record + i), from[i] & keep, inside));
+        at.record += n;
+        walk = at;
+        return;
+    }
     for (int32_t i = 0; i < n; ++i, from += stride) {
         PixelRecord& r = at.next();
         setPixelWord(r, *from & keep);
@@ -195,6 +227,7 @@ inline void writeRun(const ImageDescriptor& d, size_t index, ptrdiff_t stride, i
 // Transfers n pixels from (x, y) along a row (or down a column): the fixed
 // coordinate is clamped once, the moving one splits the run into the clamped
 // pixels before the picture, the pixels inside it and the clamped ones after.
+KESTROVA_VECTOR_LOOPS
 void transferRun(const ImageDescriptor& d, bool write, int32_t mode, int32_t x, int32_t y, int32_t n, bool down,
                  LineWalk& walk) {
     uint8_t fixedInside = 1;
@@ -314,6 +347,7 @@ void WriteRectangle(const ImageDescriptor& d, int32_t x, int32_t y, int32_t widt
     TransferRectangle(d, kTransferRectangle | kTransferWrite | kTransferAdvance, x, y, width, height, line);
 }
 
+KESTROVA_VECTOR_LOOPS
 void WriteLineOver(const ImageDescriptor& d, const ImageDescriptor& before, int32_t x, int32_t y, int32_t width,
                    int32_t height, PixelRecord* line) {
     const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(d.width);
@@ -322,9 +356,18 @@ void WriteLineOver(const ImageDescriptor& d, const ImageDescriptor& before, int3
     const uint32_t keep = keptBits(d);
     uint32_t* to = d.pixels + index;
     const uint32_t* from = before.pixels + index;
-    for (int32_t i = 0; i < n; ++i, to += stride, from += stride) {
-        *to = writtenWord(*from, line[i], kWriteReplace, keep);
-        finishWritten(line[i], 1);
+    if (stride == 1) {
+        for (int32_t i = 0; i < n; ++i) {
+            const uint64_t record = loadRecord(line + i);
+            const uint32_t word = uint32_t(record);
+            to[i] = (from[i] & keep) | (word & ~keep);
+            storeRecord(line + i, recordWithWord(record, word, 1));
+        }
+    } else {
+        for (int32_t i = 0; i < n; ++i, to += stride, from += stride) {
+            *to = writtenWord(*from, line[i], kWriteReplace, keep);
+            finishWritten(line[i], 1);
+        }
     }
     if (d.markPlane) {
         for (int32_t i = 0; i < n; ++i) d.markPlane[index + i * stride] |= 0x80;

@@ -1,8 +1,7 @@
 #include "engine/core/WorkArena.h"
 
 #include <algorithm>
-#include <cstring>
-#include <new>
+#include <cstdlib>
 
 namespace kestrova {
 
@@ -13,10 +12,12 @@ bool WorkArena::reserve(int32_t longestLine) {
     const size_t scratchBytes = std::max(kScratchBytes, static_cast<size_t>(capacity) * kScratchBytesPerRecord);
     const size_t bytes = scratchBytes + (kRingLines + kLineBuffers) * lineBytes + kTailBytes +
                          static_cast<size_t>(capacity) * kEdgeBytesPerRecord;
-    std::unique_ptr<uint8_t[]> block(new (std::nothrow) uint8_t[bytes]);
+    // Zeroed by the allocator: a block this large comes straight from the
+    // system already zero, page by page as it is first touched, so the
+    // scratch a run never reaches costs nothing.
+    uint8_t* block = static_cast<uint8_t*>(std::calloc(bytes, 1));
     if (!block) return false;
-    std::memset(block.get(), 0, bytes);
-    block_ = std::move(block);
+    block_.reset(block);
     lineCapacity_ = capacity;
     scratchBytes_ = scratchBytes;
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/PixelRecord.h"
@@ -64,7 +65,10 @@ private:
         return ring() + static_cast<size_t>(kRingLines + i) * lineCapacity_;
     }
 
-    std::unique_ptr<uint8_t[]> block_;
+    struct FreeBlock {
+        void operator()(uint8_t* block) const { std::free(block); }
+    };
+    std::unique_ptr<uint8_t, FreeBlock> block_;
     int32_t lineCapacity_ = 0;
     size_t scratchBytes_ = 0;
 };
