@@ -39,10 +39,11 @@ std::vector<ContactEntry> brushCells() {
                          RunPostStages(engine, 0);
                          BrushStrokes(engine, 0x100 | 0x800000 | kBrushSampleCopyA | 120, 16, 0, 1000, 1, 0, 0);
                      }});
+    // Cross-hatched diagonal pencil in the darkest colour around each stroke.
     cells.push_back({"pencil hatch", [](ImageEngine& engine) {
                          SetTagging(engine, 0, 1, 100);
                          RunPostStages(engine, 0);
-                         BrushStrokes(engine, 0x200000 | kBrushCrossHatch | kBrushSampleCopyA | 74, 16, 0, 0x3203e8, 1, 0, 0);
+                         BrushStrokes(engine, 0x500 | 0x200000 | kBrushCrossHatch | kBrushSampleCopyA | 74, 16, 0, 0x3203e8, 1, 0, 0);
                      }});
     return cells;
 }

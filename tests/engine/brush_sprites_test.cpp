@@ -28,6 +28,12 @@ TEST(BrushSprites, EveryKindStaysInsideItsBlockIsNotEmptyAndTurns) {
                 EXPECT_EQ(sprite->orientation, orientation);
                 for (int32_t j = 0; j < kSpriteSide; ++j)
                     for (int32_t i = 0; i < kSpriteSide; ++i) {
+                        // The row extents hold every pixel a stamp touches.
+                        const bool inRow = j < size && i >= sprite->rowFirst[j] && i < sprite->rowEnd[j];
+                        if (!inRow) {
+                            ASSERT_EQ(sprite->coverage[i + j * kSpriteSide], 0) << kind << " size " << size;
+                            ASSERT_EQ(sprite->body[i + j * kSpriteSide], 0) << kind << " size " << size;
+                        }
                         if (i < size && j < size) continue;
                         ASSERT_EQ(sprite->coverage[i + j * kSpriteSide], 0) << kind << " size " << size;
                         ASSERT_EQ(sprite->body[i + j * kSpriteSide], 0) << kind << " size " << size;

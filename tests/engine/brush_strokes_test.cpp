@@ -218,6 +218,9 @@ BrushSprite smallSprite() {
             s.coverage[i + j * kSpriteSide] = coverage[i + 3 * j];
             s.body[i + j * kSpriteSide] = body[i + 3 * j];
         }
+    s.rowFirst[0] = 0, s.rowEnd[0] = 3;
+    s.rowFirst[1] = 0, s.rowEnd[1] = 2;
+    s.rowFirst[2] = 2, s.rowEnd[2] = 3;
     return s;
 }
 

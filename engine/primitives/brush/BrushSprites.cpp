@@ -559,6 +559,7 @@ void RenderBrushSprite(const SpriteRequest& request, BrushSprite& sprite) {
                                                                      (request.secondSet ? 0x51u : 0u)));
     const double centre = n / 2 + 0.5;
     const double grain = std::clamp(request.grain, 0, 100) / 100.0;
+    const double axisBand = std::max(n / 8.0, 0.5);
     bool any = false;
     for (int32_t j = 0; j < n; ++j)
         for (int32_t i = 0; i < n; ++i) {
@@ -577,7 +578,7 @@ void RenderBrushSprite(const SpriteRequest& request, BrushSprite& sprite) {
                 p.seed = seed;
                 const Coverage c = coverageOf(shape, p);
                 sum += std::clamp(c.value, 0.0, 1.0);
-                inBody += c.body;
+                inBody += c.body || (std::fabs(p.u) <= 0.85 * L && std::fabs(p.v) <= axisBand);
             }
             double value = sum / 4;
             if (grain > 0) {
@@ -592,6 +593,18 @@ void RenderBrushSprite(const SpriteRequest& request, BrushSprite& sprite) {
     const int32_t middle = n / 2 + n / 2 * kSpriteSide;
     if (!any) sprite.coverage[middle] = 255;
     sprite.body[middle] = 1;
+    sprite.rowFirst.fill(0);
+    sprite.rowEnd.fill(0);
+    for (int32_t j = 0; j < n; ++j) {
+        int32_t first = n, end = 0;
+        for (int32_t i = 0; i < n; ++i)
+            if (sprite.coverage[i + j * kSpriteSide] || sprite.body[i + j * kSpriteSide]) {
+                first = std::min(first, i);
+                end = i + 1;
+            }
+        sprite.rowFirst[j] = static_cast<uint8_t>(std::min(first, end));
+        sprite.rowEnd[j] = static_cast<uint8_t>(end);
+    }
 
     // Picture samples: the centre, then +-L/3, +-2L/3, +-L along the stroke.
     const double half = std::min(L, (n - 1) / 2.0);

@@ -57,9 +57,14 @@ struct BrushSprite {
     int32_t size;         // n, 2..64
     int32_t orientation;  // 0..15
     std::array<uint8_t, kSpriteSide * kSpriteSide> coverage;  // 0..255, row stride kSpriteSide
-    // 1 inside the stroke's outline before its texture: the candidate marks a
-    // stamp of this sprite clears.
+    // 1 inside the stroke's outline before its texture, and within n / 8 of
+    // its axis: the candidate marks a stamp of this sprite clears. The band
+    // around the axis keeps thin strokes (pencils, lines) from being laid on
+    // every pixel: they space themselves like hatching.
     std::array<uint8_t, kSpriteSide * kSpriteSide> body;
+    // Per row, the columns [rowFirst, rowEnd) that hold coverage or outline;
+    // rowFirst = rowEnd for an empty row.
+    std::array<uint8_t, kSpriteSide> rowFirst, rowEnd;
     // Where the stamp samples the picture, relative to the stamp position:
     // the centre, then -L/3, +L/3, -2L/3, +2L/3, -L, +L along the stroke.
     std::array<int8_t, kSpriteSamples> sampleX, sampleY;

@@ -126,12 +126,14 @@ int32_t ChooseSprite(const StampSettings& settings, const SpriteSet& set, const 
 void BlendSprite(const BrushSprite& sprite, const PixelRecord& colour, int32_t weight, bool darkenRims,
                  const ImageDescriptor& picture, int32_t left, int32_t top) {
     const int32_t n = sprite.size;
-    const int32_t i0 = std::max(0, -left), i1 = std::min(n, picture.width - left);
     const int32_t j0 = std::max(0, -top), j1 = std::min(n, picture.height - top);
-    if (i0 >= i1 || j0 >= j1) return;
     std::array<PixelRecord, kSpriteSide> row;
     const int32_t colours[3] = {colour.blue, colour.green, colour.red};
     for (int32_t j = j0; j < j1; ++j) {
+        // Only the part of the row the sprite touches, clipped to the picture.
+        const int32_t i0 = std::max<int32_t>(sprite.rowFirst[j], -left);
+        const int32_t i1 = std::min<int32_t>(sprite.rowEnd[j], picture.width - left);
+        if (i0 >= i1) continue;
         ReadRectangle(picture, left + i0, top + j, i1 - i0, 1, row.data());
         for (int32_t i = i0; i < i1; ++i) {
             const int32_t index = i + j * kSpriteSide;
