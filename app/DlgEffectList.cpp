@@ -9,6 +9,7 @@
 #include "app/KestrovaDlg.h"
 #include "framework/LabelString.h"
 #include "labels/SettingsLists.h"
+#include "labels/ShellLabels.h"
 
 namespace kestrova {
 namespace {
@@ -40,8 +41,9 @@ void CMFCKestrovaDlg::categoryChange() {
     } else {
         effectList_->setView(record.effects, record.selected, category, kDrawText, kListBox, kListBox);
     }
+    const QString notBuilt = QString::fromStdString(labelString(&L_notBuiltYet));
     for (int32_t row = 0; row < record.count; ++row)
-        effectList_->setDimmed(row, !panel_.effectAvailable(category, row));
+        effectList_->setDimmed(row, !panel_.effectAvailable(category, row), notBuilt);
     inCategoryChange_ = false;
     effectListSelection();
 }

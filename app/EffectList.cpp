@@ -154,8 +154,11 @@ void CListBoxEx::setView(const LabelText* items, int32_t selected, int32_t view,
     filling_ = false;
 }
 
-void CListBoxEx::setDimmed(int32_t row, bool dimmed) {
-    if (QListWidgetItem* entry = item(row)) entry->setData(kDimmedRole, dimmed);
+void CListBoxEx::setDimmed(int32_t row, bool dimmed, const QString& why) {
+    QListWidgetItem* entry = item(row);
+    if (!entry) return;
+    entry->setData(kDimmedRole, dimmed);
+    entry->setToolTip(dimmed ? why : QString());
 }
 
 bool CListBoxEx::dimmed(int32_t row) const {

@@ -62,8 +62,9 @@ public:
     ListView& currentView() { return views_[current_]; }
     const ListView& currentView() const { return views_[current_]; }
 
-    // Rows of effects that are not built yet are drawn dimmed.
-    void setDimmed(int32_t row, bool dimmed);
+    // Rows of effects that are not built yet are drawn dimmed, with a
+    // tooltip that says why.
+    void setDimmed(int32_t row, bool dimmed, const QString& why);
     bool dimmed(int32_t row) const;
 
     // Text and background colours; a selected row swaps them.

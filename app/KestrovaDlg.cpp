@@ -268,10 +268,21 @@ void CMFCKestrovaDlg::initDialog() {
     reload_ = true;
     {
         const QSignalBlocker blocker(categoryTabs_);
-        categoryTabs_->setCurrentIndex(5);
+        categoryTabs_->setCurrentIndex(startCategory());
     }
     categoryChange();
     thumbnailTimer_->start();
+}
+
+// The artistic category, while its first effect is built; until then the
+// first category whose first effect is, so the first screen shows one that
+// works.
+int32_t CMFCKestrovaDlg::startCategory() const {
+    constexpr int32_t kArtistic = 5;
+    if (panel_.effectAvailable(kArtistic, 0)) return kArtistic;
+    for (int32_t category = 0; category < kCategories; ++category)
+        if (panel_.effectAvailable(category, 0)) return category;
+    return kArtistic;
 }
 
 void CMFCKestrovaDlg::applyCaptions() {

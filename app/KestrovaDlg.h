@@ -134,6 +134,7 @@ private:
     // KestrovaDlg.cpp: the window's controls and captions.
     void createControls();
     void createMenu();
+    int32_t startCategory() const;
     void applyCaptions();
     void applyListColours();
     void updateCursors();

@@ -142,6 +142,35 @@ TEST_F(MainWindow, StartsOnTheFirstOfTwoNamedPictures) {
     EXPECT_EQ(dialog->overlayColour(), 0u) << "the picture is first shown unprocessed";
 }
 
+bool nothingBuilt(int32_t) { return false; }
+
+// Only categories 2 and 6 have effects built.
+const std::array<CategoryRecord, kCategories>& partlyBuiltCatalog() {
+    static const std::array<CategoryRecord, kCategories> catalog = [] {
+        std::array<CategoryRecord, kCategories> records = testCatalog();
+        for (int32_t c : {0, 1, 3, 4, 5, 7}) records[c].available = nothingBuilt;
+        return records;
+    }();
+    return catalog;
+}
+
+// While the artistic category's first effect is not built the window opens
+// on the first category whose first effect is, and the dimmed rows say why.
+TEST_F(MainWindow, FirstScreenShowsAnEffectThatWorks) {
+    dialog = std::make_unique<CMFCKestrovaDlg>(partlyBuiltCatalog());
+    CMFCKestrovaApp::prepareDialog(*dialog, {photo("chelsea.png")});
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    EXPECT_EQ(categoryTabs()->currentIndex(), 2);
+    EXPECT_FALSE(effectList()->dimmed(0));
+    EXPECT_TRUE(control<QPushButton>(*dialog, 1)->isEnabled()) << "Apply works on the first screen";
+    EXPECT_TRUE(effectList()->item(0)->toolTip().isEmpty());
+    ASSERT_TRUE(effectList()->dimmed(2));
+    EXPECT_EQ(effectList()->item(2)->toolTip(), "Dimmed Effects Are Not Built Yet; They Come In A Later Version");
+    dialog->chooseLanguage(LanguageJapanese);
+    EXPECT_EQ(effectList()->item(2)->toolTip(), "淡色の効果はまだ作られていません。後の版で加わります");
+}
+
 TEST_F(MainWindow, StartsOnTheSampleWithoutAUsablePicture) {
     struct Case {
         std::vector<std::string> arguments;
