@@ -53,23 +53,27 @@ TEST_F(LiquidFlowTest, AQuarterTurnAtFullDoseMirrorsBlackAndWhiteThroughTheMiddl
         for (int32_t x = 0; x < 5; ++x) EXPECT_EQ(out[x + 5 * y], input->row(3 - y)[4 - x]) << x << "," << y;
 }
 
+FlowPoint flowPoint(const ProcessRegion& region, double luma, int32_t dose, int32_t angle, int32_t x, int32_t y) {
+    return LiquidFlowPoint(region, LiquidFlowSine(luma, angle) * dose * 0.01, x, y);
+}
+
 TEST_F(LiquidFlowTest, SamplePointFoldsBackAtTheEdges) {
     ProcessRegion region{};
     fillProcessRegion(region, 5, 4);
     // θ = luma * 360 / 255 + angle + 360 degrees.
-    const FlowPoint a = LiquidFlowPoint(region, 0, 100, 90, 0, 0);
+    const FlowPoint a = flowPoint(region, 0, 100, 90, 0, 0);
     EXPECT_EQ(TenThousandths(a.x), 40000);
     EXPECT_EQ(TenThousandths(a.y), 30000);
-    const FlowPoint b = LiquidFlowPoint(region, 0, 50, 90, 0, 0);
+    const FlowPoint b = flowPoint(region, 0, 50, 90, 0, 0);
     EXPECT_EQ(TenThousandths(b.x), 20000);
     EXPECT_EQ(TenThousandths(b.y), 15000);
-    const FlowPoint c = LiquidFlowPoint(region, 0, 50, 90, 4, 3);  // 1 + 0.5 folds back to 0.5
+    const FlowPoint c = flowPoint(region, 0, 50, 90, 4, 3);  // 1 + 0.5 folds back to 0.5
     EXPECT_EQ(TenThousandths(c.x), 20000);
     EXPECT_EQ(TenThousandths(c.y), 15000);
-    const FlowPoint d = LiquidFlowPoint(region, 0, 50, -90, 1, 0);  // 0.25 - 0.5 folds to 0.25
+    const FlowPoint d = flowPoint(region, 0, 50, -90, 1, 0);  // 0.25 - 0.5 folds to 0.25
     EXPECT_EQ(TenThousandths(d.x), 10000);
     EXPECT_EQ(TenThousandths(d.y), 15000);  // 0 - 0.5 folds to 0.5
-    const FlowPoint e = LiquidFlowPoint(region, 127.5, 100, 0, 1, 2);  // θ = 180 + 360: no move
+    const FlowPoint e = flowPoint(region, 127.5, 100, 0, 1, 2);  // θ = 180 + 360: no move
     EXPECT_EQ(TenThousandths(e.x), 10000);
     EXPECT_EQ(TenThousandths(e.y), 20000);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 
 namespace kestrova {
 namespace {
@@ -110,27 +111,36 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     // source or copy A, so writing row by row equals writing the cell at once.
     LineScratch scratch(engine.arena);
     PixelRecord* row = scratch.take<PixelRecord>(size_t(W));
-    if (!row) return;
+    PixelRecord* samples = scratch.take<PixelRecord>(size_t(W));
+    int32_t* lensPixel = scratch.take<int32_t>(size_t(W));  // the row's lens pixels, in order
+    double* distance = scratch.take<double>(size_t(W));
+    SamplePoints points(scratch, W);
+    if (!row || !samples || !lensPixel || !distance || !points.valid()) return;
     const bool lensless = W == 1 || H == 1;
     for (int32_t i = 0; i < H; ++i) {
         ReadRectangle(outside, cell.x0, cell.y0 + i, W, 1, row);
-        if (!lensless) {
-            for (int32_t j = 0; j < W; ++j) {
-                const double u = LatticeLensDistance(lens, j, i);
-                if (u > 1) continue;
-                double E, D;
-                LatticeLensSource(lens, j, i, u, E, D);
-                const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
-                const PixelRecord P = row[j];
-                PixelRecord& out = row[j];
-                SampleBilinear(lensSource, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1), out);
-                if (!blend) continue;
-                const double shade = 1.5 - u, rim = power64(u);
-                out.blue = static_cast<uint8_t>(std::clamp(out.blue * shade, 0.0, 255.0));
-                out.green = static_cast<uint8_t>(std::clamp(out.green * shade, 0.0, 255.0));
-                out.red = static_cast<uint8_t>(std::clamp(out.red * shade, 0.0, 255.0));
-                out.alpha = static_cast<uint8_t>((1 - rim) * out.alpha + rim * P.alpha);
-            }
+        int32_t n = 0;
+        for (int32_t j = 0; j < W && !lensless; ++j) {
+            const double u = LatticeLensDistance(lens, j, i);
+            if (u > 1) continue;
+            double E, D;
+            LatticeLensSource(lens, j, i, u, E, D);
+            const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
+            points.set(n, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1));
+            lensPixel[n] = j;
+            distance[n++] = u;
+        }
+        points.read(lensSource, n, samples);
+        for (int32_t k = 0; k < n; ++k) {
+            PixelRecord& out = row[lensPixel[k]];
+            const PixelRecord P = out;
+            out = samples[k];
+            if (!blend) continue;
+            const double u = distance[k], shade = 1.5 - u, rim = power64(u);
+            out.blue = static_cast<uint8_t>(std::clamp(out.blue * shade, 0.0, 255.0));
+            out.green = static_cast<uint8_t>(std::clamp(out.green * shade, 0.0, 255.0));
+            out.red = static_cast<uint8_t>(std::clamp(out.red * shade, 0.0, 255.0));
+            out.alpha = static_cast<uint8_t>((1 - rim) * out.alpha + rim * P.alpha);
         }
         WriteRectangle(run.output, cell.x0, cell.y0 + i, W, 1, row);
     }

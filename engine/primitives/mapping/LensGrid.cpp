@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 
 namespace kestrova {
 namespace {
@@ -33,6 +35,7 @@ double fourth(double v) { return v * v * v * v; }
 
 struct LensGridState {
     std::array<int32_t, kLensGridStrengths> strengths;
+    std::vector<LensGridPlace> columns, rows;  // the same on every line
 };
 
 }  // namespace
@@ -54,13 +57,25 @@ int32_t LensGridCellNoise(int32_t column, int32_t row, int32_t runSeed) {
     return static_cast<int32_t>(std::trunc((1 - h / 1073741824.0) * 255)) & 0xFF;
 }
 
+LensGridPlace LensGridPlaceOf(int32_t position, int32_t cells, int32_t size) {
+    const double u = double(position) * cells / size;
+    const int32_t cell = static_cast<int32_t>(u);
+    const double fraction = u - cell;
+    return {cell, fraction, (fraction - 0.5) * 2};
+}
+
 bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, int32_t x, int32_t y,
                     double& X, double& Y) {
+    return LensGridSource(lens, grid, width, height, LensGridPlaceOf(x, grid.across, width),
+                          LensGridPlaceOf(y, grid.down, height), X, Y);
+}
+
+bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
+                    LensGridPlace row, double& X, double& Y) {
     const int32_t I = grid.across, J = grid.down;
-    const double u = double(x) * I / width, v = double(y) * J / height;
-    const int32_t q = static_cast<int32_t>(u), r = static_cast<int32_t>(v);
-    const double fu = u - q, fv = v - r;
-    const double lx = (fu - 0.5) * 2, ly = (fv - 0.5) * 2;
+    const int32_t q = column.cell, r = row.cell;
+    const double fu = column.fraction, fv = row.fraction;
+    const double lx = column.local, ly = row.local;
     const double K = lensDistance(lens.shape, lx, ly);
     if (K >= 1) return false;
 
@@ -124,21 +139,29 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
                                      : (mode & kLensGridFromCopyB) && run.copyB.pixels ? run.copyB
                                                                                          : run.source;
     const LensGridCells grid = LensGridLayout(region.width, region.height, cells);
+    if (c.firstLineOfStep) {
+        state.columns.resize(size_t(region.width));
+        for (int32_t x = 0; x < region.width; ++x) state.columns[size_t(x)] = LensGridPlaceOf(x, grid.across, region.width);
+        state.rows.resize(size_t(region.height));
+        for (int32_t y = 0; y < region.height; ++y) state.rows[size_t(y)] = LensGridPlaceOf(y, grid.down, region.height);
+    }
     const LensGridLens lens{mode & 0xFF, shape & 0xFF, strength, seed, run.settings.seed, &state.strengths};
-    PixelRecord* output = run.lines.output;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, c.lineLength);
+    if (!points.valid()) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        double X, Y;
-        if (!LensGridSource(lens, grid, region.width, region.height, x, y, X, Y)) {
-            ReadPixel(picture, region.x0 + x, region.y0 + y, output[i]);
-            continue;
-        }
+        double X = x, Y = y;
+        // Outside the lens the pixel is copied whole: a sample at its own
+        // place reads exactly its bytes.
+        LensGridSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y);
         // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a
         // cell's last position inside the cell would, truncated, move every
         // lens pixel a hair to the left and up, so strength 0 would not leave
         // the picture as it is.
-        SampleBilinear(picture, region.x0 + X, region.y0 + Y, output[i]);
+        points.set(i, region.x0 + X, region.y0 + Y);
     }
+    points.read(picture, run.lines.output);
 }
 
 }  // namespace kestrova

@@ -33,10 +33,21 @@ struct LensGridLens {
     const std::array<int32_t, kLensGridStrengths>* strengths;  // drawn when seed is not 0
 };
 
+// Where a column (or row) lies in its cell: the cell's index, the fraction
+// across it (0..1) and the local coordinate (-1..1).
+struct LensGridPlace {
+    int32_t cell;
+    double fraction, local;
+};
+LensGridPlace LensGridPlaceOf(int32_t position, int32_t cells, int32_t size);
+
 // Where region-relative pixel (x, y) samples in a picture of width x height,
 // in pixels; false when it lies outside its cell's lens (copied unchanged).
 bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, int32_t x, int32_t y,
                     double& X, double& Y);
+// The same for the pixel's column and row places.
+bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
+                    LensGridPlace row, double& X, double& Y);
 
 // LensGrid(mode word, shape, cells, strength, seed): a grid of equal cells,
 // cells along the shorter picture side and as many of the same size as fit

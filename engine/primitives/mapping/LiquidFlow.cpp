@@ -4,12 +4,15 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 
 namespace kestrova {
 
-FlowPoint LiquidFlowPoint(const ProcessRegion& region, double luma, int32_t dose, int32_t angle, int32_t x, int32_t y) {
-    const double theta = (luma * 1.411764705882353 + angle + 360) * kRadiansPerDegree;
-    const double s = std::sin(theta) * dose * 0.01;
+double LiquidFlowSine(double luma, int32_t angle) {
+    return std::sin((luma * 1.411764705882353 + angle + 360) * kRadiansPerDegree);
+}
+
+FlowPoint LiquidFlowPoint(const ProcessRegion& region, double s, int32_t x, int32_t y) {
     const double u = MirrorFolded(x * region.inverseSpanX + s + 10000);
     const double v = MirrorFolded(y * region.inverseSpanY + s + 10000);
     return {u * region.spanX, v * region.spanY};
@@ -25,14 +28,26 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     const ExecutionCursor& c = run.cursor;
     const ProcessRegion& region = run.region;
     const PixelRecord* input = run.lines.input;
-    PixelRecord* output = run.lines.output;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, c.lineLength);
+    if (!points.valid()) return;
+    // Neighbouring pixels of a smooth layer often share their colour: the
+    // angle of the last colour is kept.
+    uint32_t lastColour = 0xFFFFFFFFu;
+    double lastSine = 0;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const PixelRecord& in = input[i];
-        const double luma = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
-        const FlowPoint p = LiquidFlowPoint(region, luma, dose, angle, x, y);
-        SampleBilinear(run.copyA, region.x0 + p.x, region.y0 + p.y, output[i]);
+        const uint32_t colour = pixelWord(in) & 0x00FFFFFFu;
+        if (colour != lastColour) {
+            const double luma = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
+            lastSine = LiquidFlowSine(luma, angle);
+            lastColour = colour;
+        }
+        const FlowPoint p = LiquidFlowPoint(region, lastSine * dose * 0.01, x, y);
+        points.set(i, region.x0 + p.x, region.y0 + p.y);
     }
+    points.read(run.copyA, run.lines.output);
 }
 
 }  // namespace kestrova

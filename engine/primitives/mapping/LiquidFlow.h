@@ -6,12 +6,16 @@
 
 namespace kestrova {
 
-// Where LiquidFlow samples copy A for a pixel at (x, y) of brightness luma
-// (0..255, decimal): the position in pixels, region-relative.
+// The sine of the angle a pixel of brightness luma (0..255, decimal) turns
+// into: a full turn over 0..255, plus angle degrees.
+double LiquidFlowSine(double luma, int32_t angle);
+
+// Where LiquidFlow samples copy A for a pixel at (x, y) moved by s (the sine
+// times dose / 100): the position in pixels, region-relative.
 struct FlowPoint {
     double x, y;
 };
-FlowPoint LiquidFlowPoint(const ProcessRegion& region, double luma, int32_t dose, int32_t angle, int32_t x, int32_t y);
+FlowPoint LiquidFlowPoint(const ProcessRegion& region, double s, int32_t x, int32_t y);
 
 // LiquidFlow(dose, angle): displaces the picture kept in copy A by the
 // brightness of the current layer. Every pixel turns its brightness into an

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 
 namespace kestrova {
 namespace {
@@ -13,6 +15,9 @@ namespace {
 // The vanishing-position curve of a position B (0..1) for the curve factor k.
 // k reaches 0 only for positions beyond +-100; the curve then tends to B².
 double vanishingCurve(double B, double k) { return k != 0 ? (1 - B + B / k) * B * k : B * B; }
+
+// Marks a pixel that has no source (its sides meet at zero width).
+constexpr int32_t kNoSource = std::numeric_limits<int32_t>::min();
 
 // A ramp index: trunc(v) held to 0..n (NaN and far positions included).
 size_t rampIndex(double v, int32_t n) {
@@ -53,19 +58,32 @@ void BuildPerspectiveSettings(PerspectiveSettings& s, const ProcessRegion& regio
     };
     fill(s.rampX, region.width, left - right);
     fill(s.rampY, region.height, top - bottom);
+    // What depends on the column alone (w) and on the row alone (h).
+    s.columns.resize(size_t(region.width));
+    for (int32_t x = 0; x < region.width; ++x) {
+        const double w = (x + s.ox) * region.inverseSpanX;
+        const double Ex = vanishingCurve(s.px < 0 ? 1 - w : w, s.kx);
+        const double down = (1 - w) * s.l + w * s.r;
+        // The "perspective" sliders reach 0, so a side can have no height:
+        // no source lies behind its pixels.
+        s.columns[size_t(x)] = {(s.px < 0 ? 1 - Ex : Ex) - 0.5, down != 0 ? 1 / down : 0, down == 0};
+    }
+    s.rows.resize(size_t(region.height));
+    for (int32_t y = 0; y < region.height; ++y) {
+        const double h = (y + s.oy) * region.inverseSpanY;
+        const double Ey = vanishingCurve(s.py < 0 ? 1 - h : h, s.ky);
+        const double across = (1 - h) * s.t + h * s.b;
+        s.rows[size_t(y)] = {(s.py < 0 ? 1 - Ey : Ey) - 0.5, across != 0 ? 1 / across : 0, across == 0};
+    }
 }
 
 bool PerspectiveSource(const PerspectiveSettings& s, const ProcessRegion& region, int32_t x, int32_t y, double& X,
                        double& Y) {
-    const double w = (x + s.ox) * region.inverseSpanX, h = (y + s.oy) * region.inverseSpanY;
-    const double Bx = s.px < 0 ? 1 - w : w, By = s.py < 0 ? 1 - h : h;
-    const double Ex = vanishingCurve(Bx, s.kx), Ey = vanishingCurve(By, s.ky);
-    // The "perspective" sliders reach 0, so a side factor can vanish here: no
-    // source lies behind such a pixel.
-    const double across = (1 - h) * s.t + h * s.b, down = (1 - w) * s.l + w * s.r;
-    if (across == 0 || down == 0) return false;
-    X = ((1 / across) * ((s.px < 0 ? 1 - Ex : Ex) - 0.5) + 0.5) * region.spanX;
-    Y = ((1 / down) * ((s.py < 0 ? 1 - Ey : Ey) - 0.5) + 0.5) * region.spanY;
+    const PerspectiveLine& column = s.columns[size_t(x)];
+    const PerspectiveLine& row = s.rows[size_t(y)];
+    if (column.noSide || row.noSide) return false;
+    X = (row.inverseSide * column.curve + 0.5) * region.spanX;
+    Y = (column.inverseSide * row.curve + 0.5) * region.spanY;
     return true;
 }
 
@@ -83,23 +101,33 @@ void PerspectiveMap(ImageEngine& engine, int32_t left, int32_t top, int32_t righ
     if (c.firstLineOfStep)
         BuildPerspectiveSettings(s, region, run.centre, left, top, right, bottom, px, py, rear, front, fromCopyA == 1);
     const ImageDescriptor& picture = fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.source;
-    PixelRecord* output = run.lines.output;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, c.lineLength);
+    int32_t* shade = scratch.take<int32_t>(size_t(c.lineLength));  // G, or kNoSource
+    if (!points.valid() || !shade) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        PixelRecord& out = output[i];
         double X, Y;
         if (!PerspectiveSource(s, region, x, y, X, Y)) {
-            out = kZeroPixel;
+            shade[i] = kNoSource;
+            points.set(i, 0, 0);
             continue;
         }
-        SampleBilinear(picture, region.x0 + X, region.y0 + Y, out);
-        if (out.alpha == 0) {
+        points.set(i, region.x0 + X, region.y0 + Y);
+        shade[i] = s.shading ? (s.rampY[rampIndex(Y, region.height)] * s.dy + s.rampX[rampIndex(X, region.width)] * s.dx) /
+                                   (s.dx + s.dy)
+                             : 256;
+    }
+    PixelRecord* output = run.lines.output;
+    points.read(picture, output);
+    for (int32_t i = 0; i < c.lineLength; ++i) {
+        PixelRecord& out = output[i];
+        if (shade[i] == kNoSource || out.alpha == 0) {
             out = kZeroPixel;
             continue;
         }
         if (!s.shading) continue;
-        const int32_t G = (s.rampY[rampIndex(Y, region.height)] * s.dy + s.rampX[rampIndex(X, region.width)] * s.dx) /
-                          (s.dx + s.dy);
+        const int32_t G = shade[i];
         uint8_t* channels[3] = {&out.blue, &out.green, &out.red};
         for (uint8_t* channel : channels) *channel = static_cast<uint8_t>(std::clamp((*channel * G) >> 8, 0, 255));
     }

@@ -7,6 +7,15 @@
 
 namespace kestrova {
 
+// What one column (or row) of PerspectiveMap's output needs: its vanishing
+// curve minus 0.5 and 1 / its side, the height of the trapezoid at the column
+// (for a row: its width); noSide when that side is 0.
+struct PerspectiveLine {
+    double curve;
+    double inverseSide;
+    bool noSide;
+};
+
 // What PerspectiveMap builds on the first line of its step.
 struct PerspectiveSettings {
     double ox, oy;             // offset of the picture: 0 for copy A, else the middle minus the centre
@@ -16,6 +25,7 @@ struct PerspectiveSettings {
     int32_t dx, dy;            // |L - R| and |T - B|: the shading weights
     bool shading;              // rear or front given and the sides differ
     std::vector<int32_t> rampX, rampY;  // 0..width and 0..height, in 1/256
+    std::vector<PerspectiveLine> columns, rows;
 };
 
 // The settings of PerspectiveMap(L, T, R, B, px, py, rear, front, copy A) for a region and centre.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 
 namespace kestrova {
 namespace {
@@ -92,7 +93,9 @@ void SinCosIterate(ImageEngine& engine, int32_t type, int32_t k) {
     const ProcessRegion& region = run.region;
     SinCosTables& tables = RunState<SinCosTables>(engine);
     if (c.firstLineOfStep) BuildSinCosTables(tables, region, run.centre, type, k);
-    PixelRecord* output = run.lines.output;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, c.lineLength);
+    if (!points.valid()) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         double X, Y;
@@ -100,8 +103,9 @@ void SinCosIterate(ImageEngine& engine, int32_t type, int32_t k) {
         // Rounded to the nearest 1/10,000 pixel: truncating would put the
         // centre's own sample a hair before it, mixing in 1/256 of the pixel
         // on its left (and above).
-        SampleBilinear(run.source, X + region.x0, Y + region.y0, output[i]);
+        points.set(i, X + region.x0, Y + region.y0);
     }
+    points.read(run.source, run.lines.output);
 }
 
 }  // namespace kestrova
