@@ -61,6 +61,8 @@ TEST(RenderStarburstTest, TamperedArgumentsDivideByNothing) {
     // No rays count as one; size 0 has no disc.
     EXPECT_EQ(RenderStarburstRays(engine, 100, 0, -1, 0, 0).colours.size(), 1u);
     EXPECT_EQ(RenderStarburstRays(engine, 0, 5, -1, 0, 0).inverseRadius, 0);
+    // A negative size keeps its disc, the rays turned half a turn.
+    EXPECT_DOUBLE_EQ(RenderStarburstRays(engine, -100, 5, -1, 0, 0).inverseRadius, -0.1);
 }
 
 TEST(RenderStarburstTest, PixelsOfTheDiscTheCoreAndOutside) {

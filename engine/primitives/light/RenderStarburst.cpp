@@ -32,7 +32,7 @@ StarburstRays RenderStarburstRays(ImageEngine& engine, int32_t size, int32_t ray
     StarburstRays s{};
     // A disc of radius 0 would divide by zero: there is no disc to draw.
     const double radius = std::min(r.halfX, r.halfY) * size * 0.01;
-    s.inverseRadius = radius > 0 ? 1 / radius : 0;
+    s.inverseRadius = radius != 0 ? 1 / radius : 0;
     const int32_t n = std::clamp(rays, 1, kMostRays);
     // A negative variation would take the random value modulo 0 or less.
     const uint32_t spread = static_cast<uint32_t>(std::max(variation, 0));
@@ -94,12 +94,12 @@ void RenderStarburst(ImageEngine& engine, int32_t size, int32_t rays, int32_t hu
     StarburstRays& settings = RunState<StarburstRays>(engine);
     if (c.firstLineOfStep) settings = RenderStarburstRays(engine, size, rays, hue, mix, variation);
     const StarburstRays& s = settings;
-    const double q = s.inverseRadius;
+    const double q = s.inverseRadius;  // 0: no disc
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     PixelRecord* out = run.lines.output;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY)
-        out[i] = q > 0 ? StarburstPixel(s, (x - cx) * q, (y - cy) * q) : kZeroPixel;
+        out[i] = q != 0 ? StarburstPixel(s, (x - cx) * q, (y - cy) * q) : kZeroPixel;
 }
 
 }  // namespace kestrova
