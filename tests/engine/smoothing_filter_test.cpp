@@ -96,6 +96,9 @@ TEST_F(SmoothingFilterTest, OneLineByHand) {
         // Bins of 8 at 32 bins: 8 (bin 1) and 16 (bin 2) are neighbours, 40 (bin 5) is not.
         {{8, 16, 40, 16}, 1, 32, 0, {10, 13, 40, 16}, "a neighbouring bin weighs 1, the own bin 2"},
         {{8, 16, 24, 40}, 2, 32, 0x40000000, {13, 16, 21, 36}, "five bins: 1, 2, 3, 2, 1 over bins k-2..k+2"},
+        // A soft edge of 20 levels: one bin of 64 at 4 bins, bins 12 and 15 apart at 32.
+        {{100, 100, 120, 120}, 1, 4, 0, {100, 106, 113, 120}, "4 bins smooth across a soft edge"},
+        {{100, 100, 120, 120}, 1, 32, 0, {100, 100, 120, 120}, "32 bins keep a soft edge"},
     };
     for (const Row& row : rows) {
         std::vector<PixelRecord> in(row.greys.size()), out(row.greys.size());
