@@ -10,8 +10,8 @@
 namespace kestrova {
 namespace {
 
-int32_t lowHalf(int32_t word) { return static_cast<int16_t>(word & 0xFFFF); }
-int32_t highHalf(int32_t word) { return static_cast<int16_t>(static_cast<uint32_t>(word) >> 16); }
+int32_t signedLowHalf(int32_t word) { return static_cast<int16_t>(word & 0xFFFF); }
+int32_t signedHighHalf(int32_t word) { return static_cast<int16_t>(static_cast<uint32_t>(word) >> 16); }
 
 struct NamedDirection {
     int32_t bits;
@@ -74,8 +74,8 @@ BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t wei
     s.minSize = ClampPick(sizes & 0xFFFF, kSpriteMinSize, kSpriteSide);
     s.maxSize = ClampPick(static_cast<int32_t>(static_cast<uint32_t>(sizes) >> 16), kSpriteMinSize, kSpriteSide);
     s.probability = chances & 0xFFFF;
-    s.grain = ClampPick(highHalf(chances), 0, 100);
-    s.step = std::max(lowHalf(grid), 1);
+    s.grain = ClampPick(signedHighHalf(chances), 0, 100);
+    s.step = std::max(signedLowHalf(grid), 1);
     s.edges = edges;
     StampSettings& stamp = s.stamp;
     stamp.direction = DecodeStrokeDirection(mode);
@@ -84,13 +84,13 @@ BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t wei
     stamp.loose = (mode & kBrushLoose) != 0;
     stamp.crossHatch = (mode & kBrushCrossHatch) != 0;
     stamp.longStrokes = (mode & kBrushLongStrokes) != 0;
-    stamp.spread = ClampPick(std::abs(lowHalf(weights)), 0, 255);
+    stamp.spread = ClampPick(std::abs(signedLowHalf(weights)), 0, 255);
     // Callers pass 0 for strokes at full strength, and negative values for
     // strokes whose rims carry a darker ridge of paint.
-    const int32_t opacity = highHalf(weights);
+    const int32_t opacity = signedHighHalf(weights);
     stamp.weight = opacity == 0 ? 256 : std::min(std::abs(opacity), 100) * 256 / 100;
     stamp.darkenRims = opacity < 0;
-    stamp.scatter = std::max(highHalf(grid), 0);
+    stamp.scatter = std::max(signedHighHalf(grid), 0);
     return s;
 }
 
@@ -181,7 +181,7 @@ void BrushStrokes(ImageEngine& engine, int32_t mode, int32_t sizes, int32_t weig
                 LineScratch scratch(engine.arena);
                 PixelRecord* rows = scratch.take<PixelRecord>(size_t(run.output.width) * 4);
                 if (rows)
-                    MarkStrokeCandidates(run.output, run.copyA, run.source, highHalf(edges), lowHalf(edges),
+                    MarkStrokeCandidates(run.output, run.copyA, run.source, signedHighHalf(edges), signedLowHalf(edges),
                                          (mode & kBrushSecondStyle) != 0,
                                          {rows, size_t(run.output.width) * 4});
             }
