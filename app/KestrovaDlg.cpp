@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 
 #include "app/DialogTemplate.h"
@@ -43,7 +44,12 @@ CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& 
     : QDialog(parent), catalog_(catalog) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    engine_.abortRequested = [this] { return abort_.load(); };
+    // Apply asks from its worker; a render in the window also lets the
+    // window see a close or an abort.
+    engine_.abortRequested = [this] {
+        if (QThread::currentThread() == thread() && rendering_) pollWhileRendering();
+        return abort_.load();
+    };
     faceColour_ = palette().color(QPalette::Window).rgba();
     store_.faceColour = faceColour_;
     createControls();
@@ -187,7 +193,7 @@ void CMFCKestrovaDlg::createControls() {
     connect(preview_, &PreviewWidget::picked, this, &CMFCKestrovaDlg::pickAt);
     connect(preview_, &PreviewWidget::pointRemoved, this, &CMFCKestrovaDlg::removePickPoint);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        if (!applying_) statusRefresh();
+        if (!applying_ && !rendering_) statusRefresh();
     });
     updateCursors();
 }
@@ -427,7 +433,12 @@ void CMFCKestrovaDlg::sayInStatus(const std::string& lead, const std::string& pa
 void CMFCKestrovaDlg::reject() {}
 
 void CMFCKestrovaDlg::closeEvent(QCloseEvent* event) {
-    if (applying_) {
+    // A run under way is stopped, not waited for; the window closes as soon
+    // as it has returned.
+    if (applying_ || rendering_) {
+        thumbnailTimer_->stop();
+        abort_ = true;
+        closeRequested_ = true;
         event->ignore();
         return;
     }
@@ -442,8 +453,8 @@ void CMFCKestrovaDlg::closeEvent(QCloseEvent* event) {
 }
 
 bool CMFCKestrovaDlg::eventFilter(QObject* watched, QEvent* event) {
-    // While Apply runs only its abort reaches the window.
-    if (applying_) {
+    // While Apply or a render runs only its abort and Quit reach the window.
+    if (applying_ || rendering_) {
         switch (event->type()) {
             case QEvent::KeyPress:
                 if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) abort_ = true;
@@ -455,8 +466,13 @@ bool CMFCKestrovaDlg::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
-            case QEvent::ContextMenu:
             case QEvent::Shortcut:
+                if (watched == quitAction_) {
+                    abort_ = true;
+                    closeRequested_ = true;
+                }
+                return true;
+            case QEvent::ContextMenu:
                 return true;
             default: return false;
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QRect>
 #include <QSize>
@@ -162,6 +163,12 @@ private:
     // ProcessingCycle.cpp
     void finishApply();
     void setAbortFilter(bool on);
+    // Runs the recorded steps on this thread; null when the run failed or
+    // was stopped (then `stopped` is set).
+    DibPtr renderInWindow(const Dib& source, bool& stopped);
+    void pollWhileRendering();
+    // Closes the window when a close came while something ran.
+    bool closeIfRequested();
     bool selectedEffectAvailable() const;
 
     const std::array<CategoryRecord, kCategories>& catalog_;
@@ -223,6 +230,11 @@ private:
     bool inCategoryChange_ = false, inEffectSelection_ = false, inSettings_ = false, inPictureChange_ = false,
          inCycle_ = false, inThumbnail_ = false;
 
+    // A preview or thumbnail render on this thread: between lines it lets
+    // the window take a close, Escape or the right button, which stop it.
+    bool rendering_ = false;
+    QElapsedTimer lastPoll_;
+
     // Apply on the worker thread.
     bool applying_ = false;
     std::atomic<bool> abort_{false};
@@ -239,7 +251,9 @@ private:
     };
     bool saving_ = false;
     bool closeAfterSave_ = false;  // the window was closed while saving
-    bool closeAfterApply_ = false;  // the window was closed while applying: Apply is stopped
+    // The window was closed while Apply or a render ran: the run is stopped
+    // and the window closes when it has returned.
+    bool closeRequested_ = false;
     std::string savePath_;
     uint32_t savedHandle_ = 0;  // the picture being saved
     QFutureWatcher<SaveOutcome>* saveWatcher_ = nullptr;

@@ -3,6 +3,7 @@
 // picked point.
 
 #include <QApplication>
+#include <QThread>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -40,7 +41,7 @@ bool CMFCKestrovaDlg::selectedEffectAvailable() const {
 }
 
 void CMFCKestrovaDlg::processingCycle() {
-    if (inCycle_ || applying_) return;
+    if (inCycle_ || inThumbnail_ || applying_) return;
     Busy busy(inCycle_);
     engine_.pickPoint = hasPick_ ? picked_ : nullptr;
     if (panel_.mode != kRunMode || reload_ || !selectedEffectAvailable()) {
@@ -54,8 +55,11 @@ void CMFCKestrovaDlg::processingCycle() {
         WaitCursor wait;
         engine_.resetRun();
         panel_.activateEffect(engine_);
-        // A failed run leaves the previous preview; the overlay is drawn still.
-        if (DibPtr rendered = ExecuteSteps(engine_, source)) showInPreview(rendered.get());
+        // A failed or stopped run leaves the previous preview; the overlay is
+        // drawn still, unless the window is closing.
+        bool stopped = false;
+        if (DibPtr rendered = renderInWindow(*source, stopped)) showInPreview(rendered.get());
+        if (closeIfRequested()) return;
         overlayColour_ = kPreviewOverlayColour;
         preview_->setOverlay(QString::fromStdString(labelString(&L_previewOverlay)), overlayColour_);
     }
@@ -117,7 +121,35 @@ void CMFCKestrovaDlg::finishApply() {
     }
     statusRefresh();
     emit applyFinished();
-    if (closeAfterApply_) close();
+    closeIfRequested();
+}
+
+DibPtr CMFCKestrovaDlg::renderInWindow(const Dib& source, bool& stopped) {
+    abort_ = false;
+    rendering_ = true;
+    lastPoll_.invalidate();
+    setAbortFilter(true);
+    DibPtr rendered = ExecuteSteps(engine_, &source);
+    setAbortFilter(false);
+    rendering_ = false;
+    stopped = abort_.exchange(false);
+    if (stopped) rendered.reset();
+    return rendered;
+}
+
+// Called between lines: the queue is looked at every 20 ms, so a close or an
+// abort waits for one line, not for the whole render.
+void CMFCKestrovaDlg::pollWhileRendering() {
+    if (lastPoll_.isValid() && lastPoll_.elapsed() < 20) return;
+    lastPoll_.start();
+    QCoreApplication::processEvents();
+}
+
+bool CMFCKestrovaDlg::closeIfRequested() {
+    if (!closeRequested_) return false;
+    closeRequested_ = false;
+    close();
+    return true;
 }
 
 void CMFCKestrovaDlg::setAbortFilter(bool on) {
@@ -153,19 +185,22 @@ void CMFCKestrovaDlg::thumbnailTick() {
     panel_.setBound(false);
     const Dib& source = *view.thumbnailSource;
     DibPtr rendered;
+    bool stopped = false;
     if (panel_.effectAvailable(panel_.currentCategory, row)) {
         panel_.selectEffect(engine_, row);
         engine_.resetRun();
         panel_.activateEffect(engine_);
-        rendered = ExecuteSteps(engine_, &source);
+        rendered = renderInWindow(source, stopped);
     }
-    DibPtr thumbnail = createDib32(view.thumbnailWidth, view.thumbnailHeight, 0);
+    // A stopped render makes no thumbnail; the row is tried again later.
+    DibPtr thumbnail = stopped ? nullptr : createDib32(view.thumbnailWidth, view.thumbnailHeight, 0);
     if (thumbnail) scaleBlit(*thumbnail, rendered ? *rendered : source, BlitMode::Checkerboard);
     if (thumbnail) effectList_->addThumbnail(row, imageFromDib(*thumbnail));
     panel_.selectEffect(engine_, selected);
     panel_.setBound(true);
     engine_.pickPoint = hasPick_ ? picked_ : nullptr;
     effectList_->viewport()->update();
+    closeIfRequested();
 }
 
 void CMFCKestrovaDlg::pickAt(int32_t x, int32_t y) {

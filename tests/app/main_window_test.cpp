@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -310,6 +311,24 @@ TEST_F(MainWindow, EscapeAbortsApplyAndOtherInputIsIgnored) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
+// A close that comes while a preview or thumbnail renders stops the render
+// at its next line instead of waiting for it to end.
+TEST_F(MainWindow, CloseDuringARenderStopsIt) {
+    start();
+    QCoreApplication::postEvent(dialog.get(), new QCloseEvent);  // waiting while the render runs
+    QTest::keyClicks(edit(0), "7");
+    EXPECT_FALSE(dialog->isVisible()) << "the close waited for the render";
+    EXPECT_NE(dialog->overlayColour(), 255u) << "the render ran to its end";
+
+    start();
+    QTest::mouseClick(categoryTabs(), Qt::RightButton, {}, categoryTabs()->tabRect(5).center());
+    ASSERT_TRUE(dialog->thumbnailMode());
+    QCoreApplication::postEvent(dialog.get(), new QCloseEvent);
+    dialog->thumbnailTick();
+    EXPECT_FALSE(dialog->isVisible()) << "the close waited for the thumbnail";
+    EXPECT_EQ(effectList()->currentView().images.size(), 0u) << "a stopped thumbnail is not kept";
+}
+
 TEST_F(MainWindow, EscapeDoesNotCloseTheWindow) {
     start();
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -456,8 +475,10 @@ TEST_F(MainWindow, SaveWritesOnAWorkerWhileTheWindowStaysLive) {
     EXPECT_FALSE(apply->isEnabled());
     dialog->apply();
     EXPECT_FALSE(dialog->applying()) << "Apply waits for the save";
-    effectList()->setCurrentRow(1);  // the window still answers
-    EXPECT_EQ(dialog->panel().category().selected, 1);
+    // The window still answers (an effect not built: no render, which would
+    // let the save's end in).
+    effectList()->setCurrentRow(2);
+    EXPECT_EQ(dialog->panel().category().selected, 2);
     EXPECT_FALSE(dialog->close()) << "the window stays until the file is whole";
 
     ASSERT_TRUE(finished.wait(20000));
