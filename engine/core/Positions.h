@@ -65,13 +65,4 @@ inline void SampleBilinear(const ImageDescriptor& picture, double x, double y, P
                       TenThousandths(y), 1, 1, &record);
 }
 
-// One bilinear sample at each of count positions (x, y pairs in pixels) into
-// line[0 .. count - 1], through TransferPixels' sub-pixel point list: one
-// call for a whole line, the same samples as SampleBilinear gives one by one
-// (each position is rounded to 1/10,000 pixel first, in place).
-inline void SampleBilinearPoints(const ImageDescriptor& picture, double* positions, int32_t count, PixelRecord* line) {
-    for (int32_t i = 0; i < 2 * count; ++i) positions[i] = TenThousandths(positions[i]) / 10000.0;
-    TransferPixels(picture, kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0, count, positions, line);
-}
-
 }  // namespace kestrova

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
+#include "engine/core/WorkArena.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {
@@ -57,10 +59,13 @@ TEST(PositionsTest, LineSamplesAreTheSingleSamples) {
     ImageDescriptor d{};
     fillDescriptor(d, dib.get());
     const double where[][2] = {{0, 0}, {1.5, 0.25}, {3.99999, 2}, {4.2, 1.7}, {-0.5, 1.123456}, {2.00004, 0.99995}, {7, -3}};
-    double positions[14];
-    for (int i = 0; i < 7; ++i) positions[2 * i] = where[i][0], positions[2 * i + 1] = where[i][1];
+    WorkArena arena;
+    LineScratch scratch(arena);
+    SamplePoints points(scratch, 7);
+    ASSERT_TRUE(points.valid());
+    for (int i = 0; i < 7; ++i) points.set(i, where[i][0], where[i][1]);
     PixelRecord line[7] = {};
-    SampleBilinearPoints(d, positions, 7, line);
+    points.read(d, line);
     for (int i = 0; i < 7; ++i) {
         PixelRecord one{};
         SampleBilinear(d, where[i][0], where[i][1], one);

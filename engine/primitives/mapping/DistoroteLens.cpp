@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -56,13 +57,11 @@ void DistoroteLens(ImageEngine& engine, int32_t type, int32_t a, int32_t b, int3
     const double* Y = tables.rowFactor.data();
     const double f = tables.centreX, h = tables.centreY;
     LineScratch scratch(engine.arena);
-    double* positions = scratch.take<double>(2 * size_t(cursor.lineLength));
+    SamplePoints points(scratch, cursor.lineLength);
     int32_t x = cursor.lineOffsetX, y = cursor.lineOffsetY;
-    for (int32_t i = 0; i < cursor.lineLength; ++i, x += cursor.alongX, y += cursor.alongY) {
-        positions[2 * i] = (x - f) * Y[y] + f + region.x0;
-        positions[2 * i + 1] = (y - h) * X[x] + h + region.y0;
-    }
-    SampleBilinearPoints(run.source, positions, cursor.lineLength, run.lines.output);
+    for (int32_t i = 0; i < cursor.lineLength; ++i, x += cursor.alongX, y += cursor.alongY)
+        points.set(i, (x - f) * Y[y] + f + region.x0, (y - h) * X[x] + h + region.y0);
+    points.read(run.source, run.lines.output);
 }
 
 }  // namespace kestrova

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -62,14 +63,13 @@ void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t 
     if (c.firstLineOfStep) geometry = KaleidoscopeGeometryOf(engine, m, n, k, angle, useRegionCentre);
     const KaleidoscopeGeometry& g = geometry;
     LineScratch scratch(engine.arena);
-    double* positions = scratch.take<double>(2 * size_t(c.lineLength));
+    SamplePoints points(scratch, c.lineLength);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const MapPosition p = KaleidoscopePosition(g, run.region, x, y);
-        positions[2 * i] = p.x;
-        positions[2 * i + 1] = p.y;
+        points.set(i, p.x, p.y);
     }
-    SampleBilinearPoints(run.source, positions, c.lineLength, run.lines.output);
+    points.read(run.source, run.lines.output);
 }
 
 }  // namespace kestrova

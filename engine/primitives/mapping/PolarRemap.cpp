@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -219,14 +220,13 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     const size_t n = static_cast<size_t>(c.lineLength);
     PixelRecord* out = run.lines.output;
     LineScratch scratch(engine.arena);
-    double* positions = scratch.take<double>(2 * n);
+    SamplePoints points(scratch, c.lineLength);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (size_t i = 0; i < n; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const PolarPosition p = PolarSourcePosition(m, r, x, y);
-        positions[2 * i] = r.x0 + p.x;
-        positions[2 * i + 1] = r.y0 + p.y;
+        points.set(i, r.x0 + p.x, r.y0 + p.y);
     }
-    SampleBilinearPoints(picture, positions, c.lineLength, out);
+    points.read(picture, out);
     const int32_t pass = kind & 0xFF;
     if (pass < kPolarFadingMean || pass > kPolarLightTrails) return;
     // The passes read the remapped line from the operand line buffer.

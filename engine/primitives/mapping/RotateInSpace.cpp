@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -80,7 +81,7 @@ void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gam
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     PixelRecord* out = run.lines.output;
     LineScratch scratch(engine.arena);
-    double* positions = scratch.take<double>(2 * size_t(c.lineLength));
+    SamplePoints points(scratch, c.lineLength);
     // Points not in front of the viewer are sampled anywhere (at 0, 0) and then emptied.
     uint8_t* behind = scratch.take<uint8_t>(size_t(c.lineLength));
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
@@ -94,10 +95,10 @@ void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gam
             p.J = tiled(p.J, s.mirror);
             p.I = tiled(p.I, s.mirror);
         }
-        positions[2 * i] = behind[i] ? 0.0 : p.J * r.spanX;
-        positions[2 * i + 1] = behind[i] ? 0.0 : p.I * r.spanY;
+        if (behind[i]) points.set(i, 0, 0);
+        else points.set(i, p.J * r.spanX, p.I * r.spanY);
     }
-    SampleBilinearPoints(picture, positions, c.lineLength, out);
+    points.read(picture, out);
     for (int32_t i = 0; i < c.lineLength; ++i)
         if (behind[i] || out[i].alpha == 0) out[i] = kZeroPixel;
 }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/core/Positions.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -89,7 +90,7 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
     const TwistGeometry g = geometry;
     const double cx0 = run.centre.centreX, cy0 = run.centre.centreY;
     LineScratch scratch(engine.arena);
-    double* positions = scratch.take<double>(2 * size_t(c.lineLength));
+    SamplePoints points(scratch, c.lineLength);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const double dx = x - cx0, dy = y - cy0;
@@ -100,8 +101,7 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
             // Outside the turned window the pixel stays where it is, read from
             // the picture being turned (a copy keeps what earlier steps made):
             // a bilinear sample at a whole pixel is that pixel itself.
-            positions[2 * i] = r.x0 + x;
-            positions[2 * i + 1] = r.y0 + y;
+            points.set(i, r.x0 + x, r.y0 + y);
             continue;
         }
         const double phi = TwistAngle(g, E) * kRadiansPerDegree;
@@ -112,10 +112,9 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
         const double P = MirrorFolded(
             ((r.inverseHalfX * dx * cosPhi - r.inverseHalfY * dy * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) *
             r.inverseSpanX);
-        positions[2 * i] = r.spanX * P + r.x0;
-        positions[2 * i + 1] = r.spanY * S + r.y0;
+        points.set(i, r.spanX * P + r.x0, r.spanY * S + r.y0);
     }
-    SampleBilinearPoints(picture, positions, c.lineLength, run.lines.output);
+    points.read(picture, run.lines.output);
 }
 
 }  // namespace kestrova
