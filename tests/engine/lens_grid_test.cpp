@@ -6,11 +6,13 @@
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/LensGrid.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/HalfwaySample.h"
 
 namespace kestrova {
 namespace {
 
 using testing::channelOf;
+using testing::halfway;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
@@ -28,12 +30,6 @@ protected:
         });
     }
 };
-
-uint32_t halfway(uint32_t a, uint32_t b) {
-    uint32_t out = 0;
-    for (int ch = 0; ch < 4; ++ch) out |= uint32_t((channelOf(a, ch) * 128 + channelOf(b, ch) * 128) >> 8) << (8 * ch);
-    return out;
-}
 
 // Where a pixel samples, in 1/10,000 pixel; (-1, -1) when it is copied.
 struct Sample {

@@ -5,11 +5,13 @@
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/PerspectiveMap.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/HalfwaySample.h"
 
 namespace kestrova {
 namespace {
 
 using testing::channelOf;
+using testing::halfway;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
@@ -31,13 +33,6 @@ protected:
         });
     }
 };
-
-// The rounded mean of two words per channel, as a sample half-way between them gives.
-uint32_t halfway(uint32_t a, uint32_t b) {
-    uint32_t out = 0;
-    for (int ch = 0; ch < 4; ++ch) out |= uint32_t((channelOf(a, ch) * 128 + channelOf(b, ch) * 128) >> 8) << (8 * ch);
-    return out;
-}
 
 TEST_F(PerspectiveMapTest, RecordsNineArguments) {
     PerspectiveMap(engine, 1, 2, 3, 4, 5, 6, 7, 8, 1);

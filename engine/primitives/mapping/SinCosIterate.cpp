@@ -51,31 +51,34 @@ void SinCosSource(const SinCosTables& t, const ProcessRegion& region, const Cent
     if (t.type == 5) {
         sinKV = t.sinKV[column];
         cosKW = t.cosKW[row];
+    } else if (t.type == 6) {
+        const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
+        const double W = 0.75 * t.tanNy[row] + 0.25 * o;
+        const double V = 0.75 * t.tanNx[column] + 0.25 * tt;
+        sinKV = std::sin(t.k * V);
+        cosKW = std::cos(t.k * W);
     } else {
-        double V, W;
+        // The other types make V and W the same angle: its sine and cosine
+        // come from one call.
+        double V;
         switch (t.type) {
-            case 1: V = W = (c * ny + s * nx) * kTurn / 2; break;
-            case 2: V = W = (s * ny + c * nx) * kTurn / 2; break;
+            case 1: V = (c * ny + s * nx) * kTurn / 2; break;
+            case 2: V = (s * ny + c * nx) * kTurn / 2; break;
             case 3: {
                 const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-                V = W = std::sqrt(std::abs(o) + std::abs(tt)) * 360 * 0.25 * kRadiansPerDegree;
+                V = std::sqrt(std::abs(o) + std::abs(tt)) * 360 * 0.25 * kRadiansPerDegree;
                 break;
             }
             case 4: {
                 const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-                V = W = std::atan2(tt, o) * 360 * 0.25 * kRadiansPerDegree;
+                V = std::atan2(tt, o) * 360 * 0.25 * kRadiansPerDegree;
                 break;
             }
-            case 6: {
-                const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-                W = 0.75 * t.tanNy[row] + 0.25 * o;
-                V = 0.75 * t.tanNx[column] + 0.25 * tt;
-                break;
-            }
-            default: V = W = std::sqrt(nx * nx + ny * ny) * kTurn; break;
+            default: V = std::sqrt(nx * nx + ny * ny) * kTurn; break;
         }
-        sinKV = std::sin(t.k * V);
-        cosKW = std::cos(t.k * W);
+        const double angle = t.k * V;
+        sinKV = std::sin(angle);
+        cosKW = std::cos(angle);
     }
     const double u = (sinKV * nx * region.halfX + centre.centreX + region.spanX * 10000) * region.inverseSpanX;
     const double v = (cosKW * ny * region.halfY + centre.centreY + region.spanY * 10000) * region.inverseSpanY;
