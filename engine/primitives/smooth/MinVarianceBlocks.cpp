@@ -66,12 +66,12 @@ void MinVarianceBlocksLine(std::span<const BlockFeature* const> candidate, std::
     for (size_t i = 0; i < in.size(); ++i) {
         int32_t bestSpread = candidate[0][i].spread;
         size_t bestK = 0;
+        // Without branches: the winner is as random as the picture's grain.
         for (size_t k = 1; k < candidate.size(); ++k) {
             const int32_t spread = candidate[k][i].spread;
-            if (spread < bestSpread) {
-                bestSpread = spread;
-                bestK = k;
-            }
+            const bool better = spread < bestSpread;
+            bestK = better ? k : bestK;
+            bestSpread = better ? spread : bestSpread;
         }
         const BlockFeature* best = &candidate[bestK][i];
         out[i] = in[i];

@@ -42,7 +42,7 @@ struct ShapeCells {
     int8_t along[9], across[9];
 };
 
-ShapeCells cellsOf(const SketchShape& shape) {
+constexpr ShapeCells cellsOf(const SketchShape& shape) {
     ShapeCells cells{};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
@@ -52,6 +52,44 @@ ShapeCells cellsOf(const SketchShape& shape) {
                 ++cells.count;
             }
     return cells;
+}
+
+constexpr std::array<ShapeCells, 9> cellsOfTable(const SketchShapeTable& shapes) {
+    std::array<ShapeCells, 9> cells{};
+    for (size_t k = 0; k < 9; ++k) cells[k] = cellsOf(shapes[k]);
+    return cells;
+}
+
+// The pixels of a line for one table, its cells known when compiled, so that
+// every shape's sum unrolls into plain additions. at points at the sums of
+// the line's first pixel; offset[k][cell] is the cell's place from there.
+template <const SketchShapeTable& Shapes>
+void chooseShapes(const ColourSums* at, const ptrdiff_t (&offset)[9][9], const PixelRecord* input, int32_t length,
+                  PixelRecord* out) {
+    static constexpr std::array<ShapeCells, 9> kCells = cellsOfTable(Shapes);
+    for (int32_t i = 0; i < length; ++i, ++at) {
+        // The winner is chosen without branches: it is as random as the
+        // picture's grain.
+        ColourSums sums[9];
+        int32_t best = 99'999'999;
+        size_t bestK = 0;
+#pragma GCC unroll 9
+        for (size_t k = 0; k < 9; ++k) {
+            for (int32_t cell = 0; cell < kCells[k].count; ++cell) sums[k].add(at[offset[k][cell]]);
+            const int32_t spread = ColourSpread(sums[k], kCells[k].count);
+            const bool better = spread < best;
+            bestK = better ? k : bestK;
+            best = better ? spread : best;
+        }
+        const ColourSums& winner = sums[bestK];
+        const int32_t n = kCells[bestK].count;
+        PixelRecord& o = out[i];
+        o = kZeroPixel;
+        o.blue = static_cast<uint8_t>(winner.blue / n);
+        o.green = static_cast<uint8_t>(winner.green / n);
+        o.red = static_cast<uint8_t>(winner.red / n);
+        o.alpha = input[i].alpha;
+    }
 }
 
 }  // namespace
@@ -77,28 +115,8 @@ void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& sh
     for (size_t k = 0; k < 9; ++k)
         for (int32_t cell = 0; cell < cells[k].count; ++cell)
             offset[k][cell] = ptrdiff_t(cells[k].across[cell] + kSketchReach) * stride + cells[k].along[cell] + kSketchReach;
-    const PixelRecord* input = ring.line(0);
-    for (int32_t i = 0; i < ring.length; ++i) {
-        const ColourSums* at = pixels.data() + i;
-        int32_t best = 99'999'999, n = 1;
-        ColourSums winner;
-        for (size_t k = 0; k < 9; ++k) {
-            ColourSums sums;
-            for (int32_t cell = 0; cell < cells[k].count; ++cell) sums.add(at[offset[k][cell]]);
-            const int32_t spread = ColourSpread(sums, cells[k].count);
-            if (spread < best) {
-                best = spread;
-                winner = sums;
-                n = cells[k].count;
-            }
-        }
-        PixelRecord& o = out[i];
-        o = kZeroPixel;
-        o.blue = static_cast<uint8_t>(winner.blue / n);
-        o.green = static_cast<uint8_t>(winner.green / n);
-        o.red = static_cast<uint8_t>(winner.red / n);
-        o.alpha = input[i].alpha;
-    }
+    if (&shapes == &kFiveCellShapes) chooseShapes<kFiveCellShapes>(pixels.data(), offset, ring.line(0), ring.length, out);
+    else chooseShapes<kBlockShapes>(pixels.data(), offset, ring.line(0), ring.length, out);
 }
 
 void SketchTexture(ImageEngine& engine, int32_t table) {
