@@ -34,6 +34,14 @@ struct CountedSums {
     }
 };
 
+// sum / count (count > 0, both not negative): in 32 bits, a quarter of the
+// 64-bit division's cost, whenever the sum fits, as it does for any window
+// that does not wrap around the line many times.
+inline int64_t meanOf(int64_t sum, int64_t count) {
+    if (sum <= int64_t(UINT32_MAX) && count <= int64_t(UINT32_MAX)) return uint32_t(sum) / uint32_t(count);
+    return sum / count;
+}
+
 // The sums over pixels from..to (inclusive, inside the line).
 struct WindowSum {
     int64_t red = 0, green = 0, blue = 0, count = 0;
@@ -54,9 +62,9 @@ void meanOrEmpty(const PixelRecord& own, const WindowSum& w, PixelRecord& out) {
         return;
     }
     out = own;
-    out.red = static_cast<uint8_t>(w.red / w.count);
-    out.green = static_cast<uint8_t>(w.green / w.count);
-    out.blue = static_cast<uint8_t>(w.blue / w.count);
+    out.red = static_cast<uint8_t>(meanOf(w.red, w.count));
+    out.green = static_cast<uint8_t>(meanOf(w.green, w.count));
+    out.blue = static_cast<uint8_t>(meanOf(w.blue, w.count));
     out.luma = lumaOf(out);
 }
 
@@ -140,9 +148,9 @@ void PolarFadingMean(std::span<const PixelRecord> in, int32_t r, std::span<const
         }
         const int64_t W = weights[size_t(i)];
         o = own;
-        o.red = static_cast<uint8_t>((W * (w.red / w.count) + (256 - W) * own.red) >> 8);
-        o.green = static_cast<uint8_t>((W * (w.green / w.count) + (256 - W) * own.green) >> 8);
-        o.blue = static_cast<uint8_t>((W * (w.blue / w.count) + (256 - W) * own.blue) >> 8);
+        o.red = static_cast<uint8_t>((W * meanOf(w.red, w.count) + (256 - W) * own.red) >> 8);
+        o.green = static_cast<uint8_t>((W * meanOf(w.green, w.count) + (256 - W) * own.green) >> 8);
+        o.blue = static_cast<uint8_t>((W * meanOf(w.blue, w.count) + (256 - W) * own.blue) >> 8);
         o.luma = lumaOf(o);
     }
 }
