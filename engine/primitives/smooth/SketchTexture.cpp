@@ -96,10 +96,8 @@ void chooseShapes(const ColourSums* at, const ptrdiff_t (&offset)[9][9], const P
 
 const SketchShapeTable& SketchShapes(int32_t table) { return table == 0 ? kFiveCellShapes : kBlockShapes; }
 
-void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, std::span<ColourSums> pixels,
-                       PixelRecord* out) {
-    ShapeCells cells[9];
-    for (size_t k = 0; k < 9; ++k) cells[k] = cellsOf(shapes[k]);
+void SketchTextureLine(const LineNeighbourhood& ring, int32_t table, std::span<ColourSums> pixels, PixelRecord* out) {
+    const std::array<ShapeCells, 9> cells = cellsOfTable(SketchShapes(table));
     // Every pixel's channels and squares once, for the five lines the shapes
     // reach: pixel p of line across at (across + 2) * stride + p + 2.
     const int32_t stride = ring.length + 2 * kSketchReach;
@@ -115,7 +113,7 @@ void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& sh
     for (size_t k = 0; k < 9; ++k)
         for (int32_t cell = 0; cell < cells[k].count; ++cell)
             offset[k][cell] = ptrdiff_t(cells[k].across[cell] + kSketchReach) * stride + cells[k].along[cell] + kSketchReach;
-    if (&shapes == &kFiveCellShapes) chooseShapes<kFiveCellShapes>(pixels.data(), offset, ring.line(0), ring.length, out);
+    if (table == 0) chooseShapes<kFiveCellShapes>(pixels.data(), offset, ring.line(0), ring.length, out);
     else chooseShapes<kBlockShapes>(pixels.data(), offset, ring.line(0), ring.length, out);
 }
 
@@ -127,7 +125,7 @@ void SketchTexture(ImageEngine& engine, int32_t table) {
     const LineNeighbourhood ring = RingNeighbourhood(engine);
     LineScratch scratch(engine.arena);
     const size_t count = size_t(2 * kSketchReach + 1) * size_t(engine.arena.lineCapacity() + 2 * kSketchReach);
-    SketchTextureLine(ring, SketchShapes(table), {scratch.take<ColourSums>(count), count}, engine.run.lines.output);
+    SketchTextureLine(ring, table, {scratch.take<ColourSums>(count), count}, engine.run.lines.output);
 }
 
 }  // namespace kestrova

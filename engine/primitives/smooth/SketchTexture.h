@@ -25,7 +25,7 @@ using SketchShapeTable = std::array<SketchShape, 9>;
 // at the pixel and seven-cell blocks around it.
 const SketchShapeTable& SketchShapes(int32_t table);
 
-// One line: for every pixel, the shape of the table with the smallest spread
+// One line: for every pixel, the shape of table (SketchShapes) with the smallest spread
 // n * (sum of squares) - sum(blue)^2 - sum(green)^2 - sum(red)^2 over its n
 // cells (the first on a tie) gives the pixel the mean of its cells (sum / n,
 // truncated) in blue, green and red. The alpha comes from the input pixel
@@ -34,8 +34,7 @@ const SketchShapeTable& SketchShapes(int32_t table);
 // pixels holds (2 * kSketchReach + 1) * (length + 2 * kSketchReach) sums, the
 // channels and squares of every pixel reached, worked out once per line.
 inline constexpr int32_t kSketchReach = 2;
-void SketchTextureLine(const LineNeighbourhood& ring, const SketchShapeTable& shapes, std::span<ColourSums> pixels,
-                       PixelRecord* out);
+void SketchTextureLine(const LineNeighbourhood& ring, int32_t table, std::span<ColourSums> pixels, PixelRecord* out);
 
 // SketchTexture(table): a minimum-variance filter over nine small shapes
 // around each pixel (after Kuwahara's filter, 1976, with overlapping shapes):
