@@ -84,6 +84,10 @@ void CMFCKestrovaDlg::settingsSelection(int32_t index) {
         case 2:
             effectList_->setView(BackgroundColourList, colourIndex_, kColourView, kDrawSwatch, kListBox, kListBox);
             break;
+        case 3:  // back to the effect list
+            inSettings_ = false;
+            categoryChange();
+            return;
         default:
             effectList_->setView(ScalingAlgorithmList, static_cast<int32_t>(imaging.scaling), kScalingView, kDrawText,
                                  kListBox, kListBox);

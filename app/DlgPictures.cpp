@@ -175,30 +175,41 @@ void CMFCKestrovaDlg::pictureChange(int32_t position) {
 
 void CMFCKestrovaDlg::openPicture() {
     if (applying_) return;
+    // The current picture's file, or else the folder last used.
     const HeldPicture* current = store_.current();
-    const std::string initial = current ? current->record.name : std::string();
+    std::string initial = current ? current->record.name : std::string();
+    if (!QFileInfo::exists(QString::fromStdString(initial))) initial = lastFolder_;
     const std::string path = openFileName ? openFileName(initial) : defaultOpenFileName(this, initial);
-    if (path.empty()) return;
+    if (!path.empty()) openPath(path);
+}
+
+bool CMFCKestrovaDlg::openPath(const std::string& path) {
+    if (applying_ || saving_) return false;
     WaitCursor wait;
     std::string reason;
     PictureRecord record;
     DibPtr picture = loadPicture(path, imaging, record, reason);
     if (!picture) {
         sayInStatus(labelString(&L_openFailed) + ": ", path, " (" + reason + ")");
-        return;
+        return false;
     }
     store_.pending = record;
-    if (!addSource(std::move(picture))) return;
+    if (!addSource(std::move(picture))) return false;
     picturePath = path;
+    rememberFile(path);
     sayInStatus({});
     reload_ = true;
     categoryChange();
+    return true;
 }
 
 void CMFCKestrovaDlg::savePicture() {
     const HeldPicture* current = store_.current();
     if (applying_ || saving_ || !current) return;
-    const std::string suggested = suggestedSaveName(current->record.name);
+    // A picture without a folder of its own (the sample, a paste) is
+    // suggested in the folder last used.
+    std::string suggested = suggestedSaveName(current->record.name);
+    if (suggested.find('/') == std::string::npos && !lastFolder_.empty()) suggested = lastFolder_ + "/" + suggested;
     const std::string path = saveFileName ? saveFileName(suggested) : defaultSaveFileName(this, suggested);
     if (path.empty()) return;
     // The result of the last Apply while the preview shows it, else the
@@ -238,6 +249,7 @@ void CMFCKestrovaDlg::finishSave() {
     progress_->setRange(0, 1);
     if (outcome.saved) {
         store_.setKept(savedHandle_, true);
+        rememberFolder(savePath_);
         sayInStatus(labelString(&L_savedTo) + ": ", savePath_, {});
     } else {
         sayInStatus(labelString(&L_saveFailed) + ": ", savePath_, " (" + outcome.reason + ")");

@@ -88,6 +88,7 @@ void CMFCKestrovaDlg::createControls() {
     const int stripTop = top + size.height;
     defaultSize_ = QSize(size.width, stripTop + strip.height + strip.x);
     setMinimumSize(defaultSize_);
+    setAcceptDrops(true);
     resize(defaultSize_);
     menuBar_->setGeometry(0, 0, size.width, top);
 
@@ -110,7 +111,13 @@ void CMFCKestrovaDlg::createControls() {
                 widget = slider;
                 break;
             }
-            case ControlKind::Edit: widget = new QLineEdit(this); break;
+            case ControlKind::Edit: {
+                // A picture dropped on a value box is for the window.
+                auto* edit = new QLineEdit(this);
+                edit->setAcceptDrops(false);
+                widget = edit;
+                break;
+            }
             case ControlKind::Spin: widget = new SpinArrows(this); break;
             case ControlKind::Combo: widget = new QComboBox(this); break;
             case ControlKind::Check: widget = new QCheckBox(QString("Check%1").arg(++checkNumber), this); break;
@@ -186,6 +193,11 @@ void CMFCKestrovaDlg::createControls() {
     connect(saveButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::savePicture);
     connect(cancelButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::close);
     connect(categoryTabs_, &QTabBar::currentChanged, this, [this] { categoryChange(); });
+    // A click on the category shown brings the effects back from a settings list.
+    connect(categoryTabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == categoryTabs_->currentIndex() && effectList_->currentView().viewId >= kScalingView)
+            categoryChange();
+    });
     connect(pictureTabs_, &QTabBar::currentChanged, this, [this](int position) { pictureChange(position); });
     connect(pictureTabs_, &QTabBar::tabCloseRequested, this, [this](int position) { closePicture(position); });
     connect(effectList_, &QListWidget::currentRowChanged, this, [this] { effectListSelection(); });
@@ -220,6 +232,7 @@ void CMFCKestrovaDlg::createMenu() {
         return action;
     };
     openAction_ = add(QKeySequence::Open, &CMFCKestrovaDlg::openPicture);
+    recentMenu_ = menu_->addMenu(QString());
     saveAction_ = add(QKeySequence::Save, &CMFCKestrovaDlg::savePicture);
     menu_->addSeparator();
     copyAction_ = add(QKeySequence::Copy, &CMFCKestrovaDlg::copyPicture);
@@ -256,6 +269,7 @@ void CMFCKestrovaDlg::initDialog() {
     applyListColours();
 
     panel_.initCatalog(catalog_, controls_, kPanelControlIds);
+    restoreSettings();
     engine_.progress.begin = [this](int32_t total) {
         progressTotal_ = total;
         progressDone_ = 0;
@@ -267,7 +281,7 @@ void CMFCKestrovaDlg::initDialog() {
         std::string reason;
         DibPtr picture = loadPicture(picturePath, imaging, store_.pending, reason);
         if (!picture) sayInStatus(labelString(&L_openFailed) + ": ", picturePath, " (" + reason + ")");
-        else addSource(std::move(picture));
+        else if (addSource(std::move(picture))) rememberFile(picturePath);
     }
     if (!store_.current()) addSamplePicture();
 
@@ -280,10 +294,14 @@ void CMFCKestrovaDlg::initDialog() {
     thumbnailTimer_->start();
 }
 
-// The artistic category, while its first effect is built; until then the
+// The category of the last run while its effect is built; else the
+// artistic category, while its first effect is built; until then the
 // first category whose first effect is, so the first screen shows one that
 // works.
 int32_t CMFCKestrovaDlg::startCategory() const {
+    if (rememberedCategory_ >= 0 &&
+        panel_.effectAvailable(rememberedCategory_, panel_.categories[rememberedCategory_].selected))
+        return rememberedCategory_;
     constexpr int32_t kArtistic = 5;
     if (panel_.effectAvailable(kArtistic, 0)) return kArtistic;
     for (int32_t category = 0; category < kCategories; ++category)
@@ -306,6 +324,7 @@ void CMFCKestrovaDlg::applyCaptions() {
     aboutAction_->setText(shown(L_about));
     quitAction_->setText(shown(L_quit));
     languageMenu_->setTitle(shown(L_languageMenu));
+    recentMenu_->setTitle(shown(L_recentFiles));
     languageActions_->actions().at(static_cast<qsizetype>(appliedLanguage_))->setChecked(true);
     for (int32_t category = 0; category < kCategories; ++category) {
         const CategoryRecord& record = panel_.categories[category];
@@ -317,6 +336,7 @@ void CMFCKestrovaDlg::applyCaptions() {
     const int index = settingsCombo_->currentIndex();
     settingsCombo_->clear();
     for (const LabelText* item = SettingsComboItems; item->english; ++item) settingsCombo_->addItem(shown(*item));
+    settingsCombo_->addItem(shown(L_backToEffects));
     settingsCombo_->setCurrentIndex(index);
 }
 
@@ -448,6 +468,7 @@ void CMFCKestrovaDlg::closeEvent(QCloseEvent* event) {
         return;
     }
     thumbnailTimer_->stop();
+    storeSettings();
     QDialog::done(QDialog::Accepted);
     event->accept();
 }

@@ -82,6 +82,9 @@ public:
     // name and writes the file on a worker; saveFinished is emitted when it
     // has ended.
     void openPicture();
+    // Opens a picture file as Open does (also for a dropped file and the
+    // recent files); false when it could not be opened or added.
+    bool openPath(const std::string& path);
     void savePicture();
     void copyPicture();
     void pastePicture();
@@ -129,6 +132,8 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -136,6 +141,14 @@ private:
     void createControls();
     void createMenu();
     int32_t startCategory() const;
+    // DlgDesktop.cpp: what the editor remembers between runs (window
+    // geometry, category and effect, working resolution, last folder, recent
+    // files), and the recent files menu.
+    void restoreSettings();
+    void storeSettings();
+    void rememberFile(const std::string& path);
+    void rememberFolder(const std::string& path);
+    void fillRecentMenu();
     void applyCaptions();
     void applyListColours();
     void updateCursors();
@@ -201,6 +214,7 @@ private:
     StatusLine* status_ = nullptr;
     QMenu* menu_ = nullptr;
     QMenu* languageMenu_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QActionGroup* languageActions_ = nullptr;
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
@@ -224,6 +238,9 @@ private:
     bool reload_ = false;
     uint32_t overlayColour_ = 0;  // 0 plain picture, 255 fresh preview, 0x00FF00 after Apply
     uint32_t appliedLanguage_ = 0xAAAAAAAA;
+    std::string lastFolder_;
+    int32_t rememberedCategory_ = -1;  // the category of the last run
+    std::vector<std::string> recentFiles_;  // the latest first
     uint32_t faceColour_ = 0xFFF0F0F0;
 
     // Re-entry guards, one per handler.

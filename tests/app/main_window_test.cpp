@@ -13,9 +13,12 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTabBar>
@@ -98,7 +101,13 @@ Widget* control(CMFCKestrovaDlg& dialog, int32_t id) {
 
 class MainWindow : public ::testing::Test {
 protected:
-    void SetUp() override { setLanguage(LanguageEnglish); }
+    // Each test starts as on a first run: nothing remembered.
+    void SetUp() override {
+        setLanguage(LanguageEnglish);
+        QSettings remembered("Kestrova", "kestrova");
+        remembered.clear();
+        remembered.sync();
+    }
 
     // Starts the window as the program does, with these arguments.
     void start(const std::vector<std::string>& arguments = {photo("chelsea.png")}) {
@@ -632,6 +641,101 @@ TEST_F(MainWindow, PictureTabsCloseAskingForUnsavedResults) {
     QTest::keyClick(dialog.get(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(dialog->store().tabCount(), 1);
+}
+
+// The window grows and maximises: the preview and the effect list take the
+// room, and at the default size everything sits where the layout puts it.
+TEST_F(MainWindow, WindowResizesWithThePreviewAndTheListGrowing) {
+    start();
+    auto* preview = dialog->findChild<PreviewWidget*>("control1001");
+    const QSize size = dialog->size(), previewSize = preview->size(), listSize = effectList()->size();
+    EXPECT_EQ(dialog->minimumSize(), size);
+    EXPECT_TRUE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    dialog->resize(size.width() + 400, size.height() + 200);
+    EXPECT_EQ(preview->size(), previewSize + QSize(300, 200));
+    EXPECT_EQ(effectList()->size(), listSize + QSize(100, 200));
+    EXPECT_EQ(preview->shown().size(), preview->size()) << "the preview is drawn at its new size";
+    const PlacedRect placed = preview->placed();
+    EXPECT_GT(placed.right - placed.left, previewSize.width()) << "the picture grows with the preview";
+    dialog->resize(size);
+    EXPECT_EQ(preview->size(), previewSize);
+}
+
+// Category and effect, working resolution, window size, the last folder and
+// the recent files are there again on the next run.
+TEST_F(MainWindow, NextRunStartsWhereThisOneEnded) {
+    start();
+    QTest::mouseClick(categoryTabs(), Qt::LeftButton, {}, categoryTabs()->tabRect(2).center());
+    effectList()->setCurrentRow(1);
+    dialog->settingsSelection(1);
+    effectList()->setCurrentRow(3);  // QVGA, 320 x 240
+    dialog->openFileName = [](const std::string&) { return photo("grace_hopper.jpg"); };
+    dialog->openPicture();
+    const QSize grown = dialog->size() + QSize(120, 60);
+    dialog->resize(grown);
+    ASSERT_TRUE(dialog->close());
+
+    start({});
+    EXPECT_EQ(categoryTabs()->currentIndex(), 2);
+    EXPECT_EQ(effectList()->currentRow(), 1);
+    EXPECT_EQ(dialog->imaging.workingResolution.width, 320);
+    EXPECT_EQ(dialog->size(), grown);
+    std::string initial;
+    dialog->openFileName = [&](const std::string& suggested) {
+        initial = suggested;
+        return std::string();
+    };
+    dialog->openPicture();
+    EXPECT_EQ(initial, std::string(KESTROVA_TEST_DATA) + "/photos") << "the sample has no file: the last folder";
+    QMenu* recent = nullptr;
+    for (QMenu* menu : dialog->findChildren<QMenu*>())
+        if (menu->title() == "Recent Files") recent = menu;
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->actions().size(), 2);
+    EXPECT_EQ(recent->actions()[0]->text().toStdString(), photo("grace_hopper.jpg"));
+    EXPECT_EQ(recent->actions()[1]->text().toStdString(), photo("chelsea.png"));
+    recent->actions()[1]->trigger();
+    EXPECT_EQ(dialog->store().current()->record.name, photo("chelsea.png"));
+}
+
+TEST_F(MainWindow, DroppedPictureFileIsOpened) {
+    start();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(photo("grace_hopper.jpg")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &drop);
+    ASSERT_EQ(dialog->store().tabCount(), 2);
+    EXPECT_EQ(dialog->store().current()->record.name, photo("grace_hopper.jpg"));
+
+    QMimeData text;
+    text.setText("not a file");
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(dialog.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}
+
+// From a settings list the effects come back by the settings box's last item
+// or a click on the category shown.
+TEST_F(MainWindow, SettingsListHasAVisibleWayBack) {
+    start();
+    auto* settings = control<QComboBox>(*dialog, 1089);
+    ASSERT_EQ(settings->count(), 4);
+    EXPECT_EQ(settings->itemText(3), "Back To The Effect List");
+    dialog->settingsSelection(2);
+    ASSERT_EQ(effectList()->count(), 140);
+    dialog->settingsSelection(3);
+    EXPECT_EQ(effectList()->count(), 3);
+    EXPECT_EQ(effectList()->currentView().viewId, 5);
+    EXPECT_EQ(effectList()->currentRow(), 0);
+
+    dialog->settingsSelection(0);
+    ASSERT_EQ(effectList()->currentView().viewId, kScalingView);
+    QTest::mouseClick(categoryTabs(), Qt::LeftButton, {}, categoryTabs()->tabRect(5).center());
+    EXPECT_EQ(effectList()->currentView().viewId, 5);
+    EXPECT_EQ(effectList()->count(), 3);
 }
 
 TEST_F(MainWindow, CopyAndPasteGoThroughTheClipboard) {
