@@ -4,6 +4,7 @@
 // the output line of the current step through a StageLine; the Prepare
 // functions build the family's tables on the first line of a step.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -22,8 +23,13 @@ struct StageLine {
     int32_t n;          // line length
 };
 
-// |percent| as a weight out of 256.
-constexpr int32_t weightOf(int32_t percent) { return (percent < 0 ? -percent : percent) * 256 / 100; }
+// |percent| as a weight out of 256, for |percent| up to 1,000,000: beyond
+// that a weight would overflow the stages' per-channel arithmetic, so larger
+// words (only a tampered recipe writes them) count as 1,000,000.
+constexpr int32_t weightOf(int32_t percent) {
+    const int64_t magnitude = std::min<int64_t>(percent < 0 ? -int64_t(percent) : int64_t(percent), 1'000'000);
+    return int32_t(magnitude * 256 / 100);
+}
 
 // ColourStages.cpp: the colour stages of the block.
 void PrepareColourStages(StageLine& s);

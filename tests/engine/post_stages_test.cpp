@@ -85,6 +85,19 @@ TEST(PostStages, ColourStagesOnOnePixel) {
     for (const PixelCase& c : cases) EXPECT_EQ(afterBlock(c), c.expected) << c.name;
 }
 
+// Weights are worked out from the word's magnitude, held at 1,000,000
+// percent: the most negative word must neither overflow (the sanitizer would
+// stop the test) nor differ from the held value.
+TEST(PostStages, SaturationWordsBeyondAnySliderAreHeld) {
+    const Rgb p{200, 100, 50};
+    for (const int32_t word : {INT32_MIN, INT32_MAX}) {
+        const int32_t held = word < 0 ? -1'000'000 : 1'000'000;
+        EXPECT_EQ(afterBlock({"extreme", {{kSaturationFirst, word}}, p, {}}),
+                  afterBlock({"held", {{kSaturationFirst, held}}, p, {}}))
+            << word;
+    }
+}
+
 // The channel swap list's items in order, on (200, 100, 50): Y 124, U 86,
 // V 182. The Y, U, V moves rebuild the pixel from the moved values.
 TEST(PostStages, ChannelOperationDoesWhatItsItemSays) {
