@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/primitives/brush/BrushSprites.h"
+#include "engine/primitives/brush/BrushStrokes.h"
 
 namespace kestrova {
 namespace {
@@ -13,48 +14,63 @@ int32_t coveredPixels(const BrushSprite& s) {
     return count;
 }
 
-// Every kind's sprites once: a broken renderer shows as a sprite that spills
-// out of its block, an empty one, samples outside the block, or orientations
-// that all look alike.
-TEST(BrushSprites, EveryKindStaysInsideItsBlockIsNotEmptyAndTurns) {
-    auto sprite = std::make_unique<BrushSprite>();
-    auto turned = std::make_unique<BrushSprite>();
-    for (int32_t kind = 0; kind < kBrushKinds; ++kind)
-        for (bool second : {false, true}) {
-            for (int32_t size : {2, 5, 17, 40, 64}) {
-                const int32_t orientation = size * 7 % 16;
-                RenderBrushSprite({kind, size, orientation, second, 30, 11, 0}, *sprite);
-                ASSERT_EQ(sprite->size, size);
-                EXPECT_EQ(sprite->orientation, orientation);
-                for (int32_t j = 0; j < kSpriteSide; ++j)
-                    for (int32_t i = 0; i < kSpriteSide; ++i) {
-                        // The row extents hold every pixel a stamp touches.
-                        const bool inRow = j < size && i >= sprite->rowFirst[j] && i < sprite->rowEnd[j];
-                        if (!inRow) {
-                            ASSERT_EQ(sprite->coverage[i + j * kSpriteSide], 0) << kind << " size " << size;
-                            ASSERT_EQ(sprite->body[i + j * kSpriteSide], 0) << kind << " size " << size;
-                        }
-                        if (i < size && j < size) continue;
-                        ASSERT_EQ(sprite->coverage[i + j * kSpriteSide], 0) << kind << " size " << size;
-                        ASSERT_EQ(sprite->body[i + j * kSpriteSide], 0) << kind << " size " << size;
-                    }
-                EXPECT_GT(coveredPixels(*sprite), 0) << kind << " size " << size;
-                // The stamp's own pixel is always inside the outline.
-                EXPECT_EQ(sprite->body[size / 2 + size / 2 * kSpriteSide], 1) << kind;
-                EXPECT_EQ(sprite->sampleX[0], 0);
-                EXPECT_EQ(sprite->sampleY[0], 0);
-                for (int32_t k = 1; k < kSpriteSamples; ++k) {
-                    EXPECT_LE(std::abs(sprite->sampleX[k]), size / 2) << kind;
-                    EXPECT_LE(std::abs(sprite->sampleY[k]), size / 2) << kind;
-                }
-            }
-            // A stroke turned by 45 and by 90 degrees covers other pixels.
-            RenderBrushSprite({kind, 24, 0, second, 0, 11, 0}, *sprite);
-            for (int32_t orientation : {4, 8}) {
-                RenderBrushSprite({kind, 24, orientation, second, 0, 11, 0}, *turned);
-                EXPECT_NE(sprite->coverage, turned->coverage) << kind << " turned " << orientation;
-            }
+// Checks what every sprite must be: nothing outside its rows' extents or its
+// n x n block, some coverage, its own centre inside the outline, samples
+// inside the block.
+void expectSoundSprite(const BrushSprite& sprite, int32_t size, int32_t kind) {
+    ASSERT_EQ(sprite.size, size);
+    for (int32_t j = 0; j < kSpriteSide; ++j)
+        for (int32_t i = 0; i < kSpriteSide; ++i) {
+            const bool inRow = j < size && i >= sprite.rowFirst[j] && i < sprite.rowEnd[j];
+            if (inRow && i < size) continue;
+            ASSERT_EQ(sprite.coverage[i + j * kSpriteSide], 0) << kind << " size " << size << " at " << i << ", " << j;
+            ASSERT_EQ(sprite.body[i + j * kSpriteSide], 0) << kind << " size " << size << " at " << i << ", " << j;
         }
+    EXPECT_GT(coveredPixels(sprite), 0) << kind << " size " << size;
+    EXPECT_EQ(sprite.body[size / 2 + size / 2 * kSpriteSide], 1) << kind;
+    EXPECT_EQ(sprite.sampleX[0], 0);
+    EXPECT_EQ(sprite.sampleY[0], 0);
+    for (int32_t k = 1; k < kSpriteSamples; ++k) {
+        EXPECT_LE(std::abs(sprite.sampleX[k]), size / 2) << kind;
+        EXPECT_LE(std::abs(sprite.sampleY[k]), size / 2) << kind;
+    }
+}
+
+// Every kind's two sprite sets once, as a step renders them: a broken
+// renderer shows as a sprite that spills out of its block, an empty one,
+// samples outside the block, or orientations that look alike.
+TEST(BrushSprites, EveryKindsSetsStayInsideTheirBlocksAndTurn) {
+    auto sets = std::make_unique<std::array<SpriteSet, 2>>();
+    for (int32_t kind = 0; kind < kBrushKinds; ++kind) {
+        RenderSpriteSets(DecodeBrushStrokes(kind, 16, 0, 30 << 16, 1, 0), 11, *sets);
+        for (const SpriteSet& set : *sets)
+            for (int32_t k = 0; k < kSpritesPerSet; ++k) {
+                EXPECT_EQ(set[k].orientation, k);
+                expectSoundSprite(set[k], 16, kind);
+                // Turned by 45 degrees, a stroke covers other pixels.
+                EXPECT_NE(set[k].coverage, set[(k + 4) % kSpritesPerSet].coverage) << kind << " orientation " << k;
+            }
+    }
+}
+
+// The smallest and largest sizes, and a size set from 2 to 64.
+TEST(BrushSprites, EveryKindAtTheLimitsOfItsSize) {
+    auto sprite = std::make_unique<BrushSprite>();
+    auto sets = std::make_unique<std::array<SpriteSet, 2>>();
+    for (int32_t kind = 0; kind < kBrushKinds; ++kind) {
+        for (int32_t size : {2, 3, 5, 64}) {
+            const bool second = size == 3;
+            RenderBrushSprite({kind, size, size * 7 % 16, second, 30, 11, 0}, *sprite);
+            expectSoundSprite(*sprite, size, kind);
+        }
+        if (kind % 31 != 0) continue;
+        RenderSpriteSets(DecodeBrushStrokes(kBrushSizeSet | 0x200000 | kind, 64 << 16 | 2, 0, 0, 1, 0), 5, *sets);
+        for (int32_t i = 0; i < kSpritesPerSet; ++i) {
+            const int32_t size = 2 + i * 62 / 15;
+            expectSoundSprite((*sets)[0][i], size, kind);
+            EXPECT_EQ((*sets)[1][i].orientation, 4);  // diagonal with bit 21
+        }
+    }
 }
 
 TEST(BrushSprites, SameRequestSameSpriteAndKindsWrapAt125) {

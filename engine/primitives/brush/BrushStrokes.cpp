@@ -192,9 +192,19 @@ void BrushStrokes(ImageEngine& engine, int32_t mode, int32_t sizes, int32_t weig
     const ProcessRegion& region = run.region;
     const bool ownPixels = filling || settings.edges == -1;
     const int32_t step = settings.step;
+    // Along its own line a pass first reads the whole line: stamps and
+    // finishing only ever clear marks, so a pixel unmarked there stays
+    // unmarked, and only the marked ones are read again when their turn comes.
+    PixelRecord* ownLine = nullptr;
+    if (ownPixels) {
+        LineScratch scratch(engine.arena);
+        ownLine = scratch.take<PixelRecord>(size_t(c.lineLength));
+        if (ownLine) ReadCurrentLine(engine, run.output, ownLine);
+    }
     for (int32_t i = 0; i < c.lineLength; ++i) {
         int32_t x, y;
         if (ownPixels) {
+            if (ownLine && !(ownLine[i].blue & 1)) continue;
             x = c.lineOffsetX + i * c.alongX;
             y = c.lineOffsetY + i * c.alongY;
         } else {
