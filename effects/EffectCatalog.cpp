@@ -1,6 +1,7 @@
 #include "effects/EffectCatalog.h"
 
 #include "effects/colour/ColourCategory.h"
+#include "effects/spatial/SpatialCategory.h"
 #include "labels/ArtisticEffects.h"
 #include "labels/CategoryNames.h"
 #include "labels/ColourEffects.h"
@@ -24,7 +25,7 @@ bool noneAvailable(int32_t) { return false; }
 const std::array<CategoryRecord, kCategories>& effectCatalog() {
     static const std::array<CategoryRecord, kCategories> catalog{{
         {&CategoryNames[0], ColourEffects, ColourCategoryHandler, colourEffectAvailable},
-        {&CategoryNames[1], SpatialEffects, unbuiltCategory, noneAvailable},
+        {&CategoryNames[1], SpatialEffects, SpatialCategoryHandler, spatialEffectAvailable},
         {&CategoryNames[2], DistortEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[3], TransparencyEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[4], PhenomenonEffects, unbuiltCategory, noneAvailable},

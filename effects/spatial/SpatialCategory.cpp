@@ -1,0 +1,112 @@
+#include "effects/spatial/SpatialCategory.h"
+
+#include "effects/spatial/SpatialRecipes.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
+#include "labels/SpatialParameterLabels.h"
+
+// Filters not offered yet, and what each waits for. A filter is available
+// only when its setup and its whole recipe are built, so none of these runs
+// as a silent copy of the picture.
+//
+//   waits for the primitive    effects
+//   StrabismusBlur             7 blur(strabismus)
+//   LensBlur                   8 blur(lens)
+//   StreakBlur                 9 blur(direction), 16 blur(fluctuation)
+//   GradientBlur               15 blur(gradient)
+//   ShakeRotate                20 shake(rotate)
+//   AnisotropicDiffusion       27 anisotropic diffusion
+//   NonLocalMeans              29 non local means
+//   FourierFilter              30 fourier transform
+//   WarpSharp                  31 warp sharp
+//   MSharpen                   32 msharpen
+//   XSharpen                   33 xsharpen
+//   SnnFilter                  42 SNN
+//   ShockFilter                43 shock
+//   EdgeFlow                   45 FDOG
+//   Linify                     46 linify
+//   DistanceTransform          47 distance transformation
+//   PolylineTrace              50 polyline
+//   PolycurveTrace             51 polycurve
+//   CannyEdges                 52 CANNY
+//   LevelMosaic, MosaicEdges   56 binary(mosaic)
+//   Thinning                   62 thinning
+//   AverageDifference          66 average difference
+//   GaborFilter                67 GABOR
+//   ContourTrace               74 contour trace
+//   operation 126 as the soft  69 XDOG (the operation is still a plain mix
+//   XDoG threshold             of the source and saved lines)
+//   a line-replacing step      87 scan line removal (its ending alone is known:
+//                              operation 1 by "dose")
+//   a recipe of its own        75..86, 88, 90..132 and 134: the contour,
+//                              noise, line and material families (93 and 118
+//                              also need RenderTexture)
+
+namespace kestrova {
+namespace {
+
+// True when the user has picked a point on the preview.
+bool pointPicked(const ImageEngine& engine) {
+    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
+}
+
+// Greys out the parameters that do not act at the current settings; the
+// picked point stands in for the angle of the directional blurs.
+void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t effect) {
+    const Panel pv{panel};
+    switch (effect) {
+        case 8:
+            panel.enableParam(L_opacityRange, pointPicked(engine));
+            break;
+        case 9:
+        case 16:
+        case 86:
+            panel.enableParam(L_angle, !pointPicked(engine));
+            break;
+        case 59:
+            panel.enableParam(L_colorFade, pv.ticked(L_inversion));
+            break;
+        case 60:
+            panel.enableParam(L_multiplier, pv.ticked(L_topHat));
+            break;
+        case 61:
+            panel.enableParam(L_multiplier, pv.ticked(L_blackHat));
+            break;
+        case 71: {
+            const int32_t kasvand = 13;  // kasvand, paton and vanderbrug have no radius
+            panel.enableParam(L_radius, pv.list(EdgeOperatorList) < kasvand);
+            break;
+        }
+        case 90:
+            panel.enableParam(L_octave, !pv.ticked(L_contourOnly));
+            panel.enableParam(L_frequency, !pv.ticked(L_contourOnly));
+            break;
+        case 114:
+            for (const LabelText* label : {&L_hue, &L_saturation, &L_value})
+                panel.enableParam(*label, !pv.ticked(L_drawBackgroundColor));
+            break;
+        case 115:
+            panel.enableParam(L_saturation, pv(L_hue) >= 0);
+            panel.enableParam(L_value, pv(L_hue) >= 0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void SpatialCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
+    const int32_t effect = panel.category().selected;
+    if (effect < 0 || effect >= kSpatialEffectCount) return;
+    if (panel.mode == kSetupMode) {
+        defineEffect(panel, spatialSetup(effect));
+        return;
+    }
+    EnableParameters(panel, engine, effect);
+    if (const Recipe recipe = spatialRecipe(effect)) recipe(panel, engine);
+}
+
+bool spatialEffectAvailable(int32_t effect) { return spatialRecipe(effect) != nullptr; }
+
+}  // namespace kestrova

@@ -1,0 +1,32 @@
+#pragma once
+
+// The run-mode recipes of the spatial filters: one small function per
+// effect, named after it, that reads the panel's values and records the
+// filter's steps and its final compositing on the engine.
+
+#include <cstdint>
+#include <span>
+
+#include "effects/kit/RecipeKit.h"
+
+namespace kestrova {
+
+// A recipe and the effect number it realises.
+struct SpatialRecipe {
+    int32_t effect;
+    Recipe recipe;
+};
+
+// The built recipes by family: blurs, smoothing and order filters; edges,
+// morphology, contours and glows.
+extern const std::span<const SpatialRecipe> kSpatialBlurRecipes;
+extern const std::span<const SpatialRecipe> kSpatialEdgeRecipes;
+
+// The recipe of effect 0..138, or null while it is not built.
+Recipe spatialRecipe(int32_t effect);
+
+// The shared last step of most filters: the result blended with the source
+// picture by the compositing list's item at `amount` percent.
+void composeSpatialResult(CAdjustCtrl& panel, ImageEngine& engine, int32_t amount, int32_t bits);
+
+}  // namespace kestrova
