@@ -97,10 +97,13 @@ BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t wei
 void RenderSpriteSets(const BrushStrokesSettings& settings, int32_t seed, std::array<SpriteSet, 2>& sets) {
     for (int32_t set = 0; set < 2; ++set)
         for (int32_t i = 0; i < kSpritesPerSet; ++i) {
-            SpriteRequest request{settings.kind, settings.minSize, i, set == 1, settings.grain, seed, i};
+            // The 16 orientations are one brush turned; sprites of different
+            // sizes also get their own textures from their number.
+            SpriteRequest request{settings.kind, settings.minSize, i, set == 1, settings.grain, seed, 0};
             if (settings.stamp.sizeSet) {
                 request.size = settings.minSize + i * (settings.maxSize - settings.minSize) / 15;
                 request.orientation = (settings.mode & 0x200000) ? 4 : 0;
+                request.number = i;
             }
             RenderBrushSprite(request, sets[set][i]);
         }
