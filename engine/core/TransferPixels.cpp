@@ -93,6 +93,25 @@ void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r
     const int32_t right = static_cast<int32_t>((u - fx) * 256), left = 256 - right;
     const int32_t lower = static_cast<int32_t>((v - fy) * 256), upper = 256 - lower;
 
+    // All four neighbours inside, as nearly every sample of a mapping is:
+    // every channel, alpha too, is the plain weighted sum of the four, which
+    // is what the general way below gives then, without its per-neighbour
+    // clamping and per-row cases.
+    if (x0 >= 0 && y0 >= 0 && x0 < d.width - 1 && y0 < d.height - 1) {
+        const uint32_t* top = d.pixels + (x0 + static_cast<int64_t>(y0) * d.width);
+        const uint32_t* bottom = top + d.width;
+        uint32_t word = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int32_t upperRow = left * int32_t(top[0] >> shift & 0xFF) + right * int32_t(top[1] >> shift & 0xFF);
+            const int32_t lowerRow =
+                left * int32_t(bottom[0] >> shift & 0xFF) + right * int32_t(bottom[1] >> shift & 0xFF);
+            word |= uint32_t((upperRow * upper + lowerRow * lower) >> 16) << shift;
+        }
+        setPixelWord(r, word);
+        finishRecord(r, 1);
+        return;
+    }
+
     PixelRecord n[2][2];  // [row][column]
     uint8_t in[2][2];
     for (int row = 0; row < 2; ++row) {
