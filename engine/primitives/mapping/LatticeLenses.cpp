@@ -32,7 +32,10 @@ double power64(double u) {
 
 double LatticeLensDistance(const LatticeLens& lens, int32_t j, int32_t i) {
     const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
-    const double B = (j - l) / l, w = (i - m) / m;
+    return LatticeLensDistance(lens, (j - l) / l, (i - m) / m);
+}
+
+double LatticeLensDistance(const LatticeLens& lens, double B, double w) {
     switch (lens.shape) {
         case 1: return std::max(std::abs(B), std::abs(w));
         case 2: return std::abs(B) + std::abs(w);
@@ -46,7 +49,12 @@ double LatticeLensDistance(const LatticeLens& lens, int32_t j, int32_t i) {
 
 void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double u, double& E, double& D) {
     const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
-    const double B = (j - l) / l, w = (i - m) / m;
+    LatticeLensSource(lens, j, i, (j - l) / l, (i - m) / m, u, E, D);
+}
+
+void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E,
+                       double& D) {
+    const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
     const double h = lens.h;
     switch (lens.kind) {
         case 0: {  // magnify
@@ -114,17 +122,21 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     PixelRecord* samples = scratch.take<PixelRecord>(size_t(W));
     int32_t* lensPixel = scratch.take<int32_t>(size_t(W));  // the row's lens pixels, in order
     double* distance = scratch.take<double>(size_t(W));
+    double* across = scratch.take<double>(size_t(W));  // B of every column of the cell
     SamplePoints points(scratch, W);
-    if (!row || !samples || !lensPixel || !distance || !points.valid()) return;
+    if (!row || !samples || !lensPixel || !distance || !across || !points.valid()) return;
     const bool lensless = W == 1 || H == 1;
+    const double l = (W - 1) / 2.0, m = (H - 1) / 2.0;
+    for (int32_t j = 0; j < W; ++j) across[j] = (j - l) / l;
     for (int32_t i = 0; i < H; ++i) {
         ReadRectangle(outside, cell.x0, cell.y0 + i, W, 1, row);
+        const double w = (i - m) / m;
         int32_t n = 0;
         for (int32_t j = 0; j < W && !lensless; ++j) {
-            const double u = LatticeLensDistance(lens, j, i);
+            const double u = LatticeLensDistance(lens, across[j], w);
             if (u > 1) continue;
             double E, D;
-            LatticeLensSource(lens, j, i, u, E, D);
+            LatticeLensSource(lens, j, i, across[j], w, u, E, D);
             const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
             points.set(n, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1));
             lensPixel[n] = j;

@@ -18,11 +18,15 @@ struct LatticeLens {
     int32_t width, height;
 };
 
-// The lens distance u of cell pixel (j, i) (1 at the lens's rim).
+// The lens distance u of cell pixel (j, i) (1 at the lens's rim), or of the
+// pixel at B = (j - l) / l, w = (i - m) / m (-1..1 across the cell).
 double LatticeLensDistance(const LatticeLens& lens, int32_t j, int32_t i);
+double LatticeLensDistance(const LatticeLens& lens, double B, double w);
 // Where cell pixel (j, i), at lens distance u <= 1, samples inside its cell:
 // (E, D) in pixels from the cell's corner, before folding.
 void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double u, double& E, double& D);
+void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E,
+                       double& D);
 
 // LatticeLenses(kind, shape, size c, dose percent, blend): covers the picture
 // with a lattice of cells about c x c and puts a lens into every cell —
