@@ -496,6 +496,19 @@ TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
     EXPECT_EQ(spatialRecipe(kSpatialEffectCount), nullptr);
 }
 
+TEST_F(SpatialHandler, AnEffectNumberBeyondTheTableDefinesAndRecordsNothing) {
+    panel.selectEffect(engine, 0);
+    panel.categories[kSpatialCategory].selected = kSpatialEffectCount;
+    for (PanelMode mode : {kSetupMode, kRunMode}) {
+        const SlotTable before = panel.paramSlots;
+        engine.resetRun();
+        panel.mode = mode;
+        SpatialCategoryHandler(panel, engine);
+        EXPECT_EQ(engine.run.steps.count, 0);
+        for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(panel.paramSlots[i].defined, before[i].defined) << i;
+    }
+}
+
 TEST_F(SpatialHandler, PickModesOfTheCatalogRows) {
     for (int32_t effect = 0; effect < kSpatialEffectCount; ++effect) {
         panel.selectEffect(engine, effect);
