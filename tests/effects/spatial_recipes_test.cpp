@@ -485,7 +485,7 @@ TEST_F(SpatialHandler, ReliefIsTheOnlyFilterThatDefaultsToAnotherCompositing) {
 }
 
 TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
-    for (int32_t effect : {7,  8,  9,  15, 16, 20, 27, 29, 30, 31, 32, 33, 42, 43,  45,  46, 47,
+    for (int32_t effect : {7,  8,  9,  15, 16, 20, 27, 29, 30, 31, 32, 33, 42, 43, 45,  46,  47,
                            50, 51, 52, 56, 62, 66, 67, 69, 74, 75, 86, 87, 88, 90, 110, 132, 134}) {
         EXPECT_FALSE(spatialEffectAvailable(effect)) << effect;
         panel.selectEffect(engine, effect);
