@@ -1,5 +1,6 @@
 #include "engine/primitives/trace/WholePictureStep.h"
 
+#include "engine/Vocabulary.h"
 #include "engine/core/TransferPixels.h"
 
 namespace kestrova {
@@ -13,10 +14,13 @@ WordPicture FilledWordPicture(int32_t width, int32_t height, uint32_t word) {
 }
 
 std::vector<PixelRecord> ReadStepPicture(const ImageEngine& engine) {
-    const ProcessRegion& region = engine.run.region;
+    const RunBlock& run = engine.run;
+    const ProcessRegion& region = run.region;
+    const StepRecord& step = run.steps.records[size_t(run.cursor.stepIndex)];
+    const ImageDescriptor& from = step.inputAdjustments[kInputReadSource] ? run.source : run.stepInput;
     std::vector<PixelRecord> picture(size_t(region.width) * size_t(region.height));
     for (int32_t y = 0; y < region.height; ++y)
-        ReadRectangle(engine.run.stepInput, region.x0, region.y0 + y, region.width, 1,
+        ReadRectangle(from, region.x0, region.y0 + y, region.width, 1,
                       picture.data() + size_t(y) * size_t(region.width));
     return picture;
 }

@@ -31,7 +31,11 @@ struct WordPicture {
 WordPicture FilledWordPicture(int32_t width, int32_t height, uint32_t word);
 
 // The step's input picture over the processed region, row by row, as records
-// (luma filled). Call on the step's first line, before any line is written.
+// (luma filled): the source when the step reads the source, else the output
+// as it was before the step. The step's other input adjustments are not
+// applied (several of them count or draw random numbers line by line, which
+// a second reading would repeat). Call on the step's first line, before any
+// line is written.
 std::vector<PixelRecord> ReadStepPicture(const ImageEngine& engine);
 
 // Writes the current line of the output from result: blue, green and red from
