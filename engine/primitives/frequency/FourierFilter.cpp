@@ -1,0 +1,177 @@
+#include "engine/primitives/frequency/FourierFilter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "engine/core/Recording.h"
+#include "engine/primitives/frequency/FourierTransform.h"
+
+namespace kestrova {
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr int32_t kMaxGain = 10000;
+
+// A padded plane of complex values, rows of `width`.
+struct Plane {
+    int32_t width = 0, height = 0;
+    std::vector<Complex> values;
+    Complex& at(int32_t x, int32_t y) { return values[size_t(x) + size_t(y) * size_t(width)]; }
+};
+
+// The length a side is padded to: room for a seamless blend of at least 16
+// pixels or an eighth of the side.
+int32_t paddedLength(int32_t side) { return FourierLength(side + std::max(16, side / 8)); }
+
+// Fills the padding of row y from column `used` on with a linear blend from
+// the row's last used value back to its first.
+void blendRow(Plane& plane, int32_t y, int32_t used) {
+    const Complex last = plane.at(used - 1, y), first = plane.at(0, y);
+    const double span = double(plane.width - used + 1);
+    for (int32_t x = used; x < plane.width; ++x) {
+        const double t = double(x - used + 1) / span;
+        plane.at(x, y) = last + (first - last) * t;
+    }
+}
+
+// The same down the rows from row `used` on.
+void blendColumns(Plane& plane, int32_t used) {
+    const double span = double(plane.height - used + 1);
+    for (int32_t y = used; y < plane.height; ++y) {
+        const double t = double(y - used + 1) / span;
+        for (int32_t x = 0; x < plane.width; ++x)
+            plane.at(x, y) = plane.at(x, used - 1) + (plane.at(x, 0) - plane.at(x, used - 1)) * t;
+    }
+}
+
+// Transforms every row, then every column.
+void transformPlane(Plane& plane, bool inverse) {
+    const FourierTransform rows(plane.width), columns(plane.height);
+    std::vector<Complex> work(size_t(std::max(plane.width, plane.height))), column(size_t(plane.height));
+    for (int32_t y = 0; y < plane.height; ++y) {
+        Complex* row = &plane.at(0, y);
+        inverse ? rows.inverse(row, work.data()) : rows.forward(row, work.data());
+    }
+    for (int32_t x = 0; x < plane.width; ++x) {
+        for (int32_t y = 0; y < plane.height; ++y) column[size_t(y)] = plane.at(x, y);
+        inverse ? columns.inverse(column.data(), work.data()) : columns.forward(column.data(), work.data());
+        for (int32_t y = 0; y < plane.height; ++y) plane.at(x, y) = column[size_t(y)];
+    }
+}
+
+// 0 below edge - softness, 1 above edge + softness, a raised cosine between.
+double rising(double f, double edge, double softness) {
+    if (f <= edge - softness) return 0.0;
+    if (f >= edge + softness) return 1.0;
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * (f - edge + softness) / (2.0 * softness));
+}
+
+// Frequency index k of n as a fraction of the highest frequency, 0..1.
+double fraction(int32_t k, int32_t n) { return 2.0 * double(std::min(k, n - k)) / double(n); }
+
+uint8_t channelByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+}  // namespace
+
+double FourierGain(double fx, double fy, int32_t cutoff, int32_t gain, int32_t bandEnd, double softness) {
+    if (fx == 0.0 && fy == 0.0) return 1.0;  // the mean colour
+    const double f = std::sqrt(fx * fx + fy * fy);
+    const double edge = std::pow(std::min(std::abs(cutoff), 100) / 100.0, 2.0);
+    const double soft = std::max(edge / 10.0, softness);
+    double weighted;
+    if (bandEnd > 0) {
+        const double other = std::pow(std::min(bandEnd, 100) / 100.0, 2.0);
+        weighted = rising(f, std::min(edge, other), soft) - rising(f, std::max(edge, other), soft);
+    } else {
+        weighted = cutoff >= 0 ? rising(f, edge, soft) : 1.0 - rising(f, edge, soft);
+    }
+    const double g = std::clamp(gain, 0, kMaxGain) / 1000.0;
+    return 1.0 + (g - 1.0) * weighted;
+}
+
+WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
+                                 int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd) {
+    WordPicture result = FilledWordPicture(width, height, 0);
+    if (width <= 0 || height <= 0) return result;
+    // Blue and green travel together as one complex plane, red alone: a real,
+    // even gain keeps the real and imaginary parts apart.
+    Plane blueGreen{paddedLength(width), paddedLength(height), {}}, red = blueGreen;
+    blueGreen.values.assign(size_t(blueGreen.width) * size_t(blueGreen.height), Complex{});
+    red.values = blueGreen.values;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const PixelRecord& p = picture[size_t(x) + size_t(y) * size_t(width)];
+            blueGreen.at(x, y) = {double(p.blue), double(p.green)};
+            red.at(x, y) = {double(p.red), 0.0};
+        }
+        blendRow(blueGreen, y, width);
+        blendRow(red, y, width);
+    }
+    blendColumns(blueGreen, height);
+    blendColumns(red, height);
+    transformPlane(blueGreen, false);
+    transformPlane(red, false);
+
+    const int32_t nx = blueGreen.width, ny = blueGreen.height;
+    // The edge is softened over at least a frequency step either way.
+    const double softness = 2.0 / double(std::min(nx, ny));
+    for (int32_t ky = 0; ky < ny; ++ky)
+        for (int32_t kx = 0; kx < nx; ++kx) {
+            const double g = FourierGain(fraction(kx, nx), fraction(ky, ny), cutoff, gain, bandEnd, softness);
+            blueGreen.at(kx, ky) *= g;
+            red.at(kx, ky) *= g;
+        }
+
+    if (spectrum != 0) {
+        // Blue and green apart again: B(k) = (Z(k) + conj Z(-k)) / 2, G(k) =
+        // (Z(k) - conj Z(-k)) / 2i.
+        auto magnitudes = [&](int32_t kx, int32_t ky) {
+            const Complex z = blueGreen.at(kx, ky);
+            const Complex mirror = std::conj(blueGreen.at((nx - kx) % nx, (ny - ky) % ny));
+            return std::array<double, 3>{std::abs(z + mirror) / 2.0, std::abs(z - mirror) / 2.0,
+                                         std::abs(red.at(kx, ky))};
+        };
+        double largest = 0.0;
+        for (int32_t ky = 0; ky < ny; ++ky)
+            for (int32_t kx = 0; kx < nx; ++kx)
+                for (double m : magnitudes(kx, ky)) largest = std::max(largest, m);
+        const double scale = 255.0 / std::log1p(std::max(largest, 1.0));
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                const int32_t kx = int32_t((int64_t(x) * nx / width + nx / 2) % nx);
+                const int32_t ky = int32_t((int64_t(y) * ny / height + ny / 2) % ny);
+                const std::array<double, 3> m = magnitudes(kx, ky);
+                result.at(x, y) = uint32_t(channelByte(std::log1p(m[0]) * scale)) |
+                                  uint32_t(channelByte(std::log1p(m[1]) * scale)) << 8 |
+                                  uint32_t(channelByte(std::log1p(m[2]) * scale)) << 16;
+            }
+        return result;
+    }
+
+    transformPlane(blueGreen, true);
+    transformPlane(red, true);
+    const double norm = 1.0 / (double(nx) * double(ny));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const Complex bg = blueGreen.at(x, y) * norm;
+            result.at(x, y) = uint32_t(channelByte(bg.real())) | uint32_t(channelByte(bg.imag())) << 8 |
+                              uint32_t(channelByte(red.at(x, y).real() * norm)) << 16;
+        }
+    return result;
+}
+
+void FourierFilter(ImageEngine& engine, int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd) {
+    if (!engine.executing()) {
+        RecordStep(engine, FourierFilter, kIndependentLineStep, cutoff, gain, spectrum, bandEnd);
+        return;
+    }
+    RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
+        return FourierFilterPicture(picture, width, height, cutoff, gain, spectrum, bandEnd);
+    });
+}
+
+}  // namespace kestrova

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "engine/primitives/frequency/FourierFilter.h"
+#include "engine/primitives/frequency/FourierTransform.h"
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::channelOf;
+using testing::opaque;
+using testing::pixelsOf;
+using testing::runOnOneAndThreeThreads;
+using testing::runRecorded;
+using testing::variedPicture;
+
+using Complex = std::complex<double>;
+
+uint32_t grey(int32_t g) { return opaque(g, g, g); }
+
+class FourierFilterTest : public ::testing::Test {
+protected:
+    ImageEngine engine;
+};
+
+TEST_F(FourierFilterTest, LengthsHaveOnlyFactorsTwoThreeAndFive) {
+    struct Row {
+        int32_t atLeast, length;
+    } rows[] = {{-5, 1}, {1, 1}, {7, 8}, {11, 12}, {13, 15}, {97, 100}, {1440, 1440}, {1441, 1458}};
+    for (const Row& r : rows) EXPECT_EQ(FourierLength(r.atLeast), r.length) << r.atLeast;
+}
+
+TEST_F(FourierFilterTest, TransformMatchesTheDefiningSum) {
+    // Floating point: a tolerance is the honest comparison here.
+    for (int32_t n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 18, 25, 27, 30, 45, 60, 64, 90}) {
+        const size_t count = static_cast<size_t>(n);
+        std::vector<Complex> x(count), work(count);
+        for (int32_t j = 0; j < n; ++j) x[size_t(j)] = {std::sin(j * 1.7) * 50, std::cos(j * 0.3) * 20 + j};
+        std::vector<Complex> expected(count);
+        for (int32_t k = 0; k < n; ++k)
+            for (int32_t j = 0; j < n; ++j)
+                expected[size_t(k)] += x[size_t(j)] * std::polar(1.0, -2.0 * std::numbers::pi * j * k / n);
+        const FourierTransform transform(n);
+        std::vector<Complex> y = x;
+        transform.forward(y.data(), work.data());
+        for (int32_t k = 0; k < n; ++k) EXPECT_LT(std::abs(y[size_t(k)] - expected[size_t(k)]), 1e-9) << n << " " << k;
+        transform.inverse(y.data(), work.data());
+        for (int32_t j = 0; j < n; ++j)
+            EXPECT_LT(std::abs(y[size_t(j)] / double(n) - x[size_t(j)]), 1e-9) << n << " " << j;
+    }
+}
+
+TEST_F(FourierFilterTest, GainByFrequency) {
+    struct Row {
+        double f;
+        int32_t cutoff, gain, bandEnd;
+        double expected;
+        const char* what;
+    } rows[] = {
+        {0.1, 70, 0, 0, 1.0, "low-pass keeps what lies below 49 %"},
+        {0.9, 70, 0, 0, 0.0, "low-pass removes what lies above"},
+        {0.9, 70, 2500, 0, 2.5, "a gain above 1000 strengthens"},
+        {0.1, -70, 0, 0, 0.0, "high-pass removes what lies below"},
+        {0.9, -70, 0, 0, 1.0, "high-pass keeps what lies above"},
+        {0.45, 50, 300, 80, 0.3, "band between 25 % and 64 %: inside"},
+        {0.4, 80, 300, 50, 0.3, "the band's ends in either order"},
+        {0.1, 50, 300, 80, 1.0, "below the band"},
+        {0.9, 50, 300, 80, 1.0, "above the band"},
+        {0.0, 0, 0, 0, 1.0, "the mean colour always stays"},
+        {0.5, 50, 20000, 0, 10.0, "gain limited to 10"},
+    };
+    for (const Row& r : rows) {
+        const double fx = r.f * 0.6, fy = r.f * 0.8;  // |(fx, fy)| = f
+        EXPECT_NEAR(FourierGain(fx, fy, r.cutoff, r.gain, r.bandEnd, 0.01), r.expected, 1e-12) << r.what;
+    }
+}
+
+TEST_F(FourierFilterTest, NeutralGainGivesThePictureBack) {
+    for (const auto& [w, h] : {std::pair{13, 9}, std::pair{1, 1}, std::pair{1, 7}, std::pair{6, 1}}) {
+        const DibPtr input = variedPicture(w, h);
+        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 90, 1000, 0, 0); }), pixelsOf(*input))
+            << w << "x" << h;
+        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, -30, 1000, 0, 60); }),
+                  pixelsOf(*input))
+            << w << "x" << h;
+    }
+}
+
+TEST_F(FourierFilterTest, LowPassRemovesFineStripesAndKeepsFlatAreas) {
+    // Columns alternating 60 and 140: the stripes live at the highest
+    // frequency, so a low-pass at 25 % leaves a flat 100, away from the ends
+    // where the cut-off stripes leave a ripple of lower frequencies.
+    const int32_t width = 64, height = 6;
+    DibPtr input = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) input->row(y)[x] = grey(x % 2 ? 140 : 60);
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 50, 0, 0, 0); });
+    ASSERT_EQ(out.size(), size_t(width * height));
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 16; x < 48; ++x) EXPECT_NEAR(channelOf(out[size_t(x + y * width)], 0), 100, 2) << x;
+
+    const DibPtr flat = createDib32(7, 5, kDibNoFill);
+    for (uint32_t& p : std::span(flat->pixels.get(), flat->pixelCount())) p = opaque(10, 130, 250);
+    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 20, 0, 0, 0); }), pixelsOf(*flat));
+    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, -60, 0, 0, 0); }), pixelsOf(*flat));
+}
+
+TEST_F(FourierFilterTest, SpectrumOfAFlatPictureIsOneBrightCentre) {
+    const DibPtr flat = createDib32(8, 6, kDibNoFill);
+    for (uint32_t& p : std::span(flat->pixels.get(), flat->pixelCount())) p = opaque(200, 100, 50);
+    const std::vector<uint32_t> out = runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 90, 400, 1, 0); });
+    ASSERT_EQ(out.size(), 48u);
+    for (int32_t y = 0; y < 6; ++y)
+        for (int32_t x = 0; x < 8; ++x) {
+            const uint32_t p = out[size_t(x + 8 * y)];
+            if (x == 4 && y == 3) {
+                EXPECT_EQ(channelOf(p, 2), 255);  // red, the largest mean
+                EXPECT_GT(channelOf(p, 0), 150);
+            } else {
+                EXPECT_EQ(p & 0xFFFFFF, 0u) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(FourierFilterTest, RecordsOneIndependentWholePictureStep) {
+    FourierFilter(engine, 90, 400, 1, 0);
+    ASSERT_EQ(engine.run.steps.count, 1);
+    EXPECT_EQ(engine.run.steps.records[0].arguments[1], 400);
+    EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
+    const DibPtr input = variedPicture(97, 61);
+    const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { FourierFilter(e, 40, 300, 0, 0); });
+    ASSERT_FALSE(runs.oneThread.empty());
+    EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+}  // namespace
+}  // namespace kestrova
