@@ -90,5 +90,14 @@ TEST_F(ContourTraceTest, DegeneratePicturesAndThreads) {
     EXPECT_FALSE(runs.oneThread.empty());
 }
 
+TEST_F(ContourTraceTest, SameResultWhenTheStepRunsByColumns) {
+    const DibPtr input = variedPicture(23, 17);
+    const std::vector<uint32_t> byColumns = runRecorded(engine, *input, [](ImageEngine& e) {
+        SetColumnsFirst(e);
+        ContourTrace(e, 100, 1, 0, 40);
+    });
+    EXPECT_EQ(byColumns, trace(*input, 100, 1, 0, 40));
+}
+
 }  // namespace
 }  // namespace kestrova

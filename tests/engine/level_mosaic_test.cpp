@@ -82,5 +82,15 @@ TEST_F(LevelMosaicTest, KeepsAlphaAndRunsOnThinPicturesAndThreads) {
     }
 }
 
+TEST_F(LevelMosaicTest, SameResultWhenTheStepRunsByColumns) {
+    const DibPtr input = variedPicture(23, 17);
+    const std::vector<uint32_t> byRows = mosaic(*input, 5, 3, 1);
+    const std::vector<uint32_t> byColumns = runRecorded(engine, *input, [](ImageEngine& e) {
+        SetColumnsFirst(e);
+        LevelMosaic(e, 5, 3, 1);
+    });
+    EXPECT_EQ(byColumns, byRows);
+}
+
 }  // namespace
 }  // namespace kestrova

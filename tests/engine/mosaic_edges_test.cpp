@@ -106,5 +106,14 @@ TEST_F(MosaicEdgesTest, ThinPicturesAndThreads) {
     EXPECT_FALSE(runs.oneThread.empty());
 }
 
+TEST_F(MosaicEdgesTest, SameResultWhenTheStepRunsByColumns) {
+    const DibPtr input = variedPicture(23, 17);
+    const std::vector<uint32_t> byColumns = runRecorded(engine, *input, [](ImageEngine& e) {
+        SetColumnsFirst(e);
+        MosaicEdges(e, 3, -1, 40);
+    });
+    EXPECT_EQ(byColumns, edges(*input, 3, -1, 40));
+}
+
 }  // namespace
 }  // namespace kestrova

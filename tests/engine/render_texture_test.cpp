@@ -95,5 +95,17 @@ TEST_F(RenderTextureTest, SameBytesOnOneAndThreeThreads) {
     }
 }
 
+TEST_F(RenderTextureTest, SameResultWhenTheStepRunsByColumns) {
+    const DibPtr input = variedPicture(23, 17);
+    for (int32_t texture : {kTextureStoneWall, kTextureFence}) {
+        const std::vector<uint32_t> byColumns = runRecorded(engine, *input, [=](ImageEngine& e) {
+            SetSeed(e, 1);
+            SetColumnsFirst(e);
+            RenderTexture(e, texture, 0, 0, 0);
+        });
+        EXPECT_EQ(byColumns, render(*input, texture)) << texture;
+    }
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -168,5 +168,21 @@ TEST_F(StrokeTracingTest, SameBytesOnOneAndThreeThreads) {
     EXPECT_FALSE(curve.oneThread.empty());
 }
 
+TEST_F(StrokeTracingTest, SameResultWhenTheStepRunsByColumns) {
+    const DibPtr input = variedPicture(23, 17);
+    for (bool curves : {false, true}) {
+        auto record = [=](ImageEngine& e) {
+            if (curves) PolycurveTrace(e, 8, 64, 0);
+            else PolylineTrace(e, 10, 20, 0);
+        };
+        const std::vector<uint32_t> byRows = runRecorded(engine, *input, record);
+        const std::vector<uint32_t> byColumns = runRecorded(engine, *input, [=](ImageEngine& e) {
+            SetColumnsFirst(e);
+            record(e);
+        });
+        EXPECT_EQ(byColumns, byRows) << (curves ? "polycurve" : "polyline");
+    }
+}
+
 }  // namespace
 }  // namespace kestrova
