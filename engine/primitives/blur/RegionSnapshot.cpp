@@ -1,0 +1,15 @@
+#include "engine/primitives/blur/RegionSnapshot.h"
+
+#include <cstring>
+
+namespace kestrova {
+
+WordPicture RegionWords(const ImageDescriptor& picture, const ProcessRegion& region) {
+    WordPicture words = FilledWordPicture(region.width, region.height, 0);
+    if (!picture.pixels) return words;
+    for (int32_t y = 0; y < region.height; ++y)
+        std::memcpy(&words.at(0, y), &picture.at(region.x0, region.y0 + y), size_t(region.width) * sizeof(uint32_t));
+    return words;
+}
+
+}  // namespace kestrova
