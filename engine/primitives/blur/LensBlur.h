@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/ImageEngine.h"
+#include "engine/primitives/trace/WholePictureStep.h"
+
+namespace kestrova {
+
+// The aperture shapes of LensBlur.
+enum LensShape : int32_t {
+    kLensCircle = 0,
+    kLensHexagon = 1,  // flat top and bottom, corners left and right
+    kLensRhombus = 2,
+    kLensCross = 3,    // an upright cross with arms a quarter of the radius thick
+};
+
+// The aperture as one run of pixels per row: row dy (-radius .. radius) covers
+// dx = -half[dy + radius] .. half[dy + radius]; a half of -1 is an empty row.
+struct LensAperture {
+    int32_t radius = 0;
+    std::vector<int32_t> half;
+};
+// Circle: half = floor(sqrt((r + 0.5)^2 - dy^2)); hexagon: rows |dy| <=
+// (r + 0.5) * sqrt(3) / 2, half = floor(r + 0.5 - |dy| / sqrt(3)); rhombus:
+// half = r - |dy|; cross: half = r for |dy| <= r / 4, else r / 4. Other shapes
+// are circles.
+LensAperture LensBlurAperture(int32_t shape, int32_t radius);
+
+// The weight of a pixel by its luma: 100 + floor(brightness * 40 * h^8) with
+// h = max(luma - knee, 0) / (255 - knee), brightness held to 0..100 and the
+// knee to 0..254. Brightness 0 weighs every pixel alike; at 100 a white pixel
+// weighs 41 times a dark one, a mid-grey hardly more.
+std::array<int32_t, 256> LensBlurWeights(int32_t brightness, int32_t knee);
+
+// Running sums along every row of a picture of weighted colours: entry x of
+// row y holds the sums over the pixels 0 .. x - 1 of weight * blue, weight *
+// green, weight * red and weight, in unsigned 32-bit words that wrap (a
+// difference of two is exact while the true sum of a run fits, which it does
+// for runs of up to 4,000 pixels).
+struct LensRowSums {
+    int32_t width = 0, height = 0;
+    std::vector<std::array<uint32_t, 4>> sums;  // (width + 1) per row
+
+    const std::array<uint32_t, 4>& at(int32_t x, int32_t y) const {
+        return sums[size_t(x) + size_t(y) * size_t(width + 1)];
+    }
+};
+LensRowSums LensBlurRowSums(const WordPicture& picture, const std::array<int32_t, 256>& weights);
+
+// The blurred colour at (x, y): the weighted mean of the picture's pixels
+// under the aperture centred there (pixels outside the picture count for
+// nothing), every channel truncated. Returns the word 0x00RRGGBB.
+uint32_t LensBlurPixel(const LensRowSums& rows, const LensAperture& aperture, int32_t x, int32_t y);
+
+// LensBlur(shape, radius, brightness, knee, from copy A, opacity range): the
+// out-of-focus blur of a camera lens (bokeh): every pixel becomes the mean of
+// the pixels under an aperture of the shape (0 circle, 1 hexagon, 2 rhombus,
+// 3 cross) and radius (0..64; 1..32 from the slider; 0 gives the picture
+// back), each pixel weighed by its brightness first, so that highlights bloom
+// into bright discs of the aperture's shape instead of fading into the dark
+// around them. brightness 0..100 is how strongly highlights weigh; knee
+// (0..254, 0 from the effect) is the luma where the highlight weight starts.
+// from copy A = 1 blurs copy A (when kept) instead of the step's input. While
+// a point is picked, opacity range 1..100 keeps the picture sharp at the
+// point and lets the blur's opacity rise linearly to full at that percentage
+// of the distance from the point to the farthest corner (0: full everywhere).
+// Built from running sums along the rows, so a pixel costs two reads per
+// aperture row: linear in the radius. One step, ring 1, write-back 1, lines
+// independent (the first line builds the sums of the whole picture).
+void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee,
+              int32_t fromCopyA, int32_t opacityRange);
+
+}  // namespace kestrova
