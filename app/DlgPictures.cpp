@@ -193,11 +193,13 @@ bool CMFCKestrovaDlg::openPath(const std::string& path) {
         sayInStatus(labelString(&L_openFailed) + ": ", path, " (" + reason + ")");
         return false;
     }
+    const bool profileIgnored = !record.warning.empty();
     store_.pending = record;
     if (!addSource(std::move(picture))) return false;
     picturePath = path;
     rememberFile(path);
-    sayInStatus({});
+    if (profileIgnored) sayInStatus(labelString(&L_profileNotUnderstood) + ": ", path, {});
+    else sayInStatus({});
     reload_ = true;
     categoryChange();
     return true;

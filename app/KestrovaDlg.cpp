@@ -280,8 +280,13 @@ void CMFCKestrovaDlg::initDialog() {
     if (!picturePath.empty()) {
         std::string reason;
         DibPtr picture = loadPicture(picturePath, imaging, store_.pending, reason);
-        if (!picture) sayInStatus(labelString(&L_openFailed) + ": ", picturePath, " (" + reason + ")");
-        else if (addSource(std::move(picture))) rememberFile(picturePath);
+        const bool profileIgnored = !store_.pending.warning.empty();
+        if (!picture) {
+            sayInStatus(labelString(&L_openFailed) + ": ", picturePath, " (" + reason + ")");
+        } else if (addSource(std::move(picture))) {
+            rememberFile(picturePath);
+            if (profileIgnored) sayInStatus(labelString(&L_profileNotUnderstood) + ": ", picturePath, {});
+        }
     }
     if (!store_.current()) addSamplePicture();
 

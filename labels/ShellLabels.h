@@ -64,6 +64,11 @@ inline constexpr LabelText L_applyFailed = {0, "apply made no picture (out of me
                                             "applicatio nullam imaginem fecit (memoria deficit)", 0};
 // Followed by the path the picture was written to.
 inline constexpr LabelText L_savedTo = {0, "saved to", "保存先", "servatum in", 0};
+// Said after a picture opened whose colour profile could not be read; the
+// path follows.
+inline constexpr LabelText L_profileNotUnderstood = {0, "colour profile not understood, colours taken as sRGB",
+                                                     "カラープロファイルを読めないため sRGB として開きました",
+                                                     "descriptio colorum non intellecta, colores ut sRGB accepti", 0};
 // Asked before Save replaces a file; the path follows on the next line.
 inline constexpr LabelText L_replaceFile = {0, "this file exists already. replace it?",
                                             "このファイルは既にあります。置き換えますか?",

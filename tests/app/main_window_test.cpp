@@ -783,6 +783,18 @@ TEST_F(MainWindow, RightClickOnTheListCyclesTheLanguageOnlyWithTheDeveloperFolde
     EXPECT_EQ(control<QPushButton>(*dialog, 1)->text(), "Apply");
 }
 
+// A picture whose colour profile cannot be read opens as sRGB, and the
+// status line says so.
+TEST_F(MainWindow, UnreadableColourProfileOpensWithAWarning) {
+    start();
+    const std::string path = std::string(KESTROVA_TEST_DATA) + "/profiles/broken_profile.png";
+    dialog->openFileName = [&](const std::string&) { return path; };
+    dialog->openPicture();
+    EXPECT_EQ(dialog->store().tabCount(), 2);
+    EXPECT_EQ(status(), "Colour Profile Not Understood, Colours Taken As SRGB: " + QString::fromStdString(path))
+        << status().toStdString();
+}
+
 TEST_F(MainWindow, OpenFailureIsSaidAndChangesNothing) {
     start();
     dialog->openFileName = [](const std::string&) { return std::string(KESTROVA_TEST_DATA) + "/bad/empty.jpg"; };
