@@ -38,7 +38,7 @@ TEST_F(FourierFilterTest, LengthsHaveOnlyFactorsTwoThreeAndFive) {
 
 TEST_F(FourierFilterTest, TransformMatchesTheDefiningSum) {
     // Floating point: a tolerance is the honest comparison here.
-    for (int32_t n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16, 18, 25, 27, 30, 45, 60, 64, 90}) {
+    for (int32_t n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 18, 25, 27, 30, 32, 45, 48, 60, 64, 77, 90, 96}) {
         const size_t count = static_cast<size_t>(n);
         std::vector<Complex> x(count), work(count);
         for (int32_t j = 0; j < n; ++j) x[size_t(j)] = {std::sin(j * 1.7) * 50, std::cos(j * 0.3) * 20 + j};
@@ -77,7 +77,7 @@ TEST_F(FourierFilterTest, GainByFrequency) {
     };
     for (const Row& r : rows) {
         const double fx = r.f * 0.6, fy = r.f * 0.8;  // |(fx, fy)| = f
-        EXPECT_NEAR(FourierGain(fx, fy, r.cutoff, r.gain, r.bandEnd, 0.01), r.expected, 1e-12) << r.what;
+        EXPECT_NEAR(FourierGain(r.cutoff, r.gain, r.bandEnd, 0.01)(fx, fy), r.expected, 1e-12) << r.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <span>
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/frequency/FourierTransform.h"
@@ -51,15 +52,25 @@ void blendColumns(Plane& plane, int32_t used) {
 // Transforms every row, then every column.
 void transformPlane(Plane& plane, bool inverse) {
     const FourierTransform rows(plane.width), columns(plane.height);
-    std::vector<Complex> work(size_t(std::max(plane.width, plane.height))), column(size_t(plane.height));
+    const size_t height = size_t(plane.height);
+    // Columns go four at a time, so each pass over the rows reads whole
+    // cache lines.
+    constexpr int32_t kGroup = 4;
+    std::vector<Complex> work(size_t(std::max(plane.width, plane.height))), group(kGroup * height);
     for (int32_t y = 0; y < plane.height; ++y) {
         Complex* row = &plane.at(0, y);
         inverse ? rows.inverse(row, work.data()) : rows.forward(row, work.data());
     }
-    for (int32_t x = 0; x < plane.width; ++x) {
-        for (int32_t y = 0; y < plane.height; ++y) column[size_t(y)] = plane.at(x, y);
-        inverse ? columns.inverse(column.data(), work.data()) : columns.forward(column.data(), work.data());
-        for (int32_t y = 0; y < plane.height; ++y) plane.at(x, y) = column[size_t(y)];
+    for (int32_t x0 = 0; x0 < plane.width; x0 += kGroup) {
+        const int32_t count = std::min(kGroup, plane.width - x0);
+        for (int32_t y = 0; y < plane.height; ++y)
+            for (int32_t c = 0; c < count; ++c) group[size_t(c) * height + size_t(y)] = plane.at(x0 + c, y);
+        for (int32_t c = 0; c < count; ++c) {
+            Complex* column = &group[size_t(c) * height];
+            inverse ? columns.inverse(column, work.data()) : columns.forward(column, work.data());
+        }
+        for (int32_t y = 0; y < plane.height; ++y)
+            for (int32_t c = 0; c < count; ++c) plane.at(x0 + c, y) = group[size_t(c) * height + size_t(y)];
     }
 }
 
@@ -77,20 +88,31 @@ uint8_t channelByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 25
 
 }  // namespace
 
-double FourierGain(double fx, double fy, int32_t cutoff, int32_t gain, int32_t bandEnd, double softness) {
-    if (fx == 0.0 && fy == 0.0) return 1.0;  // the mean colour
-    const double f = std::sqrt(fx * fx + fy * fy);
+FourierGain::FourierGain(int32_t cutoff, int32_t gain, int32_t bandEnd, double softness)
+    : gain_(std::clamp(gain, 0, kMaxGain) / 1000.0) {
     const double edge = std::pow(std::min(std::abs(cutoff), 100) / 100.0, 2.0);
-    const double soft = std::max(edge / 10.0, softness);
-    double weighted;
+    softness_ = std::max(edge / 10.0, softness);
     if (bandEnd > 0) {
         const double other = std::pow(std::min(bandEnd, 100) / 100.0, 2.0);
-        weighted = rising(f, std::min(edge, other), soft) - rising(f, std::max(edge, other), soft);
+        lower_ = std::min(edge, other);
+        upper_ = std::max(edge, other);
+        kind_ = kBand;
     } else {
-        weighted = cutoff >= 0 ? rising(f, edge, soft) : 1.0 - rising(f, edge, soft);
+        lower_ = upper_ = edge;
+        kind_ = cutoff >= 0 ? kLowPass : kHighPass;
     }
-    const double g = std::clamp(gain, 0, kMaxGain) / 1000.0;
-    return 1.0 + (g - 1.0) * weighted;
+}
+
+double FourierGain::operator()(double fx, double fy) const {
+    if (fx == 0.0 && fy == 0.0) return 1.0;  // the mean colour
+    const double f = std::sqrt(fx * fx + fy * fy);
+    double weighted;
+    switch (kind_) {
+    case kLowPass: weighted = rising(f, lower_, softness_); break;
+    case kHighPass: weighted = 1.0 - rising(f, lower_, softness_); break;
+    default: weighted = rising(f, lower_, softness_) - rising(f, upper_, softness_); break;
+    }
+    return 1.0 + (gain_ - 1.0) * weighted;
 }
 
 WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
@@ -119,12 +141,17 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
     const int32_t nx = blueGreen.width, ny = blueGreen.height;
     // The edge is softened over at least a frequency step either way.
     const double softness = 2.0 / double(std::min(nx, ny));
-    for (int32_t ky = 0; ky < ny; ++ky)
+    const FourierGain curve(cutoff, gain, bandEnd, softness);
+    std::vector<double> fractionsX(static_cast<size_t>(nx));
+    for (int32_t kx = 0; kx < nx; ++kx) fractionsX[size_t(kx)] = fraction(kx, nx);
+    for (int32_t ky = 0; ky < ny; ++ky) {
+        const double fy = fraction(ky, ny);
         for (int32_t kx = 0; kx < nx; ++kx) {
-            const double g = FourierGain(fraction(kx, nx), fraction(ky, ny), cutoff, gain, bandEnd, softness);
+            const double g = curve(fractionsX[size_t(kx)], fy);
             blueGreen.at(kx, ky) *= g;
             red.at(kx, ky) *= g;
         }
+    }
 
     if (spectrum != 0) {
         // Blue and green apart again: B(k) = (Z(k) + conj Z(-k)) / 2, G(k) =
@@ -172,6 +199,10 @@ void FourierFilter(ImageEngine& engine, int32_t cutoff, int32_t gain, int32_t sp
     RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
         return FourierFilterPicture(picture, width, height, cutoff, gain, spectrum, bandEnd);
     });
+    // The spectrum covers the whole frame, whatever the picture's own
+    // transparency.
+    if (spectrum != 0)
+        for (PixelRecord& p : std::span(engine.run.lines.output, size_t(engine.run.cursor.lineLength))) p.alpha = 255;
 }
 
 }  // namespace kestrova
