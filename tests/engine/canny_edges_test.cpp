@@ -41,23 +41,23 @@ TEST_F(CannyEdgesTest, StepEdgeIsOnePixelThin) {
     EXPECT_EQ(edges(*rows, 30, 50), row3) << "horizontal edges alike";
 }
 
-TEST_F(CannyEdgesTest, ThresholdsAreLumaLevels) {
-    // A step of 40 levels has magnitude 40: an edge at a high threshold of 40, not 41.
-    const DibPtr weak = greyPicture(10, 6, [](int32_t x, int32_t) { return x < 5 ? 0 : 40; });
+TEST_F(CannyEdgesTest, ThresholdsAreSobelMagnitudes) {
+    // A sharp step of 10 levels has magnitude 40: an edge at a high threshold of 40, not 41.
+    const DibPtr weak = greyPicture(10, 6, [](int32_t x, int32_t) { return x < 5 ? 0 : 10; });
     EXPECT_EQ(edges(*weak, 20, 40), columnOfInk(10, 6, 4, 6));
     EXPECT_EQ(edges(*weak, 20, 41), std::vector<uint8_t>(60, 0));
     EXPECT_EQ(edges(*weak, 40, 20), columnOfInk(10, 6, 4, 6)) << "thresholds the wrong way round are swapped";
 }
 
 TEST_F(CannyEdgesTest, HysteresisKeepsWeakEdgesOnlyWhereTheyTouchAStrongOne) {
-    // The weak step (40 levels) of the test above, now ending on a strong
+    // The weak step (magnitude 40) of the test above, now ending on a strong
     // horizontal edge (rows 6..7 white): the weak column joins it.
-    const DibPtr joined = greyPicture(10, 8, [](int32_t x, int32_t y) { return y >= 6 ? 255 : x < 5 ? 0 : 40; });
+    const DibPtr joined = greyPicture(10, 8, [](int32_t x, int32_t y) { return y >= 6 ? 255 : x < 5 ? 0 : 10; });
     const std::vector<uint8_t> ink = edges(*joined, 20, 100);
     for (int32_t y = 0; y < 5; ++y) EXPECT_EQ(ink[size_t(4 + y * 10)], 1) << "row " << y;
     for (int32_t x = 0; x < 10; ++x) EXPECT_EQ(ink[size_t(x + 5 * 10)], 1) << "the strong edge, column " << x;
     // Alone the weak step draws nothing.
-    const DibPtr alone = greyPicture(10, 6, [](int32_t x, int32_t) { return x < 5 ? 0 : 40; });
+    const DibPtr alone = greyPicture(10, 6, [](int32_t x, int32_t) { return x < 5 ? 0 : 10; });
     EXPECT_EQ(edges(*alone, 20, 100), std::vector<uint8_t>(60, 0));
 }
 
@@ -67,7 +67,7 @@ TEST_F(CannyEdgesTest, BlurredDiscGivesAThinClosedOutline) {
     });
     const std::vector<uint8_t> ink = inkOf(runRecorded(engine, *disc, [](ImageEngine& e) {
         TentBlur(e, 2, 0, 0);
-        CannyEdges(e, 20, 40);
+        CannyEdges(e, 60, 120);
     }));
     EXPECT_FALSE(testing::hasInkSquare(ink, 31, 31)) << "one pixel thin";
     EXPECT_EQ(testing::componentCount(ink, 31, 31, 1, true), 1) << "one outline";

@@ -25,12 +25,19 @@ protected:
 
 TEST_F(DistanceTransformTest, OneSetPixelGivesEuclideanDistances) {
     const DibPtr dot = greyPicture(5, 5, [](int32_t x, int32_t y) { return x == 2 && y == 2 ? 0 : 255; });
-    // floor(10 * distance): 0, 1 -> 10, sqrt 2 -> 14, 2 -> 20, sqrt 5 -> 22, sqrt 8 -> 28.
-    const int32_t expected[25] = {28, 22, 20, 22, 28, 22, 14, 10, 14, 22, 20, 10, 0, 10, 20,
-                                  22, 14, 10, 14, 22, 28, 22, 20, 22, 28};
+    // 128 + floor(32 * (distance - 1) / 2): 1 -> 128, sqrt 2 -> 128 + (45 - 32) / 2 = 134,
+    // 2 -> 144, sqrt 5 -> 128 + (71 - 32) / 2 = 147, sqrt 8 -> 128 + (90 - 32) / 2 = 157.
+    const int32_t expected[25] = {157, 147, 144, 147, 157, 147, 134, 128, 134, 147, 144, 128, 0, 128, 144,
+                                  147, 134, 128, 134, 147, 157, 147, 144, 147, 157};
     std::vector<uint32_t> words;
     for (int32_t v : expected) words.push_back(greyWord(v));
-    EXPECT_EQ(run(*dot, 10), words);
+    EXPECT_EQ(run(*dot, 2), words);
+    EXPECT_EQ(runRecorded(engine, *dot, [](ImageEngine& e) {
+                  DistanceTransform(e, 2, 0);
+                  DistanceTransform(e, 2, 0);
+              }),
+              words)
+        << "a second transform finds the same set";
 }
 
 TEST_F(DistanceTransformTest, MatchesTheNearestSetPixelByBruteForce) {
@@ -45,7 +52,8 @@ TEST_F(DistanceTransformTest, MatchesTheNearestSetPixelByBruteForce) {
                 for (int32_t sy = 0; sy < h; ++sy)
                     for (int32_t sx = 0; sx < w; ++sx)
                         if (isSet(sx, sy)) nearest = std::min<int64_t>(nearest, (x - sx) * (x - sx) + (y - sy) * (y - sy));
-                expected.push_back(greyWord(int32_t(std::min<int64_t>(255, IntegerSquareRoot(nearest * interval * interval)))));
+                const int64_t grey = nearest == 0 ? 0 : std::min<int64_t>(255, 128 + (IntegerSquareRoot(1024 * nearest) - 32) / interval);
+                expected.push_back(greyWord(int32_t(grey)));
             }
         EXPECT_EQ(run(*picture, interval), expected) << "interval " << interval;
     }
@@ -53,8 +61,8 @@ TEST_F(DistanceTransformTest, MatchesTheNearestSetPixelByBruteForce) {
 
 TEST_F(DistanceTransformTest, InversionMeasuresFromTheLightPixels) {
     const DibPtr step = greyPicture(4, 1, [](int32_t x, int32_t) { return x < 1 ? 0 : 255; });
-    EXPECT_EQ(run(*step, 5, 0), (std::vector<uint32_t>{greyWord(0), greyWord(5), greyWord(10), greyWord(15)}));
-    EXPECT_EQ(run(*step, 5, 1), (std::vector<uint32_t>{greyWord(5), greyWord(0), greyWord(0), greyWord(0)}));
+    EXPECT_EQ(run(*step, 1, 0), (std::vector<uint32_t>{greyWord(0), greyWord(128), greyWord(160), greyWord(192)}));
+    EXPECT_EQ(run(*step, 1, 1), (std::vector<uint32_t>{greyWord(128), greyWord(0), greyWord(0), greyWord(0)}));
 }
 
 TEST_F(DistanceTransformTest, NoSetPixelIsWhiteAndDegenerateArgumentsHold) {

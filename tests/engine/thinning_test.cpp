@@ -83,16 +83,14 @@ TEST_F(ThinningTest, LinesStayAndSquaresKeepOnePixel) {
 }
 
 TEST_F(ThinningTest, RepetitionLimitsThePeeling) {
-    // A bar 9 pixels high: one iteration peels one row from each side.
-    const DibPtr bar = greyPicture(30, 13, [](int32_t x, int32_t y) { return x >= 2 && x <= 27 && y >= 2 && y <= 10 ? 0 : 255; });
+    // A bar 25 pixels high: a repetition (four iterations) peels four rows from each side.
+    const int32_t w = 60;
+    const DibPtr bar = greyPicture(w, 29, [](int32_t x, int32_t y) { return x >= 2 && x <= 57 && y >= 2 && y <= 26 ? 0 : 255; });
     const std::vector<uint8_t> once = thin(*bar, 1);
-    for (int32_t x = 6; x <= 23; ++x) {
-        EXPECT_EQ(once[size_t(x + 2 * 30)], 0) << x;
-        EXPECT_EQ(once[size_t(x + 10 * 30)], 0) << x;
-        for (int32_t y = 3; y <= 9; ++y) EXPECT_EQ(once[size_t(x + y * 30)], 1) << x << "," << y;
-    }
+    for (int32_t x = 12; x <= 47; ++x)
+        for (int32_t y = 0; y < 29; ++y) EXPECT_EQ(once[size_t(x + y * w)], y >= 6 && y <= 22) << x << "," << y;
     EXPECT_GT(inkCount(once), inkCount(thin(*bar, 2)));
-    EXPECT_EQ(thin(*bar, 0), thin(*bar, 10)) << "ten iterations reach the skeleton of a 9 pixel bar";
+    EXPECT_EQ(thin(*bar, 0), thin(*bar, 4)) << "sixteen iterations reach the skeleton of a 25 pixel bar";
 }
 
 TEST_F(ThinningTest, InversionThinsTheLightPixels) {

@@ -10,7 +10,7 @@ namespace kestrova {
 std::vector<uint8_t> CannyEdgePixels(const LumaPlane& plane, int32_t low, int32_t high) {
     const int32_t w = plane.width, h = plane.height;
     const size_t n = size_t(w) * size_t(h);
-    // Squared magnitudes in Sobel units (4 per luma level).
+    // Squared Sobel magnitudes.
     std::vector<int32_t> magnitude(n);
     std::vector<SobelGradient> gradient(n);
     for (int32_t y = 0; y < h; ++y)
@@ -23,8 +23,9 @@ std::vector<uint8_t> CannyEdgePixels(const LumaPlane& plane, int32_t low, int32_
         return x < 0 || y < 0 || x >= w || y >= h ? 0 : magnitude[size_t(x) + size_t(y) * size_t(w)];
     };
     if (low > high) std::swap(low, high);
-    const int32_t lowSquared = 16 * std::clamp(low, 0, 1023) * std::clamp(low, 0, 1023);
-    const int32_t highSquared = 16 * std::clamp(high, 0, 1023) * std::clamp(high, 0, 1023);
+    low = std::clamp(low, 0, 4096);
+    high = std::clamp(high, 0, 4096);
+    const int32_t lowSquared = low * low, highSquared = high * high;
 
     // 0 none, 1 weak, 2 strong (an edge).
     std::vector<uint8_t> level(n, 0);

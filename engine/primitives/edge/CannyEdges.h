@@ -12,8 +12,9 @@ namespace kestrova {
 // drawn black on white paper; alpha kept. Usually recorded after a blur,
 // which sets the scale of the edges:  TentBlur(smoothness, 0, 0); CannyEdges(low, high)
 //  1. Sobel gradient (outside pixels read the nearest edge pixel, so the
-//     picture's border draws nothing); a luma step of h levels gives a
-//     magnitude of h.
+//     picture's border draws nothing); its magnitude sqrt(gx^2 + gy^2) is
+//     4 h on a sharp luma step of h levels, about h on a step blurred over
+//     four pixels.
 //  2. Non-maximum suppression: a pixel stays only where its magnitude is
 //     a maximum across the edge (the gradient direction in four sectors,
 //     tan 22.5 deg = 0.4142); strictly above the neighbour before it and at
@@ -21,8 +22,8 @@ namespace kestrova {
 //  3. Double threshold with hysteresis: pixels of magnitude >= high are
 //     edges; those >= low are edges only when 8-connected through such pixels
 //     to one >= high.
-// - low, high: luma levels 0..255 (5..255 in the effects); given the wrong
-//   way round they are swapped; equal values make a single threshold.
+// - low, high: magnitudes (5..255 in the effects, limited to 0..4096); given
+//   the wrong way round they are swapped; equal values make a single threshold.
 // Whole-picture step (lines independent). Linear in the picture.
 void CannyEdges(ImageEngine& engine, int32_t low, int32_t high);
 

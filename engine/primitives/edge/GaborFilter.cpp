@@ -51,7 +51,7 @@ WordPicture GaborPicture(const std::vector<uint32_t>& words, int32_t width, int3
         dc = sx * sy / envelopeSum;  // the wave kernel's mean per unit of envelope
     }
     const Complex turn = std::polar(1.0, phase * std::numbers::pi / 180);
-    const double scale = 2.0 * std::max(gain, 1) / envelopeSum;
+    const double scale = 4.0 * std::max(gain, 1) / envelopeSum;
     const size_t n = size_t(width) * size_t(height);
     std::vector<Complex> rowWave(n);
     std::vector<double> rowEnvelope(n);

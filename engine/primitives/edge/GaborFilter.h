@@ -12,8 +12,8 @@ namespace kestrova {
 // band-pass (Gabor, 1946; Daugman, 1985): every channel correlated with
 //   g(x, y) = exp(-x^2 / 2sx^2 - y^2 / 2sy^2) * cos(k (x cos a - y sin a) + phase)
 // less its own mean (so flat areas give nothing), shown around mid-grey:
-//   out = clamp(128 + gain * response * 2 / sum of the envelope), rounded.
-// Stripes of the filter's wavelength and direction come out at their full
+//   out = clamp(128 + gain * response * 4 / sum of the envelope), rounded.
+// Stripes of the filter's wavelength and direction come out at twice their
 // contrast, light and dark, other detail fades to grey.
 // - radiusX, radiusY 2..8 in the effect: the envelope's reach (3 sigma =
 //   1.5 * radius) across and down (limited to 1..64);

@@ -85,11 +85,12 @@ void DistanceTransform(ImageEngine& engine, int32_t interval, int32_t inverted) 
     if (engine.run.cursor.firstLineOfStep) {
         const LumaPlane plane = StepLumaPlane(engine);
         const std::vector<int64_t> squared = SquaredDistances(TwoTonePixels(plane, inverted), plane.width, plane.height);
-        const int64_t step = std::clamp(interval, 1, 255);
+        const int64_t halo = std::clamp(interval, 1, 1024);
         drawing = FilledWordPicture(plane.width, plane.height, 0xFFFFFFu);
         for (size_t i = 0; i < squared.size(); ++i) {
-            // floor(sqrt(d^2) * interval) = floor(sqrt(d^2 * interval^2)); beyond 255 is white anyway.
-            const int64_t grey = squared[i] >= 65536 ? 255 : std::min<int64_t>(255, IntegerSquareRoot(squared[i] * step * step));
+            // floor(32 * distance) = floor(sqrt(1024 * d^2)); far pixels are white anyway.
+            if (squared[i] >= int64_t(1) << 40) continue;
+            const int64_t grey = squared[i] == 0 ? 0 : std::min<int64_t>(255, 128 + (IntegerSquareRoot(1024 * squared[i]) - 32) / halo);
             drawing.words[i] = uint32_t(grey) * 0x010101u;
         }
     }

@@ -8,6 +8,11 @@
 namespace kestrova {
 namespace {
 
+// A photograph's dark areas are tens of pixels wide; at four iterations a
+// repetition, the effect's range of 1..10 runs from a light peeling to the
+// skeleton of shapes up to 80 pixels thick.
+constexpr int32_t kIterationsPerRepetition = 4;
+
 // Whether the ink pixel at (x, y) goes in sub-iteration pass (0 or 1); the
 // neighbours p2..p9 run clockwise from the one above, outside reads paper.
 bool removable(const std::vector<uint8_t>& ink, int32_t width, int32_t height, int32_t x, int32_t y, int pass) {
@@ -84,7 +89,7 @@ void Thinning(ImageEngine& engine, int32_t repetition, int32_t inverted) {
     if (engine.run.cursor.firstLineOfStep) {
         const LumaPlane plane = StepLumaPlane(engine);
         std::vector<uint8_t> ink = TwoTonePixels(plane, inverted);
-        ThinInk(ink, plane.width, plane.height, repetition);
+        ThinInk(ink, plane.width, plane.height, repetition > 0 ? std::min(repetition, 1 << 20) * kIterationsPerRepetition : 0);
         drawing = InkDrawing(ink, plane.width, plane.height);
     }
     CopyResultLine(engine, drawing);

@@ -14,9 +14,10 @@ namespace kestrova {
 // ever breaking the ink's 8-connectivity or opening a hole; run until nothing
 // changes it leaves a connected skeleton one pixel thick (a 2 x 2 square
 // keeps one pixel). Drawn black ink on white paper; alpha kept.
-// - repetition 1..10 in the effect: the iterations, each peeling at most one
-//   pixel from every side, so strokes up to twice as wide become lines;
-//   0 or less: until nothing changes (the full skeleton).
+// - repetition 1..10 in the effect: four iterations each, every iteration
+//   peeling at most one pixel from every side, so strokes up to 8 *
+//   repetition pixels wide become lines; 0 or less: until nothing changes
+//   (the full skeleton).
 // - inverted: 0 the dark pixels are ink, 1 the light ones.
 // Whole-picture step (lines independent). Each iteration visits only the ink
 // pixels still on the boundary, so the cost is linear in the picture plus the
