@@ -53,6 +53,30 @@ TEST_F(LensBlurTest, AperturesHaveTheirShapesRowByRow) {
     EXPECT_EQ(LensBlurAperture(kLensCircle, 500).radius, 64);
 }
 
+TEST_F(LensBlurTest, TurnedAperturesRunDownTheColumns) {
+    // The hexagon of radius 4 stands on a corner once turned.
+    EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensHexagon, 4)).half,
+              (std::vector<int32_t>{0, 2, 3, 3, 3, 3, 3, 2, 0}));
+    EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensCross, 4)).half,
+              (std::vector<int32_t>{1, 1, 1, 4, 4, 4, 1, 1, 1}));
+    EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensCircle, 2)).half, (std::vector<int32_t>{1, 2, 2, 2, 1}));
+}
+
+// Whichever way the executor walks the picture, the same pixels fall under
+// the aperture: rows and columns give the same bytes, for the shapes that
+// look different turned as well.
+TEST_F(LensBlurTest, ColumnsFirstGivesTheSameBytesAsRows) {
+    const DibPtr input = variedPicture(23, 14);
+    for (const int32_t shape : {0, 1, 2, 3}) {
+        const auto rows = runRecorded(engine, *input, [&](ImageEngine& e) { LensBlur(e, shape, 5, 70, 0, 0, 0); });
+        const auto columns = runRecorded(engine, *input, [&](ImageEngine& e) {
+            SetColumnsFirst(e);
+            LensBlur(e, shape, 5, 70, 0, 0, 0);
+        });
+        EXPECT_EQ(columns, rows) << "shape " << shape;
+    }
+}
+
 TEST_F(LensBlurTest, HighlightsWeighMoreWithBrightnessAboveTheKnee) {
     const auto plain = LensBlurWeights(0, 0);
     EXPECT_EQ(plain[0], 100);

@@ -16,8 +16,10 @@ namespace {
 constexpr int32_t kLargestAperture = 64;
 
 struct LensState {
-    LensAperture aperture;
-    LensRowSums rows;
+    LensAperture aperture;  // runs along the rows
+    LensAperture turned;    // runs down the columns
+    WordPicture picture;
+    std::vector<uint16_t> weight;  // of every pixel of the picture
     bool focused;  // a picked point keeps the picture sharp around it
     double pointX, pointY, inverseRange;
 };
@@ -56,38 +58,47 @@ std::array<int32_t, 256> LensBlurWeights(int32_t brightness, int32_t knee) {
     return w;
 }
 
-LensRowSums LensBlurRowSums(const WordPicture& picture, const std::array<int32_t, 256>& weights) {
-    LensRowSums rows;
-    rows.width = picture.width;
-    rows.height = picture.height;
-    rows.sums.resize(size_t(picture.width + 1) * size_t(picture.height));
-    for (int32_t y = 0; y < picture.height; ++y) {
-        std::array<uint32_t, 4>* row = &rows.sums[size_t(y) * size_t(picture.width + 1)];
-        row[0] = {0, 0, 0, 0};
-        for (int32_t x = 0; x < picture.width; ++x) {
-            const uint32_t word = picture.at(x, y);
-            const uint32_t blue = word & 0xFF, green = (word >> 8) & 0xFF, red = (word >> 16) & 0xFF;
-            const uint32_t w = uint32_t(weights[lumaOf(int(red), int(green), int(blue))]);
-            row[x + 1] = {row[x][0] + w * blue, row[x][1] + w * green, row[x][2] + w * red, row[x][3] + w};
-        }
-    }
-    return rows;
+LensAperture LensBlurTurned(const LensAperture& aperture) {
+    const int32_t r = aperture.radius;
+    LensAperture turned;
+    turned.radius = r;
+    turned.half.assign(size_t(2 * r + 1), -1);
+    // Every shape narrows away from its middle row, so the rows that reach a
+    // column are one run about the middle.
+    for (int32_t dx = -r; dx <= r; ++dx)
+        for (int32_t dy = 0; dy <= r; ++dy)
+            if (aperture.half[size_t(r + dy)] >= std::abs(dx) || aperture.half[size_t(r - dy)] >= std::abs(dx))
+                turned.half[size_t(dx + r)] = dy;
+    return turned;
 }
 
-uint32_t LensBlurPixel(const LensRowSums& rows, const LensAperture& aperture, int32_t x, int32_t y) {
-    const int32_t r = aperture.radius;
-    uint32_t sum[4] = {0, 0, 0, 0};
-    for (int32_t dy = std::max(-r, -y); dy <= std::min(r, rows.height - 1 - y); ++dy) {
-        const int32_t half = aperture.half[size_t(dy + r)];
-        if (half < 0) continue;
-        const int32_t from = std::max(x - half, 0), to = std::min(x + half, rows.width - 1) + 1;
-        const std::array<uint32_t, 4>& end = rows.at(to, y + dy);
-        const std::array<uint32_t, 4>& start = rows.at(from, y + dy);
-        for (int ch = 0; ch < 4; ++ch) sum[ch] += end[size_t(ch)] - start[size_t(ch)];
+void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> across, int32_t length, int32_t stride,
+                  const LensLineScratch& scratch, uint32_t* out) {
+    std::array<uint32_t, 4>* running = scratch.running;
+    std::array<uint32_t, 4>* window = scratch.window;
+    for (int32_t i = 0; i < length; ++i) window[i] = {0, 0, 0, 0};
+    for (size_t j = 0; j < across.size(); ++j) {
+        const int32_t half = spans.half[j];
+        if (half < 0 || !across[j].words) continue;
+        const uint32_t* words = across[j].words;
+        const uint16_t* weight = across[j].weight;
+        running[0] = {0, 0, 0, 0};
+        for (int32_t i = 0; i < length; ++i) {
+            const uint32_t word = words[ptrdiff_t(i) * stride], w = weight[ptrdiff_t(i) * stride];
+            running[i + 1] = {running[i][0] + w * (word & 0xFF), running[i][1] + w * ((word >> 8) & 0xFF),
+                              running[i][2] + w * ((word >> 16) & 0xFF), running[i][3] + w};
+        }
+        for (int32_t i = 0; i < length; ++i) {
+            const std::array<uint32_t, 4>& end = running[std::min(i + half, length - 1) + 1];
+            const std::array<uint32_t, 4>& start = running[std::max(i - half, 0)];
+            for (size_t ch = 0; ch < 4; ++ch) window[i][ch] += end[ch] - start[ch];
+        }
     }
-    // Every aperture holds its own pixel, whose weight is at least 100.
-    const uint32_t total = std::max(sum[3], 1u);
-    return (sum[2] / total) << 16 | (sum[1] / total) << 8 | (sum[0] / total);
+    for (int32_t i = 0; i < length; ++i) {
+        // Every aperture holds its own pixel, whose weight is at least 100.
+        const uint32_t total = std::max(window[i][3], 1u);
+        out[i] = (window[i][2] / total) << 16 | (window[i][1] / total) << 8 | (window[i][0] / total);
+    }
 }
 
 void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee,
@@ -101,39 +112,66 @@ void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t bright
     LensState& state = RunState<LensState>(engine);
     if (c.firstLineOfStep) {
         state.aperture = LensBlurAperture(shape, radius);
+        state.turned = LensBlurTurned(state.aperture);
         // Without a kept copy A the step blurs its own input.
-        const WordPicture picture =
-            RegionWords(fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.stepInput, run.region);
-        state.rows = state.aperture.radius > 0 ? LensBlurRowSums(picture, LensBlurWeights(brightness, knee))
-                                               : LensRowSums{};
+        state.picture = state.aperture.radius > 0
+                            ? RegionWords(fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.stepInput, run.region)
+                            : WordPicture{};
+        const std::array<int32_t, 256> weights = LensBlurWeights(brightness, knee);
+        state.weight.resize(state.picture.words.size());
+        for (size_t p = 0; p < state.weight.size(); ++p) {
+            const uint32_t word = state.picture.words[p];
+            state.weight[p] = uint16_t(weights[lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF))]);
+        }
         state.focused = run.pointFlag != 0 && opacityRange > 0;
         state.pointX = run.centre.centreX;
         state.pointY = run.centre.centreY;
         state.inverseRange =
             100.0 / (ClampPick(opacityRange, 1, 100) * std::max(run.centre.farthestCorner, 1.0));
     }
-    if (state.aperture.radius == 0) {
+    const LensState& s = state;
+    const int32_t r = s.aperture.radius, length = c.lineLength;
+    LineScratch area(engine.arena);
+    const LensLineScratch scratch{area.take<std::array<uint32_t, 4>>(size_t(length) + 1),
+                                  area.take<std::array<uint32_t, 4>>(size_t(length))};
+    uint32_t* blurred = area.take<uint32_t>(size_t(length));
+    LensAcrossLine* across = area.take<LensAcrossLine>(size_t(2 * r + 1));
+    if (r == 0 || !scratch.running || !scratch.window || !blurred || !across) {
         CopyInputLine(engine);
         return;
     }
-    const LensState& s = state;
+    // The lines across the current one, rows or columns of the picture.
+    const bool columns = c.columns != 0;
+    const int32_t line = columns ? c.lineOffsetX : c.lineOffsetY;
+    const int32_t lineCount = columns ? s.picture.width : s.picture.height;
+    for (int32_t j = -r; j <= r; ++j) {
+        const int32_t k = line + j;
+        if (k < 0 || k >= lineCount) {
+            across[j + r] = {nullptr, nullptr};
+            continue;
+        }
+        const size_t first = columns ? size_t(k) : size_t(k) * size_t(s.picture.width);
+        across[j + r] = {&s.picture.words[first], &s.weight[first]};
+    }
+    LensBlurLine(columns ? s.turned : s.aperture, {across, size_t(2 * r + 1)}, length, columns ? s.picture.width : 1,
+                 scratch, blurred);
     const PixelRecord* in = run.lines.input;
     PixelRecord* out = run.lines.output;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        const uint32_t blurred = LensBlurPixel(s.rows, s.aperture, x, y);
+    for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
+        const uint32_t b = blurred[i];
         PixelRecord& o = out[i];
         o = in[i];
         if (s.focused) {
             const double distance = std::hypot(x - s.pointX, y - s.pointY) * s.inverseRange;
             const int32_t t = int32_t(std::min(distance, 1.0) * 256);
-            o.blue = uint8_t(((256 - t) * o.blue + t * int32_t(blurred & 0xFF)) >> 8);
-            o.green = uint8_t(((256 - t) * o.green + t * int32_t((blurred >> 8) & 0xFF)) >> 8);
-            o.red = uint8_t(((256 - t) * o.red + t * int32_t((blurred >> 16) & 0xFF)) >> 8);
+            o.blue = uint8_t(((256 - t) * o.blue + t * int32_t(b & 0xFF)) >> 8);
+            o.green = uint8_t(((256 - t) * o.green + t * int32_t((b >> 8) & 0xFF)) >> 8);
+            o.red = uint8_t(((256 - t) * o.red + t * int32_t((b >> 16) & 0xFF)) >> 8);
         } else {
-            o.blue = uint8_t(blurred);
-            o.green = uint8_t(blurred >> 8);
-            o.red = uint8_t(blurred >> 16);
+            o.blue = uint8_t(b);
+            o.green = uint8_t(b >> 8);
+            o.red = uint8_t(b >> 16);
         }
         o.luma = lumaOf(o);
     }

@@ -36,25 +36,32 @@ LensAperture LensBlurAperture(int32_t shape, int32_t radius);
 // weighs 41 times a dark one, a mid-grey hardly more.
 std::array<int32_t, 256> LensBlurWeights(int32_t brightness, int32_t knee);
 
-// Running sums along every row of a picture of weighted colours: entry x of
-// row y holds the sums over the pixels 0 .. x - 1 of weight * blue, weight *
-// green, weight * red and weight, in unsigned 32-bit words that wrap (a
-// difference of two is exact while the true sum of a run fits, which it does
-// for runs of up to 4,000 pixels).
-struct LensRowSums {
-    int32_t width = 0, height = 0;
-    std::vector<std::array<uint32_t, 4>> sums;  // (width + 1) per row
+// The same aperture turned a quarter, as runs down the columns: column dx
+// covers dy = -half .. half, the rows whose run reaches |dx|. For lines that
+// are picture columns.
+LensAperture LensBlurTurned(const LensAperture& aperture);
 
-    const std::array<uint32_t, 4>& at(int32_t x, int32_t y) const {
-        return sums[size_t(x) + size_t(y) * size_t(width + 1)];
-    }
+// Per-line working storage of LensBlurLine: length + 1 running sums and
+// length window sums.
+struct LensLineScratch {
+    std::array<uint32_t, 4>* running;
+    std::array<uint32_t, 4>* window;
 };
-LensRowSums LensBlurRowSums(const WordPicture& picture, const std::array<int32_t, 256>& weights);
 
-// The blurred colour at (x, y): the weighted mean of the picture's pixels
-// under the aperture centred there (pixels outside the picture count for
-// nothing), every channel truncated. Returns the word 0x00RRGGBB.
-uint32_t LensBlurPixel(const LensRowSums& rows, const LensAperture& aperture, int32_t x, int32_t y);
+// One line of the blur. across[j] (j = 0 .. 2 * radius) is the line j -
+// radius lines across from the current one, its pixel i at words[i * stride]
+// with its weight at weight[i * stride] (null for lines outside the picture);
+// spans is the aperture as runs along the line. Every output word = the
+// weighted mean of the pixels under the aperture (pixels outside the picture
+// count for nothing), each channel truncated, as 0x00RRGGBB. The sums run in
+// unsigned 32-bit words that wrap: a difference of two running sums is exact,
+// as a run of at most 129 pixels weighs far less than 2^32.
+struct LensAcrossLine {
+    const uint32_t* words;
+    const uint16_t* weight;
+};
+void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> across, int32_t length, int32_t stride,
+                  const LensLineScratch& scratch, uint32_t* out);
 
 // LensBlur(shape, radius, brightness, knee, from copy A, opacity range): the
 // out-of-focus blur of a camera lens (bokeh): every pixel becomes the mean of
@@ -68,9 +75,10 @@ uint32_t LensBlurPixel(const LensRowSums& rows, const LensAperture& aperture, in
 // a point is picked, opacity range 1..100 keeps the picture sharp at the
 // point and lets the blur's opacity rise linearly to full at that percentage
 // of the distance from the point to the farthest corner (0: full everywhere).
-// Built from running sums along the rows, so a pixel costs two reads per
-// aperture row: linear in the radius. One step, ring 1, write-back 1, lines
-// independent (the first line builds the sums of the whole picture).
+// Each line builds running sums along the 2 * radius + 1 lines around it, so
+// a pixel costs one sum and two reads per aperture row: linear in the
+// radius. The first line takes the picture and the weight of every pixel (6
+// bytes a pixel). One step, ring 1, write-back 1, lines independent.
 void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee,
               int32_t fromCopyA, int32_t opacityRange);
 
