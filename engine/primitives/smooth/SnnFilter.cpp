@@ -12,41 +12,63 @@ namespace {
 constexpr int32_t kMaxRadius = LineNeighbourhood::kReach;
 
 // Adds the chosen pixel of the pairs (i + offset, i - offset) along two lines
-// of the window, line a holding i + offset and line b holding i - offset.
-void addPairs(const PixelRecord* centre, const PixelRecord* a, const PixelRecord* b, int32_t length,
-              const SnnSums& sums) {
+// of the window, given as planes of blue, green and red: a holds i + offset
+// and b holds i - offset at index i.
+void addPairs(const SnnPlanes& centre, const SnnPlanes& a, const SnnPlanes& b, int32_t length, const SnnSums& sums) {
     for (int32_t i = 0; i < length; ++i) {
-        const PixelRecord& c = centre[i];
-        const PixelRecord& p = a[i];
-        const PixelRecord& q = b[i];
-        const int32_t nearP = std::abs(p.blue - c.blue) + std::abs(p.green - c.green) + std::abs(p.red - c.red);
-        const int32_t nearQ = std::abs(q.blue - c.blue) + std::abs(q.green - c.green) + std::abs(q.red - c.red);
+        const int32_t cb = centre.blue[i], cg = centre.green[i], cr = centre.red[i];
+        const int32_t pb = a.blue[i], pg = a.green[i], pr = a.red[i];
+        const int32_t qb = b.blue[i], qg = b.green[i], qr = b.red[i];
+        const int32_t nearP = std::abs(pb - cb) + std::abs(pg - cg) + std::abs(pr - cr);
+        const int32_t nearQ = std::abs(qb - cb) + std::abs(qg - cg) + std::abs(qr - cr);
         // +1 takes p twice, -1 takes q twice, 0 takes each once.
         const int32_t side = (nearP < nearQ) - (nearQ < nearP);
-        sums.blue[size_t(i)] += p.blue + q.blue + side * (p.blue - q.blue);
-        sums.green[size_t(i)] += p.green + q.green + side * (p.green - q.green);
-        sums.red[size_t(i)] += p.red + q.red + side * (p.red - q.red);
+        sums.blue[size_t(i)] += pb + qb + side * (pb - qb);
+        sums.green[size_t(i)] += pg + qg + side * (pg - qg);
+        sums.red[size_t(i)] += pr + qr + side * (pr - qr);
     }
 }
 
 }  // namespace
 
-void SnnFilterLine(const LineNeighbourhood& ring, int32_t radius, const SnnSums& sums, std::span<PixelRecord> out) {
+size_t SnnPlaneCount(size_t capacity) { return 3 * size_t(2 * kMaxRadius + 1) * (capacity + 2 * kMaxRadius); }
+
+void SnnFilterLine(const LineNeighbourhood& ring, int32_t radius, std::span<int16_t> planes, const SnnSums& sums,
+                   std::span<PixelRecord> out) {
     const int32_t length = ring.length;
+    // Channel planes of the window's lines, positions -radius..length + radius - 1,
+    // so that the comparisons run over plain arrays.
+    const size_t stride = size_t(length + 2 * radius);
+    const size_t channelSize = stride * size_t(2 * radius + 1);
+    auto planesAt = [&](int32_t across, int32_t along) {
+        const size_t start = size_t(across + radius) * stride + size_t(radius + along);
+        return SnnPlanes{planes.data() + start, planes.data() + channelSize + start, planes.data() + 2 * channelSize + start};
+    };
+    for (int32_t across = -radius; across <= radius; ++across) {
+        const PixelRecord* line = ring.line(across);
+        const SnnPlanes row = planesAt(across, 0);
+        for (int32_t x = -radius; x < length + radius; ++x) {
+            row.blue[x] = line[x].blue;
+            row.green[x] = line[x].green;
+            row.red[x] = line[x].red;
+        }
+    }
     std::fill_n(sums.blue.begin(), length, 0);
     std::fill_n(sums.green.begin(), length, 0);
     std::fill_n(sums.red.begin(), length, 0);
-    const PixelRecord* centre = ring.line(0);
+    const SnnPlanes centre = planesAt(0, 0);
     // Half the window: the pixels after the centre on its own line and every
     // pixel of the lines after it; their mirror images make up the other half.
-    for (int32_t along = 1; along <= radius; ++along) addPairs(centre, centre + along, centre - along, length, sums);
+    for (int32_t along = 1; along <= radius; ++along)
+        addPairs(centre, planesAt(0, along), planesAt(0, -along), length, sums);
     for (int32_t across = 1; across <= radius; ++across)
         for (int32_t along = -radius; along <= radius; ++along)
-            addPairs(centre, ring.line(across) + along, ring.line(-across) - along, length, sums);
+            addPairs(centre, planesAt(across, along), planesAt(-across, -along), length, sums);
     const int32_t pairs = 2 * radius * (radius + 1);
+    const PixelRecord* own = ring.line(0);
     for (int32_t i = 0; i < length; ++i) {
         PixelRecord& o = out[size_t(i)];
-        o = centre[i];
+        o = own[i];
         // The sums hold every chosen pixel twice: the mean is sum / (2 pairs).
         o.blue = uint8_t((sums.blue[size_t(i)] + pairs) / (2 * pairs));
         o.green = uint8_t((sums.green[size_t(i)] + pairs) / (2 * pairs));
@@ -66,10 +88,12 @@ void SnnFilter(ImageEngine& engine, int32_t radius) {
     }
     const size_t capacity = size_t(engine.arena.lineCapacity());
     LineScratch scratch(engine.arena);
+    const size_t planeCount = SnnPlaneCount(capacity);
+    const std::span<int16_t> planes{scratch.take<int16_t>(planeCount), planeCount};
     const SnnSums sums{{scratch.take<int32_t>(capacity), capacity},
                        {scratch.take<int32_t>(capacity), capacity},
                        {scratch.take<int32_t>(capacity), capacity}};
-    SnnFilterLine(RingNeighbourhood(engine), std::min(radius, kMaxRadius), sums,
+    SnnFilterLine(RingNeighbourhood(engine), std::min(radius, kMaxRadius), planes, sums,
                   {engine.run.lines.output, size_t(engine.run.cursor.lineLength)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,17 @@ struct SnnSums {
     std::span<int32_t> blue, green, red;
 };
 
+// Blue, green and red of some pixels, one array each.
+struct SnnPlanes {
+    int16_t* blue;
+    int16_t* green;
+    int16_t* red;
+};
+
+// The size of the channel planes SnnFilterLine works in, for lines of up to
+// capacity pixels.
+size_t SnnPlaneCount(size_t capacity);
+
 // One line of the filter at radius 1..8: of every pair of pixels placed
 // symmetrically about the pixel in its (2 radius + 1)^2 window, the one whose
 // colour is nearer to the pixel's (sum of the blue, green and red
@@ -21,7 +33,8 @@ struct SnnSums {
 // pixel becomes the mean of the chosen pixels, rounded to nearest (halves
 // up). Outside the picture the nearest edge pixel repeats. Bytes other than
 // blue, green, red and luma come from the input pixel.
-void SnnFilterLine(const LineNeighbourhood& ring, int32_t radius, const SnnSums& sums, std::span<PixelRecord> out);
+void SnnFilterLine(const LineNeighbourhood& ring, int32_t radius, std::span<int16_t> planes, const SnnSums& sums,
+                   std::span<PixelRecord> out);
 
 // SnnFilter(radius) — the symmetric nearest neighbour filter (Harwood et al.,
 // 1987): an edge-preserving smoothing that, pair by pair, takes its pixels
