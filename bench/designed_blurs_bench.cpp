@@ -18,16 +18,17 @@ namespace kestrova::bench {
 namespace {
 
 // Every benchmark twice: on the process's threads and on one.
-#define DESIGNED_BLURS_BENCH(name, args, record)                                                   \
-    void name(benchmark::State& state) { RunRecording(state, record); }                            \
-    void name##OneThread(benchmark::State& state) { RunRecording(state, record, 1); }              \
-    BENCHMARK(name) args->Unit(benchmark::kMillisecond);                                           \
+#define DESIGNED_BLURS_BENCH(name, args, record)                                      \
+    void name(benchmark::State& state) { RunRecording(state, record); }               \
+    void name##OneThread(benchmark::State& state) { RunRecording(state, record, 1); } \
+    BENCHMARK(name) args->Unit(benchmark::kMillisecond);                              \
     BENCHMARK(name##OneThread) args->Unit(benchmark::kMillisecond)
 
 DESIGNED_BLURS_BENCH(DesignedBlursCopyStep, ->Arg(0), [](ImageEngine& e, int32_t) { CopyInputToOutput(e, {}); });
 
 // The argument is the radius (default 6).
-DESIGNED_BLURS_BENCH(DesignedBlursStrabismus, ->Arg(6), [](ImageEngine& e, int32_t radius) { StrabismusBlur(e, radius); });
+DESIGNED_BLURS_BENCH(DesignedBlursStrabismus, ->Arg(6),
+                     [](ImageEngine& e, int32_t radius) { StrabismusBlur(e, radius); });
 
 // The argument is the radius (default 8, slider up to 32).
 DESIGNED_BLURS_BENCH(DesignedBlursLens, ->Arg(8)->Arg(16)->Arg(32),

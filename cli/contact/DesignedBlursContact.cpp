@@ -30,7 +30,8 @@ std::vector<ContactEntry> designedBlursCells() {
     add("lens hexagon r16 b100", [](ImageEngine& e) { LensBlur(e, kLensHexagon, 16, 100, 0, 0, 20); });
     add("lens rhombus r12 b0", [](ImageEngine& e) { LensBlur(e, kLensRhombus, 12, 0, 0, 0, 20); });
     add("lens cross r16 b80", [](ImageEngine& e) { LensBlur(e, kLensCross, 16, 80, 0, 0, 20); });
-    add("lens r16 point range 40", [](ImageEngine& e) { LensBlur(e, kLensCircle, 16, 50, 0, 0, 40); }, true);
+    add(
+        "lens r16 point range 40", [](ImageEngine& e) { LensBlur(e, kLensCircle, 16, 50, 0, 0, 40); }, true);
     add("streak 8 angle 0", [](ImageEngine& e) { StreakBlur(e, 8, -100, 0, 0); });
     add("streak 40 angle 60", [](ImageEngine& e) { StreakBlur(e, 40, -100, 60, 0); });
     add("streak 100 dose 50 -90", [](ImageEngine& e) { StreakBlur(e, 100, -50, -90, 0); });
@@ -46,8 +47,7 @@ std::vector<ContactEntry> designedBlursCells() {
     return cells;
 }
 
-const ContactFamily family("designed-blurs",
-                           "double vision, lens bokeh, streaks, gradient blur and rotational shake",
+const ContactFamily family("designed-blurs", "double vision, lens bokeh, streaks, gradient blur and rotational shake",
                            designedBlursCells);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -49,10 +50,9 @@ TEST_F(GradientBlurTest, RadiusGrowsEvenlyAcrossTheAxis) {
     struct Row {
         int32_t largest, p, count, towardsStart, radius;
     } rows[] = {
-        {10, 0, 11, 0, 0},  {10, 10, 11, 0, 10}, {10, 5, 11, 0, 5},
-        {10, 0, 11, 1, 10}, {10, 10, 11, 1, 0},  // mirrored
-        {7, 3, 5, 0, 5},                         // 21 / 4 truncated
-        {7, 0, 1, 0, 0},                         // a one-pixel axis
+        {10, 0, 11, 0, 0}, {10, 10, 11, 0, 10}, {10, 5, 11, 0, 5}, {10, 0, 11, 1, 10}, {10, 10, 11, 1, 0},  // mirrored
+        {7, 3, 5, 0, 5},  // 21 / 4 truncated
+        {7, 0, 1, 0, 0},  // a one-pixel axis
     };
     for (const Row& r : rows)
         EXPECT_EQ(GradientBlurRadius(r.largest, r.p, r.count, r.towardsStart), r.radius)
@@ -111,6 +111,13 @@ TEST_F(GradientBlurTest, OneAndThreeThreadsGiveTheSameBytes) {
     const DibPtr input = variedPicture(97, 61);
     const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { GradientBlur(e, 1, 100); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+// Arguments far outside the sliders' ranges are held or read harmlessly.
+TEST_F(GradientBlurTest, ExtremeArgumentsRunWithoutFaults) {
+    const DibPtr input = variedPicture(5, 3);
+    for (const int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { GradientBlur(e, v, v); }).size(), 15u) << v;
 }
 
 }  // namespace

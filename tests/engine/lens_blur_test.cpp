@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -35,14 +36,14 @@ TEST_F(LensBlurTest, AperturesHaveTheirShapesRowByRow) {
         int32_t shape, radius;
         std::vector<int32_t> half;
     } rows[] = {
-        {kLensCircle, 2, {1, 2, 2, 2, 1}},     // sqrt(6.25 - dy^2): 2.5, 2.29, 1.5
-        {kLensCircle, 1, {1, 1, 1}},           // sqrt(2.25 - 1) = 1.1: a 3 x 3 square
-        {kLensHexagon, 2, {1, 1, 2, 1, 1}},    // 2.5 - |dy| / 1.732: flat top and bottom
+        {kLensCircle, 2, {1, 2, 2, 2, 1}},                 // sqrt(6.25 - dy^2): 2.5, 2.29, 1.5
+        {kLensCircle, 1, {1, 1, 1}},                       // sqrt(2.25 - 1) = 1.1: a 3 x 3 square
+        {kLensHexagon, 2, {1, 1, 2, 1, 1}},                // 2.5 - |dy| / 1.732: flat top and bottom
         {kLensHexagon, 4, {-1, 2, 3, 3, 4, 3, 3, 2, -1}},  // rows out to 4.5 * 0.866 = 3.9
         {kLensRhombus, 2, {0, 1, 2, 1, 0}},
         {kLensCross, 4, {1, 1, 1, 4, 4, 4, 1, 1, 1}},  // arms 3 pixels thick
         {kLensCross, 2, {0, 0, 2, 0, 0}},
-        {7, 2, {1, 2, 2, 2, 1}},               // unknown shapes are circles
+        {7, 2, {1, 2, 2, 2, 1}},  // unknown shapes are circles
         {kLensCircle, 0, {0}},
     };
     for (const Row& r : rows) {
@@ -57,8 +58,7 @@ TEST_F(LensBlurTest, TurnedAperturesRunDownTheColumns) {
     // The hexagon of radius 4 stands on a corner once turned.
     EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensHexagon, 4)).half,
               (std::vector<int32_t>{0, 2, 3, 3, 3, 3, 3, 2, 0}));
-    EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensCross, 4)).half,
-              (std::vector<int32_t>{1, 1, 1, 4, 4, 4, 1, 1, 1}));
+    EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensCross, 4)).half, (std::vector<int32_t>{1, 1, 1, 4, 4, 4, 1, 1, 1}));
     EXPECT_EQ(LensBlurTurned(LensBlurAperture(kLensCircle, 2)).half, (std::vector<int32_t>{1, 2, 2, 2, 1}));
 }
 
@@ -83,8 +83,8 @@ TEST_F(LensBlurTest, HighlightsWeighMoreWithBrightnessAboveTheKnee) {
     EXPECT_EQ(plain[255], 100);
     const auto bright = LensBlurWeights(100, 0);
     EXPECT_EQ(bright[0], 100);
-    EXPECT_EQ(bright[128], 116);   // 4000 * (128 / 255)^8 = 16.1
-    EXPECT_EQ(bright[200], 672);   // 572.8
+    EXPECT_EQ(bright[128], 116);  // 4000 * (128 / 255)^8 = 16.1
+    EXPECT_EQ(bright[200], 672);  // 572.8
     EXPECT_EQ(bright[255], 4100);
     const auto knee = LensBlurWeights(50, 200);
     EXPECT_EQ(knee[200], 100);
@@ -101,15 +101,16 @@ TEST_F(LensBlurTest, AWhitePointBloomsIntoTheApertureShape) {
     struct Row {
         int32_t shape, brightness, value;
     } rows[] = {
-        {kLensCircle, 0, 12},     // 25500 / 2100 = 12.1: a plain mean fades it
-        {kLensCircle, 100, 171},  // 255 * 4100 / 6100 = 171.4: a highlight stays bright
+        {kLensCircle, 0, 12},      // 25500 / 2100 = 12.1: a plain mean fades it
+        {kLensCircle, 100, 171},   // 255 * 4100 / 6100 = 171.4: a highlight stays bright
         {kLensHexagon, 100, 183},  // 255 * 4100 / 5700 = 183.4
     };
     for (const Row& r : rows) {
         DibPtr input = createDib32(9, 9, kDibNoFill);
         for (size_t i = 0; i < input->pixelCount(); ++i) input->pixels[i] = opaque(0, 0, 0);
         input->row(4)[4] = opaque(255, 255, 255);
-        const auto out = runRecorded(engine, *input, [&](ImageEngine& e) { LensBlur(e, r.shape, 2, r.brightness, 0, 0, 0); });
+        const auto out =
+            runRecorded(engine, *input, [&](ImageEngine& e) { LensBlur(e, r.shape, 2, r.brightness, 0, 0, 0); });
         const LensAperture a = LensBlurAperture(r.shape, 2);
         for (int32_t y = 0; y < 9; ++y)
             for (int32_t x = 0; x < 9; ++x) {
@@ -162,6 +163,13 @@ TEST_F(LensBlurTest, OneAndThreeThreadsGiveTheSameBytes) {
             runOnOneAndThreeThreads(engine, *input, [&](ImageEngine& e) { LensBlur(e, shape, 8, 50, 0, 0, 20); });
         EXPECT_EQ(runs.oneThread, runs.threeThreads);
     }
+}
+
+// Arguments far outside the sliders' ranges are held or read harmlessly.
+TEST_F(LensBlurTest, ExtremeArgumentsRunWithoutFaults) {
+    const DibPtr input = variedPicture(5, 3);
+    for (const int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { LensBlur(e, v, v, v, v, v, v); }).size(), 15u) << v;
 }
 
 }  // namespace

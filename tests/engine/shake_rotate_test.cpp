@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -61,8 +62,7 @@ TEST_F(ShakeRotateTest, TurnsGrowEvenlyToThirtyDegreesAtDistanceHundred) {
 
 TEST_F(ShakeRotateTest, DistanceZeroGivesTheSourceBackAndTheCentreStays) {
     const DibPtr input = variedPicture(9, 9);
-    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { ShakeRotate(e, 0, -1, 0); }),
-              testing::pixelsOf(*input));
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { ShakeRotate(e, 0, -1, 0); }), testing::pixelsOf(*input));
     // The middle of a 9 x 9 picture is the centre (4, 4): every turn of it is
     // itself, whatever the distance.
     const auto out = runRecorded(engine, *input, [](ImageEngine& e) { ShakeRotate(e, 100, -1, 0); });
@@ -104,6 +104,13 @@ TEST_F(ShakeRotateTest, OneAndThreeThreadsGiveTheSameBytes) {
     const DibPtr input = variedPicture(97, 61);
     const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { ShakeRotate(e, 50, 30, 0); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+// Arguments far outside the sliders' ranges are held or read harmlessly.
+TEST_F(ShakeRotateTest, ExtremeArgumentsRunWithoutFaults) {
+    const DibPtr input = variedPicture(5, 3);
+    for (const int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { ShakeRotate(e, v, v, v); }).size(), 15u) << v;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -81,6 +82,13 @@ TEST_F(StrabismusBlurTest, OneAndThreeThreadsGiveTheSameBytes) {
     const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { StrabismusBlur(e, 6); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     EXPECT_NE(runs.oneThread, testing::pixelsOf(*input));
+}
+
+// Arguments far outside the sliders' ranges are held or read harmlessly.
+TEST_F(StrabismusBlurTest, ExtremeArgumentsRunWithoutFaults) {
+    const DibPtr input = variedPicture(5, 3);
+    for (const int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { StrabismusBlur(e, v); }).size(), 15u) << v;
 }
 
 }  // namespace

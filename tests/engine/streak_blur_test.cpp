@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -37,14 +38,14 @@ TEST_F(StreakBlurTest, TapsFollowADigitalLineAgainstTheTail) {
         double degrees;
         std::vector<int32_t> points;  // the tail points the other way
     } rows[] = {
-        {3, 0, {0, 0, 0, 1, 0, 2, 0, 3}},       // tail up: the taps lie below
-        {3, 90, {0, 0, 1, 0, 2, 0, 3, 0}},      // tail left: the taps lie to the right
-        {2, 180, {0, 0, 0, -1, 0, -2}},         // tail down
-        {2, 270, {0, 0, -1, 0, -2, 0}},         // tail right
-        {3, 45, {0, 0, 1, 1, 2, 2}},            // 3 * 0.707 rounds to 2 diagonal steps
-        {4, 30, {0, 0, 1, 1, 1, 2, 2, 3}},      // vertical steps, 4 * 0.866 -> 3; across round(k * 0.577)
+        {3, 0, {0, 0, 0, 1, 0, 2, 0, 3}},   // tail up: the taps lie below
+        {3, 90, {0, 0, 1, 0, 2, 0, 3, 0}},  // tail left: the taps lie to the right
+        {2, 180, {0, 0, 0, -1, 0, -2}},     // tail down
+        {2, 270, {0, 0, -1, 0, -2, 0}},     // tail right
+        {3, 45, {0, 0, 1, 1, 2, 2}},        // 3 * 0.707 rounds to 2 diagonal steps
+        {4, 30, {0, 0, 1, 1, 1, 2, 2, 3}},  // vertical steps, 4 * 0.866 -> 3; across round(k * 0.577)
         {0, 123, {0, 0}},
-        {5000, 0, {}},                          // held at 1,000 pixels
+        {5000, 0, {}},  // held at 1,000 pixels
     };
     for (const Row& r : rows) {
         const StreakTaps taps = StreakBlurTaps(r.length, r.degrees);
@@ -159,6 +160,13 @@ TEST_F(StreakBlurTest, OneAndThreeThreadsGiveTheSameBytes) {
     const DibPtr input = variedPicture(97, 61);
     const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { StreakBlur(e, 12, -80, 30, 0); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+// Arguments far outside the sliders' ranges are held or read harmlessly.
+TEST_F(StreakBlurTest, ExtremeArgumentsRunWithoutFaults) {
+    const DibPtr input = variedPicture(5, 3);
+    for (const int32_t v : {INT32_MIN, -1, INT32_MAX})
+        EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { StreakBlur(e, v, v, v, v); }).size(), 15u) << v;
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace {
 struct GradientState {
     ZoneBlurTables zone;  // only its half-radius table is used
     int32_t largest;
-    bool alongColumns;    // the gradient runs down the columns
-    int32_t count;        // pixels along the gradient
+    bool alongColumns;  // the gradient runs down the columns
+    int32_t count;      // pixels along the gradient
 };
 
 }  // namespace

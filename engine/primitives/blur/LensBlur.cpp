@@ -20,7 +20,7 @@ struct LensState {
     LensAperture turned;    // runs down the columns
     WordPicture picture;
     std::vector<uint16_t> weight;  // of every pixel of the picture
-    bool focused;  // a picked point keeps the picture sharp around it
+    bool focused;                  // a picked point keeps the picture sharp around it
     double pointX, pointY, inverseRange;
 };
 
@@ -39,9 +39,15 @@ LensAperture LensBlurAperture(int32_t shape, int32_t radius) {
             case kLensHexagon:
                 half = ady <= outer * root3 / 2 ? int32_t(std::floor(outer - ady / root3)) : -1;
                 break;
-            case kLensRhombus: half = r - ady; break;
-            case kLensCross: half = ady <= r / 4 ? r : r / 4; break;
-            default: half = int32_t(std::floor(std::sqrt(outer * outer - double(dy) * dy))); break;
+            case kLensRhombus:
+                half = r - ady;
+                break;
+            case kLensCross:
+                half = ady <= r / 4 ? r : r / 4;
+                break;
+            default:
+                half = int32_t(std::floor(std::sqrt(outer * outer - double(dy) * dy)));
+                break;
         }
         a.half[size_t(dy + r)] = std::min(half, r);
     }
@@ -101,8 +107,8 @@ void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> acr
     }
 }
 
-void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee,
-              int32_t fromCopyA, int32_t opacityRange) {
+void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee, int32_t fromCopyA,
+              int32_t opacityRange) {
     if (!engine.executing()) {
         RecordStep(engine, LensBlur, kIndependentLineStep, shape, radius, brightness, knee, fromCopyA, opacityRange);
         return;
@@ -121,13 +127,13 @@ void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t bright
         state.weight.resize(state.picture.words.size());
         for (size_t p = 0; p < state.weight.size(); ++p) {
             const uint32_t word = state.picture.words[p];
-            state.weight[p] = uint16_t(weights[lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF))]);
+            state.weight[p] =
+                uint16_t(weights[lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF))]);
         }
         state.focused = run.pointFlag != 0 && opacityRange > 0;
         state.pointX = run.centre.centreX;
         state.pointY = run.centre.centreY;
-        state.inverseRange =
-            100.0 / (ClampPick(opacityRange, 1, 100) * std::max(run.centre.farthestCorner, 1.0));
+        state.inverseRange = 100.0 / (ClampPick(opacityRange, 1, 100) * std::max(run.centre.farthestCorner, 1.0));
     }
     const LensState& s = state;
     const int32_t r = s.aperture.radius, length = c.lineLength;

@@ -15,7 +15,7 @@ enum LensShape : int32_t {
     kLensCircle = 0,
     kLensHexagon = 1,  // flat top and bottom, corners left and right
     kLensRhombus = 2,
-    kLensCross = 3,    // an upright cross with arms a quarter of the radius thick
+    kLensCross = 3,  // an upright cross with arms a quarter of the radius thick
 };
 
 // The aperture as one run of pixels per row: row dy (-radius .. radius) covers
@@ -79,7 +79,7 @@ void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> acr
 // a pixel costs one sum and two reads per aperture row: linear in the
 // radius. The first line takes the picture and the weight of every pixel (6
 // bytes a pixel). One step, ring 1, write-back 1, lines independent.
-void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee,
-              int32_t fromCopyA, int32_t opacityRange);
+void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t brightness, int32_t knee, int32_t fromCopyA,
+              int32_t opacityRange);
 
 }  // namespace kestrova

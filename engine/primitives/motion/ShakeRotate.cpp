@@ -58,9 +58,7 @@ void ShakeRotate(ImageEngine& engine, int32_t distance, int32_t hue, int32_t fro
     ShakeRotateSettings& settings = RunState<ShakeRotateSettings>(engine);
     if (c.firstLineOfStep) {
         settings.weights = RadialShakeWeights(hue);
-        // Past 12 whole turns the copies only repeat; holding the distance
-        // there keeps the angles exact enough.
-        settings.turns = ShakeRotateTurnsOf(std::clamp(distance, -115'200, 115'200));
+        settings.turns = ShakeRotateTurnsOf(distance);
         settings.ex = run.doubledCentreX;
         settings.ey = run.doubledCentreY;
     }
