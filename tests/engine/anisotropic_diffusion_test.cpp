@@ -5,24 +5,18 @@
 
 #include "engine/primitives/smooth/AnisotropicDiffusion.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/EdgeFixture.h"
 
 namespace kestrova {
 namespace {
 
 using testing::channelOf;
-using testing::opaque;
+using testing::greyPicture;
+using testing::greyWord;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
-
-uint32_t grey(int32_t g) { return opaque(g, g, g); }
-
-DibPtr greyPicture(int32_t width, int32_t height, const std::vector<int32_t>& greys) {
-    DibPtr dib = createDib32(width, height, kDibNoFill);
-    for (size_t i = 0; i < greys.size(); ++i) dib->pixels[i] = grey(greys[i]);
-    return dib;
-}
 
 class AnisotropicDiffusionTest : public ::testing::Test {
 protected:
@@ -60,12 +54,10 @@ TEST_F(AnisotropicDiffusionTest, SmallBumpSpreadsToItsFourNeighbours) {
     // 104 on grey 100: the centre gives 4 x 240 x 4 / 1024 = 3.75 away,
     // rounded to 4, and each neighbour gains 240 x 4 / 1024 = 0.94, rounded
     // to 1. The picture's sum stays the same.
-    std::vector<int32_t> greys(25, 100);
-    greys[12] = 104;
-    const DibPtr input = greyPicture(5, 5, greys);
+    const DibPtr input = greyPicture(5, 5, [](int32_t x, int32_t y) { return x == 2 && y == 2 ? 104 : 100; });
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { AnisotropicDiffusion(e, 1, 16); });
-    std::vector<uint32_t> expected(25, grey(100));
-    for (int i : {7, 11, 13, 17}) expected[size_t(i)] = grey(101);
+    std::vector<uint32_t> expected(25, greyWord(100));
+    for (int i : {7, 11, 13, 17}) expected[size_t(i)] = greyWord(101);
     EXPECT_EQ(out, expected);
 }
 
@@ -74,19 +66,17 @@ TEST_F(AnisotropicDiffusionTest, NoiseMeltsWhileTheEdgeStays) {
     // 16 flatten most of the pattern (differences of one grey level, whose
     // quarter rounds to nothing, stay), and no grey crosses the edge.
     const int32_t width = 12, height = 8;
-    std::vector<int32_t> greys;
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) greys.push_back((x < 6 ? 60 : 180) + ((x * 7 + y * 3) % 7) - 3);
-    const DibPtr input = greyPicture(width, height, greys);
+    auto level = [](int32_t x, int32_t y) { return (x < 6 ? 60 : 180) + ((x * 7 + y * 3) % 7) - 3; };
+    const DibPtr input = greyPicture(width, height, level);
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { AnisotropicDiffusion(e, 10, 16); });
-    ASSERT_EQ(out.size(), greys.size());
+    ASSERT_EQ(out.size(), size_t(width * height));
     int32_t before = 0, after = 0;
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             const int32_t base = x < 6 ? 60 : 180;
             const int32_t g = channelOf(out[size_t(x + y * width)], 0);
             EXPECT_LE(std::abs(g - base), 2) << x << "," << y;
-            before += (greys[size_t(x + y * width)] - base) * (greys[size_t(x + y * width)] - base);
+            before += (level(x, y) - base) * (level(x, y) - base);
             after += (g - base) * (g - base);
         }
     EXPECT_LT(after * 3, before) << before << " -> " << after;
@@ -98,7 +88,7 @@ TEST_F(AnisotropicDiffusionTest, NothingOrNowhereToFlowCopies) {
     EXPECT_EQ(runRecorded(engine, *varied, [](ImageEngine& e) { AnisotropicDiffusion(e, 0, 16); }), original);
     EXPECT_EQ(runRecorded(engine, *varied, [](ImageEngine& e) { AnisotropicDiffusion(e, 5, 0); }), original);
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 7}, std::pair{7, 1}}) {
-        const DibPtr flat = greyPicture(w, h, std::vector<int32_t>(size_t(w * h), 77));
+        const DibPtr flat = greyPicture(w, h, [](int32_t, int32_t) { return 77; });
         EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { AnisotropicDiffusion(e, 10, 64); }), pixelsOf(*flat));
     }
 }

@@ -9,11 +9,13 @@
 #include "engine/primitives/frequency/FourierFilter.h"
 #include "engine/primitives/frequency/FourierTransform.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/EdgeFixture.h"
 
 namespace kestrova {
 namespace {
 
 using testing::channelOf;
+using testing::greyPicture;
 using testing::opaque;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
@@ -21,8 +23,6 @@ using testing::runRecorded;
 using testing::variedPicture;
 
 using Complex = std::complex<double>;
-
-uint32_t grey(int32_t g) { return opaque(g, g, g); }
 
 class FourierFilterTest : public ::testing::Test {
 protected:
@@ -97,9 +97,7 @@ TEST_F(FourierFilterTest, LowPassRemovesFineStripesAndKeepsFlatAreas) {
     // frequency, so a low-pass at 25 % leaves a flat 100, away from the ends
     // where the cut-off stripes leave a ripple of lower frequencies.
     const int32_t width = 64, height = 6;
-    DibPtr input = createDib32(width, height, kDibNoFill);
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) input->row(y)[x] = grey(x % 2 ? 140 : 60);
+    const DibPtr input = greyPicture(width, height, [](int32_t x, int32_t) { return x % 2 ? 140 : 60; });
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 50, 0, 0, 0); });
     ASSERT_EQ(out.size(), size_t(width * height));
     for (int32_t y = 0; y < height; ++y)

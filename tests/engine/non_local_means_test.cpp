@@ -7,24 +7,18 @@
 
 #include "engine/primitives/smooth/NonLocalMeans.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/EdgeFixture.h"
 
 namespace kestrova {
 namespace {
 
 using testing::channelOf;
+using testing::greyPicture;
 using testing::opaque;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
-
-uint32_t grey(int32_t g) { return opaque(g, g, g); }
-
-DibPtr greyPicture(int32_t width, int32_t height, const std::vector<int32_t>& greys) {
-    DibPtr dib = createDib32(width, height, kDibNoFill);
-    for (size_t i = 0; i < greys.size(); ++i) dib->pixels[i] = grey(greys[i]);
-    return dib;
-}
 
 class NonLocalMeansTest : public ::testing::Test {
 protected:
@@ -73,10 +67,7 @@ TEST_F(NonLocalMeansTest, StepEdgeKeepsItsPixels) {
     // Patches across the edge differ by 200 in three pixels, far beyond the
     // weights' reach; those on the same side are identical, so every pixel
     // averages only its own colour.
-    std::vector<int32_t> greys;
-    for (int32_t y = 0; y < 6; ++y)
-        for (int32_t x = 0; x < 8; ++x) greys.push_back(x < 4 ? 20 : 220);
-    const DibPtr input = greyPicture(8, 6, greys);
+    const DibPtr input = greyPicture(8, 6, [](int32_t x, int32_t) { return x < 4 ? 20 : 220; });
     EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { NonLocalMeans(e, 3, 30, 1); }), pixelsOf(*input));
 }
 
@@ -93,7 +84,7 @@ TEST_F(NonLocalMeansTest, ReducesNoiseOnARamp) {
             clean.push_back(30 + 4 * x);
             noisy.push_back(30 + 4 * x + noise);
         }
-    const DibPtr input = greyPicture(width, height, noisy);
+    const DibPtr input = greyPicture(width, height, [&](int32_t x, int32_t y) { return noisy[size_t(x + y * width)]; });
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { NonLocalMeans(e, 3, 30, 1); });
     ASSERT_EQ(out.size(), clean.size());
     int64_t before = 0, after = 0;
@@ -107,7 +98,7 @@ TEST_F(NonLocalMeansTest, ReducesNoiseOnARamp) {
 
 TEST_F(NonLocalMeansTest, TinyPicturesWithTheWidestWindow) {
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}}) {
-        const DibPtr flat = greyPicture(w, h, std::vector<int32_t>(size_t(w * h), 140));
+        const DibPtr flat = greyPicture(w, h, [](int32_t, int32_t) { return 140; });
         EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { NonLocalMeans(e, 7, 100, 3); }), pixelsOf(*flat));
     }
 }

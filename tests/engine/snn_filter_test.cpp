@@ -4,23 +4,17 @@
 
 #include "engine/primitives/smooth/SnnFilter.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/EdgeFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::opaque;
+using testing::greyPicture;
+using testing::greyWord;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
-
-uint32_t grey(int32_t g) { return opaque(g, g, g); }
-
-DibPtr greyPicture(int32_t width, int32_t height, const std::vector<int32_t>& greys) {
-    DibPtr dib = createDib32(width, height, kDibNoFill);
-    for (size_t i = 0; i < greys.size(); ++i) dib->pixels[i] = grey(greys[i]);
-    return dib;
-}
 
 class SnnFilterTest : public ::testing::Test {
 protected:
@@ -39,10 +33,11 @@ TEST_F(SnnFilterTest, EachPairGivesItsNearerPixel) {
     // gives 30; up-left 0 / down-right 40 are equally near and give half of
     // each (20); up-right 100 / down-left 25 gives 25. (10 + 30 + 20 + 25) / 4
     // = 21.25, rounded to 21.
-    const DibPtr input = greyPicture(3, 3, {0, 30, 100, 10, 20, 200, 25, 30, 40});
+    const int32_t levels[9] = {0, 30, 100, 10, 20, 200, 25, 30, 40};
+    const DibPtr input = greyPicture(3, 3, [&](int32_t x, int32_t y) { return levels[x + 3 * y]; });
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { SnnFilter(e, 1); });
     ASSERT_EQ(out.size(), 9u);
-    EXPECT_EQ(out[4], grey(21));
+    EXPECT_EQ(out[4], greyWord(21));
 }
 
 TEST_F(SnnFilterTest, OnOneLineThePairsRepeatAndTheMeanRoundsHalvesUp) {
@@ -58,20 +53,17 @@ TEST_F(SnnFilterTest, OnOneLineThePairsRepeatAndTheMeanRoundsHalvesUp) {
         {6, 13, 12},  // 49 / 4 = 12.25
     };
     for (const Row& r : rows) {
-        const DibPtr input = greyPicture(3, 1, {r.left, 10, r.right});
+        const DibPtr input = greyPicture(3, 1, [&](int32_t x, int32_t) { return x == 0 ? r.left : x == 1 ? 10 : r.right; });
         const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { SnnFilter(e, 1); });
         ASSERT_EQ(out.size(), 3u);
-        EXPECT_EQ(out[1], grey(r.middle)) << r.left << " " << r.right;
+        EXPECT_EQ(out[1], greyWord(r.middle)) << r.left << " " << r.right;
     }
 }
 
 TEST_F(SnnFilterTest, StraightEdgeStaysSharp) {
     // Every pair straddling a straight edge has one pixel on the centre's
     // side, so a step between two flat halves comes through unchanged.
-    std::vector<int32_t> greys;
-    for (int32_t y = 0; y < 5; ++y)
-        for (int32_t x = 0; x < 7; ++x) greys.push_back(x < 3 ? 0 : 255);
-    const DibPtr input = greyPicture(7, 5, greys);
+    const DibPtr input = greyPicture(7, 5, [](int32_t x, int32_t) { return x < 3 ? 0 : 255; });
     for (int32_t radius : {1, 2, 4})
         EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { SnnFilter(e, radius); }), pixelsOf(*input)) << radius;
 }
@@ -81,7 +73,7 @@ TEST_F(SnnFilterTest, DegenerateRadiiAndPictures) {
     EXPECT_EQ(runRecorded(engine, *varied, [](ImageEngine& e) { SnnFilter(e, 0); }), pixelsOf(*varied));
     EXPECT_EQ(runRecorded(engine, *varied, [](ImageEngine& e) { SnnFilter(e, -3); }), pixelsOf(*varied));
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 7}, std::pair{7, 1}}) {
-        const DibPtr flat = greyPicture(w, h, std::vector<int32_t>(size_t(w * h), 77));
+        const DibPtr flat = greyPicture(w, h, [](int32_t, int32_t) { return 77; });
         EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { SnnFilter(e, 20); }), pixelsOf(*flat));
     }
 }
