@@ -84,34 +84,12 @@ inline void transferAt(const ImageDescriptor& d, bool write, int32_t mode, int32
     else readAt(d, x, y, inside, r);
 }
 
-// One bilinear sample at (u, v) in pixels. Neighbours outside the picture have
-// no alpha and give no colour; a row without an inside neighbour gives its
-// vertical weight to the other row.
-void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r) {
-    const double fx = std::floor(u), fy = std::floor(v);
-    const int32_t x0 = static_cast<int32_t>(fx), y0 = static_cast<int32_t>(fy);
-    const int32_t right = static_cast<int32_t>((u - fx) * 256), left = 256 - right;
-    const int32_t lower = static_cast<int32_t>((v - fy) * 256), upper = 256 - lower;
-
-    // All four neighbours inside, as nearly every sample of a mapping is:
-    // every channel, alpha too, is the plain weighted sum of the four, which
-    // is what the general way below gives then, without its per-neighbour
-    // clamping and per-row cases.
-    if (x0 >= 0 && y0 >= 0 && x0 < d.width - 1 && y0 < d.height - 1) {
-        const uint32_t* top = d.pixels + (x0 + static_cast<int64_t>(y0) * d.width);
-        const uint32_t* bottom = top + d.width;
-        uint32_t word = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const int32_t upperRow = left * int32_t(top[0] >> shift & 0xFF) + right * int32_t(top[1] >> shift & 0xFF);
-            const int32_t lowerRow =
-                left * int32_t(bottom[0] >> shift & 0xFF) + right * int32_t(bottom[1] >> shift & 0xFF);
-            word |= uint32_t((upperRow * upper + lowerRow * lower) >> 16) << shift;
-        }
-        setPixelWord(r, word);
-        finishRecord(r, 1);
-        return;
-    }
-
+// A bilinear sample whose neighbours reach past the picture's border, with
+// its top-left neighbour (x0, y0) and weights in 1/256. Neighbours outside
+// the picture have no alpha and give no colour; a row without an inside
+// neighbour gives its vertical weight to the other row.
+[[gnu::noinline]] void sampleAtBorder(const ImageDescriptor& d, int32_t x0, int32_t y0, int32_t left, int32_t right,
+                                     int32_t upper, int32_t lower, PixelRecord& r) {
     PixelRecord n[2][2];  // [row][column]
     uint8_t in[2][2];
     for (int row = 0; row < 2; ++row) {
@@ -149,6 +127,43 @@ void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r
     }
     r.alpha = static_cast<uint8_t>(alpha);
     finishRecord(r, in[0][0] | in[0][1] | in[1][0] | in[1][1]);
+}
+
+// One bilinear sample at (u, v) in pixels.
+inline void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r) {
+    // floor by truncation and a step down for negatives: the same values as
+    // std::floor, without its library call on the processor baseline.
+    const int32_t x0 = static_cast<int32_t>(u) - (u < static_cast<int32_t>(u));
+    const int32_t y0 = static_cast<int32_t>(v) - (v < static_cast<int32_t>(v));
+    const double fx = x0, fy = y0;
+    const int32_t right = static_cast<int32_t>((u - fx) * 256), left = 256 - right;
+    const int32_t lower = static_cast<int32_t>((v - fy) * 256), upper = 256 - lower;
+
+    // All four neighbours inside, as nearly every sample of a mapping is:
+    // every channel, alpha too, is the plain weighted sum of the four, which
+    // is what sampleAtBorder gives then, without its per-neighbour clamping
+    // and per-row cases.
+    if (x0 >= 0 && y0 >= 0 && x0 < d.width - 1 && y0 < d.height - 1) {
+        const uint32_t* top = d.pixels + (x0 + static_cast<int64_t>(y0) * d.width);
+        const uint32_t* bottom = top + d.width;
+        // Two channels at a time, 16 bits apart: a row's weighted pair sum
+        // is at most 256 x 255, so the lanes never carry into each other;
+        // the rows are then weighed in 32-bit lanes of a 64-bit word.
+        constexpr uint32_t kEven = 0x00FF00FFu;  // blue and red; green and alpha after a shift by 8
+        auto rows = [&](uint32_t shift) {
+            const uint32_t upperRow =
+                uint32_t(left) * (top[0] >> shift & kEven) + uint32_t(right) * (top[1] >> shift & kEven);
+            const uint32_t lowerRow =
+                uint32_t(left) * (bottom[0] >> shift & kEven) + uint32_t(right) * (bottom[1] >> shift & kEven);
+            auto widen = [](uint32_t pair) { return uint64_t(pair & 0xFFFF) | uint64_t(pair >> 16) << 32; };
+            const uint64_t sum = widen(upperRow) * uint32_t(upper) + widen(lowerRow) * uint32_t(lower);
+            return uint32_t(sum >> 16 & 0xFF) | uint32_t(sum >> 48 & 0xFF) << 16;
+        };
+        setPixelWord(r, rows(0) | rows(8) << 8);
+        finishRecord(r, 1);
+        return;
+    }
+    sampleAtBorder(d, x0, y0, left, right, upper, lower, r);
 }
 
 // PixelRecords as 64-bit words, for runs of records that the compiler
