@@ -13,10 +13,11 @@ namespace kestrova {
 //  1. The edge tangent flow: at every pixel the direction across which the
 //     luma changes most, from the Sobel structure tensor averaged over 5 x 5.
 //  2. Across the flow: the luma sampled on the line through the pixel along
-//     the gradient (nearest pixels, one per step), weighted by the difference
+//     the gradient (its direction rounded to 1/64 of half a turn; nearest
+//     pixels, one per step, 3 * 1.6 sc each way), weighted by the difference
 //     of Gaussians G(sc) - 0.99 G(1.6 sc).
 //  3. Along the flow: those differences summed with Gaussian weights G(sm)
-//     along the streamline through the pixel (3 sm steps each way, turning
+//     along the streamline through the pixel (2 sm steps each way, turning
 //     with the flow), so broken edge pieces join into smooth strokes.
 //  4. out = 255 where the sum is >= 0, else 255 * (1 + tanh(sum / 8)).
 // - radius 1..5 in the effects: sc = radius / 3 pixels (radius limited to 1..16),
