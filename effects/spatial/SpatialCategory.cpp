@@ -15,25 +15,13 @@
 //   StreakBlur                 9 blur(direction), 16 blur(fluctuation)
 //   GradientBlur               15 blur(gradient)
 //   ShakeRotate                20 shake(rotate)
-//   AnisotropicDiffusion       27 anisotropic diffusion
-//   NonLocalMeans              29 non local means
-//   FourierFilter              30 fourier transform
-//   WarpSharp                  31 warp sharp
-//   MSharpen                   32 msharpen
-//   XSharpen                   33 xsharpen
-//   SnnFilter                  42 SNN
-//   ShockFilter                43 shock
 //   EdgeFlow                   45 FDOG
 //   Linify                     46 linify
 //   DistanceTransform          47 distance transformation
-//   PolylineTrace              50 polyline
-//   PolycurveTrace             51 polycurve
 //   CannyEdges                 52 CANNY
-//   LevelMosaic, MosaicEdges   56 binary(mosaic)
 //   Thinning                   62 thinning
 //   AverageDifference          66 average difference
 //   GaborFilter                67 GABOR
-//   ContourTrace               74 contour trace
 //   operation 126 as the soft  69 XDOG (the operation is still a plain mix
 //   XDoG threshold             of the source and saved lines)
 //   a line-replacing step      87 scan line removal (its ending alone is known:

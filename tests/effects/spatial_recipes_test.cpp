@@ -23,20 +23,35 @@
 #include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/blur/ZoneBlur.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
 #include "engine/primitives/edge/EdgeDetect.h"
+#include "engine/primitives/frequency/FourierFilter.h"
 #include "engine/primitives/mapping/PolarRemap.h"
+#include "engine/primitives/mosaic/LevelMosaic.h"
+#include "engine/primitives/mosaic/MosaicEdges.h"
 #include "engine/primitives/motion/RadialShake.h"
 #include "engine/primitives/rank/DilateCross.h"
 #include "engine/primitives/rank/ErodeCross.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
+#include "engine/primitives/sharpen/MSharpen.h"
+#include "engine/primitives/sharpen/ShockFilter.h"
+#include "engine/primitives/sharpen/WarpSharp.h"
+#include "engine/primitives/sharpen/XSharpen.h"
+#include "engine/primitives/smooth/AnisotropicDiffusion.h"
+#include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/smooth/NonLocalMeans.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/primitives/smooth/SnnFilter.h"
 #include "engine/primitives/texture/ScatterPattern.h"
+#include "engine/primitives/trace/ContourTrace.h"
+#include "engine/primitives/trace/PolycurveTrace.h"
+#include "engine/primitives/trace/PolylineTrace.h"
 #include "framework/CAdjustCtrl.h"
 #include "labels/ColourLists.h"
 #include "labels/CompositingList.h"
@@ -325,6 +340,77 @@ const std::vector<Row>& recipeRows() {
          {V(L_noiseAddition, 1), V(L_opacity, 50)},
          Items{Inputs(withNoise({{kInputChannelMode, 5}}))} + Tent(4, 3) +
              Items{Step(ShadeRelief, 0, 1, 200, 315, 1275), Op(49u, 100, 0x1673232), Op(0x40000001u, 50, 0)}},
+        // 27..74: the filters built on an algorithm of their own.
+        {27,
+         "one diffusion step per repetition",
+         {V(L_repetition, 3), V(L_levelPosition, 24)},
+         {Step(AnisotropicDiffusion, 3, 24), Again(), Again()}},
+        {29,
+         "luma patches of radius 1 at the defaults",
+         {V(L_range, 5), V(L_dispersion, 40)},
+         {Inputs({{kInputChannelMode, 6}}), Step(NonLocalMeans, 5, 40, 1)}},
+        {29,
+         "only luminance off: the chroma blurred by the range, the denoised luma kept from copy A",
+         {V(L_onlyLuminance, 0)},
+         Items{Inputs({{kInputChannelMode, 6}}), Step(NonLocalMeans, 3, 30, 1), Op(180u, 100, 0)} + Tent(3) +
+             Items{Op(0x10000003u, 100, 0)},
+         {.copyA = 1}},
+        {30,
+         "the gain is ten times the dose",
+         {V(L_dose, 70), V(L_showSpectrum, 1)},
+         {Step(FourierFilter, 90, 700, 1, 0)}},
+        {31,
+         "the edge map, its blur in mode 3, then the pixels moved",
+         {V(L_depth, 64), V(L_blur, 5), V(L_bump, 200), V(L_cubic, -20)},
+         Items{Step(WarpSharp, 64, 5, 200, -20, 0)} + Tent(5, 3) + Items{Copy(), Step(WarpSharp, 64, 5, 200, -20, 1)}},
+        {32,
+         "the mean of the 3 x 3 window, then the masked sharpening",
+         {V(L_threshold, 40), V(L_strength, 100)},
+         {Step(WindowMean, 1, -100, int32_t(0x80000000u), 0), Step(MSharpen, 40, 100, 0)}},
+        {33,
+         "extremes of the luma byte",
+         {V(L_threshold, 90)},
+         {Inputs({{kInputChannelMode, 6}}), Step(XSharpen, 90, 255, 0)}},
+        {42, "the pairs' window", {V(L_radius, 6), V(L_dose, 70)}, {Step(SnnFilter, 6), Op(1u, 70, 0)}},
+        {43,
+         "blur decides the edges, one shock step per repetition",
+         {V(L_smoothness, 2), V(L_repetition, 2)},
+         Tent(2) + Items{Step(ShockFilter, 2), Again()}},
+        {50,
+         "two levels at the threshold, chords of interval and length",
+         {V(L_threshold, 150), V(L_interval, 30), V(L_length, 50)},
+         {Step(BoxBlur, 16, -100, 0, 0, 0), Op(159u, 50, 0), Step(WindowMean, 2, -100, int32_t(0x80000000u), 0),
+          Step(MinVarianceBlocks, 3),
+          Post({{kOutlineType, 26},
+                {kOutlineRadius, 1},
+                {kOutlineAmount, 25},
+                {kSecondType, 39},
+                {StageWord(112), 2},
+                {StageWord(113), 150}}),
+          Step(PolylineTrace, 30, 50, 0)}},
+        {51,
+         "curves between the two lengths, thickened by a darkening blur",
+         {V(L_lengthMinimum, 16), V(L_lengthMaximum, 32)},
+         {Step(MinVarianceBlocks, 3),
+          Post({{kOutlineType, 26},
+                {kOutlineRadius, 1},
+                {kOutlineAmount, 25},
+                {kSecondType, 39},
+                {StageWord(112), 2},
+                {StageWord(113), 200}}),
+          Step(PolycurveTrace, 16, 32, 0), Step(BoxBlur, 1, -100, 0, 0, 0), Op(11u, 100, 0)}},
+        {56,
+         "cells of the thickness, thresholded at 224 into copy A, their borders in black",
+         {V(L_thickness, 8), V(L_outlineStrength, 5)},
+         {Step(LevelMosaic, 8, 0, 0), Copy(),
+          Post(
+              {{kOutlineType, 20}, {kOutlineRadius, 1}, {kOutlineAmount, 5}, {kSecondType, 39}, {StageWord(113), 224}}),
+          Op(180u, 100, 0), Step(MosaicEdges, 8, -1, 0)},
+         {.copyA = 1}},
+        {74,
+         "the side and the neighbourhood by their list indexes",
+         {V(L_threshold, 96), V(ThresholdSideList, 1), V(ConnectivityList, 1)},
+         {Step(ContourTrace, 96, 1, 1, 0)}},
         {89,
          "block and mosquito noise mixed in",
          {V(L_blockNR, 60), V(L_mosquitoNR, 30)},
@@ -485,8 +571,7 @@ TEST_F(SpatialHandler, ReliefIsTheOnlyFilterThatDefaultsToAnotherCompositing) {
 }
 
 TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
-    for (int32_t effect : {7,  8,  9,  15, 16, 20, 27, 29, 30, 31, 32, 33, 42, 43, 45,  46,  47,
-                           50, 51, 52, 56, 62, 66, 67, 69, 74, 75, 86, 87, 88, 90, 110, 132, 134}) {
+    for (int32_t effect : {7, 8, 9, 15, 16, 20, 45, 46, 47, 52, 62, 66, 67, 69, 87}) {
         EXPECT_FALSE(spatialEffectAvailable(effect)) << effect;
         panel.selectEffect(engine, effect);
         run(false);
