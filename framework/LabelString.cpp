@@ -36,35 +36,6 @@ char32_t toUpper(char32_t c) {
     return (c >= U'a' && c <= U'z') ? c - (U'a' - U'A') : c;
 }
 
-// Decodes one UTF-8 sequence at text[at]; returns its length, or 0 when the
-// bytes are not valid UTF-8 (the caller then copies one byte as it stands).
-size_t decodeUtf8(std::string_view text, size_t at, char32_t& c) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    size_t length = 0;
-    if (lead < 0x80) {
-        c = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        c = lead & 0x1F;
-        length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-        c = lead & 0x0F;
-        length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-        c = lead & 0x07;
-        length = 4;
-    } else
-        return 0;
-    if (at + length > text.size()) return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    return length;
-}
-
 void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -119,6 +90,33 @@ Language languageFromCode(std::string_view code) {
 }
 
 }  // namespace
+
+size_t decodeUtf8(std::string_view text, size_t at, char32_t& c) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        c = lead & 0x1F;
+        length = 2;
+    } else if ((lead & 0xF0) == 0xE0) {
+        c = lead & 0x0F;
+        length = 3;
+    } else if ((lead & 0xF8) == 0xF0) {
+        c = lead & 0x07;
+        length = 4;
+    } else
+        return 0;
+    if (at + length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    return length;
+}
 
 Language languageForLocale(std::string_view localeName) {
     // The language code is what precedes the territory, codeset or modifier.

@@ -41,4 +41,9 @@ Language resolveLanguage();
 // locale, including C, POSIX and an empty name.
 Language languageForLocale(std::string_view localeName);
 
+// Decodes one UTF-8 sequence at text[at] into `c`; returns its length, or 0
+// when the bytes are not valid UTF-8 (the caller then takes one byte as it
+// stands).
+size_t decodeUtf8(std::string_view text, size_t at, char32_t& c);
+
 }  // namespace kestrova
