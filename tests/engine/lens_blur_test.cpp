@@ -134,6 +134,12 @@ TEST_F(LensBlurTest, FlatPicturesStayFlatAndRadiusZeroGivesThemBack) {
                       testing::pixelsOf(*input))
                 << "shape " << shape << " size " << size;
         }
+    // A white area under the largest aperture weighs 129 * 129 * 4100 * 255,
+    // past 32 bits.
+    DibPtr white = createDib32(140, 135, kDibNoFill);
+    for (size_t i = 0; i < white->pixelCount(); ++i) white->pixels[i] = opaque(255, 255, 255);
+    EXPECT_EQ(runRecorded(engine, *white, [](ImageEngine& e) { LensBlur(e, 0, 64, 100, 0, 0, 0); }),
+              testing::pixelsOf(*white));
     const DibPtr varied = variedPicture(7, 5);
     EXPECT_EQ(runRecorded(engine, *varied, [](ImageEngine& e) { LensBlur(e, 0, 0, 50, 0, 0, 0); }),
               testing::pixelsOf(*varied));

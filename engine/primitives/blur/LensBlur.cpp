@@ -81,7 +81,7 @@ LensAperture LensBlurTurned(const LensAperture& aperture) {
 void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> across, int32_t length, int32_t stride,
                   const LensLineScratch& scratch, uint32_t* out) {
     std::array<uint32_t, 4>* running = scratch.running;
-    std::array<uint32_t, 4>* window = scratch.window;
+    std::array<uint64_t, 4>* window = scratch.window;
     for (int32_t i = 0; i < length; ++i) window[i] = {0, 0, 0, 0};
     for (size_t j = 0; j < across.size(); ++j) {
         const int32_t half = spans.half[j];
@@ -102,8 +102,9 @@ void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> acr
     }
     for (int32_t i = 0; i < length; ++i) {
         // Every aperture holds its own pixel, whose weight is at least 100.
-        const uint32_t total = std::max(window[i][3], 1u);
-        out[i] = (window[i][2] / total) << 16 | (window[i][1] / total) << 8 | (window[i][0] / total);
+        const uint64_t total = std::max<uint64_t>(window[i][3], 1);
+        out[i] =
+            uint32_t(window[i][2] / total) << 16 | uint32_t(window[i][1] / total) << 8 | uint32_t(window[i][0] / total);
     }
 }
 
@@ -139,7 +140,7 @@ void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t bright
     const int32_t r = s.aperture.radius, length = c.lineLength;
     LineScratch area(engine.arena);
     const LensLineScratch scratch{area.take<std::array<uint32_t, 4>>(size_t(length) + 1),
-                                  area.take<std::array<uint32_t, 4>>(size_t(length))};
+                                  area.take<std::array<uint64_t, 4>>(size_t(length))};
     uint32_t* blurred = area.take<uint32_t>(size_t(length));
     LensAcrossLine* across = area.take<LensAcrossLine>(size_t(2 * r + 1));
     if (r == 0 || !scratch.running || !scratch.window || !blurred || !across) {

@@ -45,7 +45,7 @@ LensAperture LensBlurTurned(const LensAperture& aperture);
 // length window sums.
 struct LensLineScratch {
     std::array<uint32_t, 4>* running;
-    std::array<uint32_t, 4>* window;
+    std::array<uint64_t, 4>* window;
 };
 
 // One line of the blur. across[j] (j = 0 .. 2 * radius) is the line j -
@@ -53,9 +53,10 @@ struct LensLineScratch {
 // with its weight at weight[i * stride] (null for lines outside the picture);
 // spans is the aperture as runs along the line. Every output word = the
 // weighted mean of the pixels under the aperture (pixels outside the picture
-// count for nothing), each channel truncated, as 0x00RRGGBB. The sums run in
-// unsigned 32-bit words that wrap: a difference of two running sums is exact,
-// as a run of at most 129 pixels weighs far less than 2^32.
+// count for nothing), each channel truncated, as 0x00RRGGBB. The running
+// sums along a line are unsigned 32-bit words that wrap: a difference of two
+// is exact, as a run of at most 129 pixels weighs far less than 2^32. The
+// window of up to 129 runs can weigh more, so it sums in 64 bits.
 struct LensAcrossLine {
     const uint32_t* words;
     const uint16_t* weight;
