@@ -82,7 +82,8 @@ TEST_F(FourierFilterTest, GainByFrequency) {
 }
 
 TEST_F(FourierFilterTest, NeutralGainGivesThePictureBack) {
-    for (const auto& [w, h] : {std::pair{13, 9}, std::pair{1, 1}, std::pair{1, 7}, std::pair{6, 1}}) {
+    // Padded sides of 25 and 27 (odd) and 30, 18 and 24 (even).
+    for (const auto& [w, h] : {std::pair{13, 9}, std::pair{9, 11}, std::pair{1, 1}, std::pair{1, 7}, std::pair{6, 1}}) {
         const DibPtr input = variedPicture(w, h);
         EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 90, 1000, 0, 0); }), pixelsOf(*input))
             << w << "x" << h;

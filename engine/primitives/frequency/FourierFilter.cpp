@@ -49,28 +49,83 @@ void blendColumns(Plane& plane, int32_t used) {
     }
 }
 
-// Transforms every row, then every column.
-void transformPlane(Plane& plane, bool inverse) {
-    const FourierTransform rows(plane.width), columns(plane.height);
+// Transforms the first `count` columns.
+void transformColumns(Plane& plane, bool inverse, int32_t count) {
+    const FourierTransform columns(plane.height);
     const size_t height = size_t(plane.height);
     // Columns go four at a time, so each pass over the rows reads whole
     // cache lines.
     constexpr int32_t kGroup = 4;
-    std::vector<Complex> work(size_t(std::max(plane.width, plane.height))), group(kGroup * height);
-    for (int32_t y = 0; y < plane.height; ++y) {
-        Complex* row = &plane.at(0, y);
-        inverse ? rows.inverse(row, work.data()) : rows.forward(row, work.data());
-    }
-    for (int32_t x0 = 0; x0 < plane.width; x0 += kGroup) {
-        const int32_t count = std::min(kGroup, plane.width - x0);
+    std::vector<Complex> work(height), group(kGroup * height);
+    for (int32_t x0 = 0; x0 < count; x0 += kGroup) {
+        const int32_t inGroup = std::min(kGroup, count - x0);
         for (int32_t y = 0; y < plane.height; ++y)
-            for (int32_t c = 0; c < count; ++c) group[size_t(c) * height + size_t(y)] = plane.at(x0 + c, y);
-        for (int32_t c = 0; c < count; ++c) {
+            for (int32_t c = 0; c < inGroup; ++c) group[size_t(c) * height + size_t(y)] = plane.at(x0 + c, y);
+        for (int32_t c = 0; c < inGroup; ++c) {
             Complex* column = &group[size_t(c) * height];
             inverse ? columns.inverse(column, work.data()) : columns.forward(column, work.data());
         }
         for (int32_t y = 0; y < plane.height; ++y)
-            for (int32_t c = 0; c < count; ++c) plane.at(x0 + c, y) = group[size_t(c) * height + size_t(y)];
+            for (int32_t c = 0; c < inGroup; ++c) plane.at(x0 + c, y) = group[size_t(c) * height + size_t(y)];
+    }
+}
+
+// Transforms every row, then every column.
+void transformPlane(Plane& plane, bool inverse) {
+    const FourierTransform rows(plane.width);
+    std::vector<Complex> work(size_t(plane.width));
+    for (int32_t y = 0; y < plane.height; ++y) {
+        Complex* row = &plane.at(0, y);
+        inverse ? rows.inverse(row, work.data()) : rows.forward(row, work.data());
+    }
+    transformColumns(plane, inverse, plane.width);
+}
+
+// A plane of real values (imaginary parts 0) needs half the work: two rows
+// travel as one complex row, and since the transform of a real row is
+// conjugate-symmetric, X(-k) = conj X(k), only the columns 0..width / 2 are
+// transformed and kept.
+int32_t realColumns(const Plane& plane) { return plane.width / 2 + 1; }
+
+void forwardRealPlane(Plane& plane) {
+    const int32_t n = plane.width;
+    const FourierTransform rows(n);
+    std::vector<Complex> row(static_cast<size_t>(n)), work(static_cast<size_t>(n));
+    for (int32_t y = 0; y < plane.height; y += 2) {
+        const bool pair = y + 1 < plane.height;
+        for (int32_t x = 0; x < n; ++x)
+            row[size_t(x)] = {plane.at(x, y).real(), pair ? plane.at(x, y + 1).real() : 0.0};
+        rows.forward(row.data(), work.data());
+        // Z = A + iB: A(k) = (Z(k) + conj Z(-k)) / 2, B(k) = (Z(k) - conj Z(-k)) / 2i.
+        for (int32_t k = 0; k < realColumns(plane); ++k) {
+            const Complex z = row[size_t(k)], mirror = std::conj(row[size_t((n - k) % n)]);
+            plane.at(k, y) = (z + mirror) * 0.5;
+            if (pair) plane.at(k, y + 1) = (z - mirror) * Complex{0.0, -0.5};
+        }
+    }
+    transformColumns(plane, false, realColumns(plane));
+}
+
+void inverseRealPlane(Plane& plane) {
+    transformColumns(plane, true, realColumns(plane));
+    const int32_t n = plane.width;
+    const FourierTransform rows(n);
+    std::vector<Complex> row(static_cast<size_t>(n)), work(static_cast<size_t>(n));
+    for (int32_t y = 0; y < plane.height; y += 2) {
+        const bool pair = y + 1 < plane.height;
+        for (int32_t k = 0; k < n; ++k) {
+            // Columns past the middle from their mirror images.
+            const bool kept = k < realColumns(plane);
+            const int32_t at = kept ? k : n - k;
+            const Complex a = plane.at(at, y), b = pair ? plane.at(at, y + 1) : Complex{};
+            const Complex z = kept ? a + Complex{0.0, 1.0} * b : std::conj(a) + Complex{0.0, 1.0} * std::conj(b);
+            row[size_t(k)] = z;
+        }
+        rows.inverse(row.data(), work.data());
+        for (int32_t x = 0; x < n; ++x) {
+            plane.at(x, y) = {row[size_t(x)].real(), 0.0};
+            if (pair) plane.at(x, y + 1) = {row[size_t(x)].imag(), 0.0};
+        }
     }
 }
 
@@ -119,8 +174,8 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
                                  int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd) {
     WordPicture result = FilledWordPicture(width, height, 0);
     if (width <= 0 || height <= 0) return result;
-    // Blue and green travel together as one complex plane, red alone: a real,
-    // even gain keeps the real and imaginary parts apart.
+    // Blue and green travel together as one complex plane, red as a real
+    // plane: a real, even gain keeps the real and imaginary parts apart.
     Plane blueGreen{paddedLength(width), paddedLength(height), {}}, red = blueGreen;
     blueGreen.values.assign(size_t(blueGreen.width) * size_t(blueGreen.height), Complex{});
     red.values = blueGreen.values;
@@ -136,7 +191,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
     blendColumns(blueGreen, height);
     blendColumns(red, height);
     transformPlane(blueGreen, false);
-    transformPlane(red, false);
+    forwardRealPlane(red);
 
     const int32_t nx = blueGreen.width, ny = blueGreen.height;
     // The edge is softened over at least a frequency step either way.
@@ -149,7 +204,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
         for (int32_t kx = 0; kx < nx; ++kx) {
             const double g = curve(fractionsX[size_t(kx)], fy);
             blueGreen.at(kx, ky) *= g;
-            red.at(kx, ky) *= g;
+            if (kx < realColumns(red)) red.at(kx, ky) *= g;
         }
     }
 
@@ -159,8 +214,8 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
         auto magnitudes = [&](int32_t kx, int32_t ky) {
             const Complex z = blueGreen.at(kx, ky);
             const Complex mirror = std::conj(blueGreen.at((nx - kx) % nx, (ny - ky) % ny));
-            return std::array<double, 3>{std::abs(z + mirror) / 2.0, std::abs(z - mirror) / 2.0,
-                                         std::abs(red.at(kx, ky))};
+            const Complex r = kx < realColumns(red) ? red.at(kx, ky) : red.at(nx - kx, (ny - ky) % ny);
+            return std::array<double, 3>{std::abs(z + mirror) / 2.0, std::abs(z - mirror) / 2.0, std::abs(r)};
         };
         double largest = 0.0;
         for (int32_t ky = 0; ky < ny; ++ky)
@@ -180,7 +235,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
     }
 
     transformPlane(blueGreen, true);
-    transformPlane(red, true);
+    inverseRealPlane(red);
     const double norm = 1.0 / (double(nx) * double(ny));
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
