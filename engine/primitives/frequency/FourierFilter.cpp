@@ -5,7 +5,6 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
-#include <span>
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/frequency/FourierTransform.h"
@@ -254,10 +253,6 @@ void FourierFilter(ImageEngine& engine, int32_t cutoff, int32_t gain, int32_t sp
     RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
         return FourierFilterPicture(picture, width, height, cutoff, gain, spectrum, bandEnd);
     });
-    // The spectrum covers the whole frame, whatever the picture's own
-    // transparency.
-    if (spectrum != 0)
-        for (PixelRecord& p : std::span(engine.run.lines.output, size_t(engine.run.cursor.lineLength))) p.alpha = 255;
 }
 
 }  // namespace kestrova

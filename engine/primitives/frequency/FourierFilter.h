@@ -41,7 +41,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
 //   high-frequency boost sharpens).
 // - spectrum c: 0 shows the filtered picture; 1 shows its spectrum instead,
 //   log(1 + magnitude) per channel scaled to the largest, the zero frequency
-//   in the middle, opaque over the whole frame.
+//   in the middle.
 // - band end d, 0..100: above 0 only the frequencies between the edge and
 //   (d / 100)^2 of the highest are weighted (a band-stop, or a band boost).
 // The mean colour always stays. Frequencies are measured radially, the edge
@@ -49,7 +49,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
 // ringing of a hard cut small. The picture is padded to a length of factors
 // 2, 3 and 5 by a smooth blend from its right edge back to its left (and
 // from its bottom to its top), so the transform's wrap-around sees no seam.
-// Whole-picture step (lines independent, alpha kept but for the spectrum). Cost: O(n log n) in
+// Whole-picture step (lines independent, alpha kept). Cost: O(n log n) in
 // the padded picture's pixels, independent of the settings.
 void FourierFilter(ImageEngine& engine, int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd);
 
