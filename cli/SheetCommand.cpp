@@ -1,18 +1,13 @@
 // kestrova-cli sheet: every built effect of a category at its defaults on one
 // picture, in one labelled grid, so a whole category can be seen at a glance.
 
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-
-#include <cmath>
 #include <iostream>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"
+#include "cli/LabelledGrid.h"
 #include "framework/LabelString.h"
-#include "picture/ImageConversion.h"
 #include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
@@ -25,9 +20,6 @@ constexpr const char* kSheetHelp =
     "on INPUT, fitted into N x N pixels (default 160), and writes one PNG with\n"
     "the results in a grid, each under its number and name. The labels follow\n"
     "KESTROVA_LANG (en, ja, la) or the locale.\n";
-
-constexpr int kLabelHeight = 30;
-constexpr int kGap = 6;
 
 }  // namespace
 
@@ -74,38 +66,16 @@ int runSheet(const std::vector<std::string>& args) {
     if (!picture) return fail(kExitInputUnreadable, files[0], reason);
     warn(files[0], pictureRecord.warning);
 
-    const int columns = int(std::ceil(std::sqrt(double(built.size()))));
-    const int rows = int((built.size() + columns - 1) / columns);
-    const int cellWidth = size + kGap, cellHeight = size + kLabelHeight + kGap;
-    QImage sheet(columns * cellWidth + kGap, rows * cellHeight + kGap, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(48, 48, 48));
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    LabelledGrid grid(built.size(), size);
     installInterruptHandler();
     for (size_t i = 0; i < built.size(); ++i) {
         const int32_t effect = built[i];
-        const int x = kGap + int(i % columns) * cellWidth, y = kGap + int(i / columns) * cellHeight;
         runner.select(*category, effect, reason);
         const DibPtr result = runner.render(*picture, std::nullopt);
-        if (!result) {
-            if (interrupted()) return fail(kExitRunFailed, files[0], "aborted");
-            painter.setPen(Qt::red);
-            painter.drawText(QRect(x, y, size, size), Qt::AlignCenter, "failed");
-        } else {
-            painter.drawImage(QPoint(x + (size - result->width) / 2, y + (size - result->height) / 2), imageFromDib(*result));
-        }
-        painter.setPen(QColor(230, 230, 230));
-        const QString label = QString::number(effect) + " " + QString::fromStdString(labelString(&record.effects[effect]));
-        painter.drawText(QRect(x, y + size + 2, size, kLabelHeight - 2), Qt::AlignHCenter | Qt::TextWordWrap, label);
+        if (!result && interrupted()) return fail(kExitRunFailed, files[0], "aborted");
+        grid.place(i, result.get(), std::to_string(effect) + " " + labelString(&record.effects[effect]));
     }
-    painter.end();
-
-    const DibPtr out = dibFromImage(sheet);
-    if (!out) return fail(kExitOutputNotWritten, files[1], "out of memory");
-    const PictureRecord outRecord{out->width, out->height, files[1]};
-    if (!savePicture(files[1], *out, outRecord, settings.scaling, reason)) return fail(kExitOutputNotWritten, files[1], reason);
+    if (!grid.save(files[1], reason)) return fail(kExitOutputNotWritten, files[1], reason);
     std::cout << "kestrova-cli: " << files[1] << ": " << built.size() << " effects of category " << *category << '\n';
     return kExitDone;
 }

@@ -1,18 +1,13 @@
 // kestrova-cli contact: one family of primitives at chosen settings on one
 // picture, in a labelled grid, so a primitive's look can be judged by eye.
 
-#include <QFont>
-#include <QImage>
-#include <QPainter>
-
-#include <cmath>
 #include <iostream>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/LabelledGrid.h"
 #include "cli/contact/ContactFamilies.h"
 #include "engine/core/ExecuteSteps.h"
-#include "picture/ImageConversion.h"
 #include "picture/PictureFiles.h"
 
 namespace kestrova::cli {
@@ -35,9 +30,6 @@ std::string usage() {
         text += std::string("  ") + family.name + "  " + family.summary + "\n";
     return text;
 }
-
-constexpr int kLabelHeight = 30;
-constexpr int kGap = 6;
 
 }  // namespace
 
@@ -84,37 +76,15 @@ int runContact(const std::vector<std::string>& args) {
     if (!picture) return fail(kExitInputUnreadable, files[0], reason);
 
     const std::vector<ContactEntry> entries = family->entries();
-    const int columns = std::max(1, int(std::ceil(std::sqrt(double(entries.size())))));
-    const int rows = int((entries.size() + columns - 1) / columns);
-    const int cellWidth = size + kGap, cellHeight = size + kLabelHeight + kGap;
-    QImage sheet(columns * cellWidth + kGap, rows * cellHeight + kGap, QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(48, 48, 48));
-    QPainter painter(&sheet);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    LabelledGrid grid(entries.size(), size);
     ImageEngine engine;
     for (size_t i = 0; i < entries.size(); ++i) {
-        const int x = kGap + int(i % columns) * cellWidth, y = kGap + int(i / columns) * cellHeight;
         engine.resetRun();
         entries[i].record(engine);
         const DibPtr result = ExecuteSteps(engine, picture.get());
-        if (!result) {
-            painter.setPen(Qt::red);
-            painter.drawText(QRect(x, y, size, size), Qt::AlignCenter, "failed");
-        } else {
-            painter.drawImage(QPoint(x + (size - result->width) / 2, y + (size - result->height) / 2), imageFromDib(*result));
-        }
-        painter.setPen(QColor(230, 230, 230));
-        painter.drawText(QRect(x, y + size + 2, size, kLabelHeight - 2), Qt::AlignHCenter | Qt::TextWordWrap,
-                         QString::fromStdString(entries[i].label));
+        grid.place(i, result.get(), entries[i].label);
     }
-    painter.end();
-
-    const DibPtr out = dibFromImage(sheet);
-    if (!out) return fail(kExitOutputNotWritten, files[1], "out of memory");
-    const PictureRecord outRecord{out->width, out->height, files[1]};
-    if (!savePicture(files[1], *out, outRecord, settings.scaling, reason)) return fail(kExitOutputNotWritten, files[1], reason);
+    if (!grid.save(files[1], reason)) return fail(kExitOutputNotWritten, files[1], reason);
     std::cout << "kestrova-cli: " << files[1] << ": " << entries.size() << " cells of " << family->name << '\n';
     return kExitDone;
 }
