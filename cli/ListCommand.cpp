@@ -7,18 +7,22 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"
+#include "framework/EffectSearch.h"
 #include "framework/LabelString.h"
 
 namespace kestrova::cli {
 namespace {
 
 constexpr const char* kListHelp =
-    "usage: kestrova-cli list [--json] [--lang en|ja|la]\n"
+    "usage: kestrova-cli list [--json] [--lang en|ja|la] [--search TEXT]\n"
     "\n"
     "Lists the eight categories and their effects, as CATEGORY:EFFECT and name\n"
     "(a point-picking effect is marked with a dot; an effect that is not built\n"
     "yet says so). --json writes the catalog as data instead, with every effect's\n"
-    "parameters as it defines them, and the texts in all three languages as stored.\n";
+    "parameters as it defines them, and the texts in all three languages as stored.\n"
+    "--search lists only the effects whose name in any of the three languages holds\n"
+    "TEXT (case, full or half width and Latin diacritics do not matter), with their\n"
+    "category; with --json as data.\n";
 
 std::string quoted(const char* text) {
     std::string out = "\"";
@@ -129,10 +133,33 @@ void printText(EffectRunner& runner) {
     std::cout << panel.totalEffects << " effects, " << built << " built\n";
 }
 
+void printHits(EffectRunner& runner, const std::string& query, bool json) {
+    const CAdjustCtrl& panel = runner.panel;
+    const std::vector<EffectHit> hits = searchEffects(panel.categories, query);
+    if (json) std::cout << "{\"search\": " << quoted(query.c_str()) << ", \"hits\": [";
+    for (size_t i = 0; i < hits.size(); ++i) {
+        const CategoryRecord& category = panel.categories[hits[i].category];
+        const LabelText& entry = category.effects[hits[i].effect];
+        const bool available = panel.effectAvailable(hits[i].category, hits[i].effect);
+        if (json) {
+            std::cout << (i ? "," : "") << "\n  {\"category\": " << hits[i].category << ", \"index\": " << hits[i].effect
+                      << ", \"names\": " << texts(entry) << ", \"available\": " << (available ? "true" : "false")
+                      << "}";
+        } else {
+            std::cout << hits[i].category << ':' << hits[i].effect << "  " << labelString(&entry) << "  ("
+                      << labelString(category.name) << ')' << (available ? "" : "  [not built yet]") << '\n';
+        }
+    }
+    if (json) std::cout << "\n]}\n";
+    else std::cout << hits.size() << (hits.size() == 1 ? " effect found\n" : " effects found\n");
+}
+
 }  // namespace
 
 int runList(const std::vector<std::string>& args) {
     bool json = false;
+    bool search = false;
+    std::string query;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             std::cout << kListHelp;
@@ -140,6 +167,9 @@ int runList(const std::vector<std::string>& args) {
         }
         if (args[i] == "--json") {
             json = true;
+        } else if (args[i] == "--search" && i + 1 < args.size()) {
+            search = true;
+            query = args[++i];
         } else if (args[i] == "--lang" && i + 1 < args.size()) {
             const std::string lang = args[++i];
             if (lang == "en") setLanguage(LanguageEnglish);
@@ -151,7 +181,8 @@ int runList(const std::vector<std::string>& args) {
         }
     }
     EffectRunner runner;
-    if (json) printJson(runner);
+    if (search) printHits(runner, query, json);
+    else if (json) printJson(runner);
     else printText(runner);
     return kExitDone;
 }

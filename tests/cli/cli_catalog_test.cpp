@@ -55,6 +55,26 @@ TEST(CliList, TextNamesEffectsAsShownInTheChosenLanguage) {
     EXPECT_EQ(runCli("list --lang fr").second, 2);
 }
 
+TEST(CliList, SearchFindsTheSameEffectByEachOfItsNames) {
+    // The monotone effect is 0:23 of the colour category.
+    for (const char* query : {"'モノトーン'", "monotone", "MONOTONIA", "'ｍｏｎｏｔｏｎｅ'", "'Monotonía'"}) {
+        const auto [output, code] = runCli(std::string("list --lang en --search ") + query);
+        EXPECT_EQ(code, 0) << query;
+        EXPECT_NE(output.find("0:23  Monotone  (Color Adjustment Filter)\n"), std::string::npos) << query << output;
+    }
+    const auto [none, noneCode] = runCli("list --search zzqqxx");
+    EXPECT_EQ(noneCode, 0);
+    EXPECT_EQ(none, "0 effects found\n");
+    const auto [json, jsonCode] = runCli("list --json --search 'モノトーン'");
+    ASSERT_EQ(jsonCode, 0);
+    const QJsonObject found = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    const QJsonArray hits = found["hits"].toArray();
+    ASSERT_EQ(hits.size(), 1);
+    EXPECT_EQ(hits[0].toObject()["category"].toInt(), 0);
+    EXPECT_EQ(hits[0].toObject()["index"].toInt(), 23);
+    EXPECT_EQ(runCli("list --search").second, 2);
+}
+
 TEST(CliApply, RefusesUnknownAndUnbuiltEffectsBeforeLoading) {
     const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
     EXPECT_EQ(runCli("apply " + photo + " /tmp/kestrova-never.png --effect 9:0").second, 2);
