@@ -80,31 +80,50 @@ LensAperture LensBlurTurned(const LensAperture& aperture) {
 
 void LensBlurLine(const LensAperture& spans, std::span<const LensAcrossLine> across, int32_t length, int32_t stride,
                   const LensLineScratch& scratch, uint32_t* out) {
-    std::array<uint32_t, 4>* running = scratch.running;
-    std::array<uint64_t, 4>* window = scratch.window;
-    for (int32_t i = 0; i < length; ++i) window[i] = {0, 0, 0, 0};
+    constexpr int32_t kRowsPerPartial = 16;
+    for (size_t ch = 0; ch < 4; ++ch)
+        for (int32_t i = 0; i < length; ++i) scratch.window[ch][i] = scratch.partial[ch][i] = 0;
+    int32_t rowsInPartial = 0;
+    auto flushPartial = [&] {
+        for (size_t ch = 0; ch < 4; ++ch)
+            for (int32_t i = 0; i < length; ++i) {
+                scratch.window[ch][i] += scratch.partial[ch][i];
+                scratch.partial[ch][i] = 0;
+            }
+        rowsInPartial = 0;
+    };
+    uint32_t* const* running = scratch.running.data();
     for (size_t j = 0; j < across.size(); ++j) {
         const int32_t half = spans.half[j];
         if (half < 0 || !across[j].words) continue;
         const uint32_t* words = across[j].words;
         const uint16_t* weight = across[j].weight;
-        running[0] = {0, 0, 0, 0};
+        for (size_t ch = 0; ch < 4; ++ch) running[ch][0] = 0;
         for (int32_t i = 0; i < length; ++i) {
             const uint32_t word = words[ptrdiff_t(i) * stride], w = weight[ptrdiff_t(i) * stride];
-            running[i + 1] = {running[i][0] + w * (word & 0xFF), running[i][1] + w * ((word >> 8) & 0xFF),
-                              running[i][2] + w * ((word >> 16) & 0xFF), running[i][3] + w};
+            running[0][i + 1] = running[0][i] + w * (word & 0xFF);
+            running[1][i + 1] = running[1][i] + w * ((word >> 8) & 0xFF);
+            running[2][i + 1] = running[2][i] + w * ((word >> 16) & 0xFF);
+            running[3][i + 1] = running[3][i] + w;
         }
-        for (int32_t i = 0; i < length; ++i) {
-            const std::array<uint32_t, 4>& end = running[std::min(i + half, length - 1) + 1];
-            const std::array<uint32_t, 4>& start = running[std::max(i - half, 0)];
-            for (size_t ch = 0; ch < 4; ++ch) window[i][ch] += end[ch] - start[ch];
+        // Windows cut by the line's start, whole windows, windows cut by its
+        // end: the middle loop reads two plain runs of the sums.
+        const int32_t whole = std::min(half, length), cut = std::max(whole, length - half);
+        for (size_t ch = 0; ch < 4; ++ch) {
+            const uint32_t* run = running[ch];
+            uint32_t* partial = scratch.partial[ch];
+            for (int32_t i = 0; i < whole; ++i) partial[i] += run[std::min(i + half, length - 1) + 1] - run[0];
+            for (int32_t i = whole; i < cut; ++i) partial[i] += run[i + half + 1] - run[i - half];
+            for (int32_t i = cut; i < length; ++i) partial[i] += run[length] - run[std::max(i - half, 0)];
         }
+        if (++rowsInPartial == kRowsPerPartial) flushPartial();
     }
+    flushPartial();
     for (int32_t i = 0; i < length; ++i) {
         // Every aperture holds its own pixel, whose weight is at least 100.
-        const uint64_t total = std::max<uint64_t>(window[i][3], 1);
-        out[i] =
-            uint32_t(window[i][2] / total) << 16 | uint32_t(window[i][1] / total) << 8 | uint32_t(window[i][0] / total);
+        const uint64_t total = std::max<uint64_t>(scratch.window[3][i], 1);
+        out[i] = uint32_t(scratch.window[2][i] / total) << 16 | uint32_t(scratch.window[1][i] / total) << 8 |
+                 uint32_t(scratch.window[0][i] / total);
     }
 }
 
@@ -139,11 +158,17 @@ void LensBlur(ImageEngine& engine, int32_t shape, int32_t radius, int32_t bright
     const LensState& s = state;
     const int32_t r = s.aperture.radius, length = c.lineLength;
     LineScratch area(engine.arena);
-    const LensLineScratch scratch{area.take<std::array<uint32_t, 4>>(size_t(length) + 1),
-                                  area.take<std::array<uint64_t, 4>>(size_t(length))};
+    LensLineScratch scratch;
+    bool carved = true;
+    for (size_t ch = 0; ch < 4; ++ch) {
+        scratch.running[ch] = area.take<uint32_t>(size_t(length) + 1);
+        scratch.partial[ch] = area.take<uint32_t>(size_t(length));
+        scratch.window[ch] = area.take<uint64_t>(size_t(length));
+        carved = carved && scratch.running[ch] && scratch.partial[ch] && scratch.window[ch];
+    }
     uint32_t* blurred = area.take<uint32_t>(size_t(length));
     LensAcrossLine* across = area.take<LensAcrossLine>(size_t(2 * r + 1));
-    if (r == 0 || !scratch.running || !scratch.window || !blurred || !across) {
+    if (r == 0 || !carved || !blurred || !across) {
         CopyInputLine(engine);
         return;
     }

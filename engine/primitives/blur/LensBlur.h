@@ -41,11 +41,13 @@ std::array<int32_t, 256> LensBlurWeights(int32_t brightness, int32_t knee);
 // are picture columns.
 LensAperture LensBlurTurned(const LensAperture& aperture);
 
-// Per-line working storage of LensBlurLine: length + 1 running sums and
-// length window sums.
+// Per-line working storage of LensBlurLine, a channel (blue, green, red,
+// weight) to an array: running sums of length + 1, partial and whole window
+// sums of length.
 struct LensLineScratch {
-    std::array<uint32_t, 4>* running;
-    std::array<uint64_t, 4>* window;
+    std::array<uint32_t*, 4> running;
+    std::array<uint32_t*, 4> partial;
+    std::array<uint64_t*, 4> window;
 };
 
 // One line of the blur. across[j] (j = 0 .. 2 * radius) is the line j -
@@ -55,8 +57,9 @@ struct LensLineScratch {
 // weighted mean of the pixels under the aperture (pixels outside the picture
 // count for nothing), each channel truncated, as 0x00RRGGBB. The running
 // sums along a line are unsigned 32-bit words that wrap: a difference of two
-// is exact, as a run of at most 129 pixels weighs far less than 2^32. The
-// window of up to 129 runs can weigh more, so it sums in 64 bits.
+// is exact, as a run of at most 129 pixels weighs at most 1.35e8. Sixteen
+// such runs still fit 32 bits; the partial sums take that many rows and then
+// go into the 64-bit window sums.
 struct LensAcrossLine {
     const uint32_t* words;
     const uint16_t* weight;
