@@ -38,7 +38,8 @@ std::vector<TemplateControl> buildTemplate() {
     add(IdPictureTabs, ControlKind::PictureTabs, {357, 4, 184, 38});
     add(IdCategoryTabs, ControlKind::CategoryTabs, {354, 46, 185, 20});
     add(IdSettingsCombo, ControlKind::SettingsCombo, {356, 72, 184, 12});
-    add(IdEffectList, ControlKind::EffectList, {357, 92, 183, 270});
+    add(IdEffectSearch, ControlKind::SearchField, {357, 88, 183, 12});
+    add(IdEffectList, ControlKind::EffectList, {357, 102, 183, 260});
     add(IdProgress, ControlKind::Progress, {356, 368, 186, 12});
     add(IdStatus, ControlKind::Status, {356, 366, 186, 14});
     return controls;
@@ -82,6 +83,7 @@ DialogRect stretchedPlace(int32_t id, ControlKind kind, const DialogRect& place,
         case ControlKind::PictureTabs:
         case ControlKind::CategoryTabs:
         case ControlKind::SettingsCombo:
+        case ControlKind::SearchField:
             moved.x += middle;
             moved.width += right;
             break;

@@ -25,6 +25,7 @@ enum class ControlKind {
     EffectList,
     Progress,
     Status,
+    SearchField,  // over the effect list
 };
 
 struct DialogRect {
@@ -52,6 +53,7 @@ enum DialogControlId : int32_t {
     IdSettingsCombo = 1089,
     IdOpen = 1090,
     IdSave = 1091,
+    IdEffectSearch = 1092,
 };
 
 inline constexpr DialogRect kDialogSize{0, 0, 548, 390};
@@ -75,7 +77,7 @@ DialogRect toPixels(const DialogRect& units, const DialogBaseUnits& base);
 // its default size, from its place in pixels at the default size. The
 // parameter panel keeps its place; the preview takes three quarters of the
 // extra width and all the extra height, the right column (pictures,
-// categories, settings, the effect list) moves over and takes the rest of the
+// categories, settings, the search field, the effect list) moves over and takes the rest of the
 // width, and the effect list the extra height too. The buttons and the check
 // boxes stay under the preview; the status line runs along the bottom edge.
 DialogRect stretchedPlace(int32_t id, ControlKind kind, const DialogRect& place, int32_t dx, int32_t dy);

@@ -141,6 +141,13 @@ void CMFCKestrovaDlg::createControls() {
             case ControlKind::EffectList: widget = effectList_ = new CListBoxEx(this); break;
             case ControlKind::Progress: widget = progress_ = new QProgressBar(this); break;
             case ControlKind::Status: widget = status_ = new StatusLine(this); break;
+            case ControlKind::SearchField: {
+                searchField_ = new QLineEdit(this);
+                searchField_->setAcceptDrops(false);
+                searchField_->setClearButtonEnabled(true);
+                widget = searchField_;
+                break;
+            }
         }
         widget->setObjectName(QString("control%1").arg(control.id));
         int height = place.height;
@@ -186,6 +193,17 @@ void CMFCKestrovaDlg::createControls() {
     for (QTabBar* tabs : {pictureTabs_, categoryTabs_}) tabs->installEventFilter(this);
     applyButton_->installEventFilter(this);
     effectList_->installEventFilter(this);
+    searchField_->installEventFilter(this);
+    searchResults_ = new QListWidget(this);
+    searchResults_->setObjectName("effectSearchResults");
+    searchResults_->setIconSize({16, 16});
+    searchResults_->hide();
+    connect(searchField_, &QLineEdit::textChanged, this, &CMFCKestrovaDlg::searchChanged);
+    connect(searchField_, &QLineEdit::returnPressed, this, [this] { takeSearchHit(searchResults_->currentRow()); });
+    connect(searchResults_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { takeSearchHit(searchResults_->row(item)); });
+    connect(searchResults_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { takeSearchHit(searchResults_->row(item)); });
 
     connect(applyButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::apply);
     connect(resetButton_, &QPushButton::clicked, this, &CMFCKestrovaDlg::resetParameters);
@@ -222,6 +240,7 @@ void CMFCKestrovaDlg::resizeEvent(QResizeEvent* event) {
             stretchedPlace(placement.id, placement.kind, {at.x(), at.y(), at.width(), at.height()}, dx, dy);
         placement.widget->setGeometry(moved.x, moved.y, moved.width, moved.height);
     }
+    searchResults_->setGeometry(effectList_->geometry());
 }
 
 void CMFCKestrovaDlg::createMenu() {
@@ -259,6 +278,10 @@ void CMFCKestrovaDlg::createMenu() {
     applyKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(applyKeys, &QAction::triggered, this, &CMFCKestrovaDlg::apply);
     addAction(applyKeys);
+    auto* searchKeys = new QAction(this);
+    searchKeys->setShortcut(QKeySequence::Find);
+    connect(searchKeys, &QAction::triggered, this, &CMFCKestrovaDlg::focusSearch);
+    addAction(searchKeys);
 }
 
 void CMFCKestrovaDlg::initDialog() {
@@ -343,6 +366,8 @@ void CMFCKestrovaDlg::applyCaptions() {
     for (const LabelText* item = SettingsComboItems; item->english; ++item) settingsCombo_->addItem(shown(*item));
     settingsCombo_->addItem(shown(L_backToEffects));
     settingsCombo_->setCurrentIndex(index);
+    searchField_->setPlaceholderText(shown(L_searchEffects));
+    if (!searchField_->text().isEmpty()) searchChanged(searchField_->text());
 }
 
 // The effect list and the panel's value and combo boxes take the chosen
@@ -501,6 +526,19 @@ bool CMFCKestrovaDlg::eventFilter(QObject* watched, QEvent* event) {
             case QEvent::ContextMenu:
                 return true;
             default: return false;
+        }
+    }
+    // In the search field Escape empties it, the arrows walk the hits.
+    if (watched == searchField_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            searchField_->clear();
+            return true;
+        }
+        if ((key == Qt::Key_Down || key == Qt::Key_Up) && searchResults_->isVisible() && searchResults_->count() > 0) {
+            const int row = searchResults_->currentRow() + (key == Qt::Key_Down ? 1 : -1);
+            searchResults_->setCurrentRow(std::clamp(row, 0, searchResults_->count() - 1));
+            return true;
         }
     }
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {

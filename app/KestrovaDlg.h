@@ -26,6 +26,7 @@ class QAction;
 class QActionGroup;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -96,6 +97,13 @@ public:
     void toggleThumbnailMode();
     void chooseLanguage(uint32_t language);
     void effectListContextMenu();
+    // DlgSearch.cpp: the search field over the effect list. Typing lists the
+    // effects of every category whose name holds the text in any language;
+    // Enter or a click takes the hit (the first without a chosen row) to its
+    // category and selects it there, and empties the field.
+    void searchChanged(const QString& text);
+    void takeSearchHit(int32_t row);
+    void focusSearch();
     void pickAt(int32_t x, int32_t y);
     // Enter in a value box: the value typed is taken (brought into the
     // parameter's range) and the preview follows; Apply is not run.
@@ -209,6 +217,8 @@ private:
     QTabBar* pictureTabs_ = nullptr;
     QTabBar* categoryTabs_ = nullptr;
     CListBoxEx* effectList_ = nullptr;
+    QLineEdit* searchField_ = nullptr;
+    QListWidget* searchResults_ = nullptr;  // over the effect list while the field holds text
     QComboBox* settingsCombo_ = nullptr;
     QProgressBar* progress_ = nullptr;
     StatusLine* status_ = nullptr;

@@ -46,6 +46,13 @@ inline constexpr LabelText L_processingTime = {0, " processing time is %.4f seco
 // appended to it.
 inline constexpr LabelText L_pasteFile = {0, "PasteFile", "貼り付け画像", "ImagoInserta", 0};
 
+// The search field over the effect list, before anything is typed, and the
+// one row of its list when nothing is found.
+inline constexpr LabelText L_searchEffects = {0, "search effects (ctrl+f)", "エフェクトを検索 (Ctrl+F)",
+                                              "effectus quaerere (ctrl+f)", 0};
+inline constexpr LabelText L_noEffectFound = {0, "no effect has that name", "その名前のエフェクトはありません",
+                                              "nullus effectus hoc nomine", 0};
+
 // The editor's own menu and status messages.
 inline constexpr LabelText L_languageMenu = {0, "language", "言語", "lingua", 0};
 // The names of the languages, each in its own language, whatever is shown.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressBar>
@@ -747,6 +748,50 @@ TEST_F(MainWindow, CopyAndPasteGoThroughTheClipboard) {
     ASSERT_EQ(dialog->store().tabCount(), 2);
     const std::string name = dialog->store().current()->record.name;
     EXPECT_TRUE(QRegularExpression("^PasteFile\\d+$").match(QString::fromStdString(name)).hasMatch()) << name;
+}
+
+TEST_F(MainWindow, SearchFindsEffectsOfEveryCategoryInAnyLanguage) {
+    start();
+    QLineEdit* search = control<QLineEdit>(*dialog, IdEffectSearch);
+    auto* hits = dialog->findChild<QListWidget*>("effectSearchResults");
+    ASSERT_NE(hits, nullptr);
+    // Ctrl+F takes the keyboard to the field from anywhere in the window.
+    effectList()->setFocus();
+    QTest::keyClick(effectList(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(search->hasFocus());
+    for (const char* query : {"選択点", "PICKED", "punctum", "ｐｉｃｋ", "Púnctum"}) {
+        search->setText(QString::fromUtf8(query));
+        ASSERT_TRUE(hits->isVisible()) << query;
+        ASSERT_EQ(hits->count(), kCategories) << query << ": one hit in each category";
+        for (int c = 0; c < kCategories; ++c) {
+            EXPECT_EQ(hits->item(c)->text(), "Picked●") << query;
+            EXPECT_FALSE(hits->item(c)->icon().isNull()) << "the hit shows its category's icon";
+        }
+    }
+    // A click takes the hit to its category and selects it there.
+    QTest::mouseClick(hits->viewport(), Qt::LeftButton, {}, hits->visualItemRect(hits->item(3)).center());
+    EXPECT_FALSE(hits->isVisible());
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_EQ(categoryTabs()->currentIndex(), 3);
+    EXPECT_EQ(effectList()->currentRow(), 1);
+    EXPECT_EQ(dialog->panel().category().selected, 1);
+    // Enter takes the chosen hit; Down moves the choice.
+    search->setFocus();
+    QTest::keyClicks(search, "colores");
+    ASSERT_EQ(hits->count(), kCategories);
+    QTest::keyClick(search, Qt::Key_Down);
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(categoryTabs()->currentIndex(), 1);
+    EXPECT_EQ(effectList()->currentRow(), 0);
+    // Nothing found says so; Escape empties the field and shows the list again.
+    QTest::keyClicks(search, "zzqq");
+    ASSERT_EQ(hits->count(), 1);
+    EXPECT_EQ(hits->item(0)->text(), "No Effect Has That Name");
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_EQ(categoryTabs()->currentIndex(), 1) << "Enter on no hit changes nothing";
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_TRUE(search->text().isEmpty());
+    EXPECT_FALSE(hits->isVisible());
 }
 
 TEST_F(MainWindow, ColourSettingsListColoursTheEffectList) {
