@@ -19,9 +19,9 @@ namespace kestrova {
 //   repetition pixels wide become lines; 0 or less: until nothing changes
 //   (the full skeleton).
 // - inverted: 0 the dark pixels are ink, 1 the light ones.
-// Whole-picture step (lines independent). Each iteration visits only the ink
-// pixels still on the boundary, so the cost is linear in the picture plus the
-// pixels removed.
+// Whole-picture step (lines independent). An iteration visits only the ink
+// pixels on the boundary and those beside the pixels just removed, so it
+// costs in proportion to the ink's outline, not to the picture.
 void Thinning(ImageEngine& engine, int32_t repetition, int32_t inverted);
 
 // Thins the ink pixels (1) of a width x height picture in place.
