@@ -157,9 +157,9 @@ void CMFCKestrovaDlg::refreshPictureTabs() {
     pictureTabs_->setCurrentIndex(store_.selectedPosition());
 }
 
-void CMFCKestrovaDlg::showInPreview(const Dib* picture) {
+void CMFCKestrovaDlg::showInPreview(const Dib* picture, const Dib* before) {
     previewShowsResult_ = false;
-    if (picture) preview_->showPicture(*picture, faceColour_);
+    if (picture) preview_->showPicture(*picture, faceColour_, before);
 }
 
 void CMFCKestrovaDlg::pictureChange(int32_t position) {

@@ -32,6 +32,27 @@
 namespace kestrova {
 namespace {
 
+// Held down anywhere in the window but a text field, the backslash key shows
+// the picture before the effect in the preview.
+class BeforeKey : public QObject {
+public:
+    explicit BeforeKey(PreviewWidget* preview) : QObject(preview), preview_(preview) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Backslash || !preview_->isActiveWindow() ||
+            qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            return QObject::eventFilter(watched, event);
+        if (!key->isAutoRepeat()) preview_->holdBefore(press);
+        return true;
+    }
+
+private:
+    PreviewWidget* preview_;
+};
+
 QString shown(const LabelText& label) { return QString::fromStdString(labelString(&label)); }
 
 QColor fromRgb(uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -194,6 +215,7 @@ void CMFCKestrovaDlg::createControls() {
     applyButton_->installEventFilter(this);
     effectList_->installEventFilter(this);
     searchField_->installEventFilter(this);
+    qApp->installEventFilter(new BeforeKey(preview_));
     searchResults_ = new QListWidget(this);
     searchResults_->setObjectName("effectSearchResults");
     searchResults_->setIconSize({16, 16});
@@ -366,6 +388,7 @@ void CMFCKestrovaDlg::applyCaptions() {
     for (const LabelText* item = SettingsComboItems; item->english; ++item) settingsCombo_->addItem(shown(*item));
     settingsCombo_->addItem(shown(L_backToEffects));
     settingsCombo_->setCurrentIndex(index);
+    preview_->setComparisonCaptions(shown(L_beforeToggle), shown(L_splitToggle));
     searchField_->setPlaceholderText(shown(L_searchEffects));
     if (!searchField_->text().isEmpty()) searchChanged(searchField_->text());
 }

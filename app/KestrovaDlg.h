@@ -168,7 +168,8 @@ private:
     bool addResult(DibPtr picture);
     void addSamplePicture();
     void refreshPictureTabs();
-    void showInPreview(const Dib* picture);
+    // `before`: the picture the shown one was made from, for the comparison.
+    void showInPreview(const Dib* picture, const Dib* before = nullptr);
     void peekFullScreen(const Dib* picture);
     void showAbout();
     void finishSave();

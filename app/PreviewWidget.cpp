@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolButton>
 
 #include "picture/ImageConversion.h"
 
@@ -14,19 +15,80 @@ QColor fromColourRef(uint32_t colour) { return QColor(colour & 0xFF, (colour >> 
 // The guides' colour, orange.
 constexpr uint32_t kGuideColour = 0x003F7FFF;
 
+// How near the divider a press grabs it, in pixels either side.
+constexpr int kDividerGrip = 6;
+
 }  // namespace
 
 PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    const auto makeToggle = [this](const char* name) {
+        auto* toggle = new QToolButton(this);
+        toggle->setObjectName(name);
+        toggle->setCheckable(true);
+        toggle->setAutoRaise(false);
+        toggle->setCursor(Qt::PointingHandCursor);
+        return toggle;
+    };
+    beforeButton_ = makeToggle("beforeToggle");
+    splitButton_ = makeToggle("splitToggle");
+    // One comparison at a time.
+    connect(beforeButton_, &QToolButton::toggled, this, [this](bool on) {
+        if (on) splitButton_->setChecked(false);
+        update();
+    });
+    connect(splitButton_, &QToolButton::toggled, this, [this](bool on) {
+        if (on) beforeButton_->setChecked(false);
+        update();
+    });
 }
 
-void PreviewWidget::showPicture(const Dib& picture, uint32_t faceColour) {
+void PreviewWidget::showPicture(const Dib& picture, uint32_t faceColour, const Dib* before) {
     DibPtr copy = copyDib(picture);
     if (!copy) return;
     picture_ = std::move(copy);
+    before_ = before && before->width == picture.width && before->height == picture.height ? copyDib(*before) : nullptr;
     faceColour_ = faceColour;
     render();
+}
+
+void PreviewWidget::setComparison(Comparison comparison) {
+    beforeButton_->setChecked(comparison == Comparison::Before);
+    splitButton_->setChecked(comparison == Comparison::Split);
+}
+
+PreviewWidget::Comparison PreviewWidget::comparison() const {
+    if (held_ || beforeButton_->isChecked()) return Comparison::Before;
+    return splitButton_->isChecked() ? Comparison::Split : Comparison::After;
+}
+
+void PreviewWidget::holdBefore(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    update();
+}
+
+void PreviewWidget::setDividerX(int32_t x) {
+    dividerX_ = std::clamp(x, placed_.left, std::max(placed_.left, placed_.right));
+    update();
+}
+
+void PreviewWidget::setComparisonCaptions(const QString& before, const QString& split) {
+    beforeButton_->setText(before);
+    splitButton_->setText(split);
+    resizeEvent(nullptr);
+}
+
+QImage PreviewWidget::composed() const {
+    const Comparison showing = comparison();
+    if (showing == Comparison::After || shownBefore_.isNull()) return shown_;
+    if (showing == Comparison::Before) return shownBefore_;
+    QImage both = shown_.copy();
+    QPainter painter(&both);
+    const int divider = dividerX_ < 0 ? (placed_.left + placed_.right) / 2 : dividerX_;
+    painter.drawImage(QRect(0, 0, divider, both.height()), shownBefore_, QRect(0, 0, divider, both.height()));
+    return both;
 }
 
 // The letterbox places the picture as picked points expect; the picture
@@ -34,27 +96,48 @@ void PreviewWidget::showPicture(const Dib& picture, uint32_t faceColour) {
 // that shows through where it is transparent.
 void PreviewWidget::render() {
     if (!picture_) return;
-    DibPtr canvas = createDib32(std::max(1, width()), std::max(1, height()), 0);
-    if (!canvas) return;
     PlacedRect placed{};
-    if (!scaleBlit(*canvas, *picture_, BlitMode::Letterbox, faceColour_, &placed)) return;
+    QImage shown = fitted(*picture_, placed);
+    if (shown.isNull()) return;
+    PlacedRect same{};
+    shownBefore_ = before_ ? fitted(*before_, same) : QImage();
+    shown_ = std::move(shown);
+    placed_ = placed;
+    if (dividerX_ >= 0) dividerX_ = std::clamp(dividerX_, placed_.left, std::max(placed_.left, placed_.right));
+    update();
+}
+
+QImage PreviewWidget::fitted(const Dib& picture, PlacedRect& placed) const {
+    DibPtr canvas = createDib32(std::max(1, width()), std::max(1, height()), 0);
+    if (!canvas || !scaleBlit(*canvas, picture, BlitMode::Letterbox, faceColour_, &placed)) return {};
     QImage shown = imageFromDib(*canvas);
     const QSize placedSize(placed.right - placed.left, placed.bottom - placed.top);
-    DibPtr flat = createDib32(picture_->width, picture_->height, 0);
-    if (flat && placedSize != QSize(picture_->width, picture_->height) &&
-        scaleBlit(*flat, *picture_, BlitMode::Checkerboard)) {
+    DibPtr flat = createDib32(picture.width, picture.height, 0);
+    if (flat && placedSize != QSize(picture.width, picture.height) &&
+        scaleBlit(*flat, picture, BlitMode::Checkerboard)) {
         QPainter painter(&shown);
         painter.drawImage(placed.left, placed.top,
                           imageFromDib(*flat).scaled(placedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
-    shown_ = std::move(shown);
-    placed_ = placed;
-    update();
+    return shown;
 }
 
 void PreviewWidget::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    render();
+    if (event) QWidget::resizeEvent(event);
+    // The toggles sit side by side in the top right corner.
+    int right = width() - 4;
+    for (QToolButton* toggle : {splitButton_, beforeButton_}) {
+        const QSize size = toggle->sizeHint();
+        toggle->setGeometry(right - size.width(), 4, size.width(), size.height());
+        right -= size.width() + 2;
+    }
+    if (event) render();
+}
+
+bool PreviewWidget::nearDivider(const QPoint& at) const {
+    if (comparison() != Comparison::Split) return false;
+    const int divider = dividerX_ < 0 ? (placed_.left + placed_.right) / 2 : dividerX_;
+    return std::abs(at.x() - divider) <= kDividerGrip;
 }
 
 void PreviewWidget::setOverlay(const QString& text, uint32_t colour) {
@@ -86,7 +169,7 @@ void PreviewWidget::resetGuide() {
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
-    if (!shown_.isNull()) painter.drawImage(0, 0, shown_);
+    if (!shown_.isNull()) painter.drawImage(0, 0, composed());
     // A sunken edge round the preview.
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawLine(0, 0, width() - 1, 0);
@@ -103,6 +186,14 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
         painter.setFont(overlay);
         painter.setPen(overlayColour_);
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, overlayText_);
+    }
+
+    if (comparison() == Comparison::Split && !shown_.isNull()) {
+        const int divider = dividerX_ < 0 ? (placed_.left + placed_.right) / 2 : dividerX_;
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawLine(divider, pictureRect.top(), divider, pictureRect.bottom());
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLine(divider + 1, pictureRect.top(), divider + 1, pictureRect.bottom());
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
@@ -124,13 +215,24 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
 }
 
 void PreviewWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && nearDivider(event->position().toPoint())) {
+        draggingDivider_ = true;
+        return;
+    }
     if (event->button() == Qt::LeftButton && pickMode_) {
         const QPoint at = event->position().toPoint();
         emit picked(at.x(), at.y());
     }
 }
 
+void PreviewWidget::mouseReleaseEvent(QMouseEvent*) { draggingDivider_ = false; }
+
 void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (draggingDivider_) {
+        setDividerX(event->position().toPoint().x());
+        return;
+    }
+    if (!pickMode_) setCursor(nearDivider(event->position().toPoint()) ? Qt::SplitHCursor : Qt::ArrowCursor);
     if (!pickMode_) return;
     // The guide sits where a click here would put the point.
     const QPoint at = event->position().toPoint();

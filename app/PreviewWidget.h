@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QToolButton;
+
 #include "app/PickPoint.h"
 #include "engine/core/Dib.h"
 
@@ -12,7 +14,9 @@ namespace kestrova {
 
 // The preview: a picture letterboxed on a checkerboard, an overlay text over
 // it ("PREVIEW", "FILTER"), the red dot of the picked point, and the guides
-// that follow the cursor while a point is being picked.
+// that follow the cursor while a point is being picked. Two toggles in its
+// corner compare the picture with the one it was made from: the whole of it,
+// or its left part up to a divider that the mouse drags.
 class PreviewWidget : public QWidget {
     Q_OBJECT
 public:
@@ -20,10 +24,26 @@ public:
 
     // Shows a picture fitted into the widget, scaled smoothly, and again
     // whenever the widget changes size; where it lands becomes the placed
-    // rectangle that picked points are measured in.
-    void showPicture(const Dib& picture, uint32_t faceColour);
+    // rectangle that picked points are measured in. `before` is the picture
+    // it was made from, of the same size; without it the comparison shows
+    // the picture itself.
+    void showPicture(const Dib& picture, uint32_t faceColour, const Dib* before = nullptr);
     const PlacedRect& placed() const { return placed_; }
     const QImage& shown() const { return shown_; }
+
+    // What the comparison shows.
+    enum class Comparison { After, Before, Split };
+    void setComparison(Comparison comparison);
+    Comparison comparison() const;
+    // Held down (the backslash key), the picture before is shown whatever
+    // the toggles say.
+    void holdBefore(bool held);
+    // Where the divider of the split view stands, in widget pixels.
+    int32_t dividerX() const { return dividerX_; }
+    void setDividerX(int32_t x);
+    // The picture as the preview shows it now, without the overlay and guides.
+    QImage composed() const;
+    void setComparisonCaptions(const QString& before, const QString& split);
 
     // An overlay text in a colour (0x00BBGGRR); an empty text removes it.
     void setOverlay(const QString& text, uint32_t colour);
@@ -46,12 +66,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void render();
+    QImage fitted(const Dib& picture, PlacedRect& placed) const;
+    bool nearDivider(const QPoint& at) const;
 
     DibPtr picture_;  // a copy of the picture shown
+    DibPtr before_;   // and of the one it was made from, or null
+    QImage shownBefore_;
+    QToolButton* beforeButton_ = nullptr;
+    QToolButton* splitButton_ = nullptr;
+    bool held_ = false;
+    int32_t dividerX_ = -1;  // -1: the middle of the picture
+    bool draggingDivider_ = false;
     uint32_t faceColour_ = 0;
     QImage shown_;
     PlacedRect placed_{};

@@ -58,7 +58,7 @@ void CMFCKestrovaDlg::processingCycle() {
         // A failed or stopped run leaves the previous preview; the overlay is
         // drawn still, unless the window is closing.
         bool stopped = false;
-        if (DibPtr rendered = renderInWindow(*source, stopped)) showInPreview(rendered.get());
+        if (DibPtr rendered = renderInWindow(*source, stopped)) showInPreview(rendered.get(), source);
         if (closeIfRequested()) return;
         overlayColour_ = kPreviewOverlayColour;
         preview_->setOverlay(QString::fromStdString(labelString(&L_previewOverlay)), overlayColour_);

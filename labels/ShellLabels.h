@@ -53,6 +53,11 @@ inline constexpr LabelText L_searchEffects = {0, "search effects (ctrl+f)", "エ
 inline constexpr LabelText L_noEffectFound = {0, "no effect has that name", "その名前のエフェクトはありません",
                                               "nullus effectus hoc nomine", 0};
 
+// The toggles over the preview: the picture before the effect, and both
+// halves side by side with a divider between them.
+inline constexpr LabelText L_beforeToggle = {0, "before", "適用前", "ante", 0};
+inline constexpr LabelText L_splitToggle = {0, "split", "分割", "divisum", 0};
+
 // The editor's own menu and status messages.
 inline constexpr LabelText L_languageMenu = {0, "language", "言語", "lingua", 0};
 // The names of the languages, each in its own language, whatever is shown.
