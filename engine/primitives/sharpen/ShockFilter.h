@@ -8,15 +8,16 @@
 
 namespace kestrova {
 
-// One iteration of the shock filter on one line: L is the 8-neighbour
-// Laplacian of the luma over the 3 x 3 window (sum of the 8 neighbours minus
-// 8 times the pixel). Where L < 0 (the bright side of an edge) the pixel
-// becomes the window's brightest pixel (a dilation), where L > 0 its darkest
-// (an erosion), and where L = 0 it stays. Brightest and darkest are compared
-// by luma, then by red, green and blue, so whole pixels move and no new
-// colours appear. Bytes other than blue, green, red and luma come from the
-// input pixel.
-void ShockFilterLine(const LineNeighbourhood& ring, std::span<PixelRecord> out);
+// One iteration of the shock filter on one line. The sign of a smoothed
+// Laplacian of the luma (the 5 x 5 mean less the 3 x 3 mean) decides: where
+// the pixel lies on the bright side of an edge it becomes its window's
+// brightest pixel (a dilation), on the dark side its darkest (an erosion);
+// where the means differ by at most one grey level it stays. The window is
+// the 3 x 3 square, or its cross when cross is set (iterations alternate, so
+// shapes grow evenly). Brightest and darkest are compared by luma, then by
+// red, green and blue, so whole pixels move and no new colours appear. Bytes
+// other than blue, green, red and luma come from the input pixel.
+void ShockFilterLine(const LineNeighbourhood& ring, bool cross, std::span<PixelRecord> out);
 
 // ShockFilter(repetition) — the shock filter of Osher and Rudin (1990) in its
 // morphological form (Kramer and Bruckner, 1975): dilation where the
