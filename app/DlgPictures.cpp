@@ -268,6 +268,33 @@ void CMFCKestrovaDlg::finishSave() {
 
 // The current picture goes to the clipboard at its own size, as an image
 // other programs take.
+void CMFCKestrovaDlg::copyAsCommand() {
+    const HeldPicture* current = store_.current();
+    if (applying_ || !current) return;
+    const std::string& name = current->record.name;
+    ApplyCommand command;
+    // A pasted picture or the sample has no file; the line then names one to fill in.
+    command.input = QFileInfo::exists(QString::fromStdString(name)) ? name : "INPUT.png";
+    // Beside the picture, never over it.
+    command.output = suggestedSaveName(command.input);
+    command.output.insert(command.output.size() - 4, "-result");
+    command.category = panel_.currentCategory;
+    command.effect = panel_.category().selected;
+    for (const auto& [kind, option] :
+         {std::pair{kSlotTrackbar, "--slider"}, std::pair{kSlotCombo, "--combo"}, std::pair{kSlotCheck, "--check"}}) {
+        for (int32_t row = 0; row < kPanelRows; ++row) {
+            const ParamSlot& slot = panel_.slotAt(row, kind);
+            if (slot.defined)
+                command.options.push_back({option, std::to_string(row) + "=" + std::to_string(panel_.readSlotControl(&slot))});
+        }
+    }
+    if (hasPick_ && pickMode_)
+        command.options.push_back({"--point", std::to_string(picked_[0]) + "," + std::to_string(picked_[1])});
+    command.options.push_back({"--resolution", std::to_string(resolutionIndex_)});
+    command.options.push_back({"--scaling", std::to_string(static_cast<int32_t>(imaging.scaling))});
+    QGuiApplication::clipboard()->setText(QString::fromStdString(applyCommandLine(command)));
+}
+
 void CMFCKestrovaDlg::copyPicture() {
     const HeldPicture* current = store_.current();
     if (applying_ || !current) return;

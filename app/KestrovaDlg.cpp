@@ -277,6 +277,7 @@ void CMFCKestrovaDlg::createMenu() {
     saveAction_ = add(QKeySequence::Save, &CMFCKestrovaDlg::savePicture);
     menu_->addSeparator();
     copyAction_ = add(QKeySequence::Copy, &CMFCKestrovaDlg::copyPicture);
+    copyCommandAction_ = menu_->addAction(QString(), this, &CMFCKestrovaDlg::copyAsCommand);
     pasteAction_ = add(QKeySequence::Paste, &CMFCKestrovaDlg::pastePicture);
     closeAction_ = menu_->addAction(QString(), this, [this] { closePicture(store_.selectedPosition()); });
     closeAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -369,6 +370,7 @@ void CMFCKestrovaDlg::applyCaptions() {
     openAction_->setText(shown(L_openFile));
     saveAction_->setText(shown(L_saveFile));
     copyAction_->setText(shown(L_copy));
+    copyCommandAction_->setText(shown(L_copyAsCommand));
     pasteAction_->setText(shown(L_paste));
     closeAction_->setText(shown(L_closePicture));
     aboutAction_->setText(shown(L_about));

@@ -88,6 +88,9 @@ public:
     bool openPath(const std::string& path);
     void savePicture();
     void copyPicture();
+    // The kestrova-cli line that renders the current effect with the panel's
+    // values on the current picture, put on the clipboard.
+    void copyAsCommand();
     void pastePicture();
     void resetParameters();
     void categoryChange();
@@ -230,6 +233,7 @@ private:
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* copyAction_ = nullptr;
+    QAction* copyCommandAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

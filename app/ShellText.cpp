@@ -1,6 +1,7 @@
 #include "app/ShellText.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "framework/LabelString.h"
 #include "labels/ShellLabels.h"
@@ -50,6 +51,26 @@ std::string suggestedSaveName(const std::string& pictureName, size_t maxFileName
     size_t keep = std::min(folderBytes + componentRoom, pathRoom);
     if (keep < base.size()) base.resize(utf8Prefix(base, keep));
     return base + kExtension;
+}
+
+std::string shellWord(const std::string& text) {
+    const auto plain = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string_view("%+,-./:=@_").find(char(c)) != std::string_view::npos;
+    };
+    bool quote = text.empty();
+    for (const unsigned char c : text) quote = quote || !plain(c);
+    if (!quote) return text;
+    std::string word = "'";
+    for (const char c : text) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return word + "'";
+}
+
+std::string applyCommandLine(const ApplyCommand& command) {
+    std::string line = "kestrova-cli apply " + shellWord(command.input) + " " + shellWord(command.output) +
+                       " --effect " + std::to_string(command.category) + ":" + std::to_string(command.effect);
+    for (const auto& [option, value] : command.options) line += " " + option + " " + shellWord(value);
+    return line;
 }
 
 std::string pictureTooltip(const PictureRecord& record) {

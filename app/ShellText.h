@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "picture/PictureFiles.h"
 
@@ -35,6 +36,21 @@ inline constexpr size_t kMaxPathBytes = 4095;
 // character boundary.
 std::string suggestedSaveName(const std::string& pictureName, size_t maxFileNameBytes = kMaxFileNameBytes,
                               size_t maxPathBytes = kMaxPathBytes);
+
+// A word as a POSIX shell reads it back unchanged: as it stands when it holds
+// only letters, digits and "%+,-./:=@_", otherwise in single quotes, each
+// quote inside written '\''. An empty word is ''.
+std::string shellWord(const std::string& text);
+
+// The kestrova-cli line that renders the current effect as the window would:
+// "kestrova-cli apply INPUT OUTPUT --effect C:E" and then the options, each
+// "--name value" (numbers, taken as they stand).
+struct ApplyCommand {
+    std::string input, output;
+    int32_t category = 0, effect = 0;
+    std::vector<std::pair<std::string, std::string>> options;
+};
+std::string applyCommandLine(const ApplyCommand& command);
 
 // A picture tab's tooltip: "name\nW x H", and for a result two more lines
 // naming the category and the effect that made it.

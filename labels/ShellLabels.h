@@ -58,6 +58,9 @@ inline constexpr LabelText L_noEffectFound = {0, "no effect has that name", "そ
 inline constexpr LabelText L_beforeToggle = {0, "before", "適用前", "ante", 0};
 inline constexpr LabelText L_splitToggle = {0, "split", "分割", "divisum", 0};
 
+// Puts the kestrova-cli line that renders the current effect on the clipboard.
+inline constexpr LabelText L_copyAsCommand = {0, "copy as command", "コマンドとしてコピー", "ut mandatum exscribere", 0};
+
 // The editor's own menu and status messages.
 inline constexpr LabelText L_languageMenu = {0, "language", "言語", "lingua", 0};
 // The names of the languages, each in its own language, whatever is shown.

@@ -794,6 +794,22 @@ TEST_F(MainWindow, SearchFindsEffectsOfEveryCategoryInAnyLanguage) {
     EXPECT_FALSE(hits->isVisible());
 }
 
+TEST_F(MainWindow, CopyAsCommandNamesThePictureEffectAndValues) {
+    start();
+    edit(1)->setText("-40");
+    QTest::keyClick(edit(1), Qt::Key_Return);
+    dialog->copyAsCommand();
+    const QString line = QGuiApplication::clipboard()->text();
+    // The slider typed into is not linked (the check box is off); the result
+    // goes beside the picture, not over it.
+    const QString expected = QString("kestrova-cli apply %1 %2 --effect 5:0 --slider 0=0 --slider 1=-40 --slider 2=0 "
+                                     "--check 0=0 --resolution ")
+                                 .arg(QString::fromStdString(photo("chelsea.png")),
+                                      QString::fromStdString(photo("chelsea-result.png")));
+    EXPECT_TRUE(line.startsWith(expected)) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(" --scaling 2")) << line.toStdString();
+}
+
 TEST_F(MainWindow, ColourSettingsListColoursTheEffectList) {
     start();
     dialog->settingsSelection(2);

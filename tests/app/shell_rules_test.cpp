@@ -149,5 +149,23 @@ TEST(DialogTemplate, GrowingWindowGivesTheRoomToThePreviewAndTheEffectList) {
     }
 }
 
+TEST(ApplyCommand, WordsComeBackFromTheShellAsTheyWere) {
+    const struct {
+        const char* text;
+        const char* word;
+    } rows[] = {
+        {"/home/me/cat.png", "/home/me/cat.png"},          // nothing a shell changes: as it stands
+        {"", "''"},                                       // an empty word still counts
+        {"my cat.png", "'my cat.png'"},                   // a blank would split the word
+        {"it's $HOME.png", "'it'\\''s $HOME.png'"},        // a quote ends, is escaped, starts again
+        {"a;rm -rf ~`x`*.png", "'a;rm -rf ~`x`*.png'"},   // separators, globs, tilde, backquotes
+        {"猫.png", "'猫.png'"},                            // non-ASCII bytes are quoted too
+    };
+    for (const auto& row : rows) EXPECT_EQ(shellWord(row.text), row.word) << row.text;
+    ApplyCommand command{"/tmp/my cat.png", "/tmp/out.png", 5, 12, {{"--slider", "0=-30"}, {"--point", "5000,2500"}}};
+    EXPECT_EQ(applyCommandLine(command),
+              "kestrova-cli apply '/tmp/my cat.png' /tmp/out.png --effect 5:12 --slider 0=-30 --point 5000,2500");
+}
+
 }  // namespace
 }  // namespace kestrova
