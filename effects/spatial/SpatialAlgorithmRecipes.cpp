@@ -1,8 +1,10 @@
-// Recipes of the spatial filters built on an algorithm of their own:
+// Recipes of the spatial filters built on an algorithm of their own: the
+// double-vision, lens, streak and gradient blurs, the rotating shake,
 // diffusion, non-local means and Fourier filtering, the warp, masked,
-// extremum and shock sharpeners, symmetric nearest neighbours, stroke and
-// contour tracing and the level mosaic; effects 27, 29..33, 42, 43, 50, 51,
-// 56 and 74.
+// extremum and shock sharpeners, symmetric nearest neighbours, edge flow,
+// linify, distance transform, Canny, thinning, average difference, Gabor,
+// stroke and contour tracing and the level mosaic; effects 7..9, 15, 16, 20,
+// 27, 29..33, 42, 43, 45..47, 50..52, 56, 62, 66, 67 and 74.
 //
 // Each recipe reads the panel's values by label and records the filter's
 // steps in order, ending with the compositing that blends the result with
@@ -14,11 +16,25 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/GradientBlur.h"
+#include "engine/primitives/blur/LensBlur.h"
+#include "engine/primitives/blur/StrabismusBlur.h"
+#include "engine/primitives/blur/StreakBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/displace/NoiseDisplace.h"
+#include "engine/primitives/edge/AverageDifference.h"
+#include "engine/primitives/edge/CannyEdges.h"
+#include "engine/primitives/edge/EdgeFlow.h"
+#include "engine/primitives/edge/GaborFilter.h"
+#include "engine/primitives/edge/Linify.h"
 #include "engine/primitives/frequency/FourierFilter.h"
+#include "engine/primitives/morphology/DistanceTransform.h"
+#include "engine/primitives/morphology/Thinning.h"
 #include "engine/primitives/mosaic/LevelMosaic.h"
 #include "engine/primitives/mosaic/MosaicEdges.h"
+#include "engine/primitives/motion/ShakeRotate.h"
+#include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/sharpen/MSharpen.h"
 #include "engine/primitives/sharpen/ShockFilter.h"
 #include "engine/primitives/sharpen/WarpSharp.h"
@@ -31,6 +47,7 @@
 #include "engine/primitives/trace/PolycurveTrace.h"
 #include "engine/primitives/trace/PolylineTrace.h"
 #include "engine/stages/PostStages.h"
+#include "labels/CompositingList.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
@@ -56,6 +73,60 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 }
 
 // ---------------------------------------------------------------------------
+
+/* 7 blur(strabismus) */ void BlurStrabismus(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    StrabismusBlur(engine, pv(L_radius));
+    composeSpatialResult(panel, engine, pv(L_dose), 0);
+}
+
+/* 8 blur(lens) */ void BlurLens(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    LensBlur(engine, pv.list(LensBlurShapeList), pv(L_radius), pv(L_brightness), 0, 0, pv(L_opacityRange));
+    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+}
+
+/* 9 blur(direction) */ void BlurDirection(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    StreakBlur(engine, pv(L_radius), -pv(L_dose), pv(L_angle), 0);
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+// The blur grows towards the side the list names: up and down run the
+// gradient down the columns, left and up grow it towards the lines' start.
+/* 15 blur(gradient) */ void BlurGradient(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t up = 0, down = 1, left = 2;
+    const int32_t direction = pv.list(GradientDirectionList);
+    if (direction == up || direction == down) SetColumnsFirst(engine);
+    GradientBlur(engine, direction == up || direction == left ? 1 : 0, 0);
+    composeSpatialResult(panel, engine, pv(L_dose), 0);
+}
+
+// A streak kept in copy A and warped at half the distortion, the streak
+// warped again in full, the two burnt together and brightened: a wavering
+// smear.
+/* 16 blur(fluctuation) */ void BlurFluctuation(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t distortion = pv(L_strengthDistortion);
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    StreakBlur(engine, pv(L_smoothness), -100, pv(L_angle), 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    NoiseDisplace(engine, int32_t(0x80000000u), distortion / 2);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    NoiseDisplace(engine, int32_t(0x80000000u), distortion);
+    ApplyColourOp(engine, kLinearBurn | kOperandCopyB, 61, 0);
+    ApplyColourOp(engine, kExponentTone, 200, 0);
+    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+}
+
+/* 20 shake(rotate) */ void ShakeRotateFilter(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    ShakeRotate(engine, pv(L_distance), pv(L_phase), 0);
+}
 
 /* 27 anisotropic diffusion */ void AnisotropicDiffusionFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
@@ -123,6 +194,51 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
 }
 
+/* 45 FDOG */ void Fdog(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    EdgeFlow(engine, pv(L_radius), pv(L_smoothness));
+    BoxBlur(engine, 2, kPlainMean, 8, 100, 0);
+    ApplyColourOp(engine, kLumaChromaTransferLimited, int32_t(0xFF9C0000u) + 8 * pv(L_sharpness), 0);
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+// No background colour is set: with one set the strokes are drawn without
+// the picture, on black.
+/* 46 linify */ void LinifyFilter(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    Linify(engine, pv(L_radius), pv(L_directionCount), pv(L_concentration), 2 * pv(L_colorFade));
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+// Twice, so the halos stay those of the first transform's set; "inversion"
+// measures from the light pixels.
+/* 47 distance transformation */ void DistanceTransformation(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t inverted = pv(L_inversion);
+    DistanceTransform(engine, pv(L_interval), inverted);
+    DistanceTransform(engine, pv(L_interval), inverted);
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+// Canny's lines, thickened by a minimum filter of "thickness"; where the
+// picture's luma lies below "threshold(solid black)" it is filled black.
+/* 52 CANNY */ void Canny(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_thickness), solidBlack = pv(L_thresholdSolidBlack);
+    if (solidBlack > 0) KeepCopyA(engine);
+    TentBlur(engine, pv(L_smoothness), 0, 0);
+    CannyEdges(engine, pv(L_thresholdMinimum), pv(L_thresholdMaximum));
+    if (thickness > 0) MinimumFilter(engine, thickness, 100);
+    if (solidBlack > 0) {
+        ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+        ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+        ApplyColourOp(engine, kThreshold, solidBlack, 0);
+        ApplyColourOp(engine, kDarken | kOperandCopyA, 100, 0);
+    }
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
 /* 50 polyline */ void Polyline(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
@@ -157,12 +273,36 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     composeSpatialResult(panel, engine, 100, kOperandSource);
 }
 
+/* 62 thinning */ void ThinningFilter(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    Thinning(engine, pv(L_repetition), 0);
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+/* 66 average difference */ void AverageDifferenceFilter(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    AverageDifference(engine, pv(L_radius), pv(L_dose));
+    composeSpatialResult(panel, engine, 100, 0);
+}
+
+/* 67 GABOR */ void Gabor(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    GaborFilter(engine, pv(L_radius), pv(L_radius), pv(L_angle), pv(L_phase), 1, 1);
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
 /* 74 contour trace */ void ContourTraceFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     ContourTrace(engine, pv(L_threshold), pv.list(ThresholdSideList), pv.list(ConnectivityList), 0);
 }
 
 constexpr SpatialRecipe kRecipes[] = {
+    {7, BlurStrabismus},
+    {8, BlurLens},
+    {9, BlurDirection},
+    {15, BlurGradient},
+    {16, BlurFluctuation},
+    {20, ShakeRotateFilter},
     {27, AnisotropicDiffusionFilter},
     {29, NonLocalMeansFilter},
     {30, FourierTransform},
@@ -171,9 +311,16 @@ constexpr SpatialRecipe kRecipes[] = {
     {33, XSharpenFilter},
     {42, Snn},
     {43, Shock},
+    {45, Fdog},
+    {46, LinifyFilter},
+    {47, DistanceTransformation},
     {50, Polyline},
     {51, Polycurve},
+    {52, Canny},
     {56, BinaryMosaic},
+    {62, ThinningFilter},
+    {66, AverageDifferenceFilter},
+    {67, Gabor},
     {74, ContourTraceFilter},
 };
 

@@ -9,26 +9,15 @@
 // only when its setup and its whole recipe are built, so none of these runs
 // as a silent copy of the picture.
 //
-//   waits for the primitive    effects
-//   StrabismusBlur             7 blur(strabismus)
-//   LensBlur                   8 blur(lens)
-//   StreakBlur                 9 blur(direction), 16 blur(fluctuation)
-//   GradientBlur               15 blur(gradient)
-//   ShakeRotate                20 shake(rotate)
-//   EdgeFlow                   45 FDOG
-//   Linify                     46 linify
-//   DistanceTransform          47 distance transformation
-//   CannyEdges                 52 CANNY
-//   Thinning                   62 thinning
-//   AverageDifference          66 average difference
-//   GaborFilter                67 GABOR
+//   waits for
 //   operation 126 as the soft  69 XDOG (the operation is still a plain mix
 //   XDoG threshold             of the source and saved lines)
 //   a line-replacing step      87 scan line removal (its ending alone is known:
 //                              operation 1 by "dose")
-//   a recipe of its own        75..86, 88, 90..132 and 134: the contour,
-//                              noise, line and material families (93 and 118
-//                              also need RenderTexture)
+//   a recipe of its own        76, 78..86, 88, 90, 93..96, 105..119,
+//                              121..125, 129, 130 and 134: the colour-on-
+//                              contour, noise, lights, symbol, brush and
+//                              material renderings
 
 namespace kestrova {
 namespace {

@@ -10,7 +10,7 @@ namespace kestrova {
 Recipe spatialRecipe(int32_t effect) {
     static const std::array<Recipe, kSpatialEffectCount> table = [] {
         std::array<Recipe, kSpatialEffectCount> recipes{};
-        for (auto family : {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes})
+        for (auto family : {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes, kSpatialContourRecipes})
             for (const SpatialRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

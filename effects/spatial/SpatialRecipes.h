@@ -24,6 +24,7 @@ struct SpatialRecipe {
 extern const std::span<const SpatialRecipe> kSpatialBlurRecipes;
 extern const std::span<const SpatialRecipe> kSpatialEdgeRecipes;
 extern const std::span<const SpatialRecipe> kSpatialAlgorithmRecipes;
+extern const std::span<const SpatialRecipe> kSpatialContourRecipes;
 
 // The recipe of effect 0..138, or null while it is not built.
 Recipe spatialRecipe(int32_t effect);

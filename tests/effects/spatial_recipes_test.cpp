@@ -19,20 +19,34 @@
 #include "engine/primitives/blur/BilateralFilter.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/GaussianBlur.h"
+#include "engine/primitives/blur/GradientBlur.h"
+#include "engine/primitives/blur/LensBlur.h"
 #include "engine/primitives/blur/MosquitoFilter.h"
 #include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/primitives/blur/SmoothingFilter.h"
+#include "engine/primitives/blur/StrabismusBlur.h"
+#include "engine/primitives/blur/StreakBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/blur/ZoneBlur.h"
+#include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
+#include "engine/primitives/edge/AverageDifference.h"
+#include "engine/primitives/edge/CannyEdges.h"
 #include "engine/primitives/edge/EdgeDetect.h"
+#include "engine/primitives/edge/EdgeFlow.h"
+#include "engine/primitives/edge/GaborFilter.h"
+#include "engine/primitives/edge/Linify.h"
 #include "engine/primitives/frequency/FourierFilter.h"
+#include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/mapping/PolarRemap.h"
+#include "engine/primitives/morphology/DistanceTransform.h"
+#include "engine/primitives/morphology/Thinning.h"
 #include "engine/primitives/mosaic/LevelMosaic.h"
 #include "engine/primitives/mosaic/MosaicEdges.h"
 #include "engine/primitives/motion/RadialShake.h"
+#include "engine/primitives/motion/ShakeRotate.h"
 #include "engine/primitives/rank/DilateCross.h"
 #include "engine/primitives/rank/ErodeCross.h"
 #include "engine/primitives/rank/MinimumFilter.h"
@@ -48,6 +62,7 @@
 #include "engine/primitives/smooth/NonLocalMeans.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SnnFilter.h"
+#include "engine/primitives/texture/RenderTexture.h"
 #include "engine/primitives/texture/ScatterPattern.h"
 #include "engine/primitives/trace/ContourTrace.h"
 #include "engine/primitives/trace/PolycurveTrace.h"
@@ -340,7 +355,55 @@ const std::vector<Row>& recipeRows() {
          {V(L_noiseAddition, 1), V(L_opacity, 50)},
          Items{Inputs(withNoise({{kInputChannelMode, 5}}))} + Tent(4, 3) +
              Items{Step(ShadeRelief, 0, 1, 200, 315, 1275), Op(49u, 100, 0x1673232), Op(0x40000001u, 50, 0)}},
-        // 27..74: the filters built on an algorithm of their own.
+        // 7..74: the filters built on an algorithm of their own.
+        {7, "the double vision's radius", {V(L_radius, 3), V(L_dose, 80)}, {Step(StrabismusBlur, 3), Op(1u, 80, 0)}},
+        {8,
+         "the shape's list index first, no knee, the blur's own input",
+         {V(LensBlurShapeList, 2), V(L_radius, 12), V(L_brightness, 70), V(L_opacityRange, 40)},
+         {Step(LensBlur, 2, 12, 70, 0, 0, 40)}},
+        {9, "the dose negated", {V(L_dose, 60), V(L_angle, -45)}, {Step(StreakBlur, 8, -60, -45, 0)}},
+        {15,
+         "right: along the rows, growing away from the start",
+         {},
+         {Step(GradientBlur, 0, 0), Again(), Again(), Again()}},
+        {15,
+         "up: down the columns, growing towards the start",
+         {V(GradientDirectionList, 0), V(L_dose, 50)},
+         {Step(GradientBlur, 1, 0), Again(), Again(), Again(), Op(1u, 50, 0)},
+         {.columnsFirst = 1}},
+        {15,
+         "down: down the columns, away from the start",
+         {V(GradientDirectionList, 1)},
+         {Step(GradientBlur, 0, 0), Again(), Again(), Again()},
+         {.columnsFirst = 1}},
+        {15,
+         "left: along the rows, towards the start",
+         {V(GradientDirectionList, 2)},
+         {Step(GradientBlur, 1, 0), Again(), Again(), Again()}},
+        {20, "distance and phase", {V(L_distance, 80), V(L_phase, 90)}, {Step(ShakeRotate, 80, 90, 0)}},
+        {45,
+         "sharpness x 8 packed under dose -100",
+         {V(L_radius, 2), V(L_smoothness, 12), V(L_sharpness, 30)},
+         {Step(EdgeFlow, 2, 12), Step(BoxBlur, 2, -100, 8, 100, 0), Op(74u, int32_t(0xFF9C00F0u), 0)}},
+        {46, "colour fade doubled", {V(L_colorFade, 70)}, {Step(Linify, 30, 3, 100, 140)}, {.copyA = 1}},
+        {47, "two transforms", {V(L_interval, 5)}, {Step(DistanceTransform, 5, 0), Step(DistanceTransform, 5, 0)}},
+        {47,
+         "inversion measures from the light pixels",
+         {V(L_inversion, 1)},
+         {Step(DistanceTransform, 3, 1), Step(DistanceTransform, 3, 1)}},
+        {52, "the defaults", {}, Tent(2) + Items{Step(CannyEdges, 30, 50)}},
+        {52,
+         "thickness by a minimum filter, dark areas filled black from copy A",
+         {V(L_thickness, 2), V(L_thresholdSolidBlack, 60)},
+         Tent(2) + Items{Step(CannyEdges, 30, 50), Step(MinimumFilter, 2, 100), Op(180u, 100, 0), Op(0x40000001u, 0, 0),
+                         Op(153u, 60, 0), Op(0x1000000Bu, 100, 0)},
+         {.copyA = 1}},
+        {62, "repetition, dark ink", {V(L_repetition, 3)}, {Step(Thinning, 3, 0)}},
+        {66, "radius and dose", {V(L_radius, 2), V(L_dose, 150)}, {Step(AverageDifference, 2, 150)}},
+        {67,
+         "the radius both ways, one wave, gain 1",
+         {V(L_radius, 6), V(L_angle, 45), V(L_phase, 90)},
+         {Step(GaborFilter, 6, 6, 45, 90, 1, 1)}},
         {27,
          "one diffusion step per repetition",
          {V(L_repetition, 3), V(L_levelPosition, 24)},
@@ -411,6 +474,43 @@ const std::vector<Row>& recipeRows() {
          "the side and the neighbourhood by their list indexes",
          {V(L_threshold, 96), V(ThresholdSideList, 1), V(ConnectivityList, 1)},
          {Step(ContourTrace, 96, 1, 1, 0)}},
+        // 75..134: the contour renderings, each ending with its own blend.
+        {92,
+         "relief depth from dose and radius, the gel's packed colour, hard light from the source",
+         {},
+         Tent(4) + Items{Inputs({{kInputChannelMode, 6}}), Step(ShadeRelief, 2, 2, 400, 135, 1275),
+                         Op(49u, 100, 0x01A4321E), Op(0x40000013u, 100, 0)}},
+        {98,
+         "chalk lines below the threshold white, the board green: the gradient's two packed colours",
+         {V(L_outlineThickness, 4), V(L_threshold, 180)},
+         Tent(2) + Items{Inputs({{kInputSaturation, -100}}), Step(EdgeDetect, 5, 1, 40), Op(153u, 180, 0),
+                         Op(152u, 0x01FE055F, 0x01FE3C19)}},
+        {101,
+         "lines saved to copy A over wood grain, the picture multiplied in by opacity with the lines exchanged",
+         {V(L_threshold, 100), V(L_opacity, 80)},
+         Tent(4) + Items{Inputs({{kInputSaturation, -100}}), Step(EdgeDetect, 5, 3, 30), Op(153u, 100, 0),
+                         Op(180u, 100, 0), Step(RenderTexture, 7, 0, 0, 0), Op(0x1000000Fu, 100, 0),
+                         Op(0x6000000Fu, 80, 0)},
+         {.copyA = 1}},
+        {102,
+         "grainy outlines: grey noise in the outlines' input",
+         {V(L_hue, -1)},
+         Tent(2) + Items{Inputs({{kInputSaturation, -100},
+                                 {kInputNoiseProbability, 100},
+                                 {kInputNoiseStrength, 5},
+                                 {kInputNoiseGreyness, 100}}),
+                         Step(EdgeDetect, 5, 2, 400), Op(0x4000000Fu, 100, 0)}},
+        {77,
+         "the picture moved right, mixed over the source by opacity",
+         {V(L_horizontal, 20), V(L_opacity, 40)},
+         {Step(PixelShift, 20, 0), Op(0x40000001u, 40, 0)}},
+        {131,
+         "tiles of twice the size with light grout 0x00C8C8C8, the cut outlines from copy A",
+         {},
+         Tent(4) + Items{Inputs({{kInputSaturation, -100}}), Step(EdgeDetect, 5, 1, 100), Op(153u, 165, 0),
+                         Op(180u, 100, 0), Op(0x40000001u, 0, 0), Step(LevelMosaic, 12, 0, 0),
+                         Step(MosaicEdges, 12, 0x00C8C8C8, 0), Op(0x1000000Fu, 100, 0)},
+         {.copyA = 1}},
         {89,
          "block and mosquito noise mixed in",
          {V(L_blockNR, 60), V(L_mosquitoNR, 30)},
@@ -469,6 +569,23 @@ INSTANTIATE_TEST_SUITE_P(Effects, SpatialRecipeRow, ::testing::ValuesIn(recipeRo
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return "effect" + std::to_string(info.param.effect) + "_" + std::to_string(info.index);
                          });
+
+// The fluctuation blur keeps copy B besides copy A, which the row table
+// cannot express, so its recording is checked here.
+TEST(SpatialFluctuationBlur, WarpsItsCopyAtHalfTheDistortionAndKeepsBothCopies) {
+    CAdjustCtrl panel;
+    ImageEngine engine;
+    panel.initCatalog(effectCatalog());
+    record(panel, engine, kSpatialCategory, 16, {V(L_strengthDistortion, 30), V(L_random, 20), V(L_opacity, 70)},
+           false);
+    checkRecording(engine,
+                   {Step(StreakBlur, 16, -100, -30, 0), Op(180u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 15),
+                    Op(181u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 30), Op(0x0800001Cu, 61, 0),
+                    Op(35u, 200, 0), Op(0x40000001u, 70, 0)});
+    EXPECT_EQ(engine.run.settings.seed, 20 * 113);
+    EXPECT_EQ(engine.run.settings.copyA, 1);
+    EXPECT_EQ(engine.run.settings.copyB, 1);
+}
 
 // --- The handler ---
 
@@ -571,7 +688,7 @@ TEST_F(SpatialHandler, ReliefIsTheOnlyFilterThatDefaultsToAnotherCompositing) {
 }
 
 TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
-    for (int32_t effect : {7, 8, 9, 15, 16, 20, 45, 46, 47, 52, 62, 66, 67, 69, 87}) {
+    for (int32_t effect : {69, 76, 87, 88, 90, 110, 118, 134}) {
         EXPECT_FALSE(spatialEffectAvailable(effect)) << effect;
         panel.selectEffect(engine, effect);
         run(false);
