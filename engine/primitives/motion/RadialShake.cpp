@@ -91,19 +91,10 @@ void RadialShake(ImageEngine& engine, int32_t strength, int32_t hue, int32_t fro
     const ShakeSettings s = settings;
     // Without a kept copy A there is nothing but the source to read.
     const ImageDescriptor& picture = fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.source;
-    PixelRecord* out = run.lines.output;
-    int32_t points[18];
-    PixelRecord samples[9];
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        RadialShakePoints(s.zoom, s.ex, s.ey, x, y, points);
-        for (int k = 0; k < 9; ++k) {
-            points[2 * k] = heldNear(points[2 * k], r.width);
-            points[2 * k + 1] = heldNear(points[2 * k + 1], r.height);
-        }
-        TransferPixels(picture, kTransferPoints | kTransferAdvance, r.x0, r.y0, 9, points, samples);
-        out[i] = RadialShakeMix(s.weights, samples);
-    }
+    MixShakeSamplesOfLine(
+        engine, picture, s.weights,
+        [&](int32_t x, int32_t y, std::span<int32_t, 18> points) { RadialShakePoints(s.zoom, s.ex, s.ey, x, y, points); },
+        heldNear);
 }
 
 }  // namespace kestrova

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/TransferPixels.h"
 
 namespace kestrova {
 
@@ -25,6 +26,31 @@ void RadialShakePoints(int64_t zoom, int32_t ex, int32_t ey, int32_t x, int32_t 
 // samples weighted by the weight's channel and the sample's alpha (a sum of
 // 0 divides by 1); alpha the largest sample alpha.
 PixelRecord RadialShakeMix(const ShakeWeights& weights, std::span<const PixelRecord, 9> samples);
+
+// The current line of a nine-sample shake: for every pixel, pointsAt(x, y,
+// points) names its nine samples in region coordinates, hold(v, size) keeps
+// each coordinate where it may be read, and RadialShakeMix weighs what one
+// point-list transfer of picture reads there. Shared by the radial and the
+// rotational shake.
+template <class PointsAt, class Hold>
+void MixShakeSamplesOfLine(ImageEngine& engine, const ImageDescriptor& picture, const ShakeWeights& weights,
+                           PointsAt pointsAt, Hold hold) {
+    const ExecutionCursor& c = engine.run.cursor;
+    const ProcessRegion& r = engine.run.region;
+    PixelRecord* out = engine.run.lines.output;
+    int32_t points[18];
+    PixelRecord samples[9];
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        pointsAt(x, y, std::span<int32_t, 18>(points));
+        for (int k = 0; k < 9; ++k) {
+            points[2 * k] = hold(points[2 * k], r.width);
+            points[2 * k + 1] = hold(points[2 * k + 1], r.height);
+        }
+        TransferPixels(picture, kTransferPoints | kTransferAdvance, r.x0, r.y0, 9, points, samples);
+        out[i] = RadialShakeMix(weights, samples);
+    }
+}
 
 // RadialShake(strength, hue, from copy A, centred): a zoom smear of nine
 // samples from the pixel a fraction strength / 100 of the way towards the

@@ -54,7 +54,6 @@ void ShakeRotate(ImageEngine& engine, int32_t distance, int32_t hue, int32_t fro
     }
     const RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    const ProcessRegion& r = run.region;
     ShakeRotateSettings& settings = RunState<ShakeRotateSettings>(engine);
     if (c.firstLineOfStep) {
         settings.weights = RadialShakeWeights(hue);
@@ -65,19 +64,10 @@ void ShakeRotate(ImageEngine& engine, int32_t distance, int32_t hue, int32_t fro
     const ShakeRotateSettings& s = settings;
     // Without a kept copy A there is nothing but the source to read.
     const ImageDescriptor& picture = fromCopyA == 1 && run.copyA.pixels ? run.copyA : run.source;
-    PixelRecord* out = run.lines.output;
-    int32_t points[18];
-    PixelRecord samples[9];
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        ShakeRotatePoints(s.turns, s.ex, s.ey, x, y, points);
-        for (int k = 0; k < 9; ++k) {
-            points[2 * k] = heldInside(points[2 * k], r.width);
-            points[2 * k + 1] = heldInside(points[2 * k + 1], r.height);
-        }
-        TransferPixels(picture, kTransferPoints | kTransferAdvance, r.x0, r.y0, 9, points, samples);
-        out[i] = RadialShakeMix(s.weights, samples);
-    }
+    MixShakeSamplesOfLine(
+        engine, picture, s.weights,
+        [&](int32_t x, int32_t y, std::span<int32_t, 18> points) { ShakeRotatePoints(s.turns, s.ex, s.ey, x, y, points); },
+        heldInside);
 }
 
 }  // namespace kestrova
