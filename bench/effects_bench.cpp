@@ -1,8 +1,8 @@
-// Every built colour adjustment effect at its default parameters over a
+// Every built effect of every category at its default parameters over a
 // working-size picture, recorded as the editor records it, beside the bare
 // copying step in the same run; each on one thread (".../1") and on every
-// hardware thread (".../all"). bench/ratios.py turns a JSON run into multiples
-// of the bare step.
+// hardware thread (".../all"), named Effect/C:E/... . bench/ratios.py turns a
+// JSON run into multiples of the bare step, with each category's median.
 
 #include <benchmark/benchmark.h>
 
@@ -18,13 +18,14 @@
 namespace kestrova::bench {
 namespace {
 
-void ColourEffect(benchmark::State& state, int32_t effect, int32_t threads) {
+// effect < 0 runs the bare copying step.
+void Effect(benchmark::State& state, int32_t category, int32_t effect, int32_t threads) {
     const DibPtr input = workingPicture();
     CAdjustCtrl panel;
     ImageEngine engine;
     engine.threads = threads;
     panel.initCatalog(effectCatalog());
-    panel.selectCategory(0);
+    panel.selectCategory(category);
     panel.selectEffect(engine, effect);
     for (auto _ : state) {
         engine.resetRun();
@@ -43,15 +44,17 @@ const bool registered = [] {
     CAdjustCtrl panel;
     panel.initCatalog(effectCatalog());
     for (const auto& [threads, suffix] : {std::pair{1, "/1"}, std::pair{0, "/all"}}) {
-        benchmark::RegisterBenchmark((std::string("ColourEffect/bare") + suffix).c_str(), ColourEffect, -1, threads)
+        benchmark::RegisterBenchmark((std::string("Effect/bare") + suffix).c_str(), Effect, 0, -1, threads)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        for (int32_t effect = 0; effect < panel.categories[0].count; ++effect) {
-            if (!panel.effectAvailable(0, effect)) continue;
-            benchmark::RegisterBenchmark(("ColourEffect/" + std::to_string(effect) + suffix).c_str(), ColourEffect,
-                                         effect, threads)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
+        for (int32_t category = 0; category < kCategories; ++category) {
+            for (int32_t effect = 0; effect < panel.categories[category].count; ++effect) {
+                if (!panel.effectAvailable(category, effect)) continue;
+                const std::string name = "Effect/" + std::to_string(category) + ":" + std::to_string(effect) + suffix;
+                benchmark::RegisterBenchmark(name.c_str(), Effect, category, effect, threads)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
         }
     }
     return true;
