@@ -228,13 +228,13 @@ void CutOutlinesIntoCopyA(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_opacity), 0);
 }
 
-// Paint laid flat by symmetric nearest neighbours over "outline radius" / 12
+// Paint laid flat by symmetric nearest neighbours over "outline radius" / 8
 // and its edges steepened by shock steps ("sharpness"), mixed over the
 // picture by "opacity".
 /* 128 contour(paint) */ void ContourPaint(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SnnFilter(engine, pv(L_outlineRadius) / 12);
-    ShockFilter(engine, 1 + pv(L_sharpness) / 20);
+    SnnFilter(engine, pv(L_outlineRadius) / 8);
+    ShockFilter(engine, 2 + pv(L_sharpness) / 10);
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_opacity), 0);
 }
 

@@ -10,7 +10,8 @@ namespace kestrova {
 Recipe spatialRecipe(int32_t effect) {
     static const std::array<Recipe, kSpatialEffectCount> table = [] {
         std::array<Recipe, kSpatialEffectCount> recipes{};
-        for (auto family : {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes, kSpatialContourRecipes})
+        for (auto family : {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes, kSpatialContourRecipes,
+                            kSpatialNoiseRecipes})
             for (const SpatialRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

@@ -20,11 +20,12 @@ struct SpatialRecipe {
 // The built recipes by family: blurs, smoothing and order filters; edges,
 // morphology, contours and glows; the filters built on an algorithm of their
 // own (diffusion, non-local means, Fourier, tracing); the contour, noise,
-// line and material renderings.
+// line and material renderings; the noise and motion renderings.
 extern const std::span<const SpatialRecipe> kSpatialBlurRecipes;
 extern const std::span<const SpatialRecipe> kSpatialEdgeRecipes;
 extern const std::span<const SpatialRecipe> kSpatialAlgorithmRecipes;
 extern const std::span<const SpatialRecipe> kSpatialContourRecipes;
+extern const std::span<const SpatialRecipe> kSpatialNoiseRecipes;
 
 // The recipe of effect 0..138, or null while it is not built.
 Recipe spatialRecipe(int32_t effect);
