@@ -15,7 +15,7 @@
 //   a line-replacing step      87 scan line removal (its ending alone is known:
 //                              operation 1 by "dose")
 //   a recipe of its own        76, 78, 79, 81..85, 88, 90, 93..96,
-//                              105..119, 121..125, 129, 130 and 134: the
+//                              105..119, 121..124, 129, 130 and 134: the
 //                              colour-on-contour, noise, lights, symbol,
 //                              brush and material renderings
 

@@ -1,7 +1,7 @@
 // Recipes of the spatial contour renderings: the picture's outlines drawn
 // as glowing, chalked, sanded, rusted, printed or sprayed lines, its relief
 // as metal and gel, a ghost, painted and brushed looks and tile and stone
-// mosaics; effects 75, 77, 91, 92, 97..104, 120, 126..128, 131 and 132.
+// mosaics; effects 75, 77, 91, 92, 97..104, 120, 125..128, 131 and 132.
 //
 // Most start from the outlines of the greyed picture (Sobel, dark lines on
 // white) and end with their own blend over the source picture; these
@@ -209,6 +209,20 @@ void CutOutlinesIntoCopyA(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kScreen, pv(L_reflectance), 0);
 }
 
+// Watercolour: the picture washed flat by Kuwahara's filter over "outline
+// radius" / 16, its edges pooled by shock steps ("sharpness"), the cut
+// outlines kept in copy A multiplied over it as pencil lines.
+/* 125 contour(water color brush) */ void ContourWaterColorBrush(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    GreyOutlines(engine, 2, 1, 2 * pv(L_outlineStrength), false);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+    KuwaharaFilter(engine, 1 + pv(L_outlineRadius) / 16);
+    ShockFilter(engine, 1 + pv(L_sharpness) / 25);
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+}
+
 // Flat strokes of paint: Kuwahara's calmest quadrant at a radius growing
 // with "brush size", still wet, mixed over the picture by "opacity".
 /* 126 contour(wet brush) */ void ContourWetBrush(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -262,11 +276,16 @@ void CutOutlinesIntoCopyA(const Panel& pv, ImageEngine& engine) {
 }
 
 constexpr SpatialRecipe kRecipes[] = {
-    {77, NoiseGhost},       {126, ContourWetBrush},    {127, ContourDryBrush},  {128, ContourPaint},
-    {131, ContourTile},     {132, ContourStoneGrains}, {75, ContourFulgore},    {91, ContourMetalPlate},
-    {92, ContourGoldenGel}, {97, ContourLawn},         {98, ContourBlackboard}, {99, ContourSandPainting},
-    {100, ContourIronSand}, {101, ContourWoodBlock},   {102, ContourRust},      {103, ContourBluePrint},
-    {104, ContourSpray},    {120, ContourMercury},
+    {77, NoiseGhost},          {125, ContourWaterColorBrush},
+    {126, ContourWetBrush},    {127, ContourDryBrush},
+    {128, ContourPaint},       {131, ContourTile},
+    {132, ContourStoneGrains}, {75, ContourFulgore},
+    {91, ContourMetalPlate},   {92, ContourGoldenGel},
+    {97, ContourLawn},         {98, ContourBlackboard},
+    {99, ContourSandPainting}, {100, ContourIronSand},
+    {101, ContourWoodBlock},   {102, ContourRust},
+    {103, ContourBluePrint},   {104, ContourSpray},
+    {120, ContourMercury},
 };
 
 }  // namespace

@@ -57,6 +57,7 @@
 #include "engine/primitives/sharpen/WarpSharp.h"
 #include "engine/primitives/sharpen/XSharpen.h"
 #include "engine/primitives/smooth/AnisotropicDiffusion.h"
+#include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/NonLocalMeans.h"
@@ -504,6 +505,13 @@ const std::vector<Row>& recipeRows() {
          "the picture moved right, mixed over the source by opacity",
          {V(L_horizontal, 20), V(L_opacity, 40)},
          {Step(PixelShift, 20, 0), Op(0x40000001u, 40, 0)}},
+        {125,
+         "outlines into copy A, a Kuwahara wash from the source, shock steps by sharpness",
+         {},
+         Tent(2) + Items{Inputs({{kInputSaturation, -100}}), Step(EdgeDetect, 5, 1, 40), Op(180u, 100, 0),
+                         Op(0x40000001u, 0, 0), Step(KuwaharaFilter, 2), Step(ShockFilter, 3), Again(), Again(),
+                         Op(0x1000000Fu, 100, 0)},
+         {.copyA = 1}},
         {131,
          "tiles of twice the size with light grout 0x00C8C8C8, the cut outlines from copy A",
          {},
