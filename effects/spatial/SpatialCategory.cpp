@@ -18,16 +18,6 @@
 //                              105..119, 121..124, 129, 130 and 134: the
 //                              colour-on-contour, noise, lights, symbol,
 //                              brush and material renderings
-//   a threshold that meets     50 polyline, 51 polycurve: their recipes set
-//   the tracers                StageParams words 112/113, which no stage reads
-//                              yet, so the tracers find almost nothing to
-//                              draw at the default threshold (a blank sheet)
-//   stronger Paton and         59 binary(trace), 137 shine(PATON),
-//   Vanderbrug operators       138 shine(VANDERBRUG): after the recipe's blur
-//                              these edge operators answer so weakly that the
-//                              result is blank or black at the defaults
-// Their recipes are recorded (and tested) already; they are held back from
-// the list until they show what their names say.
 
 namespace kestrova {
 namespace {
@@ -94,11 +84,6 @@ void SpatialCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
     if (const Recipe recipe = spatialRecipe(effect)) recipe(panel, engine);
 }
 
-bool spatialEffectAvailable(int32_t effect) {
-    constexpr int32_t kHeldBack[] = {50, 51, 59, 137, 138};
-    for (const int32_t held : kHeldBack)
-        if (effect == held) return false;
-    return spatialRecipe(effect) != nullptr;
-}
+bool spatialEffectAvailable(int32_t effect) { return spatialRecipe(effect) != nullptr; }
 
 }  // namespace kestrova
