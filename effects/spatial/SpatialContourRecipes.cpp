@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "effects/spatial/SpatialOutlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -32,30 +33,7 @@
 namespace kestrova {
 namespace {
 
-constexpr int32_t kSobel = 5;      // the EdgeDetect method of the outlines
 constexpr int32_t kWoodGrain = 7;  // the background texture of the wood block
-
-// The outlines of the greyed picture, dark on white: the picture blurred by
-// `blur` (which keeps fine texture from drawing lines), then Sobel at
-// `distance` pixels with `strength` percent; `grainy` adds grey noise to the
-// blurred picture, so the lines break up into grains.
-void GreyOutlines(ImageEngine& engine, int32_t blur, int32_t distance, int32_t strength, bool grainy) {
-    TentBlur(engine, blur, 0, 0);
-    IA(engine, kInputSaturation) = -100;
-    if (grainy) {
-        IA(engine, kInputNoiseProbability) = 100;
-        IA(engine, kInputNoiseStrength) = 5;
-        IA(engine, kInputNoiseGreyness) = 100;
-    }
-    CommitInputAdjustments(engine);
-    EdgeDetect(engine, kSobel, distance, strength);
-}
-
-// The grey of the line tinted by the packed colour of "hue", "saturation"
-// and "value"; hue -1 leaves the grey.
-void TintByPanel(const Panel& pv, ImageEngine& engine) {
-    if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
-}
 
 // The outlines of the picture blurred by "outline radius" / 4, cut at
 // "outline threshold" into black lines on white and kept in copy A; the

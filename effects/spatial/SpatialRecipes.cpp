@@ -11,7 +11,8 @@ Recipe spatialRecipe(int32_t effect) {
     static const std::array<Recipe, kSpatialEffectCount> table = [] {
         std::array<Recipe, kSpatialEffectCount> recipes{};
         for (auto family : {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes, kSpatialContourRecipes,
-                            kSpatialNoiseRecipes})
+                            kSpatialNoiseRecipes, kSpatialDamageRecipes, kSpatialLightRecipes,
+                            kSpatialMaterialRecipes, kSpatialPenRecipes})
             for (const SpatialRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();
