@@ -702,7 +702,8 @@ TEST_F(SpatialHandler, ReliefIsTheOnlyFilterThatDefaultsToAnotherCompositing) {
 }
 
 TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
-    for (int32_t effect : {69, 76, 87, 88, 90, 110, 118, 134}) {
+    for (int32_t effect = 0; effect < kSpatialEffectCount; ++effect) {
+        if (spatialRecipe(effect)) continue;
         EXPECT_FALSE(spatialEffectAvailable(effect)) << effect;
         panel.selectEffect(engine, effect);
         run(false);

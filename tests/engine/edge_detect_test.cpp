@@ -107,7 +107,7 @@ TEST_F(EdgeDetectTest, EveryEdgeOperatorFindsTheStep) {
     }
 }
 
-TEST_F(EdgeDetectTest, LineDetectorsFindALineAndTheSemilinearOneIgnoresASingleStep) {
+TEST_F(EdgeDetectTest, LineDetectorsFindALineAndTheSemilinearOneMarksAStepAtAQuarterOfItsStrength) {
     const DibPtr line = linePicture();
     for (int32_t method : {kEdgeAlongLine, kEdgeAcrossLine, kEdgeCross, kEdgeKasvand, kEdgePaton, kEdgeVanderbrug}) {
         const std::vector<uint32_t> out =
@@ -120,7 +120,23 @@ TEST_F(EdgeDetectTest, LineDetectorsFindALineAndTheSemilinearOneIgnoresASingleSt
     const DibPtr step = stepPicture();
     const std::vector<uint32_t> out =
         runRecorded(engine, *step, [](ImageEngine& e) { EdgeDetect(e, kEdgeVanderbrug, 1, 100); });
-    for (uint32_t word : out) EXPECT_EQ(channelOf(word, 0), 255);
+    // Beside the step the column sums go 0, 0, 765: a quarter of the step,
+    // 191, darkens the two pixels that touch it; a line of the same height
+    // saturates (above).
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(channelOf(out[x + 6 * y], 0), (x == 2 || x == 3) ? 255 - 765 / 4 : 255) << x << "," << y;
+}
+
+TEST_F(EdgeDetectTest, PatonAddsTheSlopeAndTheCurvatureOfTheFittedSurface) {
+    // Beside the step the slope across is 765 and the curvature 765 on both
+    // sides: 1530 at strength 10 (s = 25) darkens by 1530 * 25 >> 8 = 149.
+    const DibPtr step = stepPicture();
+    const std::vector<uint32_t> out =
+        runRecorded(engine, *step, [](ImageEngine& e) { EdgeDetect(e, kEdgePaton, 1, 10); });
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 6; ++x)
+            EXPECT_EQ(channelOf(out[x + 6 * y], 1), (x == 2 || x == 3) ? 255 - 149 : 255) << x << "," << y;
 }
 
 TEST_F(EdgeDetectTest, DistanceZeroEmbossComparesWithTheLowerRightNeighbour) {

@@ -33,12 +33,14 @@ LineResponses lineResponses(const EdgeWindow& n) {
     return {line(n.u, n.w, n.B), line(n.v, n.w, n.C), line(n.t, n.w, n.l), line(n.m, n.w, n.A)};
 }
 
-// A semilinear line detector: a line counts only when it stands out from both
-// of its sides (in the same direction), so plain edges give nothing.
+// A semilinear detector: a line counts where it stands out from both of its
+// sides in the same direction, twice the smaller difference; where it lies
+// between its sides, the step from one side to the other counts instead, so
+// the outlines of shapes register as well as thin lines.
 int32_t semilinear(int32_t line, int32_t side1, int32_t side2) {
     const int32_t bright = std::min(line - side1, line - side2);
     const int32_t dark = std::min(side1 - line, side2 - line);
-    return 2 * std::max({bright, dark, 0});
+    return std::max({2 * bright, 2 * dark, std::abs(side1 - side2) / 4});
 }
 
 }  // namespace
@@ -101,11 +103,16 @@ int32_t EdgeDetectValue(int32_t method, const EdgeWindow& n, int32_t s) {
             return inv(weigh(std::max({r.along, r.across, r.diagonal, r.antiDiagonal}), s));
         }
         case kEdgePaton: {
-            // The second-order terms of a quadratic surface fitted to the nine
-            // values: the curvature across the columns and across the rows.
+            // A quadratic surface fitted to the nine values: its slope (the
+            // first-order terms, as column and row differences) and its
+            // strongest curvature (the second-order terms), so both the
+            // picture's edges and its thin lines register.
+            const int32_t slopeAcross = (n.A + n.B + n.l) - (n.t + n.u + n.m);
+            const int32_t slopeDown = (n.m + n.C + n.l) - (n.t + n.v + n.A);
             const int32_t acrossColumns = (n.t + n.u + n.m) + (n.A + n.B + n.l) - 2 * (n.v + n.w + n.C);
             const int32_t acrossRows = (n.t + n.v + n.A) + (n.m + n.C + n.l) - 2 * (n.u + n.w + n.B);
-            return inv(weigh(std::max(std::abs(acrossColumns), std::abs(acrossRows)), s));
+            const int32_t curvature = std::max(std::abs(acrossColumns), std::abs(acrossRows));
+            return inv(weigh(std::abs(slopeAcross) + std::abs(slopeDown) + curvature, s));
         }
         case kEdgeVanderbrug: {
             const int32_t row0 = n.t + n.v + n.A, row1 = n.u + n.w + n.B, row2 = n.m + n.C + n.l;
