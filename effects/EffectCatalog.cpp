@@ -1,6 +1,7 @@
 #include "effects/EffectCatalog.h"
 
 #include "effects/colour/ColourCategory.h"
+#include "effects/distortion/DistortCategory.h"
 #include "effects/spatial/SpatialCategory.h"
 #include "labels/ArtisticEffects.h"
 #include "labels/CategoryNames.h"
@@ -26,7 +27,7 @@ const std::array<CategoryRecord, kCategories>& effectCatalog() {
     static const std::array<CategoryRecord, kCategories> catalog{{
         {&CategoryNames[0], ColourEffects, ColourCategoryHandler, colourEffectAvailable},
         {&CategoryNames[1], SpatialEffects, SpatialCategoryHandler, spatialEffectAvailable},
-        {&CategoryNames[2], DistortEffects, unbuiltCategory, noneAvailable},
+        {&CategoryNames[2], DistortEffects, DistortCategoryHandler, distortEffectAvailable},
         {&CategoryNames[3], TransparencyEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[4], PhenomenonEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[5], ArtisticEffects, unbuiltCategory, noneAvailable},

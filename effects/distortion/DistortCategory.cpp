@@ -1,0 +1,66 @@
+#include "effects/distortion/DistortCategory.h"
+
+#include "effects/distortion/DistortRecipes.h"
+#include "labels/DistortLists.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
+
+// Effects not offered yet, and what each waits for. An effect is available
+// only when its setup and its whole recipe are built, so none of these runs
+// as a silent copy of the picture.
+//
+//   waits for
+//   its recipe                 0..133
+
+namespace kestrova {
+namespace {
+
+// True when the user has picked a point on the preview.
+bool pointPicked(const ImageEngine& engine) {
+    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
+}
+
+// Greys out the parameters that do not act at the current settings: a picked
+// point stands in for the shift, the wrinkles' direction and the fold's
+// angle, and a lens draws its "waveforms" lobes only on the wave outline.
+void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t effect) {
+    const Panel pv{panel};
+    switch (effect) {
+        case 0:
+            panel.enableParam(L_horizontal, !pointPicked(engine));
+            panel.enableParam(L_vertical, !pointPicked(engine));
+            break;
+        case 32:
+        case 36:
+        case 39:
+        case 97:
+            panel.enableParam(L_waveforms, pv.list(LensShapeList) == kLensShapeWave);
+            break;
+        case 56:
+            panel.enableParam(L_wrinkleDirection, !pointPicked(engine));
+            break;
+        case 57:
+            panel.enableParam(L_angle, !pointPicked(engine));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void DistortCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
+    const int32_t effect = panel.category().selected;
+    if (effect < 0 || effect >= kDistortEffectCount) return;
+    if (panel.mode == kSetupMode) {
+        defineEffect(panel, distortSetup(effect));
+        return;
+    }
+    EnableParameters(panel, engine, effect);
+    if (const Recipe recipe = distortRecipe(effect)) recipe(panel, engine);
+}
+
+bool distortEffectAvailable(int32_t effect) { return distortRecipe(effect) != nullptr; }
+
+}  // namespace kestrova

@@ -1,0 +1,31 @@
+#pragma once
+
+// The run-mode recipes of the distortion effects: one small function per
+// effect, named after it, that reads the panel's values and records the
+// effect's steps on the engine. No distortion effect ends with a final
+// compositing step.
+
+#include <cstdint>
+#include <span>
+
+#include "effects/kit/RecipeKit.h"
+
+namespace kestrova {
+
+// A recipe and the effect number it realises.
+struct DistortRecipe {
+    int32_t effect;
+    Recipe recipe;
+};
+
+// The built recipes by family: moves, rotations, perspective and polar
+// mappings; lenses and twists; noise tangles and liquids; waves and folds.
+extern const std::span<const DistortRecipe> kDistortMapRecipes;
+extern const std::span<const DistortRecipe> kDistortLensRecipes;
+extern const std::span<const DistortRecipe> kDistortTangleRecipes;
+extern const std::span<const DistortRecipe> kDistortWaveRecipes;
+
+// The recipe of effect 0..133, or null while it is not built.
+Recipe distortRecipe(int32_t effect);
+
+}  // namespace kestrova
