@@ -1,10 +1,15 @@
 #include "picture/ColourProfiles.h"
 
 #include <QColorSpace>
+#include <QImageReader>
+#include <QTransform>
 
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+
+#include "picture/CmykJpeg.h"
+#include "picture/ProfileTransform.h"
 
 namespace kestrova {
 namespace {
@@ -26,32 +31,71 @@ bool pngHasProfile(std::ifstream& file) {
     return false;
 }
 
-// Walks the markers up to the start of the scan.
-bool jpegHasProfile(std::ifstream& file) {
+// Start-of-frame markers: C0 to CF except DHT (C4), JPG (C8) and DAC (CC).
+bool startsFrame(unsigned char marker) {
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// Walks the markers up to the start of the scan, noting an ICC profile and
+// the number of components the frame declares.
+void readJpegColours(std::ifstream& file, FileColours& colours) {
     static constexpr char kIccTag[12] = {'I', 'C', 'C', '_', 'P', 'R', 'O', 'F', 'I', 'L', 'E', '\0'};
     file.seekg(2);  // past SOI
     unsigned char marker[4];
     while (file.read(reinterpret_cast<char*>(marker), 4)) {
-        if (marker[0] != 0xFF) return false;
+        if (marker[0] != 0xFF) return;
         const int32_t length = marker[2] << 8 | marker[3];
-        if (marker[1] == 0xDA || marker[1] == 0xD9 || length < 2) return false;  // start of scan, end of image
-        if (marker[1] == 0xE2 && length >= 2 + int32_t(sizeof kIccTag)) {
+        if (marker[1] == 0xDA || marker[1] == 0xD9 || length < 2) return;  // start of scan, end of image
+        std::streamoff unread = length - 2;
+        if (marker[1] == 0xE2 && unread >= std::streamoff(sizeof kIccTag) && !colours.declaresProfile) {
             char tag[sizeof kIccTag];
-            if (!file.read(tag, sizeof tag)) return false;
-            if (std::memcmp(tag, kIccTag, sizeof tag) == 0) return true;
-            file.seekg(length - 2 - std::streamoff(sizeof tag), std::ios::cur);
-        } else {
-            file.seekg(length - 2, std::ios::cur);
+            if (!file.read(tag, sizeof tag)) return;
+            colours.declaresProfile = std::memcmp(tag, kIccTag, sizeof tag) == 0;
+            unread -= std::streamoff(sizeof tag);
+        } else if (startsFrame(marker[1]) && unread >= 6) {
+            unsigned char frame[6];  // precision, height, width, components
+            if (!file.read(reinterpret_cast<char*>(frame), sizeof frame)) return;
+            colours.cmykJpeg = frame[5] == 4;
+            unread -= std::streamoff(sizeof frame);
         }
+        file.seekg(unread, std::ios::cur);
     }
-    return false;
+}
+
+// Turns a picture decoded as stored the way Qt's reader turns it for an
+// orientation tag: mirrored first, then a quarter turn clockwise.
+QImage oriented(const QImage& stored, QImageIOHandler::Transformations turn) {
+    QImage image = stored.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
+                                   turn.testFlag(QImageIOHandler::TransformationFlip));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// Converts image through the profile Qt kept as bytes but could not
+// describe.
+ColourProfileOutcome convertThroughProfile(QImage& image, const QByteArray& icc) {
+    const auto transform = ProfileTransform::create(icc, ProfileTransform::Input::qimageWords);
+    if (!transform) return ColourProfileOutcome::notUnderstood;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        transform->convert(row, row, image.width());
+    }
+    image.setColorSpace(QColorSpace(QColorSpace::SRgb));
+    return ColourProfileOutcome::converted;
 }
 
 }  // namespace
 
 ColourProfileOutcome ConvertToSrgb(QImage& image, bool fileDeclaresProfile) {
     const QColorSpace space = image.colorSpace();
-    if (!space.isValid()) return fileDeclaresProfile ? ColourProfileOutcome::notUnderstood : ColourProfileOutcome::asSrgb;
+    if (!space.isValid()) {
+        // Qt keeps the bytes of a profile it cannot describe (CMYK, grey on
+        // Lab, lookup tables); Little CMS reads those.
+        if (const QByteArray icc = space.iccProfile(); !icc.isEmpty()) return convertThroughProfile(image, icc);
+        return fileDeclaresProfile ? ColourProfileOutcome::notUnderstood : ColourProfileOutcome::asSrgb;
+    }
     const QColorSpace srgb(QColorSpace::SRgb);
     if (space == srgb) return ColourProfileOutcome::asSrgb;
     // The conversion works on 8-bit RGB formats; others (grey, indexed) are
@@ -64,11 +108,32 @@ ColourProfileOutcome ConvertToSrgb(QImage& image, bool fileDeclaresProfile) {
     return image.colorSpace() == srgb ? ColourProfileOutcome::converted : ColourProfileOutcome::notUnderstood;
 }
 
-bool FileDeclaresProfile(const std::string& path, const QByteArray& format) {
-    if (format != "png" && format != "jpeg" && format != "jpg") return false;
+ColourProfileOutcome ConvertToSrgb(QImage& image, const FileColours& file) {
+    if (!file.cmykJpeg) return ConvertToSrgb(image, file.declaresProfile);
+    const QImageIOHandler::Transformations turn = QImageReader(QString::fromStdString(file.path)).transformation();
+    const bool quarterTurn = turn.testFlag(QImageIOHandler::TransformationRotate90);
+    const CmykJpeg inks = decodeCmykJpeg(file.path, quarterTurn ? image.height() : image.width(),
+                                         quarterTurn ? image.width() : image.height());
+    if (inks.picture.isNull()) {
+        // Qt's reading stands: inverted inks without a profile.
+        return file.declaresProfile ? ColourProfileOutcome::notUnderstood : ColourProfileOutcome::asSrgb;
+    }
+    image = oriented(inks.picture, turn);
+    if (inks.profileUsed) return ColourProfileOutcome::converted;
+    return file.declaresProfile ? ColourProfileOutcome::notUnderstood : ColourProfileOutcome::asSrgb;
+}
+
+FileColours FileDeclaresProfile(const std::string& path, const QByteArray& format) {
+    FileColours colours{path};
+    if (format != "png" && format != "jpeg" && format != "jpg") return colours;
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    return format == "png" ? pngHasProfile(file) : jpegHasProfile(file);
+    if (!file) return colours;
+    if (format == "png") {
+        colours.declaresProfile = pngHasProfile(file);
+    } else {
+        readJpegColours(file, colours);
+    }
+    return colours;
 }
 
 }  // namespace kestrova

@@ -18,15 +18,29 @@ enum class ColourProfileOutcome {
     notUnderstood,  // the file declares a profile the program cannot use: taken as sRGB
 };
 
-// Converts image to sRGB in place where it carries another colour space.
-// fileDeclaresProfile says whether its file holds a profile at all, so that
-// one the decoder could not read is reported rather than passed over.
-ColourProfileOutcome ConvertToSrgb(QImage& image, bool fileDeclaresProfile);
+// What a picture file's header says about its colours, read before its
+// pixels are decoded.
+struct FileColours {
+    std::string path;
+    bool declaresProfile = false;  // a PNG iCCP chunk before the pixel data, a JPEG APP2 ICC_PROFILE segment
+    bool cmykJpeg = false;         // a JPEG whose frame has four components: its pixels are inks
+};
 
-// True when the PNG or JPEG file at path embeds an ICC profile (a PNG iCCP
-// chunk before the pixel data, a JPEG APP2 ICC_PROFILE segment); other
-// formats answer false.
-bool FileDeclaresProfile(const std::string& path, const QByteArray& format);
+// Reads the colour facts of the PNG or JPEG file at path from the chunks or
+// markers ahead of its pixel data; other formats declare nothing.
+FileColours FileDeclaresProfile(const std::string& path, const QByteArray& format);
+
+// Converts image, decoded from the file described by file, to sRGB in place.
+// A CMYK JPEG is decoded again from its inks (Qt takes every CMYK file for
+// inverted inks with no profile), through its profile when it has one.
+ColourProfileOutcome ConvertToSrgb(QImage& image, const FileColours& file);
+
+// Converts image to sRGB in place where it carries another colour space:
+// through Qt where its colour space describes the profile, through Little
+// CMS where Qt kept only the profile's bytes. fileDeclaresProfile says
+// whether its file holds a profile at all, so that one the decoder could not
+// read is reported rather than passed over.
+ColourProfileOutcome ConvertToSrgb(QImage& image, bool fileDeclaresProfile);
 
 // The warning a user sees for a profile that is not understood.
 inline constexpr const char* kProfileNotUnderstood = "colour profile not understood; colours taken as sRGB";

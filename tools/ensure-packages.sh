@@ -5,6 +5,7 @@
 
 kestrova_build_packages=(g++ cmake ninja-build pkg-config ccache libgtest-dev
                          qt6-base-dev qt6-image-formats-plugins libpixman-1-dev libpng-dev libdeflate-dev
+                         liblcms2-dev libjpeg-dev
                          fonts-dejavu-core)
 kestrova_run_packages=(fonts-noto-cjk)
 
