@@ -51,7 +51,7 @@ std::vector<JOCTET> orientationSegment(int orientation) {
 }
 
 // Writes a quality-100 JPEG of width x height pixels of the given components
-// (1 grey or 4 CMYK), sample(x, y) giving each pixel's bytes.
+// (1 grey, 3 RGB stored as RGB, 4 CMYK), sample(x, y) giving each pixel's bytes.
 template <typename Sample>
 void writeJpeg(const std::string& path, int width, int height, int components, const JpegOptions& options,
                Sample sample) {
@@ -65,10 +65,11 @@ void writeJpeg(const std::string& path, int width, int height, int components, c
     info.image_width = JDIMENSION(width);
     info.image_height = JDIMENSION(height);
     info.input_components = components;
-    info.in_color_space = components == 4 ? JCS_CMYK : JCS_GRAYSCALE;
+    info.in_color_space = components == 4 ? JCS_CMYK : components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    info.write_Adobe_marker = options.adobeInverted;
+    if (components == 3) jpeg_set_colorspace(&info, JCS_RGB);  // no YCbCr rounding
+    if (components == 4) info.write_Adobe_marker = options.adobeInverted;
     jpeg_start_compress(&info, TRUE);
     if (options.orientation != 0) {
         const std::vector<JOCTET> exif = orientationSegment(options.orientation);
@@ -122,6 +123,19 @@ QByteArray greyProfile(double gamma, cmsColorSpaceSignature connection) {
     return savedProfile(profile);
 }
 
+// Linear light with sRGB's primaries and white, in which the made-up devices
+// below are described.
+cmsHPROFILE linearSrgbPrimaries() {
+    cmsToneCurve* straight = cmsBuildGamma(nullptr, 1.0);
+    cmsToneCurve* curves[3] = {straight, straight, straight};
+    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}};
+    cmsCIExyY white;
+    cmsWhitePointFromTemp(&white, 6504);
+    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsFreeToneCurve(straight);
+    return profile;
+}
+
 // The inks of a made-up press: each ink absorbs 85 % of the light of its
 // complementary primary and a tenth of the others', and the paper is a
 // little warm. Values are linear light.
@@ -173,16 +187,7 @@ void writeTableTag(cmsHPROFILE profile, cmsTagSignature tag, cmsUInt32Number inp
 // A CMYK output profile (Lab connection) of the made-up press, built as a
 // printer's profile is: a table each way.
 QByteArray pressProfile() {
-    cmsHPROFILE linear = [] {
-        cmsToneCurve* straight = cmsBuildGamma(nullptr, 1.0);
-        cmsToneCurve* curves[3] = {straight, straight, straight};
-        cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}};
-        cmsCIExyY white;
-        cmsWhitePointFromTemp(&white, 6504);
-        cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-        cmsFreeToneCurve(straight);
-        return profile;
-    }();
+    cmsHPROFILE linear = linearSrgbPrimaries();
     cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
     cmsHTRANSFORM linearToLab =
         cmsCreateTransform(linear, TYPE_RGB_DBL, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
@@ -208,6 +213,36 @@ QByteArray pressProfile() {
     cmsCloseProfile(lab);
     cmsCloseProfile(linear);
     return savedProfile(press);
+}
+
+// Fills the RGB-to-Lab table of a made-up scanner: gamma 2.2 with a tenth of
+// each channel bled into the next.
+int sampleScannerToLab(const cmsUInt16Number in[], cmsUInt16Number out[], void* linearToLab) {
+    double device[3], linear[3];
+    for (int channel = 0; channel < 3; ++channel) device[channel] = std::pow(in[channel] / 65535.0, 2.2);
+    for (int channel = 0; channel < 3; ++channel) linear[channel] = 0.9 * device[channel] + 0.1 * device[(channel + 1) % 3];
+    cmsDoTransform(linearToLab, linear, out, 1);
+    return 1;
+}
+
+// An RGB input profile (Lab connection) made of a table alone, as scanner
+// and camera profiles often are: Qt's colour spaces cannot describe it.
+QByteArray scannerProfile() {
+    cmsHPROFILE linear = linearSrgbPrimaries();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM linearToLab =
+        cmsCreateTransform(linear, TYPE_RGB_DBL, lab, TYPE_Lab_16, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    cmsHPROFILE scanner = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(scanner, 4.3);
+    cmsSetDeviceClass(scanner, cmsSigInputClass);
+    cmsSetColorSpace(scanner, cmsSigRgbData);
+    cmsSetPCS(scanner, cmsSigLabData);
+    cmsWriteTag(scanner, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    writeTableTag(scanner, cmsSigAToB0Tag, 3, 3, sampleScannerToLab, linearToLab);
+    cmsDeleteTransform(linearToLab);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(linear);
+    return savedProfile(scanner);
 }
 
 // The reference: Little CMS called directly, relative colorimetric with
@@ -370,19 +405,57 @@ TEST_F(CmykAndGreyProfiles, GreyProfilesMatchLittleCmsWithinOneLevel) {
     }
 }
 
+TEST_F(CmykAndGreyProfiles, TableBasedRgbProfileMatchesLittleCmsWithinOneLevel) {
+    const QByteArray scanner = scannerProfile();
+    ASSERT_FALSE(QColorSpace::fromIccProfile(scanner).isValid()) << "Qt now describes this profile; the case needs another";
+    const std::vector<Rgb> colours{{0, 0, 0},     {255, 255, 255}, {128, 128, 128}, {255, 0, 0},
+                                   {0, 255, 0},   {0, 0, 255},     {200, 150, 50},  {60, 120, 200}};
+    std::vector<uint8_t> bytes;
+    for (const Rgb& colour : colours)
+        for (const int value : colour) bytes.push_back(uint8_t(value));
+    const std::vector<Rgb> expected = referenceSrgb(scanner, TYPE_RGB_8, bytes, colours.size());
+    ASSERT_FALSE(withinOneLevel(expected[3], colours[3])) << "the scanner's red is not sRGB red";
+    const std::string path = file("scanner.jpg");
+    writeJpeg(path, int(colours.size()) * kBlock, kBlock, 3, {scanner}, [&](int x, int, JSAMPLE* out) {
+        for (size_t channel = 0; channel < 3; ++channel) out[channel] = JSAMPLE(colours[size_t(x / kBlock)][channel]);
+    });
+    PictureRecord record;
+    const DibPtr picture = load(path, record);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(record.warning.empty()) << record.warning;
+    for (size_t swatch = 0; swatch < colours.size(); ++swatch) {
+        const Rgb loaded = swatchColour(*picture, swatch);
+        EXPECT_TRUE(withinOneLevel(loaded, expected[swatch]))
+            << "colour " << text(colours[swatch]) << ": " << text(loaded) << " not " << text(expected[swatch]);
+    }
+}
+
 TEST_F(CmykAndGreyProfiles, PastedGreyImageWithAProfileQtCannotDescribeComesInAsSrgb) {
     const QByteArray profile = greyProfile(2.2, cmsSigLabData);
     const std::vector<uint8_t> greys{0, 64, 128, 255};
-    QImage image(int(greys.size()), 1, QImage::Format_Grayscale8);
-    for (int x = 0; x < image.width(); ++x) image.scanLine(0)[x] = greys[size_t(x)];
-    image.setColorSpace(QColorSpace::fromIccProfile(profile));
-    ASSERT_FALSE(image.colorSpace().isValid()) << "Qt now describes this profile; the case needs another";
     const std::vector<Rgb> expected = referenceSrgb(profile, TYPE_GRAY_8, greys, greys.size());
-    const DibPtr picture = dibFromImage(image);
-    ASSERT_TRUE(picture);
-    for (size_t x = 0; x < greys.size(); ++x) {
-        const Rgb loaded = rgbOf(picture->row(0)[x]);
-        EXPECT_TRUE(withinOneLevel(loaded, expected[x])) << "grey " << int(greys[x]) << ": " << text(loaded);
+    // A grey picture, and the same greys half transparent in 32 bits: the
+    // alpha passes through the conversion untouched.
+    for (const QImage::Format format : {QImage::Format_Grayscale8, QImage::Format_ARGB32}) {
+        const int alpha = format == QImage::Format_ARGB32 ? 128 : 255;
+        QImage image(int(greys.size()), 1, format);
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = greys[size_t(x)];
+            image.setPixel(x, 0, qRgba(grey, grey, grey, alpha));
+        }
+        image.setColorSpace(QColorSpace::fromIccProfile(profile));
+        ASSERT_FALSE(image.colorSpace().isValid()) << "Qt now describes this profile; the case needs another";
+        const DibPtr picture = dibFromImage(image);
+        ASSERT_TRUE(picture);
+        for (size_t x = 0; x < greys.size(); ++x) {
+            const uint32_t word = picture->row(0)[x];
+            const QRgb premultiplied =
+                qPremultiply(qRgba(expected[x][0], expected[x][1], expected[x][2], alpha));
+            EXPECT_EQ(int(word >> 24), alpha) << "grey " << int(greys[x]);
+            EXPECT_TRUE(withinOneLevel(rgbOf(word), rgbOf(premultiplied)))
+                << "grey " << int(greys[x]) << ", alpha " << alpha << ": " << text(rgbOf(word)) << " not "
+                << text(rgbOf(premultiplied));
+        }
     }
 }
 
