@@ -178,14 +178,18 @@ OutputLumas keepOutputLumas(ImageEngine& engine, const Outline& o) {
     return {current, havePrevious ? slots + other * capacity : current};
 }
 
+constexpr int64_t kSquaredEdgeLimit = 1 << 24;
+
 void outputLineEdges(ImageEngine& engine, const Outline& o, int32_t op) {
     const OutputLumas y = keepOutputLumas(engine, o);
     for (int32_t i = 0; i < o.n; ++i) {
         const int32_t here = y.current[i], above = y.previous[i], before = y.current[i > 0 ? i - 1 : 0];
         int32_t v;
         if (op == 26) {
-            const int32_t d = 2 * here - above - before;
-            v = -((o.w * ((d * d) >> 8)) >> 8);
+            // The square makes faint differences vanish and strong ones
+            // dominate: a line-drawing edge, held within the buffer's range.
+            const int64_t d = 2 * here - above - before;
+            v = -int32_t(std::min<int64_t>((o.w * d * d) >> 8, kSquaredEdgeLimit));
         } else {
             v = (o.w * (here - (op == 27 ? above : before))) >> 8;
         }

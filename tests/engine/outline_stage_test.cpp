@@ -156,11 +156,11 @@ TEST(OutlineStage, OutputLineOperatorsCompareWithThePreviousLineAndAlongTheLine)
     OutlineStage(f.engine, 27, 1, 100, 0);
     EXPECT_EQ(lumaEdges(f, 6), std::vector<int32_t>(6, 10));
     // Squared sum on an unchanged next line: at pixel 3, d = 2 * 210 - 210 - 110
-    // = 100: -(256 * (100^2 >> 8)) >> 8 = -39.
+    // = 100: -(256 * 100^2) >> 8 = -10000.
     f.engine.run.cursor.lineNumber = 2;
     OutlineStage(f.engine, 26, 1, 100, 0);
     const std::vector<int32_t> e = lumaEdges(f, 6);
-    EXPECT_EQ(e[3], -39);
+    EXPECT_EQ(e[3], -10000);
     EXPECT_EQ(e[0], 0);
 }
 
