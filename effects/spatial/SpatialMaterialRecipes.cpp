@@ -18,7 +18,6 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
-#include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/morphology/DistanceTransform.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
@@ -112,7 +111,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
 // relief.
 /* 93 contour(gullet hole) */ void ContourGulletHole(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t holeLevel = 140, rimLevel = 100;
+    const int32_t holeLevel = 140, rimLevel = 80;
     KeepCopyA(engine);
     KeepCopyB(engine);
     SetSeed(engine, 93);
@@ -138,7 +137,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandCopyB);
     ApplyColourOp(engine, kChannelInputRange, rimLevel - 20, holeLevel + 20);
-    ShadeRelief(engine, kReliefLumaDifference, 2, 150, 315, 1275);
+    ShadeRelief(engine, kReliefLumaDifference, 1, 120, 315, 1275);
     ApplyColourOp(engine, kHardLight | kOperandCopyA, 100, 0);
 }
 
@@ -298,17 +297,16 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const int32_t shadow = pv(L_shadowSize), twist = 2;
     KeepCopyA(engine);
     KeepCopyB(engine);
-    GreyOutlines(engine, pv(L_outlineRadius), 1, 8 * pv(L_outlineStrength), false);
-    ApplyColourOp(engine, kThreshold, 64, 0);
+    GreyOutlines(engine, pv(L_outlineRadius) / 2, 1, 8 * pv(L_outlineStrength), false);
+    ApplyColourOp(engine, kThreshold, 96, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     NoiseDisplace(engine, int32_t(kNoiseFromCopyB), pv(L_strengthDistortion) / 4);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     ApplyColourOp(engine, kDiagonalStripes, 35, twist);
     ApplyColourOp(engine, kLighten | kOperandCopyB, 100, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    PixelShift(engine, shadow, shadow);
-    BoxBlur(engine, shadow, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kChannelOutputRange, 96, 255);
+    TentBlur(engine, shadow, 0, shadow << 16 | shadow);
+    ApplyColourOp(engine, kChannelOutputRange, 64, 255);
     ApplyColourOp(engine, kMultiply | kOperandCopyB, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);

@@ -18,7 +18,6 @@
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/edge/EdgeDetect.h"
-#include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/morphology/DistanceTransform.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
@@ -191,9 +190,9 @@ TEST_F(SpatialMaterialWithTwoCopies, GulletHoleOpensTheFirstMaterialRimmedByTheS
             Distance(140, 3) +
             Items{Op(156u, 100, 0), Op(0x1000000Fu, 100, 0), Op(181u, 100, 0), Op(153u, 140, 0), Op(179u, 100, 0),
                   Step(RenderTexture, 2, 0, 0, 0), Op(180u, 100, 0), Step(RenderTexture, 10, 0, 0, 0),
-                  Op(0x30400000u, 100, 0), Op(180u, 100, 0), Op(0x08000001u, 0, 0), Op(153u, 100, 0),
+                  Op(0x30400000u, 100, 0), Op(180u, 100, 0), Op(0x08000001u, 0, 0), Op(153u, 80, 0),
                   Op(179u, 100, 0), Op(0x40000001u, 0, 0), Op(0x30400000u, 100, 0), Op(180u, 100, 0),
-                  Op(0x08000001u, 0, 0), Op(48u, 80, 160), Step(ShadeRelief, 2, 2, 150, 315, 1275),
+                  Op(0x08000001u, 0, 0), Op(48u, 60, 160), Step(ShadeRelief, 2, 1, 120, 315, 1275),
                   Op(0x10000013u, 100, 0)},
         93);
 }
@@ -227,10 +226,10 @@ TEST_F(SpatialMaterialWithTwoCopies, BlackThreadCastsItsShadowOnTheGreyedBackgro
     expectRecording(119,
                     {V(L_outlineRadius, 3), V(L_outlineStrength, 40), V(L_shadowSize, 2), V(L_strengthDistortion, 80),
                      V(L_bgLightness, 20), V(L_coloring, 0)},
-                    Outlines(3, 320) +
-                        Items{Op(153u, 64, 0), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 20),
+                    Outlines(1, 320) +
+                        Items{Op(153u, 96, 0), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 20),
                               Op(181u, 100, 0), Op(140u, 35, 2), Op(0x0800000Cu, 100, 0), Op(181u, 100, 0),
-                              Step(PixelShift, 2, 2), Step(BoxBlur, 2, -100, 0, 0, 0), Op(46u, 96, 255),
+                              Step(TentBlur, 2, 0, 2 << 16 | 2), Again(), Op(46u, 64, 255),
                               Op(0x0800000Fu, 100, 0), Op(180u, 100, 0), Op(0x40000001u, 0, 0), Op(147u, -100, 0),
                               Op(38u, -60, 0), Op(0x1000000Fu, 100, 0)},
                     0);
