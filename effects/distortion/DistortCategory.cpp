@@ -10,8 +10,51 @@
 // only when its setup and its whole recipe are built, so none of these runs
 // as a silent copy of the picture.
 //
-//   waits for
-//   its recipe                 0..133
+//   waits for                  effects
+//   CentreAxisShift            1 center axis movement
+//   InclinePicture             2 incline
+//   RotatePicture              3 rotate
+//   ContractExpand             4 contraction expansion
+//   StretchCorners             9 stretch(four corners)
+//   StretchWave                10 stretch(waveform)
+//   StretchPolygon             11 stretch(number of angle)
+//   ThirteenDivisions          12 13 divisions
+//   WarpGrid                   13 warp
+//   FractalTrace               20 fractal trace
+//   LongitudinalSection        21 longitudinal section
+//   RadialSection              22 radial section, 117 rough stone
+//   WindSmear                  23 wind
+//   Fluctuate                  24 fluctuation
+//   RadiationMap               25 radiation mapping
+//   FisheyeMap                 26 fisheye effect
+//   RingLens                   31 distorote(ring)
+//   PinchLens                  32 pinch
+//   FloralPattern              33 floral pattern
+//   Suction                    34 suction
+//   Dripping                   35 dripping
+//   BlackHole                  38 black hole
+//   RippleRings                39 ring on the water
+//   ShearStrips                53 shear
+//   Ripples                    54 ripples
+//   FlagWave                   56 flag
+//   MountainFold               57 mountain fold
+//   their recipes, and besides 58..133: the wrinkles, films, blobs,
+//   these primitives           crumples, glasses, iterations, lattices,
+//                              lenses, divisions, duplicates, tiles and
+//                              tears. Not built yet: WrinkleFold,
+//                              DiagonalWrinkles, StreakPattern,
+//                              FrostCrystals, RenderShapes, VoronoiCells,
+//                              VoronoiEdges, PolygonTiling, PatternTiles,
+//                              GlassTemplate, DrosteMap, IterateScale,
+//                              IterateRotation, IteratePolar, IterateRipples,
+//                              ContourIterate, DeclinationRotate,
+//                              DeclinationExtend, RandomLenses,
+//                              RadialDivision, LinearDivision,
+//                              ExtrusionBlocks, DuplicateRandom,
+//                              DuplicateAlign, SeamlessDuplicate,
+//                              SynthesisRadial, MirrorTiles, DiffusionTiles,
+//                              MissingGlass, TearUp, TearStrips, BurntHoles,
+//                              PageCurl and Shredder
 
 namespace kestrova {
 namespace {

@@ -1,9 +1,82 @@
-// Recipes of the distortion effects' lenses and twists.
+// Recipes of the distortion effects' lenses and twists: effects 27..30, 36
+// and 37.
+
+#include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "engine/primitives/mapping/DistoroteLens.h"
+#include "engine/primitives/mapping/TwistLens.h"
+#include "labels/DistortLists.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const DistortRecipe> kDistortLensRecipes{};
+// DistoroteLens's first word: where the lens is anchored.
+enum DistoroteAnchor : int32_t { kAboutTheMiddle = 0, kTopRowKept = 1, kBottomRowKept = 2 };
+inline constexpr int32_t kSquareLaw = 200;  // both exponents, in hundredths
+
+// The picture bent along the vertical axis by "dose", one edge held.
+void HalfMoon(CAdjustCtrl& panel, ImageEngine& engine, int32_t anchor) {
+    UseSourceAlpha(engine);
+    DistoroteLens(engine, anchor, 0, -Panel{panel}(L_dose), kSquareLaw, kSquareLaw);
+}
+
+/* 27 distorote(first quarter) */ void DistoroteFirstQuarter(CAdjustCtrl& panel, ImageEngine& engine) {
+    HalfMoon(panel, engine, kTopRowKept);
+}
+
+/* 28 distorote(waning moon) */ void DistoroteWaningMoon(CAdjustCtrl& panel, ImageEngine& engine) {
+    HalfMoon(panel, engine, kBottomRowKept);
+}
+
+// The picture pinched in (spool, sign -1) or bulged out (barrel, +1) about
+// its middle, by "horizontal" and "vertical".
+void SpoolOrBarrel(CAdjustCtrl& panel, ImageEngine& engine, int32_t sign) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    DistoroteLens(engine, kAboutTheMiddle, sign * pv(L_horizontal), sign * pv(L_vertical), kSquareLaw, kSquareLaw);
+}
+
+/* 29 distorote(spool) */ void DistoroteSpool(CAdjustCtrl& panel, ImageEngine& engine) {
+    SpoolOrBarrel(panel, engine, -1);
+}
+
+/* 30 distorote(barrel) */ void DistoroteBarrel(CAdjustCtrl& panel, ImageEngine& engine) {
+    SpoolOrBarrel(panel, engine, 1);
+}
+
+// A value, negated when `inverted`.
+int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : value; }
+
+// The picture turned about the centre most at the middle of a zone of the
+// lens shape, the other way round under "inversion".
+/* 36 twist */ void Twist(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    TwistLens(engine, pv(L_size), pv(L_aspectRatio), signedBy(pv.ticked(L_inversion), pv(L_dose)), pv(L_waveforms),
+              pv.list(LensShapeList), 0, 0);
+}
+
+// The picture turned in "division" steps ring by ring outside half the zone
+// (its frame), or only inside the zone with "arrangement ring".
+/* 37 twisted frame */ void TwistedFrame(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    const int32_t lobes = 8;
+    TwistLens(engine, pv(L_range), pv(L_aspectRatio), signedBy(pv.ticked(L_inversion), pv(L_strengthTwist)), lobes,
+              pv.list(LensShapeList), signedBy(pv.ticked(L_arrangementRing), pv(L_division)), 0);
+}
+
+constexpr DistortRecipe kRecipes[] = {
+    {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon}, {29, DistoroteSpool}, {30, DistoroteBarrel}, {36, Twist},
+    {37, TwistedFrame},
+};
+
+}  // namespace
+
+const std::span<const DistortRecipe> kDistortLensRecipes{kRecipes};
 
 }  // namespace kestrova

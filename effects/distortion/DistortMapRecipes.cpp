@@ -1,9 +1,152 @@
-// Recipes of the distortion effects' moves, rotations, perspective and polar mappings.
+// Recipes of the distortion effects' moves, rotations, perspective and polar
+// mappings: effects 0, 5..8 and 14..19.
+//
+// Each recipe picks how the result treats transparency (UseAlpha, or
+// UseSourceAlpha to keep the source picture's alpha), then records the
+// mapping. With a point picked the engine moves the effect centre there.
+
+#include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/primitives/mapping/PerspectiveMap.h"
+#include "engine/primitives/mapping/PixelShift.h"
+#include "engine/primitives/mapping/PolarRemap.h"
+#include "engine/primitives/mapping/RotateInSpace.h"
+#include "engine/primitives/mapping/StretchLinear.h"
+#include "engine/stages/PostStages.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const DistortRecipe> kDistortMapRecipes{};
+// PolarRemap's first word: which mapping.
+enum PolarMappingType : int32_t { kPolar = 0, kInversePolar = 1, kArcuate = 2, kTunnel = 3 };
+
+// The picture moved by "horizontal" and "vertical" pixels, or its picked
+// point moved to the middle.
+/* 0 pixel movement */ void PixelMovement(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    PixelShift(engine, pv(L_horizontal), pv(L_vertical));
+}
+
+// The picture seen as a card whose four sides are scaled (percent), shifted
+// and tilted away from or towards the viewer.
+/* 5 perspective */ void Perspective(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    PerspectiveMap(engine, pv(L_sideLeft), pv(L_sideTop), pv(L_sideRight), pv(L_sideBottom), pv(L_positionHorizontal),
+                   pv(L_positionVertical), pv(L_valueRear), pv(L_valueFront), 0);
+}
+
+// One picture laid on a plane turned about three axes (degrees) and seen
+// from "distance" (hundredths) in front of it.
+/* 6 spatial axis */ void SpatialAxis(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    const int32_t placed = 1;
+    RotateInSpace(engine, pv(L_shaftHorizontal), pv(L_shaftVertical), pv(L_shaftDepth), pv(L_distance), 0, placed, 0, 0,
+                  0);
+}
+
+// As "spatial axis", the plane tiled with the picture, mirrored on request.
+/* 7 ROTZOOM */ void RotZoom(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    const int32_t tiled = 0;
+    RotateInSpace(engine, pv(L_shaftHorizontal), pv(L_shaftVertical), pv(L_shaftDepth), pv(L_distance),
+                  pv(L_mirrorImage), tiled, 0, 0, 0);
+}
+
+/* 8 stretch(linear) */ void StretchLinearEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    StretchLinear(engine, pv(L_horizontal), pv(L_vertical), 0);
+}
+
+// The polar mapping of `type`, in square rings when "rectangle" is ticked.
+void RectangularPolar(CAdjustCtrl& panel, ImageEngine& engine, int32_t type) {
+    const int32_t kind = Panel{panel}.ticked(L_rectangle) ? int32_t(kPolarSquareRings) : 0;
+    PolarRemap(engine, type, 0, kind, 0, 0, 0, 0);
+}
+
+/* 14 arcuate */ void Arcuate(CAdjustCtrl& panel, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    RectangularPolar(panel, engine, kArcuate);
+}
+
+// The picture rolled into a mirrored tunnel that darkens towards its far
+// end: a black-to-white circle multiplied over it, its middle moved by
+// "ratio", after an S-contrast.
+/* 15 tunnel */ void Tunnel(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    RectangularPolar(panel, engine, kTunnel);
+    const int32_t circle = 4, multiply = 1, noAngle = 360, waves = 16;
+    SP(engine, kPatternKind) = circle;
+    SP(engine, kPatternBlend) = multiply;
+    SP(engine, kPatternFrom) = kBlack;
+    SP(engine, kPatternTo) = colour(-1, 100, 100);
+    SP(engine, kPatternRatio) = 100 - pv(L_ratio);
+    SP(engine, kPatternDivisions) = 1;
+    SP(engine, kPatternWaves) = waves;
+    SP(engine, kPatternAngle) = noAngle;
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kSContrastTone, 100, 0);
+    ApplyColourOp(engine, kMultiply | kPostLowerAlpha, 100, 0);
+}
+
+// The picture turned away on either side of its middle line: laid on a
+// plane turned by the shaft angles at distance 0.07 and moved by the
+// offsets (percent), kept in copy A, then laid again with both negated and
+// added to the first.
+void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertical, int32_t offsetX, int32_t offsetY) {
+    KeepCopyA(engine);
+    UseSourceAlpha(engine);
+    const int32_t distance = 7, placed = 1;
+    RotateInSpace(engine, horizontal, vertical, 0, distance, 0, placed, 0, offsetX, offsetY);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    RotateInSpace(engine, -horizontal, -vertical, 0, distance, 0, placed, 0, -offsetX, -offsetY);
+    ApplyColourOp(engine, kAddLines | kOperandCopyA, 100, 0);
+}
+
+/* 16 horizontal perspective */ void HorizontalPerspective(CAdjustCtrl&, ImageEngine& engine) {
+    TwoSidedPerspective(engine, 85, 0, 0, 75);
+}
+
+/* 17 vertical perspective */ void VerticalPerspective(CAdjustCtrl&, ImageEngine& engine) {
+    TwoSidedPerspective(engine, 0, -85, 75, 0);
+}
+
+/* 18 polar transformation */ void PolarTransformation(CAdjustCtrl&, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    PolarRemap(engine, kPolar, 0, 0, 0, 0, 0, 0);
+}
+
+/* 19 inverse polar transform */ void InversePolarTransform(CAdjustCtrl&, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    PolarRemap(engine, kInversePolar, 0, 0, 0, 0, 0, 0);
+}
+
+constexpr DistortRecipe kRecipes[] = {
+    {0, PixelMovement},
+    {5, Perspective},
+    {6, SpatialAxis},
+    {7, RotZoom},
+    {8, StretchLinearEffect},
+    {14, Arcuate},
+    {15, Tunnel},
+    {16, HorizontalPerspective},
+    {17, VerticalPerspective},
+    {18, PolarTransformation},
+    {19, InversePolarTransform},
+};
+
+}  // namespace
+
+const std::span<const DistortRecipe> kDistortMapRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -129,10 +129,15 @@ void NoiseDisplace(ImageEngine& engine, int32_t flags, int32_t strength) {
         PixelRecord& out = output[i];
         out = input[i];
         SampleBilinear(*picture, sampleX, sampleY, out);
-        if (bits & (kNoiseGreenOnly | kNoiseBlueOnly)) {
-            out.red = input[i].red;
-            if (bits & kNoiseGreenOnly) out.blue = input[i].blue;
-            else out.green = input[i].green;
+        if (bits & (kNoiseRedOnly | kNoiseGreenOnly | kNoiseBlueOnly)) {
+            // One channel moves (red before green before blue); the other
+            // two stay the input's.
+            const bool redMoves = bits & kNoiseRedOnly;
+            const bool greenMoves = !redMoves && (bits & kNoiseGreenOnly);
+            const bool blueMoves = !redMoves && !greenMoves;
+            if (!redMoves) out.red = input[i].red;
+            if (!greenMoves) out.green = input[i].green;
+            if (!blueMoves) out.blue = input[i].blue;
             out.alpha = std::max(out.alpha, input[i].alpha);
             out.luma = lumaOf(out);
         }

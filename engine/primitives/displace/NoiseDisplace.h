@@ -18,8 +18,9 @@ enum NoiseDisplaceFlag : uint32_t {
     kNoiseWeightMark = 0x00800000,          // w = MarkPlane byte / 255
     kNoiseWeightRadial = 0x10000000,        // w grows from 0 at the centre to 1 on the inscribed ellipse
     kNoiseWeightBorder = 0x20000000,        // w falls from 1 in the middle to 0 at the edges
-    kNoiseGreenOnly = 0x04000000,           // keep the input's red and blue
-    kNoiseBlueOnly = 0x08000000,            // keep the input's red and green (without kNoiseGreenOnly)
+    kNoiseRedOnly = 0x02000000,             // keep the input's green and blue
+    kNoiseGreenOnly = 0x04000000,           // keep the input's red and blue (without kNoiseRedOnly)
+    kNoiseBlueOnly = 0x08000000,            // keep the input's red and green (without either above)
 };
 
 inline constexpr int32_t kNoiseOctaves = 5;
@@ -66,7 +67,9 @@ NoisePosition NoiseWarp(const NoiseDisplaceTables& tables, int32_t x, int32_t y,
 // into the picture and sampled bilinearly. s is the strength in percent; a
 // weight (flags) mixes the warped position with the pixel's own. Each step
 // seeds the random sequence with its own index, so two steps with the same
-// arguments warp differently. Cost per pixel: five octaves and one sample.
+// arguments warp differently, and three steps that each move one channel
+// (kNoiseRedOnly, kNoiseGreenOnly, kNoiseBlueOnly) tear the colours apart.
+// Cost per pixel: five octaves and one sample.
 // Recorded with two arguments; one step, ring 1, write-back 1; its lines run
 // in bands.
 void NoiseDisplace(ImageEngine& engine, int32_t flags, int32_t strength);

@@ -1,0 +1,467 @@
+// The distortion category: its recorded recipes at non-default parameters
+// (words and flags written out as the effects' descriptions give them), the
+// enabling rules, the PickModes of its effect table and the handler's
+// bounds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "effects/EffectCatalog.h"
+#include "effects/distortion/DistortCategory.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/displace/NoiseDisplace.h"
+#include "engine/primitives/displace/SmudgeDisplace.h"
+#include "engine/primitives/displace/WaveformShift.h"
+#include "engine/primitives/light/RenderLightArray.h"
+#include "engine/primitives/mapping/DistoroteLens.h"
+#include "engine/primitives/mapping/LiquidFlow.h"
+#include "engine/primitives/mapping/PerspectiveMap.h"
+#include "engine/primitives/mapping/PixelShift.h"
+#include "engine/primitives/mapping/PolarRemap.h"
+#include "engine/primitives/mapping/RotateInSpace.h"
+#include "engine/primitives/mapping/StretchLinear.h"
+#include "engine/primitives/mapping/TwistLens.h"
+#include "engine/primitives/relief/ReliefRecipe.h"
+#include "engine/primitives/texture/PerlinNoise2.h"
+#include "engine/primitives/texture/RenderCellNoise.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "labels/DistortEffects.h"
+#include "labels/DistortLists.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
+#include "tests/effects/RecipeExpectations.h"
+#include "tests/framework/FakePanelControls.h"
+
+namespace kestrova {
+namespace {
+
+using namespace testing;  // the recipe expectations
+
+// An OpWord written as the number the effects' descriptions give.
+Item Op(uint32_t word, int32_t amount, int32_t extra) { return testing::Op(OpWord{int32_t(word)}, amount, extra); }
+
+// The two passes (rows, then columns) of a TentBlur.
+Items Tent(int32_t radius, int32_t mode) { return {Step(TentBlur, radius, mode, 0), Again()}; }
+
+Items times(int32_t n, const Items& items) {
+    Items all;
+    for (int32_t i = 0; i < n; ++i) all = all + items;
+    return all;
+}
+
+// Which alpha a recipe keeps, and whether it keeps copy B besides the
+// settings every category's rows give.
+enum AlphaChoice { kAlpha, kSourceAlpha };
+struct DistortRow {
+    Row row;
+    AlphaChoice alpha;
+    int32_t copyB = 0;
+};
+
+class DistortRecipes : public ::testing::Test {
+protected:
+    CAdjustCtrl panel;
+    ImageEngine engine;
+    void SetUp() override { panel.initCatalog(effectCatalog()); }
+
+    void check(const DistortRow& r) {
+        SCOPED_TRACE(nameOf(r.row));
+        record(panel, engine, kDistortCategory, r.row.effect, r.row.values, r.row.picked);
+        checkRecording(engine, r.row.items);
+        const RunSettings& s = engine.run.settings;
+        EXPECT_EQ(s.seed, r.row.settings.seed);
+        EXPECT_EQ(s.background, r.row.settings.background);
+        EXPECT_EQ(s.columnsFirst, r.row.settings.columnsFirst);
+        EXPECT_EQ(s.copyA, r.row.settings.copyA);
+        EXPECT_EQ(s.copyB, r.copyB);
+        EXPECT_EQ(s.alphaInUse, r.alpha == kAlpha ? 1 : 0);
+        EXPECT_EQ(s.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
+        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
+        for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
+            EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
+    }
+};
+
+TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
+    const DistortRow rows[] = {
+        {{0, "the shift in pixels", {V(L_horizontal, -30), V(L_vertical, 70)}, {Step(PixelShift, -30, 70)}}, kAlpha},
+        {{0,
+          "a picked point: the same step, the primitive moves the point to the middle",
+          {V(L_horizontal, -30), V(L_vertical, 70)},
+          {Step(PixelShift, -30, 70)},
+          {},
+          true},
+         kAlpha},
+        {{5,
+          "sides left, top, right, bottom, then position, rear and front",
+          {V(L_sideTop, 150), V(L_sideBottom, 80), V(L_sideLeft, 50), V(L_sideRight, 120), V(L_positionHorizontal, -30),
+           V(L_positionVertical, 40), V(L_valueRear, 20), V(L_valueFront, -10)},
+          {Step(PerspectiveMap, 50, 150, 120, 80, -30, 40, 20, -10, 0)}},
+         kAlpha},
+        {{6,
+          "one picture placed (mode 1), never mirrored",
+          {V(L_distance, 250), V(L_shaftHorizontal, 30), V(L_shaftVertical, -45), V(L_shaftDepth, 90)},
+          {Step(RotateInSpace, 30, -45, 90, 250, 0, 1, 0, 0, 0)}},
+         kAlpha},
+        {{7,
+          "tiled (mode 0), mirrored by the box",
+          {V(L_distance, 50), V(L_shaftHorizontal, -20), V(L_shaftVertical, 15), V(L_shaftDepth, -90),
+           V(L_mirrorImage, 1)},
+          {Step(RotateInSpace, -20, 15, -90, 50, 1, 0, 0, 0, 0)}},
+         kSourceAlpha},
+        {{8,
+          "horizontal, vertical, from the source",
+          {V(L_horizontal, 30), V(L_vertical, 70)},
+          {Step(StretchLinear, 30, 70, 0)}},
+         kSourceAlpha},
+        {{16,
+          "the right half kept in copy A, the left added to it",
+          {},
+          {Step(RotateInSpace, 85, 0, 0, 7, 0, 1, 0, 0, 75), Op(180, 100, 0),
+           Step(RotateInSpace, -85, 0, 0, 7, 0, 1, 0, 0, -75), Op(0x100000bc, 100, 0)},
+          {.copyA = 1}},
+         kSourceAlpha},
+        {{17,
+          "the vertical shaft -85 then 85, offsets along x",
+          {},
+          {Step(RotateInSpace, 0, -85, 0, 7, 0, 1, 0, 75, 0), Op(180, 100, 0),
+           Step(RotateInSpace, 0, 85, 0, 7, 0, 1, 0, -75, 0), Op(0x100000bc, 100, 0)},
+          {.copyA = 1}},
+         kSourceAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, PolarMappingsPickTheirTypeAndSquareRingsAddBit31) {
+    const StageWordValues tunnelWords = {{kPatternKind, 4},       {kPatternBlend, 1},  {kPatternFrom, 0x1676400},
+                                         {kPatternTo, 0x1676464}, {kPatternRatio, 58}, {kPatternAngle, 360},
+                                         {kPatternDivisions, 1},  {kPatternWaves, 16}};
+    const DistortRow rows[] = {
+        {{14, "arcuate, round", {}, {Step(PolarRemap, 2, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
+        {{14, "arcuate, rectangle", {V(L_rectangle, 1)}, {Step(PolarRemap, 2, 0, int32_t(0x80000000u), 0, 0, 0, 0)}},
+         kSourceAlpha},
+        {{15,
+          "tunnel: ratio 42 puts 100 - 42 in word 165",
+          {V(L_ratio, 42), V(L_rectangle, 1)},
+          {Step(PolarRemap, 3, 0, int32_t(0x80000000u), 0, 0, 0, 0), Copy(), Post(tunnelWords), Op(36, 100, 0),
+           Op(0x10000f, 100, 0)}},
+         kSourceAlpha},
+        {{18, "polar", {}, {Step(PolarRemap, 0, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
+        {{19, "inverse polar", {}, {Step(PolarRemap, 1, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, LensesSignTheirStrengths) {
+    const DistortRow rows[] = {
+        {{27,
+          "first quarter: mode 1, vertical strength -dose",
+          {V(L_dose, 60)},
+          {Step(DistoroteLens, 1, 0, -60, 200, 200)}},
+         kSourceAlpha},
+        {{28, "waning moon: mode 2", {V(L_dose, 60)}, {Step(DistoroteLens, 2, 0, -60, 200, 200)}}, kSourceAlpha},
+        {{29,
+          "spool: both negated",
+          {V(L_hvFixedRatio, 0), V(L_horizontal, 40), V(L_vertical, 70)},
+          {Step(DistoroteLens, 0, -40, -70, 200, 200)}},
+         kSourceAlpha},
+        {{30,
+          "barrel: both as they stand",
+          {V(L_hvFixedRatio, 0), V(L_horizontal, 40), V(L_vertical, 70)},
+          {Step(DistoroteLens, 0, 40, 70, 200, 200)}},
+         kSourceAlpha},
+        {{36,
+          "twist: inversion negates the dose",
+          {V(L_size, 250), V(L_aspectRatio, 30), V(L_dose, 70), V(L_waveforms, 12), V(LensShapeList, 3),
+           V(L_inversion, 1)},
+          {Step(TwistLens, 250, 30, -70, 12, 3, 0, 0)}},
+         kSourceAlpha},
+        {{36, "twist: not inverted", {V(L_dose, 70)}, {Step(TwistLens, 100, 50, 70, 8, 0, 0, 0)}}, kSourceAlpha},
+        {{37,
+          "twisted frame: eight lobes, the ring arrangement negates the division",
+          {V(L_range, 120), V(L_aspectRatio, 40), V(L_strengthTwist, 30), V(L_division, 5), V(LensShapeList, 2),
+           V(L_inversion, 1), V(L_arrangementRing, 1)},
+          {Step(TwistLens, 120, 40, -30, 8, 2, -5, 0)}},
+         kSourceAlpha},
+        {{37, "twisted frame: defaults", {}, {Step(TwistLens, 160, 50, 20, 8, 0, 9, 0)}}, kSourceAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, TanglesAddTheirChannelAndSourceFlagsToTheWaveShape) {
+    const uint32_t red = 0x2000000, green = 0x4000000, blue = 0x8000000, fromCopyA = 0x80000000, fromCopyB = 0x40000000;
+    const DistortRow rows[] = {
+        {{40,
+          "one warp, the wave form's index as the shape",
+          {V(L_strengthDistortion, 70), V(L_random, 3), V(WaveFormList, 2)},
+          {Step(NoiseDisplace, 2, 70)},
+          {.seed = 339, .copyA = 1}},
+         kSourceAlpha},
+        {{41,
+          "one warp per channel, red first",
+          {V(L_strengthDistortion, 30), V(L_random, 2), V(WaveFormList, 1)},
+          {Step(NoiseDisplace, int32_t(1 + red), 30), Step(NoiseDisplace, int32_t(1 + green), 30),
+           Step(NoiseDisplace, int32_t(1 + blue), 30)},
+          {.seed = 226}},
+         kSourceAlpha},
+        {{42,
+          "each later warp kept as its difference from the one before",
+          {V(L_strengthDistortion, 40), V(L_random, 1), V(WaveFormList, 2)},
+          {Step(NoiseDisplace, 2, 40), Op(180, 100, 0), Step(NoiseDisplace, 2, 40), Op(0x9000001d, 100, 1),
+           Op(180, 100, 0), Step(NoiseDisplace, 2, 40), Op(0x9000001d, 100, 1)},
+          {.seed = 113, .copyA = 1}},
+         kSourceAlpha},
+        {{51,
+          "liquid(waveform): rings from copy A, tangled from copy B, twice",
+          {V(L_repetition, 2), V(L_strengthDistortion, 30), V(L_random, 4), V(WaveFormList, 1)},
+          times(2, {Step(PolarRemap, 5, 1, 0, 0, 0, 0, 0), Op(181, 100, 0),
+                    Step(NoiseDisplace, int32_t(1 + fromCopyB), 30)}),
+          {.seed = 452, .copyA = 1}},
+         kSourceAlpha,
+         1},
+        {{52,
+          "flicker: warps of once, twice and three times the strength, a stretch and a smudge",
+          {V(L_strengthDistortion, 20), V(L_random, 1), V(WaveFormList, 2)},
+          Items{Step(NoiseDisplace, 2, 20), Op(181, 100, 0), Step(NoiseDisplace, 2, 40), Op(0x88000001, 50, 1),
+                Op(181, 100, 0), Step(StretchLinear, 800, 800, 0), Op(0x88000001, 50, 1), Op(180, 100, 0),
+                Step(NoiseDisplace, int32_t(2 + fromCopyA), 60), Op(0x88000001, 50, 1), Op(181, 100, 0),
+                // copy A is replaced only after the warp that reads it has finished
+                Copy(), Op(180, 100, 0), Step(RenderNoiseLayer, 6, 0, 0), Inputs({{kInputChannelMode, 5}})} +
+              Tent(10, 3) + Items{Step(SmudgeDisplace, 100, int32_t(0x90000000u)), Op(0x88000001, 50, 1)},
+          {.seed = 113, .copyA = 1}},
+         kSourceAlpha,
+         1},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, LiquidsFlowTheBlurredPictureKeptInCopyA) {
+    const DistortRow rows[] = {
+        {{47,
+          "liquid",
+          {V(L_smoothness, 12), V(L_dose, 30), V(L_angle, -45)},
+          Tent(12, 2) + Items{Op(180, 100, 0), Step(LiquidFlow, 30, -45)},
+          {.copyA = 1}},
+         kSourceAlpha},
+        {{48,
+          "liquid(PERLIN 1): seed 133 x random, the noise's octaves by repetition",
+          {V(L_smoothness, 8), V(L_dose, 20), V(L_angle, 90), V(L_repetition, 3), V(L_random, 2)},
+          Tent(8, 2) + Items{Op(180, 100, 0), Step(RenderNoiseLayer, 3, 0, 0)} + Tent(8, 0) +
+              Items{Step(LiquidFlow, 20, 90), Op(0x20000013, 50, 0)},
+          {.seed = 266, .copyA = 1}},
+         kSourceAlpha},
+        {{49,
+          "liquid(PERLIN 2)",
+          {V(L_smoothness, 8), V(L_dose, 20), V(L_angle, 90), V(L_magnification, 40), V(L_random, 2)},
+          Tent(8, 2) +
+              Items{Op(180, 100, 0), Step(PerlinNoise2, 40, 0), Step(LiquidFlow, 20, 90), Op(0x20000013, 50, 0)},
+          {.seed = 266, .copyA = 1}},
+         kSourceAlpha},
+        {{50,
+          "liquid(vortex), repetition 3: three ring-and-twist pairs, inverted",
+          {V(L_repetition, 3), V(L_strengthDistortion, 60), V(L_inversion, 1)},
+          times(3, {Step(PolarRemap, 4, 1, 0, 0, 0, 0, 0), Step(TwistLens, 100, 50, -60, 4, 0, 0, 1)}),
+          {.copyA = 1}},
+         kSourceAlpha},
+        {{50,
+          "liquid(vortex) at its defaults: twice, not inverted",
+          {},
+          times(2, {Step(PolarRemap, 4, 1, 0, 0, 0, 0, 0), Step(TwistLens, 100, 50, 100, 4, 0, 0, 1)}),
+          {.copyA = 1}},
+         kSourceAlpha},
+        {{55,
+          "waveform: vertical waves first, the shrink box as the border flag",
+          {V(WaveFormList, 1), V(L_horizontalWaveform, 8), V(L_horizontalApply, 30), V(L_verticalWaveform, 5),
+           V(L_verticalApply, 60), V(L_shrinkWithinRange, 1)},
+          {Step(WaveformShift, 1, 5, 60, 8, 30, 1, 0)}},
+         kAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+// The recipes that end in relief finishes, against the same calls made by
+// hand with the words their descriptions give: ReliefRecipe records several
+// steps of its own.
+TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
+    struct Case {
+        int32_t effect;
+        std::vector<Value> values;
+        std::function<void(ImageEngine&)> expected;
+    };
+    const Case cases[] = {
+        {43,
+         {V(L_strengthDistortion, 30), V(L_smoothness, 60), V(L_random, 5)},
+         [](ImageEngine& e) {
+             UseSourceAlpha(e);
+             SetSeed(e, 565);
+             RenderNoiseLayer(e, 6, 0, 0);
+             ReliefRecipe(e, 15, 60, 300, 1, 0, 0, 0);
+         }},
+        {44,
+         {V(L_magnification, 20), V(L_strengthDistortion, 70), V(L_random, 1)},
+         [](ImageEngine& e) {
+             UseSourceAlpha(e);
+             KeepCopyA(e);
+             KeepCopyB(e);
+             SetSeed(e, 113);
+             PerlinNoise2(e, 20, 0);
+             ApplyColourOp(e, 36, -400, 0);
+             ReliefRecipe(e, 15, 8, 70, 19, 100, 2, 0);
+             ReliefRecipe(e, 7, 4, 100, 18, 0, 0, 0);
+         }},
+        {45,
+         {V(L_strengthDistortion, 40), V(L_random, 2)},
+         [](ImageEngine& e) {
+             UseSourceAlpha(e);
+             KeepCopyA(e);
+             SetSeed(e, 226);
+             RenderLightArray(e, 100, 100, 100, 0, 25, 0, 0);
+             ApplyColourOp(e, 158, 32, 1);
+             ApplyColourOp(e, 147, -100, 0);
+             WindowMean(e, 2, -100, int32_t(0x80000000u), 0);
+             ApplyColourOp(e, 36, -100, 0);
+             ReliefRecipe(e, 15, 8, 400, 19, 100, 2, 1);
+         }},
+        {46,
+         {V(L_strengthDistortion, 20), V(L_octave, 3), V(L_frequency, 700), V(L_hardlight, 40), V(L_random, 1),
+          V(CellDistanceList, 4), V(CellFeatureList, 5)},
+         [](ImageEngine& e) {
+             UseSourceAlpha(e);
+             SetSeed(e, 113);
+             RenderCellNoise(e, 4, 5, 3, 700);
+             ReliefRecipe(e, 7, 1, 100, 18, 0, 0, 0);
+             ReliefRecipe(e, 15, 8, 20, 19, 40, 0, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        ImageEngine byHand;
+        byHand.resetRun();
+        c.expected(byHand);
+        record(panel, engine, kDistortCategory, c.effect, c.values);
+        const StepList& got = engine.run.steps;
+        const StepList& want = byHand.run.steps;
+        ASSERT_EQ(got.count, want.count);
+        EXPECT_EQ(got.overflow, 0);
+        for (int32_t i = 0; i < want.count; ++i) {
+            SCOPED_TRACE("record " + std::to_string(i));
+            const StepRecord& g = got.records[size_t(i)];
+            const StepRecord& w = want.records[size_t(i)];
+            EXPECT_EQ(g.functions, w.functions);
+            EXPECT_EQ(g.arguments, w.arguments);
+            EXPECT_EQ(g.repeatIndex, w.repeatIndex);
+            EXPECT_EQ(g.stages, w.stages);
+            for (size_t s = 0; s < w.opSlots.size(); ++s) {
+                EXPECT_EQ(g.opSlots[s].opWord, w.opSlots[s].opWord) << s;
+                EXPECT_EQ(g.opSlots[s].amount, w.opSlots[s].amount) << s;
+                EXPECT_EQ(g.opSlots[s].extra, w.opSlots[s].extra) << s;
+            }
+            EXPECT_EQ(g.stageParams, w.stageParams);
+            EXPECT_EQ(g.inputAdjustments, w.inputAdjustments);
+        }
+        const RunSettings &a = engine.run.settings, &b = byHand.run.settings;
+        EXPECT_EQ(a.seed, b.seed);
+        EXPECT_EQ(a.copyA, b.copyA);
+        EXPECT_EQ(a.copyB, b.copyB);
+        EXPECT_EQ(a.alphaInUse, b.alphaInUse);
+        EXPECT_EQ(a.sourceAlpha, b.sourceAlpha);
+    }
+}
+
+// --- The handler ---
+
+class DistortHandler : public ::testing::Test {
+protected:
+    FakePanelControls controls;
+    CAdjustCtrl panel;
+    ImageEngine engine;
+    void SetUp() override {
+        panel.initCatalog(effectCatalog(), &controls);
+        panel.selectCategory(kDistortCategory);
+    }
+    void run(bool picked) {
+        static const int32_t kPicked[2] = {2500, 7500};
+        engine.pickPoint = picked ? kPicked : nullptr;
+        engine.resetRun();
+        panel.mode = kRunMode;
+        panel.activateEffect(engine);
+        engine.pickPoint = nullptr;
+    }
+    // Whether the trackbar of the slider bearing `label` is enabled.
+    bool enabled(const LabelText& label) {
+        for (int32_t row = 0; row < kPanelRows; ++row)
+            if (panel.slotAt(row, kSlotLabel).defined && panel.slotAt(row, kSlotLabel).label == &label)
+                return controls[kPanelControlIds[row][kSlotTrackbar]].enabled;
+        ADD_FAILURE() << "no slider " << label.english;
+        return false;
+    }
+};
+
+TEST_F(DistortHandler, APickedPointGreysOutWhatItStandsFor) {
+    struct Case {
+        int32_t effect;
+        const LabelText* governed;
+    } cases[] = {{0, &L_horizontal}, {0, &L_vertical}, {56, &L_wrinkleDirection}, {57, &L_angle}};
+    for (const Case& c : cases) {
+        panel.selectEffect(engine, c.effect);
+        run(true);
+        EXPECT_FALSE(enabled(*c.governed)) << c.effect;
+        run(false);  // the point removed: the slider acts again
+        EXPECT_TRUE(enabled(*c.governed)) << c.effect;
+    }
+}
+
+TEST_F(DistortHandler, WaveformsActOnlyOnTheWaveOutlineOfALens) {
+    for (int32_t effect : {32, 36, 39, 97}) {
+        panel.selectEffect(engine, effect);
+        for (int32_t shape = 0; shape < countLabels(LensShapeList); ++shape) {
+            setValue(panel, V(LensShapeList, shape));
+            run(false);
+            EXPECT_EQ(enabled(L_waveforms), shape == 3) << effect << " " << LensShapeList[shape].english;
+        }
+    }
+}
+
+TEST_F(DistortHandler, AnEffectNumberPastTheTableDefinesAndRecordsNothing) {
+    for (PanelMode mode : {kSetupMode, kRunMode}) {
+        panel.categories[kDistortCategory].selected = kDistortEffectCount;
+        panel.mode = mode;
+        engine.resetRun();
+        DistortCategoryHandler(panel, engine);
+        EXPECT_EQ(engine.run.steps.count, 0) << mode;
+        EXPECT_EQ(engine.run.settings.sourceAlpha + engine.run.settings.alphaInUse, 0) << mode;
+    }
+}
+
+TEST(DistortEffectTable, PickModesAreThoseOfThePointPickingEffects) {
+    std::vector<uint64_t> expected(kDistortEffectCount, 0);
+    for (int32_t e : {31, 32, 33, 34, 37, 38, 39, 41, 42, 56, 93, 96, 97}) expected[size_t(e)] = PickCentre;
+    for (int32_t e : {0, 1, 4, 5, 6, 7, 16, 17, 35, 53, 94, 95, 107, 108, 114, 123, 124, 127, 129, 131})
+        expected[size_t(e)] = PickCross;
+    for (int32_t e = 98; e <= 106; ++e) expected[size_t(e)] = PickCross;
+    for (int32_t e : {3, 57}) expected[size_t(e)] = PickDirection;
+    for (int32_t e = 0; e < kDistortEffectCount; ++e)
+        EXPECT_EQ(DistortEffects[e].flags & PickModeMask, expected[size_t(e)]) << e << " " << DistortEffects[e].english;
+}
+
+// The fixed mappings define nothing; every other effect defines at least one
+// parameter (the seven SINCOS iterations their "division").
+TEST(DistortSetup, OnlyTheFixedMappingsHaveNoParameters) {
+    const std::vector<int32_t> none = {1, 16, 17, 18, 19};
+    for (int32_t e = 0; e < kDistortEffectCount; ++e) {
+        const EffectSetup& s = distortSetup(e);
+        const bool empty = !s.sliders[0].label && !s.combos[0].items && !s.checks[0].label;
+        EXPECT_EQ(empty, std::find(none.begin(), none.end(), e) != none.end()) << e;
+    }
+}
+
+}  // namespace
+}  // namespace kestrova
