@@ -5,32 +5,20 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/primitives/noise/GlitchSlices.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/ChannelRampRecords.h"
 
 namespace kestrova {
 namespace {
 
+using testing::channelRamp;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::variedPicture;
 
-// Pixel x of every row: blue 10 x, green 10 x + 1, red 10 x + 2.
-std::vector<PixelRecord> ramp(int32_t width, int32_t height) {
-    std::vector<PixelRecord> picture;
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) {
-            PixelRecord p{};
-            p.blue = uint8_t(10 * x);
-            p.green = uint8_t(10 * x + 1);
-            p.red = uint8_t(10 * x + 2);
-            picture.push_back(p);
-        }
-    return picture;
-}
-
 uint32_t column(int32_t x) { return uint32_t(10 * x) | uint32_t(10 * x + 1) << 8 | uint32_t(10 * x + 2) << 16; }
 
 TEST(GlitchSlices, ShiftsRepeatsAndSwapsTheGlitchedSlices) {
-    const auto picture = ramp(4, 1);
+    const auto picture = channelRamp(4, 1);
     struct Case {
         GlitchSlice slice;
         int32_t fade;

@@ -5,27 +5,15 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/primitives/noise/RowJitter.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/ChannelRampRecords.h"
 
 namespace kestrova {
 namespace {
 
+using testing::channelRamp;
 using testing::pixelsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::variedPicture;
-
-// A row of records whose blue, green and red are 10 x, 10 x + 1 and 10 x + 2.
-std::vector<PixelRecord> ramp(int32_t width, int32_t height) {
-    std::vector<PixelRecord> picture;
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) {
-            PixelRecord p{};
-            p.blue = uint8_t(10 * x);
-            p.green = uint8_t(10 * x + 1);
-            p.red = uint8_t(10 * x + 2);
-            picture.push_back(p);
-        }
-    return picture;
-}
 
 TEST(RowJitter, OffsetsStayWithinTheirReach) {
     for (int32_t row = 0; row < 200; ++row) {
@@ -42,7 +30,7 @@ TEST(RowJitter, OffsetsStayWithinTheirReach) {
 
 TEST(RowJitter, MovesEachChannelByItsRowsOffsetAndClampsAtTheSides) {
     const int32_t width = 8, height = 6;
-    const auto picture = ramp(width, height);
+    const auto picture = channelRamp(width, height);
     const WordPicture result = RowJitterPicture(picture, width, height, 40, 250, 2, 77);
     for (int32_t y = 0; y < height; ++y) {
         const RowOffsets o = RowJitterOffsets(40 + y, width, 250, 2, 77);

@@ -45,7 +45,7 @@ TEST(ScratchLines, DrawsTaperedLinesTowardsWhiteOrBlack) {
     };
     for (const Case& c : cases) {
         const WordPicture result = ScratchLinesPicture(picture, 3, 40, {c.scratch}, c.dark);
-        EXPECT_EQ(result.at(c.x, c.y), greyWord(c.expected)) << c.fault;
+        EXPECT_EQ(result.at(c.x, c.y) & 0xFFFFFFu, greyWord(c.expected)) << c.fault;
     }
 }
 

@@ -30,10 +30,7 @@ std::vector<GlitchSlice> DrawGlitchSlices(ImageEngine& engine, int32_t width, in
 WordPicture GlitchSlicesPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                 const std::vector<GlitchSlice>& slices, int32_t fade) {
     WordPicture result = FilledWordPicture(width, height, 0);
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const PixelRecord& p = picture[i];
-        result.words[i] = uint32_t(p.blue) | uint32_t(p.green) << 8 | uint32_t(p.red) << 16;
-    }
+    std::transform(picture.begin(), picture.end(), result.words.begin(), pixelWord);
     const int32_t keep = 100 - std::clamp(fade, 0, 100);
     for (const GlitchSlice& s : slices) {
         if (!s.glitched) continue;

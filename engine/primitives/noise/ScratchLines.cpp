@@ -29,10 +29,7 @@ std::vector<Scratch> DrawScratches(ImageEngine& engine, int32_t width, int32_t h
 WordPicture ScratchLinesPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                 const std::vector<Scratch>& scratches, int32_t dark) {
     WordPicture result = FilledWordPicture(width, height, 0);
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const PixelRecord& p = picture[i];
-        result.words[i] = uint32_t(p.blue) | uint32_t(p.green) << 8 | uint32_t(p.red) << 16;
-    }
+    std::transform(picture.begin(), picture.end(), result.words.begin(), pixelWord);
     const uint32_t level = dark != 0 ? 0 : 255;
     constexpr int32_t kTaper = 16;
     for (const Scratch& s : scratches)

@@ -63,11 +63,10 @@ std::vector<EdgePixel> findEdges(const std::vector<PixelRecord>& picture, int32_
 
 WordPicture JaggyReductionPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                   int32_t passes, int32_t threshold) {
+    // Opaque, so that the samples weigh every pixel alike whatever its alpha.
     WordPicture current = FilledWordPicture(width, height, 0);
-    for (size_t i = 0; i < picture.size(); ++i) {
-        const PixelRecord& p = picture[i];
-        current.words[i] = uint32_t(p.blue) | uint32_t(p.green) << 8 | uint32_t(p.red) << 16 | 0xFF000000u;
-    }
+    std::transform(picture.begin(), picture.end(), current.words.begin(),
+                   [](const PixelRecord& p) { return pixelWord(p) | 0xFF000000u; });
     const std::vector<EdgePixel> edges = findEdges(picture, width, height, threshold);
     const size_t n = edges.size();
     std::vector<int32_t> xs(2 * n), ys(2 * n);
