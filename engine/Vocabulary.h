@@ -238,7 +238,7 @@ inline constexpr ColourOperation kRingNeighbourhood{114};    // 1-2-1 over the r
 inline constexpr ColourOperation kPictureAccumulation{115};  // light removal: e = 0 one scale, 1 add up, 2 apply
 inline constexpr ColourOperation kCircularRimCut{122};
 inline constexpr ColourOperation kLumaHatching{124};
-inline constexpr ColourOperation kSourceMixInCells{126};
+inline constexpr ColourOperation kDoGSoftThreshold{126};    // XDoG: (1 + p) L - p U, white above eps, tanh below
 inline constexpr ColourOperation kRadialTable{127};          // grey mask rising to the corners over the outer a %
 inline constexpr ColourOperation kEllipticWeight{128};
 inline constexpr ColourOperation kVerticalGradient{129};     // towards black (e = 0) or white down the picture, by a

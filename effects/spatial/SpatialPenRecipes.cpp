@@ -1,11 +1,195 @@
 // Recipes of the spatial pen and brush renderings: coloured pencils, water based pen, crayon, rainbow brush, brush strokes and adaptive mosaic, and XDoG; effects 69, 121..124, 129 and 130.
 
+#include <algorithm>
 #include <cstdint>
 
+#include "effects/spatial/SpatialOutlines.h"
 #include "effects/spatial/SpatialRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/mosaic/AdaptiveMosaic.h"
+#include "engine/stages/PostStages.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
+#include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const SpatialRecipe> kSpatialPenRecipes{};
+// BrushStrokes' colour sources (mode bits 8..10) and stroke directions by name.
+constexpr int32_t kDarkestSample = 0x500;
+constexpr int32_t kMostSaturatedSample = 0x700;
+constexpr int32_t kAlongTheOutlines = 0x800000;  // all 16 orientations, along the luma's edges
+constexpr int32_t kSlantJittered = 0x2200000;    // "/" turned by up to one orientation
+constexpr int32_t kSlantFixed = 0x200000;        // "/"
+constexpr int32_t kDiagonalsRandom = 0x2600000;  // "/" or "\" at random
+
+// A medium a pen rendering draws with: the brush kind, its colour source,
+// direction and style bits, its grain (0..100) and its opacity percent.
+struct PenMedium {
+    int32_t mode;
+    int32_t grain;
+    int32_t opacity;
+};
+
+// The three brush types of each pen, by the index of the brush type list.
+constexpr PenMedium kColouredPencils[3] = {
+    {50 | kDarkestSample | kSlantFixed | kBrushCrossHatch, 50, 80},         // soft pencil cross-hatched
+    {74 | kDarkestSample | kSlantJittered | kBrushLoose, 40, 100},          // pencil hatched on a slant
+    {70 | kDarkestSample | kAlongTheOutlines | kBrushLongStrokes, 30, 100}, // drawing pencil along the outlines
+};
+constexpr PenMedium kWaterBasedPens[3] = {
+    {76 | kMostSaturatedSample | kDiagonalsRandom, 0, 60},                 // broad marker on the diagonals
+    {45 | kMostSaturatedSample | kAlongTheOutlines | kBrushLongStrokes, 0, 90},  // brush pen in long strokes
+    {77 | kMostSaturatedSample | kAlongTheOutlines, 0, 75},                // felt pen along the outlines
+};
+constexpr PenMedium kCrayons[3] = {
+    {92 | kDarkestSample | kDiagonalsRandom | kBrushCrossHatch, 80, 100},   // chalk crossed
+    {94 | kMostSaturatedSample | kSlantJittered | kBrushLoose, 70, 90},     // pastel on a slant
+    {93 | kDarkestSample | kAlongTheOutlines, 60, 100},                    // crayon along the outlines
+};
+
+constexpr int32_t kPenSeed = 121;
+
+// The step's result so far kept in copy A, and the output started again from
+// the source picture.
+void SaveToCopyAThenSource(ImageEngine& engine) {
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+}
+
+// The picture blurred by `blur` kept in copy A; the source washed pale
+// (channels into paper..255) as the paper; then the outlines drawn over it
+// with the medium of the brush type list: strokes of `size` pixels stamped
+// where the Sobel gradient of copy A at `distance` reaches the threshold that
+// "outline strength" lowers, turned and coloured by copy A around each.
+void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&media)[3], int32_t size,
+                      int32_t distance, int32_t paper) {
+    const PenMedium& medium = media[pv.list(BrushTypeList)];
+    const int32_t threshold = 40 + 3 * (100 - pv(L_outlineStrength));
+    KeepCopyA(engine);
+    TentBlur(engine, 4, 0, 0);
+    SaveToCopyAThenSource(engine);
+    ApplyColourOp(engine, kChannelOutputRange, paper, 255);
+    BrushStrokes(engine, medium.mode | kBrushSampleCopyA, size * 0x10001, medium.opacity << 16,
+                 10000 + (medium.grain << 16), 1, kPenSeed, (threshold << 16) + (-distance & 0xFFFF));
+}
+
+// The picture blurred by "radius 1" kept in copy A, blurred again from the
+// source by "radius 2", and the difference of the two sharpened by
+// "sharpness" and cut softly at "threshold" with the steepness of
+// "concentration": ink lines on white, grey or in the picture's colours.
+/* 69 XDOG */ void XDoG(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    TentBlur(engine, pv(L_radius1), 0, 0);
+    SaveToCopyAThenSource(engine);
+    TentBlur(engine, pv(L_radius2), 0, 0);
+    ApplyColourOp(engine, kDoGSoftThreshold | kOperandCopyA, pv(L_sharpness) + (int32_t(pv.ticked(L_achromaticColor)) << 16),
+                  pv(L_threshold) + (pv(L_concentration) << 16));
+    composeSpatialResult(panel, engine, 100, kOperandSource);
+}
+
+// Coloured pencil lines along the outlines on pale paper; "outline
+// thickness" lengthens the strokes and widens the edges they follow.
+/* 121 contour(colored pencils) */ void ContourColoredPencils(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t t = pv(L_outlineThickness);
+    DrawOutlinesWith(pv, engine, kColouredPencils, 8 + 4 * t, t - 1, 200);
+}
+
+// Water based pens: translucent strokes of the most saturated colour around
+// each stroke, overlapping along the outlines on white.
+/* 122 contour(water based pen) */ void ContourWaterBasedPen(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t t = pv(L_outlineThickness);
+    DrawOutlinesWith(pv, engine, kWaterBasedPens, 8 + 4 * t, t, 230);
+}
+
+// Waxy, grainy crayon strokes along the outlines on pale paper.
+/* 123 contour(crayon) */ void ContourCrayon(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t t = pv(L_outlineThickness);
+    DrawOutlinesWith(pv, engine, kCrayons, 12 + 4 * t, t, 190);
+}
+
+// Round brushes from the finest to the broadest: rigger, liner, line drawing
+// brush, detail round, long round, round, diffusion brush, wide round.
+constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
+
+// Strokes along the outlines in the colours of the rainbow: the picture
+// blurred wide, its middle tones stretched, and mapped by its luma through
+// the six hues and on into copy A, so the hue bands run along the picture's
+// contours; round brushes of "brush size"
+// and "brush length" stamped where the source's gradient passes
+// "threshold", turned along copy A and coloured by it, over the picture
+// faded towards white by "color fade".
+/* 124 contour(rainbow brush) */ void ContourRainbowBrush(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    TentBlur(engine, 8, 0, 0);
+    ApplyColourOp(engine, kChannelInputRange, 48, 208);
+    for (int32_t k = 0; k < 8; ++k) SP(engine, gradientColour(k)) = colour(60 * k % 360, 100, 50);
+    SP(engine, kGradientType) = 17;  // eight colours
+    RunPostStages(engine, 0);
+    CopyInputToOutput(engine, {});
+    SaveToCopyAThenSource(engine);
+    ApplyColourOp(engine, kChannelOutputRange, 4 * pv(L_colorFade), 255);
+    const int32_t kind = kRoundBrushesByWidth[std::clamp(pv(L_brushSize), 1, 8) - 1];
+    BrushStrokes(engine, kind | 0x100 | kAlongTheOutlines | kBrushSampleCopyA, pv(L_brushLength) * 0x10001,
+                 100 << 16, 10000, 1, kPenSeed, (3 * pv(L_threshold) << 16) + 1);
+}
+
+// Brush strokes of "brush size" in the stroke kind, colour source and
+// direction of the lists, laid over the picture wherever its gradient passes
+// "threshold", on a grid of "interval" pixels and faded by "color fade";
+// "show contour" multiplies the picture's outlines over them.
+/* 129 contour(brush stroke) */ void ContourBrushStroke(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t mode = StrokeKindList[pv.list(StrokeKindList)].value |
+                         StrokeColourSourceList[pv.list(StrokeColourSourceList)].value |
+                         StrokeDirectionList[pv.list(StrokeDirectionList)].value | kBrushSampleSource;
+    const bool contour = pv.ticked(L_showContour);
+    if (contour) {
+        KeepCopyA(engine);
+        GreyOutlines(engine, 2, 1, 100, false);
+        SaveToCopyAThenSource(engine);
+    }
+    BrushStrokes(engine, mode, pv(L_brushSize) * 0x10001, (100 - pv(L_colorFade)) << 16, 10000, pv(L_interval),
+                 kPenSeed, (2 * pv(L_threshold) << 16) + 1);
+    if (contour) ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+}
+
+// A mosaic whose tiles follow the outlines: the outlines of the greyed
+// picture (blur "outline radius" / 4, "outline strength") kept in copy A
+// guide a quadtree of cells from four times "size" down to a quarter of it,
+// split wherever an outline darkens below "outline threshold"; the tiles take
+// the shape of the list, flat in their mean colours with darker joints.
+/* 130 contour(adaptive mosaic) */ void ContourAdaptiveMosaic(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t size = pv(L_size);
+    const int32_t jointShade = 30;
+    KeepCopyA(engine);
+    GreyOutlines(engine, pv(L_outlineRadius) / 4, 1, 2 * pv(L_outlineStrength), false);
+    SaveToCopyAThenSource(engine);
+    AdaptiveMosaic(engine, 4 * size, std::max(size / 4, 2), pv.list(MosaicShapeList), 255 - pv(L_outlineThreshold),
+                   jointShade);
+}
+
+constexpr SpatialRecipe kRecipes[] = {
+    {69, XDoG},
+    {121, ContourColoredPencils},
+    {122, ContourWaterBasedPen},
+    {123, ContourCrayon},
+    {124, ContourRainbowBrush},
+    {129, ContourBrushStroke},
+    {130, ContourAdaptiveMosaic},
+};
+
+}  // namespace
+
+const std::span<const SpatialRecipe> kSpatialPenRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -234,7 +234,7 @@ bool ColourOpsAreLineLocal(const StepRecord& record) {
         const int32_t operation = int32_t(word & kOperationMask);
         // Sums over the whole picture gather from line to line.
         if (operation == 115 || operation == 133) return false;
-        const bool readsSaved = (word & kOperandSaved) || operation == 126;
+        const bool readsSaved = word & kOperandSaved;
         if (readsSaved && !savedWritten) return false;
         const bool selectsOperand =
             word & (kOperandConstant | kOperandOutput | kOperandMarkGrey | kOperandSaved | kOperandCopyB |

@@ -320,21 +320,6 @@ void lumaHatching(OpContext& c) {
     });
 }
 
-// Source mix: U moves towards the source picture's line by a percent and
-// towards the saved line by e percent.
-void sourceMix(OpContext& c) {
-    const PixelRecord* source = ReadPictureLine(c, c.engine.run.source);
-    const PixelRecord* saved = c.engine.run.lines.saved;
-    const double toSource = c.amount / 100.0, toSaved = c.extra / 100.0;
-    eachUpper(c, [&](PixelRecord& p, int32_t i) {
-        for (int k = 0; k < 3; ++k) {
-            const double u = channels(p)[k];
-            const double s = source ? channels(source[i])[k] : u;
-            channels(p)[k] = uint8_t(std::clamp(u + (s - u) * toSource + (channels(saved[i])[k] - u) * toSaved, 0.0, 255.0));
-        }
-    });
-}
-
 // Radial table: a grey mask around the effect's centre, 0 in the middle rising
 // smoothly to 255 at the farthest corner over the outer |a| percent of that
 // distance (the vignettes write it into the MarkPlane and mix by it). The
@@ -562,7 +547,6 @@ bool PositionOperation(OpContext& c) {
     case 115: pictureAccumulation(c); return true;
     case 122: circularRimCut(c); return true;
     case 124: lumaHatching(c); return true;
-    case 126: sourceMix(c); return true;
     case 127: radialTable(c); return true;
     case 128: ellipticWeight(c); return true;
     case 129: verticalGradient(c); return true;

@@ -1,6 +1,7 @@
 // Operations that combine the lower line L with the upper line U: masks, keys,
 // detail transfer and mixes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -382,6 +383,53 @@ void threeWayAverage(OpContext& c) {
     });
 }
 
+// Winnemöller's extended difference of Gaussians (XDoG, 2011), thresholded
+// softly: with G1 the lower line (the narrower blur) and G2 the upper line
+// (the wider), D = (1 + p) G1 - p G2; where D >= eps the pixel is white, else
+// it falls off as 1 + tanh(phi (D - eps)), so strong edges ink dark on their
+// darker side and flat areas stay white. a: low 16 bits p in 1/250 (the
+// panel's 0..10,000 give p = 0..40; at 40 every clear edge inks, the classic
+// ink-drawing look), bit 16 grey from the lumas of G1 and G2 instead of one
+// curve per channel; e: low 16 bits eps in percent of white, high 16 bits phi
+// in 1/100 (white = 1). Fixed point in 1/1000 of a byte level; tanh comes
+// from a table.
+constexpr int32_t kTanhStepsPerUnit = 256;
+constexpr int32_t kTanhTableSize = 4 * kTanhStepsPerUnit;  // 255 (1 - tanh x) rounds to 0 from x = 3.5 on
+
+// 255 (1 - tanh(k / kTanhStepsPerUnit)), rounded.
+const std::array<uint8_t, kTanhTableSize>& softFallTable() {
+    static const std::array<uint8_t, kTanhTableSize> table = [] {
+        std::array<uint8_t, kTanhTableSize> t{};
+        for (int32_t k = 0; k < kTanhTableSize; ++k)
+            t[size_t(k)] = uint8_t(std::lround(255.0 * (1.0 - std::tanh(double(k) / kTanhStepsPerUnit))));
+        return t;
+    }();
+    return table;
+}
+
+void dogSoftThreshold(OpContext& c) {
+    const int64_t p = lowHalf(c.amount);
+    const bool grey = (c.amount & 0x10000) != 0;
+    const int64_t threshold = int64_t(lowHalf(c.extra)) * 2550;  // eps % of 255, in 1/1000
+    const int64_t phi = std::max(highHalf(c.extra), 0);
+    const std::array<uint8_t, kTanhTableSize>& fall = softFallTable();
+    // D = ((250 + p) g1 - p g2) / 250 levels, here in 1/1000; the table's
+    // step k = phi / 100 * (eps - D) / 255 in 1/256.
+    auto level = [&](int32_t g1, int32_t g2) -> int32_t {
+        const int64_t d = ((250 + p) * g1 - p * g2) * 4;
+        if (d >= threshold) return 255;
+        const int64_t k = (threshold - d) * phi * kTanhStepsPerUnit / 25500000;
+        return k < kTanhTableSize ? fall[size_t(k)] : 0;
+    };
+    eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
+        if (grey) {
+            setGrey(x, level(lumaOf(l), lumaOf(u)));
+            return;
+        }
+        for (int k = 0; k < 3; ++k) x[k] = level(channels(l)[k], channels(u)[k]);
+    });
+}
+
 void reverse(OpContext& c) {
     if (c.destination == c.lower) {
         std::reverse(c.destination, c.destination + c.n);
@@ -433,6 +481,7 @@ bool TwoLineOperation(OpContext& c) {
     case 119: lowBitMark(c); return true;
     case 121: screenWithMaxAlpha(c); return true;
     case 125: reliefFromLuma(c); return true;
+    case 126: dogSoftThreshold(c); return true;
     case 136: reliefDifference(c); return true;
     case 137: colourDistanceMix(c); return true;
     case 141: lineShift(c); return true;
