@@ -63,12 +63,13 @@ void SaveToCopyAThenSource(ImageEngine& engine) {
 // The picture blurred by `blur` kept in copy A; the source washed pale
 // (channels into paper..255) as the paper; then the outlines drawn over it
 // with the medium of the brush type list: strokes of `size` pixels stamped
-// where the Sobel gradient of copy A at `distance` reaches the threshold that
+// where the Sobel gradient of copy A at 2 pixels reaches the threshold that
 // "outline strength" lowers, turned and coloured by copy A around each.
 void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&media)[3], int32_t size,
-                      int32_t distance, int32_t paper) {
+                      int32_t paper) {
     const PenMedium& medium = media[pv.list(BrushTypeList)];
-    const int32_t threshold = 40 + 3 * (100 - pv(L_outlineStrength));
+    const int32_t threshold = 20 + 2 * (100 - pv(L_outlineStrength));
+    const int32_t distance = 2;
     KeepCopyA(engine);
     TentBlur(engine, 4, 0, 0);
     SaveToCopyAThenSource(engine);
@@ -97,7 +98,7 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
 /* 121 contour(colored pencils) */ void ContourColoredPencils(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
-    DrawOutlinesWith(pv, engine, kColouredPencils, 8 + 4 * t, t - 1, 200);
+    DrawOutlinesWith(pv, engine, kColouredPencils, 8 + 4 * t, 200);
 }
 
 // Water based pens: translucent strokes of the most saturated colour around
@@ -105,14 +106,14 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
 /* 122 contour(water based pen) */ void ContourWaterBasedPen(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
-    DrawOutlinesWith(pv, engine, kWaterBasedPens, 8 + 4 * t, t, 230);
+    DrawOutlinesWith(pv, engine, kWaterBasedPens, 8 + 4 * t, 230);
 }
 
 // Waxy, grainy crayon strokes along the outlines on pale paper.
 /* 123 contour(crayon) */ void ContourCrayon(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
-    DrawOutlinesWith(pv, engine, kCrayons, 12 + 4 * t, t, 190);
+    DrawOutlinesWith(pv, engine, kCrayons, 12 + 4 * t, 190);
 }
 
 // Round brushes from the finest to the broadest: rigger, liner, line drawing

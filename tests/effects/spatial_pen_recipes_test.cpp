@@ -60,28 +60,27 @@ const std::vector<Row>& recipeRows() {
          {.copyA = 1}},
         // 121..123: the picture blurred by 4 into copy A, the source washed
         // into paper..255, then one marked pass of the medium sampling copy A:
-        // threshold 40 + 3 x (100 - strength), distance -(thickness - 1) for
-        // the pencils and -thickness for the others (copy A).
+        // threshold 20 + 2 x (100 - strength), distance -2 (copy A's Sobel).
         {121,
          "brush type 1: soft pencil cross-hatched on the slant",
          {V(L_outlineThickness, 4), V(L_outlineStrength, 60), V(BrushTypeList, 0)},
          Tent(4) + kKeptThenSource +
              Items{Op(46u, 200, 255), Step(BrushStrokes, 0x40200D32, 24 * 0x10001, 80 << 16, 10000 + (50 << 16), 1,
-                                           121, (160 << 16) + 0xFFFD)},
+                                           121, (100 << 16) + 0xFFFE)},
          {.copyA = 1}},
         {122,
          "brush type 2: brush pen in long strokes along the outlines, most saturated colour",
          {V(L_outlineThickness, 1), V(L_outlineStrength, 100), V(BrushTypeList, 1)},
          Tent(4) + kKeptThenSource +
              Items{Op(46u, 230, 255),
-                   Step(BrushStrokes, 0x4180072D, 12 * 0x10001, 90 << 16, 10000, 1, 121, (40 << 16) + 0xFFFF)},
+                   Step(BrushStrokes, 0x4180072D, 12 * 0x10001, 90 << 16, 10000, 1, 121, (20 << 16) + 0xFFFE)},
          {.copyA = 1}},
         {123,
          "brush type 3: crayon along the outlines",
          {V(L_outlineThickness, 5), V(L_outlineStrength, 0)},
          Tent(4) + kKeptThenSource +
              Items{Op(46u, 190, 255), Step(BrushStrokes, 0x4080055D, 32 * 0x10001, 100 << 16, 10000 + (60 << 16), 1,
-                                           121, (340 << 16) + 0xFFFB)},
+                                           121, (220 << 16) + 0xFFFE)},
          {.copyA = 1}},
         // 124: blur 8, middle tones 48..208 stretched, eight hues 0, 60, ..,
         // 300, 0, 60 as a gradient map (type 17) on a fresh step that keeps
