@@ -88,7 +88,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
         StartFrom(engine, kOperandSource);
     }
     GreyOutlines(engine, 2, 1, 4 * pv(L_outlineStrength), false);
-    ApplyColourOp(engine, kChannelInputRange, 0, 110);
+    ApplyColourOp(engine, kChannelInputRange, 0, 80);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     NoiseDisplace(engine, int32_t(kNoiseFromCopyB), jag);
     if (!pv.ticked(L_contourOnly)) ApplyColourOp(engine, kDarken | kOperandCopyA, 100, 0);

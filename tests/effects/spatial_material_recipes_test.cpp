@@ -154,7 +154,7 @@ protected:
 // The cracks of the outlines, jagged from copy B, lit and multiplied in.
 Items OutlineCracks(int32_t strength) {
     return Outlines(2, 4 * strength) +
-           Items{Op(48u, 0, 110), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 10)};
+           Items{Op(48u, 0, 80), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 10)};
 }
 const Items kCrackFinish = {Op(180u, 100, 0), Step(ShadeRelief, 2, 1, 150, 135, 1275), Op(0x40000013u, 100, 0),
                             Op(0x1000000Fu, 100, 0)};
