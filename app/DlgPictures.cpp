@@ -113,14 +113,16 @@ bool CMFCKestrovaDlg::addSource(DibPtr picture) {
     return true;
 }
 
-bool CMFCKestrovaDlg::addResult(DibPtr picture) {
-    const CategoryRecord& category = panel_.category();
+bool CMFCKestrovaDlg::addResult(DibPtr picture, const std::vector<LookStep>& steps) {
+    if (steps.empty()) return false;
+    const LookStep& last = steps.back();
     PictureStore::Added added{};
-    if (!makeRoom() ||
-        !store_.addPicture(std::move(picture), category.name,
-                           panel_.effectEntry(panel_.currentCategory, category.selected), &added))
+    if (!makeRoom() || !store_.addPicture(std::move(picture), panel_.categories[last.category].name,
+                                          panel_.effectEntry(last.category, last.effect), &added))
         return false;
     const HeldPicture& result = store_.slot(added.slot);
+    store_.setLook(result.handle, extendLook(result.record.look, steps, resolutionIndex_,
+                                             static_cast<int32_t>(imaging.scaling)));
     lastResult_ = result.handle;
     refreshPictureTabs();
     showInPreview(result.bitmap.get());

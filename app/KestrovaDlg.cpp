@@ -20,6 +20,7 @@
 #include "app/DialogTemplate.h"
 #include "app/EffectList.h"
 #include "app/Icons.h"
+#include "app/LookLabels.h"
 #include "app/PanelWidgets.h"
 #include "app/PreviewWidget.h"
 #include "app/QtPanelControls.h"
@@ -244,6 +245,11 @@ void CMFCKestrovaDlg::createControls() {
     connect(settingsCombo_, &QComboBox::activated, this, [this](int index) { settingsSelection(index); });
     connect(preview_, &PreviewWidget::picked, this, &CMFCKestrovaDlg::pickAt);
     connect(preview_, &PreviewWidget::pointRemoved, this, &CMFCKestrovaDlg::removePickPoint);
+    // An Apply result is shown at its own size either way; anything else is
+    // rendered again at the size the preview now wants.
+    connect(preview_, &PreviewWidget::fitChanged, this, [this] {
+        if (!previewShowsResult_) processingCycle();
+    });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
         if (!applying_ && !rendering_) statusRefresh();
     });
@@ -274,6 +280,10 @@ void CMFCKestrovaDlg::createMenu() {
     };
     openAction_ = add(QKeySequence::Open, &CMFCKestrovaDlg::openPicture);
     recentMenu_ = menu_->addMenu(QString());
+    applyLookAction_ = menu_->addAction(QString(), this, &CMFCKestrovaDlg::applyLookOf);
+    variationsAction_ = menu_->addAction(QString(), this, [this] { showVariations(variationSeed_); });
+    variationsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    addAction(variationsAction_);
     saveAction_ = add(QKeySequence::Save, &CMFCKestrovaDlg::savePicture);
     menu_->addSeparator();
     copyAction_ = add(QKeySequence::Copy, &CMFCKestrovaDlg::copyPicture);
@@ -301,6 +311,16 @@ void CMFCKestrovaDlg::createMenu() {
     applyKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     connect(applyKeys, &QAction::triggered, this, &CMFCKestrovaDlg::apply);
     addAction(applyKeys);
+    const auto addZoomKeys = [this](QList<QKeySequence> keys, std::function<void()> zoom) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, zoom);
+        addAction(action);
+    };
+    addZoomKeys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { preview_->zoomIn(); });
+    addZoomKeys({QKeySequence::ZoomOut}, [this] { preview_->zoomOut(); });
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_1)}, [this] { preview_->setZoom(1.0); });
+    addZoomKeys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { preview_->setZoom(PreviewWidget::kFit); });
     auto* searchKeys = new QAction(this);
     searchKeys->setShortcut(QKeySequence::Find);
     connect(searchKeys, &QAction::triggered, this, &CMFCKestrovaDlg::focusSearch);
@@ -371,6 +391,8 @@ void CMFCKestrovaDlg::applyCaptions() {
     saveAction_->setText(shown(L_saveFile));
     copyAction_->setText(shown(L_copy));
     copyCommandAction_->setText(shown(L_copyAsCommand));
+    applyLookAction_->setText(shown(L_applyLookOf));
+    variationsAction_->setText(shown(L_variations));
     pasteAction_->setText(shown(L_paste));
     closeAction_->setText(shown(L_closePicture));
     aboutAction_->setText(shown(L_about));
@@ -391,6 +413,7 @@ void CMFCKestrovaDlg::applyCaptions() {
     settingsCombo_->addItem(shown(L_backToEffects));
     settingsCombo_->setCurrentIndex(index);
     preview_->setComparisonCaptions(shown(L_beforeToggle), shown(L_splitToggle));
+    preview_->setZoomCaptions(shown(L_zoomActual), shown(L_zoomFit));
     searchField_->setPlaceholderText(shown(L_searchEffects));
     if (!searchField_->text().isEmpty()) searchChanged(searchField_->text());
 }
@@ -443,6 +466,8 @@ void CMFCKestrovaDlg::statusRefresh() {
 
     saveAction_->setEnabled(savable && !saving_);
     copyAction_->setEnabled(held);
+    applyLookAction_->setEnabled(held && !applying_ && !saving_);
+    variationsAction_->setEnabled(held && selectedEffectAvailable() && !applying_);
     closeAction_->setEnabled(store_.tabCount() > 1 && !saving_);
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     pasteAction_->setEnabled(clipboard && clipboard->hasImage());

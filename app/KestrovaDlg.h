@@ -20,6 +20,7 @@
 #include "app/PictureStore.h"
 #include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
+#include "framework/LookRecipe.h"
 #include "picture/PictureFiles.h"
 
 class QAction;
@@ -39,6 +40,7 @@ namespace kestrova {
 class CListBoxEx;
 class PreviewWidget;
 class StatusLine;
+class VariationsView;
 class QtPanelControls;
 
 // The main window: the parameter panel on the left, the preview with the
@@ -91,6 +93,19 @@ public:
     // The kestrova-cli line that renders the current effect with the panel's
     // values on the current picture, put on the clipboard.
     void copyAsCommand();
+    // DlgLooks.cpp: "Apply the look of…" asks for a picture file and replays
+    // the chain of effects saved with it on the current picture, as Apply
+    // does (applyFinished is emitted when it has ended); applyLookFrom does
+    // it for a path, and is false when the file has no look this program can
+    // replay (the status line says why).
+    void applyLookOf();
+    bool applyLookFrom(const std::string& path);
+    // The variations view: the current effect on the preview's picture with
+    // nine random parameter sets drawn from seed (the view's "more" draws
+    // the next seed's); a click on one puts its values on the panel.
+    void showVariations(uint32_t seed);
+    void takeVariation(int index);
+    VariationsView* variationsView() { return variations_; }
     void pastePicture();
     void resetParameters();
     void categoryChange();
@@ -168,7 +183,9 @@ private:
     void clearUnusedCombos();
     // DlgPictures.cpp
     bool addSource(DibPtr picture);
-    bool addResult(DibPtr picture);
+    // A result made by steps from the current picture: its look is the
+    // current picture's extended by them, its tab names the last one.
+    bool addResult(DibPtr picture, const std::vector<LookStep>& steps);
     void addSamplePicture();
     void refreshPictureTabs();
     // `before`: the picture the shown one was made from, for the comparison.
@@ -186,6 +203,9 @@ private:
     // new picture is not added.
     bool makeRoom();
     // ProcessingCycle.cpp
+    // Apply's state while a run is on the worker: progress, wait cursor,
+    // abort filter, Apply greyed.
+    void beginApplying();
     void finishApply();
     void setAbortFilter(bool on);
     // Runs the recorded steps on this thread; null when the run failed or
@@ -195,6 +215,9 @@ private:
     // Closes the window when a close came while something ran.
     bool closeIfRequested();
     bool selectedEffectAvailable() const;
+    // The picture the preview renders on: the PreviewSource, or the current
+    // picture itself while the preview is zoomed.
+    const Dib* previewPicture();
 
     const std::array<CategoryRecord, kCategories>& catalog_;
     CAdjustCtrl panel_;
@@ -234,6 +257,10 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* copyCommandAction_ = nullptr;
+    QAction* applyLookAction_ = nullptr;
+    QAction* variationsAction_ = nullptr;
+    VariationsView* variations_ = nullptr;
+    uint32_t variationSeed_ = 1;
     QAction* pasteAction_ = nullptr;
     QAction* closeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
@@ -273,6 +300,14 @@ private:
     std::atomic<int32_t> progressTotal_{0}, progressDone_{0};
     std::thread worker_;
     DibPtr applyOutput_;  // written by the worker, read after it is joined
+    std::vector<LookStep> applySteps_;  // what the run renders, for the result's look
+    // A replayed look runs on an engine and a panel of its own.
+    struct LookRunner {
+        WorkArena arena;
+        ImageEngine engine{arena};
+        CAdjustCtrl panel;
+    };
+    std::unique_ptr<LookRunner> lookRunner_;
     std::chrono::steady_clock::time_point applyStart_;
 
     // Save on a worker, from a copy of the picture, so the window stays live

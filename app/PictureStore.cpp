@@ -62,6 +62,11 @@ void PictureStore::setKept(uint32_t handle, bool kept) {
         if (held.bitmap && held.handle == handle) held.kept = kept;
 }
 
+void PictureStore::setLook(uint32_t handle, std::string look) {
+    for (HeldPicture& held : slots_)
+        if (held.bitmap && held.handle == handle) held.record.look = std::move(look);
+}
+
 bool PictureStore::addPicture(DibPtr bitmap, const LabelText* category, const LabelText* effect, Added* added) {
     const bool result = category != nullptr || effect != nullptr;
     if (result) {

@@ -72,6 +72,8 @@ public:
     void remove(int32_t position);
     // A picture saved to a file can go; a pasted one cannot be opened again.
     void setKept(uint32_t handle, bool kept);
+    // The chain of effects that made a result (a look's text).
+    void setLook(uint32_t handle, std::string look);
 
     int32_t tabCount() const { return static_cast<int32_t>(tabs_.size()); }
     int32_t slotAt(int32_t position) const { return tabs_.at(position); }

@@ -4,6 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include "picture/ImageConversion.h"
 
@@ -17,6 +21,25 @@ constexpr uint32_t kGuideColour = 0x003F7FFF;
 
 // How near the divider a press grabs it, in pixels either side.
 constexpr int kDividerGrip = 6;
+
+// The zoom levels, screen pixels per picture pixel.
+constexpr double kZoomLevels[] = {0.125, 0.25, 0.5, 1.0, 2.0, 4.0, 8.0};
+
+// The checkerboard that shows through transparent parts: squares of 16
+// pixels, grey 160 where (x XOR y) >> 4 is odd, else 96, as the letterbox
+// draws it.
+const QImage& checkerTile() {
+    static const QImage tile = [] {
+        QImage image(32, 32, QImage::Format_RGB32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int grey = ((x ^ y) >> 4) & 1 ? 160 : 96;
+                image.setPixel(x, y, qRgb(grey, grey, grey));
+            }
+        return image;
+    }();
+    return tile;
+}
 
 }  // namespace
 
@@ -33,6 +56,11 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     };
     beforeButton_ = makeToggle("beforeToggle");
     splitButton_ = makeToggle("splitToggle");
+    actualSizeButton_ = makeToggle("actualSizeButton");
+    fitButton_ = makeToggle("fitButton");
+    fitButton_->setChecked(true);
+    connect(actualSizeButton_, &QToolButton::clicked, this, [this] { setZoom(1.0); });
+    connect(fitButton_, &QToolButton::clicked, this, [this] { setZoom(kFit); });
     // One comparison at a time.
     connect(beforeButton_, &QToolButton::toggled, this, [this](bool on) {
         if (on) splitButton_->setChecked(false);
@@ -74,6 +102,44 @@ void PreviewWidget::setDividerX(int32_t x) {
     update();
 }
 
+void PreviewWidget::setZoom(double zoom) { changeZoom(zoom, nullptr); }
+
+void PreviewWidget::zoomIn(const QPoint* anchor) {
+    for (double level : kZoomLevels)
+        if (level > zoom_ * 1.0001 && (zoomed() || level >= 1.0)) return changeZoom(level, anchor);
+}
+
+void PreviewWidget::zoomOut(const QPoint* anchor) {
+    if (!zoomed()) return;
+    double below = kFit;
+    for (double level : kZoomLevels)
+        if (level < zoom_ * 0.9999) below = level;
+    changeZoom(below, anchor);
+}
+
+void PreviewWidget::changeZoom(double zoom, const QPoint* anchor) {
+    const bool wasZoomed = zoomed();
+    if (!wasZoomed) centre_ = {0.5, 0.5};
+    if (wasZoomed && zoom != kFit && picture_ && anchor) {
+        // The picture point under the anchor stays there.
+        const QPointF fromMiddle = QPointF(*anchor) - QPointF(width() / 2.0, height() / 2.0);
+        const QPointF under = QPointF(centre_.x() * picture_->width, centre_.y() * picture_->height) + fromMiddle / zoom_;
+        const QPointF centre = under - fromMiddle / zoom;
+        centre_ = {std::clamp(centre.x() / picture_->width, 0.0, 1.0), std::clamp(centre.y() / picture_->height, 0.0, 1.0)};
+    }
+    zoom_ = zoom;
+    actualSizeButton_->setChecked(zoom_ == 1.0);
+    fitButton_->setChecked(!zoomed());
+    render();
+    if (wasZoomed != zoomed()) emit fitChanged();
+}
+
+void PreviewWidget::setZoomCaptions(const QString& actualSize, const QString& fit) {
+    actualSizeButton_->setText(actualSize);
+    fitButton_->setText(fit);
+    resizeEvent(nullptr);
+}
+
 void PreviewWidget::setComparisonCaptions(const QString& before, const QString& split) {
     beforeButton_->setText(before);
     splitButton_->setText(split);
@@ -97,10 +163,10 @@ QImage PreviewWidget::composed() const {
 void PreviewWidget::render() {
     if (!picture_) return;
     PlacedRect placed{};
-    QImage shown = fitted(*picture_, placed);
+    QImage shown = zoomed() ? zoomedView(*picture_, placed) : fitted(*picture_, placed);
     if (shown.isNull()) return;
     PlacedRect same{};
-    shownBefore_ = before_ ? fitted(*before_, same) : QImage();
+    shownBefore_ = !before_ ? QImage() : zoomed() ? zoomedView(*before_, same) : fitted(*before_, same);
     shown_ = std::move(shown);
     placed_ = placed;
     if (dividerX_ >= 0) dividerX_ = std::clamp(dividerX_, placed_.left, std::max(placed_.left, placed_.right));
@@ -122,13 +188,38 @@ QImage PreviewWidget::fitted(const Dib& picture, PlacedRect& placed) const {
     return shown;
 }
 
+// At a whole zoom and a whole offset each picture pixel lands on whole
+// screen pixels, so 1:1 shows the picture's own pixels.
+QImage PreviewWidget::zoomedView(const Dib& picture, PlacedRect& placed) const {
+    QImage shown(std::max(1, width()), std::max(1, height()), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(QColor::fromRgba(faceColour_));
+    const int left = int(std::lround(width() / 2.0 - centre_.x() * picture.width * zoom_));
+    const int top = int(std::lround(height() / 2.0 - centre_.y() * picture.height * zoom_));
+    const int right = left + int(std::lround(picture.width * zoom_));
+    const int bottom = top + int(std::lround(picture.height * zoom_));
+    placed = {left, top, std::max(right, left + 1), std::max(bottom, top + 1)};
+    QPainter painter(&shown);
+    const QRect area(left, top, placed.right - left, placed.bottom - top);
+    painter.fillRect(area, QBrush(checkerTile()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1.0);
+    painter.drawImage(area, imageFromDib(picture));
+    return shown;
+}
+
 void PreviewWidget::resizeEvent(QResizeEvent* event) {
     if (event) QWidget::resizeEvent(event);
-    // The toggles sit side by side in the top right corner.
+    // The comparison toggles sit side by side in the top right corner, the
+    // zoom buttons in the bottom right one.
     int right = width() - 4;
     for (QToolButton* toggle : {splitButton_, beforeButton_}) {
         const QSize size = toggle->sizeHint();
         toggle->setGeometry(right - size.width(), 4, size.width(), size.height());
+        right -= size.width() + 2;
+    }
+    right = width() - 4;
+    for (QToolButton* button : {fitButton_, actualSizeButton_}) {
+        const QSize size = button->sizeHint();
+        button->setGeometry(right - size.width(), height() - 4 - size.height(), size.width(), size.height());
         right -= size.width() + 2;
     }
     if (event) render();
@@ -214,9 +305,24 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
     }
 }
 
+void PreviewWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (event->angleDelta().y() > 0) zoomIn(&at);
+    else if (event->angleDelta().y() < 0) zoomOut(&at);
+    event->accept();
+}
+
 void PreviewWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && nearDivider(event->position().toPoint())) {
         draggingDivider_ = true;
+        return;
+    }
+    // While zoomed the left button pans, unless it picks a point; the
+    // middle button always does.
+    if (zoomed() && (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && !pickMode_))) {
+        panning_ = true;
+        panFrom_ = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
         return;
     }
     if (event->button() == Qt::LeftButton && pickMode_) {
@@ -225,11 +331,26 @@ void PreviewWidget::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-void PreviewWidget::mouseReleaseEvent(QMouseEvent*) { draggingDivider_ = false; }
+void PreviewWidget::mouseReleaseEvent(QMouseEvent*) {
+    draggingDivider_ = false;
+    if (panning_) {
+        panning_ = false;
+        setCursor(pickMode_ ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+}
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
     if (draggingDivider_) {
         setDividerX(event->position().toPoint().x());
+        return;
+    }
+    if (panning_ && picture_) {
+        const QPoint at = event->position().toPoint();
+        const QPointF moved = QPointF(at - panFrom_) / zoom_;
+        panFrom_ = at;
+        centre_ = {std::clamp(centre_.x() - moved.x() / picture_->width, 0.0, 1.0),
+                   std::clamp(centre_.y() - moved.y() / picture_->height, 0.0, 1.0)};
+        render();
         return;
     }
     if (!pickMode_) setCursor(nearDivider(event->position().toPoint()) ? Qt::SplitHCursor : Qt::ArrowCursor);

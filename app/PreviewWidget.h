@@ -17,6 +17,11 @@ namespace kestrova {
 // that follow the cursor while a point is being picked. Two toggles in its
 // corner compare the picture with the one it was made from: the whole of it,
 // or its left part up to a divider that the mouse drags.
+//
+// The preview fits the picture into its place, or zooms: then it shows the
+// picture it is given pixel for pixel at the zoom (at 1:1 one picture pixel
+// per screen pixel) round a centre that dragging pans, and the window gives
+// it pictures at the working resolution.
 class PreviewWidget : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +50,22 @@ public:
     QImage composed() const;
     void setComparisonCaptions(const QString& before, const QString& split);
 
+    // The zoom: 0 fits the picture into the preview, any other value is the
+    // screen pixels per picture pixel (1 shows the picture 1:1). Zooming
+    // from fit starts at the middle of the picture.
+    static constexpr double kFit = 0.0;
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+    bool zoomed() const { return zoom_ != kFit; }
+    // A step up or down the zoom levels (1/8 to 8 in powers of two); down
+    // from the smallest level fits. anchor (widget pixels) stays on the same
+    // picture pixel; without one the middle of the preview does.
+    void zoomIn(const QPoint* anchor = nullptr);
+    void zoomOut(const QPoint* anchor = nullptr);
+    // The picture pixel at the middle of the preview while zoomed.
+    QPointF zoomCentre() const { return centre_; }
+    void setZoomCaptions(const QString& actualSize, const QString& fit);
+
     // An overlay text in a colour (0x00BBGGRR); an empty text removes it.
     void setOverlay(const QString& text, uint32_t colour);
     QString overlayText() const { return overlayText_; }
@@ -59,6 +80,9 @@ public:
 signals:
     void picked(int32_t x, int32_t y);  // a left click, in preview coordinates
     void pointRemoved();                // a right click while picking
+    // The zoom went from fit to a zoom or back: pictures of another size are
+    // wanted.
+    void fitChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,10 +92,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void render();
     QImage fitted(const Dib& picture, PlacedRect& placed) const;
+    // The picture drawn at the zoom round the centre, over the checkerboard
+    // where it is transparent, on the window's face colour elsewhere.
+    QImage zoomedView(const Dib& picture, PlacedRect& placed) const;
+    void changeZoom(double zoom, const QPoint* anchor);
     bool nearDivider(const QPoint& at) const;
 
     DibPtr picture_;  // a copy of the picture shown
@@ -79,6 +108,12 @@ private:
     QImage shownBefore_;
     QToolButton* beforeButton_ = nullptr;
     QToolButton* splitButton_ = nullptr;
+    QToolButton* actualSizeButton_ = nullptr;
+    QToolButton* fitButton_ = nullptr;
+    double zoom_ = kFit;
+    QPointF centre_;
+    bool panning_ = false;
+    QPoint panFrom_;
     bool held_ = false;
     int32_t dividerX_ = -1;  // -1: the middle of the picture
     bool draggingDivider_ = false;

@@ -36,6 +36,15 @@ private:
 
 }  // namespace
 
+// Fitted, the preview renders on the small PreviewSource; zoomed, on the
+// picture at the working resolution, as Apply does, so that what it shows is
+// what Apply makes.
+const Dib* CMFCKestrovaDlg::previewPicture() {
+    if (!preview_->zoomed()) return store_.previewSource();
+    const HeldPicture* current = store_.current();
+    return current ? current->bitmap.get() : nullptr;
+}
+
 bool CMFCKestrovaDlg::selectedEffectAvailable() const {
     return panel_.effectAvailable(panel_.currentCategory, panel_.category().selected);
 }
@@ -48,10 +57,10 @@ void CMFCKestrovaDlg::processingCycle() {
         // The picture as it is: after a picture change, and for effects not
         // built yet.
         reload_ = false;
-        showInPreview(store_.previewSource());
+        showInPreview(previewPicture());
         preview_->setOverlay({}, 0);
         overlayColour_ = 0;
-    } else if (const Dib* source = store_.previewSource()) {
+    } else if (const Dib* source = previewPicture()) {
         WaitCursor wait;
         engine_.resetRun();
         panel_.activateEffect(engine_);
@@ -73,6 +82,20 @@ void CMFCKestrovaDlg::processingCycle() {
 void CMFCKestrovaDlg::apply() {
     const HeldPicture* current = store_.current();
     if (applying_ || saving_ || panel_.mode != kRunMode || !current || !selectedEffectAvailable()) return;
+    beginApplying();
+    engine_.pickPoint = hasPick_ ? picked_ : nullptr;
+    engine_.progress.enabled = true;
+    engine_.resetRun();
+    panel_.activateEffect(engine_);
+    applySteps_ = {lookStepFromPanel(panel_, engine_.pickPoint)};
+    const Dib* input = current->bitmap.get();
+    worker_ = std::thread([this, input] {
+        applyOutput_ = ExecuteSteps(engine_, input);
+        QMetaObject::invokeMethod(this, &CMFCKestrovaDlg::finishApply, Qt::QueuedConnection);
+    });
+}
+
+void CMFCKestrovaDlg::beginApplying() {
     applyStart_ = std::chrono::steady_clock::now();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progressTotal_ = 1;
@@ -82,21 +105,13 @@ void CMFCKestrovaDlg::apply() {
     applying_ = true;
     abort_ = false;
     applyButton_->setEnabled(false);
-    engine_.pickPoint = hasPick_ ? picked_ : nullptr;
-    engine_.progress.enabled = true;
-    engine_.resetRun();
-    panel_.activateEffect(engine_);
     setAbortFilter(true);
     progressTimer_->start();
-    const Dib* input = current->bitmap.get();
-    worker_ = std::thread([this, input] {
-        applyOutput_ = ExecuteSteps(engine_, input);
-        QMetaObject::invokeMethod(this, &CMFCKestrovaDlg::finishApply, Qt::QueuedConnection);
-    });
 }
 
 void CMFCKestrovaDlg::finishApply() {
     worker_.join();
+    lookRunner_.reset();
     DibPtr result = std::move(applyOutput_);
     const bool stopped = !result && engine_.abortRequested && engine_.abortRequested();
     progressTimer_->stop();
@@ -109,7 +124,7 @@ void CMFCKestrovaDlg::finishApply() {
     if (result) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - applyStart_).count();
-        if (addResult(std::move(result))) {
+        if (addResult(std::move(result), applySteps_)) {
             sayInStatus(processingTimeText(seconds));
             overlayColour_ = kFilterOverlayColour;
             preview_->setOverlay(QString::fromStdString(labelString(&L_filterOverlay)), overlayColour_);

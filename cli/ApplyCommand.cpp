@@ -9,14 +9,16 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/EffectRunner.h"
+#include "framework/LookRecipe.h"
 #include "picture/PictureFiles.h"
+#include "picture/PngWriter.h"
 
 namespace kestrova::cli {
 namespace {
 
 constexpr const char* kApplyHelp =
     "usage: kestrova-cli apply INPUT OUTPUT --effect C:E [parameters] [--effect C:E [parameters]]...\n"
-    "                          [--point X,Y] [--resolution N] [--scaling N] [--time]\n"
+    "                          [--recipe FROM.png] [--point X,Y] [--resolution N] [--scaling N] [--time]\n"
     "\n"
     "Loads INPUT as the editor does, renders effect E of category C (see\n"
     "'kestrova-cli list') at its default parameters, and saves OUTPUT as Save\n"
@@ -30,11 +32,19 @@ constexpr const char* kApplyHelp =
     "A slider value outside its range is clamped (with a warning) when the slider\n"
     "clamps what is typed into it.\n"
     "\n"
+    "  --recipe FROM.png replays the chain of effects saved with FROM.png (by the\n"
+    "                    editor or by this command), at its working resolution\n"
+    "                    and scaling unless they are given; further --effect\n"
+    "                    options work on its result\n"
     "  --point X,Y       the picked point, in 1/10,000 of width and height\n"
     "  --resolution N    working-resolution preset 0..33 (default 15)\n"
     "  --scaling N       scaling algorithm 0..4 (default 2)\n"
     "  --time            print each effect's run time\n"
+    "OUTPUT, when a PNG file, holds the chain of effects that made it.\n"
     "Ctrl-C stops a run; nothing is written then.\n";
+
+// A picked point outside the picture: none in force.
+constexpr int32_t kNoPoint = 10000;
 
 struct Override {
     std::string option, target;
@@ -44,7 +54,20 @@ struct Override {
 struct EffectRequest {
     int32_t category, effect;
     std::vector<Override> overrides;
+    std::optional<LookStep> replayed;  // a step of a recipe, with its own values and point
 };
+
+// The look saved with a picture file, checked against the effects this
+// program has: an empty reason on success.
+std::optional<Look> readRecipe(const std::string& path, EffectRunner& runner, std::string& reason) {
+    const std::optional<std::string> text = readPngText(path, kLookChunk, reason);
+    if (!text) return std::nullopt;
+    std::optional<Look> look = parseLook(*text, reason);
+    if (!look) return std::nullopt;
+    for (const LookStep& step : look->steps)
+        if (!setUpLookStep(runner.panel, runner.engine, step, reason)) return std::nullopt;
+    return look;
+}
 
 // Splits "TARGET=VALUE".
 std::optional<std::pair<std::string, int32_t>> assignment(const std::string& text) {
@@ -91,6 +114,9 @@ int runApply(const std::vector<std::string>& args) {
     std::vector<EffectRequest> effects;
     std::optional<std::pair<int32_t, int32_t>> point;
     ImagingSettings settings;
+    int32_t resolution = DefaultWorkingResolution;
+    bool resolutionGiven = false, scalingGiven = false;
+    std::string recipe;
     bool time = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -126,16 +152,35 @@ int runApply(const std::vector<std::string>& args) {
         } else if (arg == "--resolution" || arg == "--scaling") {
             if (const std::string problem = applyImagingOption(arg, value, settings); !problem.empty())
                 return fail(kExitUsage, arg, problem);
+            if (arg == "--resolution") resolution = *parseNumber(value);
+            (arg == "--resolution" ? resolutionGiven : scalingGiven) = true;
+        } else if (arg == "--recipe") {
+            if (!recipe.empty()) return fail(kExitUsage, arg, "given twice");
+            recipe = value;
         } else {
             return fail(kExitUsage, arg, "unknown option (see kestrova-cli apply --help)");
         }
     }
     if (files.size() != 2) return fail(kExitUsage, "apply", "expects INPUT and OUTPUT (see --help)");
-    if (effects.empty()) return fail(kExitUsage, "apply", "expects at least one --effect C:E");
+    if (effects.empty() && recipe.empty()) return fail(kExitUsage, "apply", "expects at least one --effect C:E or a --recipe");
 
     // Check every effect and parameter before the picture is loaded.
     EffectRunner runner;
+    if (!recipe.empty()) {
+        std::string reason;
+        const std::optional<Look> look = readRecipe(recipe, runner, reason);
+        if (!look) return fail(kExitInputUnreadable, recipe, "no look to replay: " + reason);
+        if (!resolutionGiven) {
+            resolution = look->resolution;
+            settings.workingResolution = workingResolution(resolution);
+        }
+        if (!scalingGiven) settings.scaling = static_cast<ScalingAlgorithm>(look->scaling);
+        std::vector<EffectRequest> replayed;
+        for (const LookStep& step : look->steps) replayed.push_back({step.category, step.effect, {}, step});
+        effects.insert(effects.begin(), replayed.begin(), replayed.end());
+    }
     for (const EffectRequest& request : effects) {
+        if (request.replayed) continue;
         const std::string name = std::to_string(request.category) + ":" + std::to_string(request.effect);
         std::string reason;
         if (!runner.select(request.category, request.effect, reason)) return fail(kExitUsage, name, reason);
@@ -151,12 +196,21 @@ int runApply(const std::vector<std::string>& args) {
     if (!picture) return fail(kExitInputUnreadable, files[0], reason);
     warn(files[0], record.warning);
 
+    Look made{resolution, static_cast<int32_t>(settings.scaling), {}};
     installInterruptHandler();
     for (const EffectRequest& request : effects) {
-        runner.select(request.category, request.effect, reason);
-        for (const Override& o : request.overrides) applyOverride(runner, o, false);
+        std::optional<std::pair<int32_t, int32_t>> stepPoint = point;
+        if (request.replayed) {
+            setUpLookStep(runner.panel, runner.engine, *request.replayed, reason);
+            stepPoint = request.replayed->point;
+        } else {
+            runner.select(request.category, request.effect, reason);
+            for (const Override& o : request.overrides) applyOverride(runner, o, false);
+        }
+        const int32_t pickPoint[2] = {stepPoint ? stepPoint->first : kNoPoint, stepPoint ? stepPoint->second : kNoPoint};
+        made.steps.push_back(lookStepFromPanel(runner.panel, pickPoint));
         const auto start = std::chrono::steady_clock::now();
-        picture = runner.render(*picture, point);
+        picture = runner.render(*picture, stepPoint);
         const std::string name = std::to_string(request.category) + ":" + std::to_string(request.effect);
         if (!picture) return fail(kExitRunFailed, name, interrupted() ? "aborted" : "the run failed");
         if (time) {
@@ -164,6 +218,7 @@ int runApply(const std::vector<std::string>& args) {
             std::printf("%s: %.4f seconds\n", name.c_str(), seconds);
         }
     }
+    record.look = formatLook(made);
     if (!savePicture(files[1], *picture, record, settings.scaling, reason)) return fail(kExitOutputNotWritten, files[1], reason);
     return kExitDone;
 }

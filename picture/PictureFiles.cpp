@@ -145,7 +145,9 @@ bool savePicture(const std::string& path, const Dib& picture, const PictureRecor
         return false;
     }
     if (format == "png") {
-        if (!writePng(file, *out, reason)) {
+        std::vector<PngText> texts;
+        if (!record.look.empty()) texts.push_back({kLookChunk, record.look});
+        if (!writePng(file, *out, reason, texts)) {
             file.cancelWriting();
             return false;
         }

@@ -21,7 +21,13 @@ struct PictureRecord {
     // Set on loading when the picture opened but not quite as its file says
     // (a colour profile that was not understood); empty otherwise.
     std::string warning;
+    // The chain of effects that made the picture, as the text of a look
+    // (framework/LookRecipe.h); empty for sources. Saved as a PNG text chunk.
+    std::string look;
 };
+
+// The keyword of the PNG text chunk that holds a picture's look.
+inline constexpr const char* kLookChunk = "kestrova-look";
 
 struct ImagingSettings {
     PictureSize workingResolution = kestrova::workingResolution(DefaultWorkingResolution);
@@ -38,7 +44,8 @@ DibPtr loadPicture(const std::string& path, const ImagingSettings& settings, Pic
 
 // Writes the picture at its recorded size (its own size when the recorded one
 // is outside 1..32,767), scaling it back with the chosen algorithm. PNG with
-// straight alpha; a path ending in .ppm or .bmp gets that format. The file is
+// straight alpha, with the record's look as a text chunk; a path ending in
+// .ppm or .bmp gets that format (and no look). The file is
 // written beside the target and renamed over it, so a failed save leaves any
 // existing file whole. On failure returns false and says why in reason.
 bool savePicture(const std::string& path, const Dib& picture, const PictureRecord& record,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <new>
 
@@ -22,7 +23,15 @@ constexpr int32_t kBandRows = 64;
 constexpr size_t kIdatBytes = size_t(1) << 20;
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// A tEXt keyword is 1 to 79 bytes; chunks other than the pixels are read
+// whole only up to this size.
+constexpr size_t kMaxKeyword = 79;
+constexpr uint32_t kMaxChunkRead = 1u << 20;
 constexpr uint8_t kBitDepth = 8, kColourTypeRgba = 6, kFilterUp = 2;
+
+uint32_t getBigEndian(const unsigned char* at) {
+    return uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
+}
 
 void putBigEndian(unsigned char* at, uint32_t value) {
     at[0] = uint8_t(value >> 24);
@@ -82,7 +91,14 @@ std::unique_ptr<uint8_t[]> filteredRows(const Dib& picture, size_t& filteredByte
 
 }  // namespace
 
-bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
+bool writePng(QIODevice& device, const Dib& picture, std::string& reason, const std::vector<PngText>& texts) {
+    for (const PngText& t : texts) {
+        if (t.keyword.empty() || t.keyword.size() > kMaxKeyword || t.keyword.find('\0') != std::string::npos ||
+            t.text.find('\0') != std::string::npos) {
+            reason = "a text chunk's keyword or text cannot be written";
+            return false;
+        }
+    }
     size_t filteredBytes = 0;
     std::unique_ptr<uint8_t[]> filtered = filteredRows(picture, filteredBytes);
     const std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
@@ -113,6 +129,13 @@ bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
     static constexpr unsigned char kPerceptualIntent[1] = {0};
     bool written = writeAll(device, kSignature, sizeof kSignature) && writeChunk(device, "IHDR", header, sizeof header) &&
                    writeChunk(device, "sRGB", kPerceptualIntent, sizeof kPerceptualIntent);
+    for (const PngText& t : texts) {
+        std::string data = t.keyword;
+        data.push_back('\0');
+        data += t.text;
+        written = written &&
+                  writeChunk(device, "tEXt", reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    }
     for (size_t at = 0; written && at < compressedBytes; at += kIdatBytes)
         written = writeChunk(device, "IDAT", compressed.get() + at, std::min(kIdatBytes, compressedBytes - at));
     if (!written || !writeChunk(device, "IEND", nullptr, 0)) {
@@ -121,6 +144,45 @@ bool writePng(QIODevice& device, const Dib& picture, std::string& reason) {
         return false;
     }
     return true;
+}
+
+std::optional<std::string> readPngText(const std::string& path, const std::string& keyword, std::string& reason) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        reason = "cannot read the file";
+        return std::nullopt;
+    }
+    unsigned char signature[8];
+    if (!file.read(reinterpret_cast<char*>(signature), 8) || std::memcmp(signature, kSignature, 8) != 0) {
+        reason = "not a PNG file";
+        return std::nullopt;
+    }
+    for (;;) {
+        unsigned char head[8];
+        if (!file.read(reinterpret_cast<char*>(head), 8)) break;
+        const uint32_t size = getBigEndian(head);
+        const std::string type(reinterpret_cast<const char*>(head + 4), 4);
+        if (size > kMaxChunkRead && type != "IDAT") {
+            reason = "a " + type + " chunk larger than this program reads";
+            return std::nullopt;
+        }
+        // Text chunks come before the pixels here; the pixels are not read.
+        if (type == "IDAT" || type == "IEND") break;  // the stream stays good
+        std::string data(size, '\0');
+        unsigned char tail[4];
+        if (!file.read(data.data(), std::streamsize(size)) || !file.read(reinterpret_cast<char*>(tail), 4)) break;
+        uint32_t crc = libdeflate_crc32(0, head + 4, 4);
+        if (size > 0) crc = libdeflate_crc32(crc, data.data(), size);
+        if (crc != getBigEndian(tail)) {
+            reason = "the " + type + " chunk is damaged (its checksum does not match)";
+            return std::nullopt;
+        }
+        const size_t end = data.find('\0');
+        if (type == "tEXt" && end != std::string::npos && data.compare(0, end, keyword) == 0 && end == keyword.size())
+            return data.substr(end + 1);
+    }
+    reason = file ? "the picture holds no " + keyword + " text" : std::string("the PNG file is cut short");
+    return std::nullopt;
 }
 
 }  // namespace kestrova
