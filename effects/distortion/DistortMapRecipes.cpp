@@ -102,7 +102,9 @@ void RectangularPolar(CAdjustCtrl& panel, ImageEngine& engine, int32_t type) {
 // The picture turned away on either side of its middle line: laid on a
 // plane turned by the shaft angles at distance 0.07 and moved by the
 // offsets (percent), kept in copy A, then laid again with both negated and
-// added to the first.
+// added to the first. The two planes cover opposite halves, so the sum is
+// laid over copy A by its alpha: each half keeps its own coverage instead
+// of the second plane's alone.
 void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertical, int32_t offsetX, int32_t offsetY) {
     KeepCopyA(engine);
     UseSourceAlpha(engine);
@@ -110,7 +112,7 @@ void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertic
     RotateInSpace(engine, horizontal, vertical, 0, distance, 0, placed, 0, offsetX, offsetY);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     RotateInSpace(engine, -horizontal, -vertical, 0, distance, 0, placed, 0, -offsetX, -offsetY);
-    ApplyColourOp(engine, kAddLines | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kAddLines | kOperandCopyA | kPostAlphaComposite, 100, 1);
 }
 
 /* 16 horizontal perspective */ void HorizontalPerspective(CAdjustCtrl&, ImageEngine& engine) {

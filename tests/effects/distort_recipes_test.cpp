@@ -14,6 +14,7 @@
 #include "effects/distortion/DistortCategory.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
+#include "engine/core/ExecuteSteps.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
@@ -126,14 +127,14 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
           "the right half kept in copy A, the left added to it",
           {},
           {Step(RotateInSpace, 85, 0, 0, 7, 0, 1, 0, 0, 75), Op(180, 100, 0),
-           Step(RotateInSpace, -85, 0, 0, 7, 0, 1, 0, 0, -75), Op(0x100000bc, 100, 0)},
+           Step(RotateInSpace, -85, 0, 0, 7, 0, 1, 0, 0, -75), Op(0x900000bc, 100, 1)},
           {.copyA = 1}},
          kSourceAlpha},
         {{17,
           "the vertical shaft -85 then 85, offsets along x",
           {},
           {Step(RotateInSpace, 0, -85, 0, 7, 0, 1, 0, 75, 0), Op(180, 100, 0),
-           Step(RotateInSpace, 0, 85, 0, 7, 0, 1, 0, -75, 0), Op(0x100000bc, 100, 0)},
+           Step(RotateInSpace, 0, 85, 0, 7, 0, 1, 0, -75, 0), Op(0x900000bc, 100, 1)},
           {.copyA = 1}},
          kSourceAlpha},
     };
@@ -285,6 +286,25 @@ TEST_F(DistortRecipes, LiquidsFlowTheBlurredPictureKeptInCopyA) {
          kAlpha},
     };
     for (const DistortRow& row : rows) check(row);
+}
+
+// The two planes of the horizontal and vertical perspectives cover opposite
+// halves of the picture; the join keeps both, where a plain sum would keep
+// the second plane's coverage alone.
+TEST_F(DistortRecipes, BothPlanesOfTheTwoSidedPerspectivesStayOpaque) {
+    DibPtr picture = createDib32(32, 24, kDibNoFill);
+    for (int32_t i = 0; i < 32 * 24; ++i) picture->pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    struct Case {
+        int32_t effect;
+        int32_t x1, y1, x2, y2;  // a pixel on each plane
+    } cases[] = {{16, 16, 0, 16, 23}, {17, 0, 12, 31, 12}};
+    for (const Case& c : cases) {
+        record(panel, engine, kDistortCategory, c.effect, {});
+        const DibPtr out = ExecuteSteps(engine, picture.get());
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(out->row(c.y1)[c.x1] >> 24, 255u) << c.effect << ": the first plane";
+        EXPECT_EQ(out->row(c.y2)[c.x2] >> 24, 255u) << c.effect << ": the second plane";
+    }
 }
 
 // The recipes that end in relief finishes, against the same calls made by
