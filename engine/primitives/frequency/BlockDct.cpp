@@ -35,22 +35,39 @@ std::array<std::array<double, kBlock>, kBlock> dctBasis() {
     return basis;
 }
 
+// One 8-point transform of the values at v[0], v[stride] ... v[7 stride], in
+// place. The basis is even in x for even k and odd for odd k, so each half
+// of the coefficients needs only the sums or the differences of mirrored
+// values: 32 multiplications instead of 64.
+void transform8(double* v, int stride, bool inverse) {
+    static const auto basis = dctBasis();
+    double out[kBlock];
+    if (!inverse) {
+        double sum[4], difference[4];
+        for (int j = 0; j < 4; ++j) {
+            sum[j] = v[j * stride] + v[(7 - j) * stride];
+            difference[j] = v[j * stride] - v[(7 - j) * stride];
+        }
+        for (int k = 0; k < kBlock; ++k) {
+            const double* half = k % 2 == 0 ? sum : difference;
+            out[k] = basis[k][0] * half[0] + basis[k][1] * half[1] + basis[k][2] * half[2] + basis[k][3] * half[3];
+        }
+    } else {
+        for (int j = 0; j < 4; ++j) {
+            double even = 0, odd = 0;
+            for (int k = 0; k < kBlock; k += 2) even += basis[k][j] * v[k * stride];
+            for (int k = 1; k < kBlock; k += 2) odd += basis[k][j] * v[k * stride];
+            out[j] = even + odd;
+            out[7 - j] = even - odd;
+        }
+    }
+    for (int k = 0; k < kBlock; ++k) v[k * stride] = out[k];
+}
+
 // Forward (inverse = false) or inverse 8 x 8 transform, rows then columns.
 void transform(Block& b, bool inverse) {
-    static const auto basis = dctBasis();
-    Block t{};
-    for (int y = 0; y < kBlock; ++y)
-        for (int k = 0; k < kBlock; ++k) {
-            double s = 0;
-            for (int x = 0; x < kBlock; ++x) s += b[y * kBlock + x] * (inverse ? basis[x][k] : basis[k][x]);
-            t[y * kBlock + k] = s;
-        }
-    for (int x = 0; x < kBlock; ++x)
-        for (int k = 0; k < kBlock; ++k) {
-            double s = 0;
-            for (int y = 0; y < kBlock; ++y) s += t[y * kBlock + x] * (inverse ? basis[y][k] : basis[k][y]);
-            b[k * kBlock + x] = s;
-        }
+    for (int y = 0; y < kBlock; ++y) transform8(&b[size_t(y * kBlock)], 1, inverse);
+    for (int x = 0; x < kBlock; ++x) transform8(&b[size_t(x)], kBlock, inverse);
 }
 
 void quantise(Block& b, const std::array<int32_t, 64>& table, int32_t removal) {

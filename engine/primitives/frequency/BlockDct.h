@@ -26,8 +26,8 @@ namespace kestrova {
 //           block its own 8 x 8 map (the mean top-left, the highest
 //           frequency bottom-right), grey = 255 * log(1 + |c|) / log(1 + 2040).
 // Whole-picture step (lines independent, alpha kept). Cost: a separable
-// 8-point transform, 64 multiplications per pixel and channel, whatever the
-// removal.
+// 8-point transform split into even and odd halves, 16 multiplications per
+// pixel and plane there and back, whatever the removal.
 void BlockDct(ImageEngine& engine, int32_t removal, int32_t show);
 
 // BlockDct's result over a picture of records (width x height).

@@ -1,6 +1,7 @@
 #include "engine/primitives/pattern/HalftoneScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,23 @@ double cellNoise(int64_t u, int64_t v, int32_t seed) {
     return (h & 0xFFFF) / 32767.5 - 1.0;
 }
 
+// cos(2 pi k / 4096), so the spot function costs two look-ups a pixel; built
+// from the nearer of k and 4096 - k, so that cos(2 pi f) = cos(2 pi (1 - f))
+// holds exactly and a screen turned a quarter matches the unturned one.
+constexpr int32_t kTurnSteps = 4096;
+const std::array<double, kTurnSteps>& cosineTable() {
+    static const auto table = [] {
+        std::array<double, kTurnSteps> t{};
+        for (int32_t k = 0; k < kTurnSteps; ++k)
+            t[size_t(k)] = std::cos(2 * std::numbers::pi * std::min(k, kTurnSteps - k) / kTurnSteps);
+        return t;
+    }();
+    return table;
+}
+
+// cos(2 pi f) of a fraction f in 0..1, at the nearest step of the table.
+double turnCosine(double f) { return cosineTable()[size_t(int32_t(f * kTurnSteps + 0.5)) & (kTurnSteps - 1)]; }
+
 }  // namespace
 
 WordPicture HalftoneScreenPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
@@ -34,7 +52,7 @@ WordPicture HalftoneScreenPicture(const std::vector<PixelRecord>& picture, int32
         for (int32_t x = 0; x < width; ++x) {
             const double u = x * c + y * s, v = y * c - x * s;
             const double cu = std::floor(u), cv = std::floor(v);
-            const double spot = (std::cos(2 * std::numbers::pi * (u - cu)) + std::cos(2 * std::numbers::pi * (v - cv))) / 2;
+            const double spot = (turnCosine(u - cu) + turnCosine(v - cv)) / 2;
             const int32_t luma = picture[size_t(x) + size_t(y) * size_t(width)].luma;
             double tone = (dots == kHalftoneWhiteDots ? luma : 255 - luma) / 255.0;
             if (spread > 0) tone *= 1 + spread * cellNoise(int64_t(cu), int64_t(cv), seed);

@@ -25,8 +25,8 @@ enum HalftoneDots : int32_t {
 // antialiased over about a pixel. `jitter` percent varies every cell's tone
 // at random (from the run's seed and the cell), so the dots come out
 // unevenly, as from a worn screen. The grey goes to blue, green and red.
-// Whole-picture step (lines independent, alpha kept). Cost: two cosines per
-// pixel.
+// Whole-picture step (lines independent, alpha kept). Cost: two table
+// look-ups per pixel (the cosines at 1/4,096 of a turn).
 void HalftoneScreen(ImageEngine& engine, int32_t cell, int32_t angle, int32_t dots, int32_t jitter);
 
 // HalftoneScreen's grey over a picture of records (width x height); seed is
