@@ -1,4 +1,9 @@
-// Recipes of the spatial pen and brush renderings: coloured pencils, water based pen, crayon, rainbow brush, brush strokes and adaptive mosaic, and XDoG; effects 69, 121..124, 129 and 130.
+// Recipes of the spatial pen and brush renderings: coloured pencils, water
+// based pen, crayon, rainbow brush, brush strokes and adaptive mosaic, and
+// XDoG; effects 69, 121..124, 129 and 130.
+//
+// The pens and brushes draw with BrushStrokes along the outlines it marks
+// and end with their own steps; XDoG ends with the compositing list.
 
 #include <algorithm>
 #include <cstdint>
@@ -60,7 +65,7 @@ void SaveToCopyAThenSource(ImageEngine& engine) {
     ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
 }
 
-// The picture blurred by `blur` kept in copy A; the source washed pale
+// The picture blurred by 4 kept in copy A; the source washed pale
 // (channels into paper..255) as the paper; then the outlines drawn over it
 // with the medium of the brush type list: strokes of `size` pixels stamped
 // where the Sobel gradient of copy A at 2 pixels reaches the threshold that
@@ -88,13 +93,14 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
     TentBlur(engine, pv(L_radius1), 0, 0);
     SaveToCopyAThenSource(engine);
     TentBlur(engine, pv(L_radius2), 0, 0);
-    ApplyColourOp(engine, kDoGSoftThreshold | kOperandCopyA, pv(L_sharpness) + (int32_t(pv.ticked(L_achromaticColor)) << 16),
+    const int32_t grey = int32_t(pv.ticked(L_achromaticColor)) << 16;
+    ApplyColourOp(engine, kDoGSoftThreshold | kOperandCopyA, pv(L_sharpness) + grey,
                   pv(L_threshold) + (pv(L_concentration) << 16));
     composeSpatialResult(panel, engine, 100, kOperandSource);
 }
 
 // Coloured pencil lines along the outlines on pale paper; "outline
-// thickness" lengthens the strokes and widens the edges they follow.
+// thickness" makes the strokes longer and broader.
 /* 121 contour(colored pencils) */ void ContourColoredPencils(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
@@ -144,22 +150,26 @@ constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
 }
 
 // Brush strokes of "brush size" in the stroke kind, colour source and
-// direction of the lists, laid over the picture wherever its gradient passes
-// "threshold", on a grid of "interval" pixels and faded by "color fade";
-// "show contour" multiplies the picture's outlines over them.
+// direction of the lists, taken from the source and laid with darkened rims
+// over the picture softened by an eighth of the size, wherever the source's
+// gradient passes "threshold", on a grid of "interval" pixels and faded by
+// "color fade"; "show contour" multiplies the picture's outlines over them.
 /* 129 contour(brush stroke) */ void ContourBrushStroke(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t mode = StrokeKindList[pv.list(StrokeKindList)].value |
                          StrokeColourSourceList[pv.list(StrokeColourSourceList)].value |
                          StrokeDirectionList[pv.list(StrokeDirectionList)].value | kBrushSampleSource;
+    const int32_t size = pv(L_brushSize);
+    const int32_t darkRimmedOpacity = -(100 - pv(L_colorFade)) * 0x10000;
     const bool contour = pv.ticked(L_showContour);
     if (contour) {
         KeepCopyA(engine);
         GreyOutlines(engine, 2, 1, 100, false);
         SaveToCopyAThenSource(engine);
     }
-    BrushStrokes(engine, mode, pv(L_brushSize) * 0x10001, (100 - pv(L_colorFade)) << 16, 10000, pv(L_interval),
-                 kPenSeed, (2 * pv(L_threshold) << 16) + 1);
+    TentBlur(engine, size / 8, 0, 0);
+    BrushStrokes(engine, mode, size * 0x10001, darkRimmedOpacity, 10000, pv(L_interval), kPenSeed,
+                 (pv(L_threshold) << 16) + 1);
     if (contour) ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
 }
 

@@ -104,23 +104,27 @@ const std::vector<Row>& recipeRows() {
                    Step(BrushStrokes, 0x40800128, 40 * 0x10001, 100 << 16, 10000, 1, 121, (60 << 16) + 1)},
          {.copyA = 1}},
         // 129: the list items' words (pencil 0x4A, "single + average" 0x200,
-        // diagonal 0x200000) with the source sampled; one pass on the
-        // interval's grid at the edges marked above 2 x threshold; the Sobel
-        // outlines kept in copy A and multiplied over the strokes.
+        // diagonal 0x200000) with the source sampled; the picture softened
+        // by size / 8, then one pass on the interval's grid at the edges
+        // marked above the threshold, opacity 100 - fade negated (darkened
+        // rims); the Sobel outlines kept in copy A and multiplied over.
         {129,
          "pencil, single + average, diagonal, interval 4, fade 20, with contour",
          {V(StrokeColourSourceList, 1), V(StrokeKindList, 4), V(StrokeDirectionList, 3), V(L_brushSize, 40),
           V(L_threshold, 30), V(L_interval, 4), V(L_colorFade, 20)},
          Tent(2) +
              Items{Inputs({{kInputSaturation, -100}}), Step(EdgeDetect, 5, 1, 100), Op(180u, 100, 0),
-                   Op(0x40000001u, 0, 0),
-                   Step(BrushStrokes, int32_t(0x8020024Au), 40 * 0x10001, 80 << 16, 10000, 4, 121, (60 << 16) + 1),
+                   Op(0x40000001u, 0, 0)} +
+             Tent(5) +
+             Items{Step(BrushStrokes, int32_t(0x8020024Au), 40 * 0x10001, int32_t(0xFFB00000u), 10000, 4, 121,
+                        (30 << 16) + 1),
                    Copy(), Op(0x1000000Fu, 100, 0)},
          {.copyA = 1}},
         {129,
-         "without the contour: the strokes alone",
+         "without the contour: the softened picture and the strokes",
          {V(L_showContour, 0)},
-         {Step(BrushStrokes, int32_t(0x84400053u), 32 * 0x10001, 92 << 16, 10000, 1, 121, (100 << 16) + 1)},
+         Tent(4) + Items{Step(BrushStrokes, int32_t(0x84400053u), 32 * 0x10001, int32_t(0xFFA40000u), 10000, 1, 121,
+                              (50 << 16) + 1)},
          {.copyA = 1}},
         // 130: the outlines (blur radius / 4, strength x 2) kept in copy A
         // as the guide; cells of 4 x size down to size / 4 (at least 2),

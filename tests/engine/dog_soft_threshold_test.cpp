@@ -78,7 +78,8 @@ TEST(DoGSoftThreshold, StepEdgeInksItsDarkSide) {
     const int32_t width = 16, height = 3;
     DibPtr picture = createDib32(width, height, kDibNoFill);
     for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) picture->row(y)[x] = x < 8 ? testing::opaque(40, 40, 40) : testing::opaque(200, 200, 200);
+        for (int32_t x = 0; x < width; ++x)
+            picture->row(y)[x] = x < 8 ? testing::opaque(40, 40, 40) : testing::opaque(200, 200, 200);
     ImageEngine engine;
     const std::vector<uint32_t> out = testing::runRecorded(engine, *picture, [](ImageEngine& e) {
         KeepCopyA(e);
