@@ -21,7 +21,10 @@ uint32_t below(std::mt19937& random, uint32_t n) {
 void appendValues(std::string& line, const std::vector<LookParameter>& values) {
     if (values.empty()) return;
     if (!line.empty()) line += " / ";
-    for (size_t i = 0; i < values.size(); ++i) line += (i ? " " : "") + std::to_string(values[i].value);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) line += ' ';
+        line += std::to_string(values[i].value);
+    }
 }
 
 }  // namespace
