@@ -43,7 +43,7 @@ struct PenMedium {
 constexpr PenMedium kColouredPencils[3] = {
     {50 | kDarkestSample | kSlantFixed | kBrushCrossHatch, 50, 80},         // soft pencil cross-hatched
     {74 | kDarkestSample | kSlantJittered | kBrushLoose, 40, 100},          // pencil hatched on a slant
-    {70 | kDarkestSample | kAlongTheOutlines | kBrushLongStrokes, 30, 100}, // drawing pencil along the outlines
+    {70 | kMostSaturatedSample | kAlongTheOutlines | kBrushLongStrokes, 30, 100},  // drawing pencil along the outlines
 };
 constexpr PenMedium kWaterBasedPens[3] = {
     {76 | kMostSaturatedSample | kDiagonalsRandom, 0, 60},                 // broad marker on the diagonals
