@@ -272,7 +272,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const int32_t grout = 0x313131;  // blue bit 0 set: every pixel may take a sprite
     const int32_t kind = kPavingKinds[std::clamp(pv.list(PavingStyleList), 0, 9)];
     KeepCopyA(engine);
-    OutlineDistance(engine, 2 * pv(L_outlineStrength), size / 2);
+    OutlineDistance(engine, 2 * pv(L_outlineStrength), size);
     ApplyColourOp(engine, kThreshold, 128, 0);
     if (!pv.ticked(L_selectBackground)) ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
