@@ -1,10 +1,10 @@
 #pragma once
 
 // The bilinear samples of one line read in one call: a primitive puts each
-// sample's position into the list, and TransferPixels reads them all as its
-// point list of doubles. Each position is rounded to 1/10,000 pixel as it goes
-// in, so a sample reads exactly what SampleBilinear reads at that position,
-// without a call per pixel.
+// sample's position into the list, and ReadSamples reads them all. Each
+// position is rounded to 1/10,000 pixel as it goes in, so a sample reads
+// exactly what SampleBilinear reads at that position, without a call per
+// pixel.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,24 +19,33 @@ class SamplePoints {
 public:
     // Room for count positions in the line's scratch; valid() is false when it does not fit.
     SamplePoints(LineScratch& scratch, int32_t count)
-        : xy_(scratch.take<double>(2 * static_cast<size_t>(count > 0 ? count : 0))), count_(count) {}
+        : xs_(scratch.take<int32_t>(static_cast<size_t>(count > 0 ? count : 0))),
+          ys_(scratch.take<int32_t>(static_cast<size_t>(count > 0 ? count : 0))),
+          count_(count) {}
 
-    bool valid() const { return xy_ != nullptr; }
+    bool valid() const { return xs_ != nullptr && ys_ != nullptr; }
 
     // Sample i at (x, y) in pixels.
     void set(int32_t i, double x, double y) {
-        xy_[2 * size_t(i)] = TenThousandths(x) / 10'000.0;
-        xy_[2 * size_t(i) + 1] = TenThousandths(y) / 10'000.0;
+        xs_[size_t(i)] = TenThousandths(x);
+        ys_[size_t(i)] = TenThousandths(y);
+    }
+
+    // Sample i at (x, y) in 1/10,000 pixel.
+    void setTenThousandths(int32_t i, int32_t x, int32_t y) {
+        xs_[size_t(i)] = x;
+        ys_[size_t(i)] = y;
     }
 
     // The first count samples of picture into line, one record each.
     void read(const ImageDescriptor& picture, int32_t count, PixelRecord* line) const {
-        TransferPixels(picture, kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0, count, xy_, line);
+        ReadSamples(picture, xs_, ys_, count, line);
     }
     void read(const ImageDescriptor& picture, PixelRecord* line) const { read(picture, count_, line); }
 
 private:
-    double* xy_;
+    int32_t* xs_;  // in 1/10,000 pixel
+    int32_t* ys_;
     int32_t count_;
 };
 

@@ -9,6 +9,10 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/core/VectorLoops.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace kestrova {
 namespace {
 
@@ -129,6 +133,27 @@ inline void transferAt(const ImageDescriptor& d, bool write, int32_t mode, int32
     finishRecord(r, in[0][0] | in[0][1] | in[1][0] | in[1][1]);
 }
 
+// The pixel word of a bilinear sample whose four neighbours lie inside the
+// picture, top the top-left one: every channel, alpha too, is the plain
+// weighted sum of the four, which is what sampleAtBorder gives then, without
+// its per-neighbour clamping and per-row cases.
+inline uint32_t interiorSample(const uint32_t* top, ptrdiff_t width, uint32_t left, uint32_t right, uint32_t upper,
+                               uint32_t lower) {
+    const uint32_t* bottom = top + width;
+    // Two channels at a time, 16 bits apart: a row's weighted pair sum
+    // is at most 256 x 255, so the lanes never carry into each other;
+    // the rows are then weighed in 32-bit lanes of a 64-bit word.
+    constexpr uint32_t kEven = 0x00FF00FFu;  // blue and red; green and alpha after a shift by 8
+    auto rows = [&](uint32_t shift) {
+        const uint32_t upperRow = left * (top[0] >> shift & kEven) + right * (top[1] >> shift & kEven);
+        const uint32_t lowerRow = left * (bottom[0] >> shift & kEven) + right * (bottom[1] >> shift & kEven);
+        auto widen = [](uint32_t pair) { return uint64_t(pair & 0xFFFF) | uint64_t(pair >> 16) << 32; };
+        const uint64_t sum = widen(upperRow) * upper + widen(lowerRow) * lower;
+        return uint32_t(sum >> 16 & 0xFF) | uint32_t(sum >> 48 & 0xFF) << 16;
+    };
+    return rows(0) | rows(8) << 8;
+}
+
 // One bilinear sample at (u, v) in pixels.
 inline void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRecord& r) {
     // floor by truncation and a step down for negatives: the same values as
@@ -138,28 +163,10 @@ inline void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRe
     const double fx = x0, fy = y0;
     const int32_t right = static_cast<int32_t>((u - fx) * 256), left = 256 - right;
     const int32_t lower = static_cast<int32_t>((v - fy) * 256), upper = 256 - lower;
-
-    // All four neighbours inside, as nearly every sample of a mapping is:
-    // every channel, alpha too, is the plain weighted sum of the four, which
-    // is what sampleAtBorder gives then, without its per-neighbour clamping
-    // and per-row cases.
+    // All four neighbours inside, as nearly every sample of a mapping is.
     if (x0 >= 0 && y0 >= 0 && x0 < d.width - 1 && y0 < d.height - 1) {
-        const uint32_t* top = d.pixels + (x0 + static_cast<int64_t>(y0) * d.width);
-        const uint32_t* bottom = top + d.width;
-        // Two channels at a time, 16 bits apart: a row's weighted pair sum
-        // is at most 256 x 255, so the lanes never carry into each other;
-        // the rows are then weighed in 32-bit lanes of a 64-bit word.
-        constexpr uint32_t kEven = 0x00FF00FFu;  // blue and red; green and alpha after a shift by 8
-        auto rows = [&](uint32_t shift) {
-            const uint32_t upperRow =
-                uint32_t(left) * (top[0] >> shift & kEven) + uint32_t(right) * (top[1] >> shift & kEven);
-            const uint32_t lowerRow =
-                uint32_t(left) * (bottom[0] >> shift & kEven) + uint32_t(right) * (bottom[1] >> shift & kEven);
-            auto widen = [](uint32_t pair) { return uint64_t(pair & 0xFFFF) | uint64_t(pair >> 16) << 32; };
-            const uint64_t sum = widen(upperRow) * uint32_t(upper) + widen(lowerRow) * uint32_t(lower);
-            return uint32_t(sum >> 16 & 0xFF) | uint32_t(sum >> 48 & 0xFF) << 16;
-        };
-        setPixelWord(r, rows(0) | rows(8) << 8);
+        setPixelWord(r, interiorSample(d.pixels + (x0 + static_cast<int64_t>(y0) * d.width), d.width, left, right,
+                                       upper, lower));
         finishRecord(r, 1);
         return;
     }
@@ -183,6 +190,22 @@ inline void storeRecord(PixelRecord* r, uint64_t record) { std::memcpy(r, &recor
 inline uint64_t recordWithWord(uint64_t record, uint32_t word, uint8_t inside) {
     const uint64_t luma = lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF));
     return (record & 0xFFFF'0000'0000'0000u) | uint64_t(inside) << 40 | luma << 32 | word;
+}
+
+// A position in 1/10,000 pixel split into its pixel and the weight of the
+// next pixel in 1/256: floor(t x 256 / 10,000), whose low byte is the weight.
+// These are the integers the floor of t / 10,000.0 and the truncated 256ths
+// of its fraction give, for every int32 t.
+struct SamplePlace {
+    int32_t pixel;
+    int32_t weight;
+};
+inline SamplePlace splitTenThousandths(int32_t t) {
+    // t x 256 / 10,000 is t x 16 / 625; biased by 625 x 2^36 (more than
+    // |t| x 16 can be) the division is unsigned, and so floors.
+    constexpr int64_t kBias = int64_t(1) << 36;
+    const uint64_t scaled = uint64_t(int64_t(t) * 16 + 625 * kBias) / 625;
+    return {static_cast<int32_t>(int64_t(scaled >> 8) - (kBias >> 8)), static_cast<int32_t>(scaled & 255)};
 }
 
 // Walks the line that matches n pixels: forwards, backwards or not at all.
@@ -366,6 +389,167 @@ void TransferPixels(const ImageDescriptor& d, uint32_t flags, int32_t a, int32_t
     }
     const int32_t* p = static_cast<const int32_t*>(points);
     for (int32_t i = 0; i < n; ++i) transferAt(d, write, mode, a + p[2 * i], b + p[2 * i + 1], walk.next());
+}
+
+namespace {
+
+// Samples first..n of ReadSamples one at a time.
+void readSamplesFrom(const ImageDescriptor& d, const int32_t* xs, const int32_t* ys, int32_t first, int32_t n,
+                     PixelRecord* line) {
+    for (int32_t i = first; i < n; ++i) {
+        const SamplePlace x = splitTenThousandths(xs[i]), y = splitTenThousandths(ys[i]);
+        if (x.pixel >= 0 && y.pixel >= 0 && x.pixel < d.width - 1 && y.pixel < d.height - 1) {
+            const uint32_t word =
+                interiorSample(d.pixels + (x.pixel + static_cast<int64_t>(y.pixel) * d.width), d.width,
+                               uint32_t(256 - x.weight), uint32_t(x.weight), uint32_t(256 - y.weight),
+                               uint32_t(y.weight));
+            storeRecord(line + i, recordWithWord(loadRecord(line + i), word, 1));
+            continue;
+        }
+        sampleAtBorder(d, x.pixel, y.pixel, 256 - x.weight, x.weight, 256 - y.weight, y.weight, line[i]);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KESTROVA_SAMPLES_AVX2 1
+
+#define KESTROVA_AVX2 __attribute__((target("avx2")))
+
+// t / 10,000 of unsigned lanes below 2^31: t x 0xD1B71759 >> 45.
+KESTROVA_AVX2 inline __m256i tenThousandthsOf(__m256i t) {
+    const __m256i magic = _mm256_set1_epi64x(0xD1B71759);
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(t, magic), 45);
+    const __m256i odd = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(t, 32), magic), 45);
+    return _mm256_or_si256(even, _mm256_slli_epi64(odd, 32));
+}
+
+// t / 1,000 of unsigned lanes: t x 274,877,907 >> 38.
+KESTROVA_AVX2 inline __m256i thousandthsOf(__m256i t) {
+    const __m256i magic = _mm256_set1_epi64x(274'877'907);
+    const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(t, magic), 38);
+    const __m256i odd = _mm256_srli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(t, 32), magic), 38);
+    return _mm256_or_si256(even, _mm256_slli_epi64(odd, 32));
+}
+
+// One row's weighted sums of a channel pair in 16-bit lanes: left x a + right x b.
+KESTROVA_AVX2 inline __m256i rowPair(__m256i a, __m256i b, __m256i left, __m256i right) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(a, left), _mm256_mullo_epi16(b, right));
+}
+
+// The two rows' sums of one channel (the low or the high 16-bit lane) weighed
+// by upper and lower, / 65,536.
+template <int kShift>
+KESTROVA_AVX2 inline __m256i columnSum(__m256i upperRow, __m256i lowerRow, __m256i upper, __m256i lower) {
+    const __m256i lowHalves = _mm256_set1_epi32(0xFFFF);
+    const __m256i u = kShift ? _mm256_srli_epi32(upperRow, 16) : _mm256_and_si256(upperRow, lowHalves);
+    const __m256i l = kShift ? _mm256_srli_epi32(lowerRow, 16) : _mm256_and_si256(lowerRow, lowHalves);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(u, upper), _mm256_mullo_epi32(l, lower)), 16);
+}
+
+KESTROVA_AVX2 inline __m256i evenBytes(__m256i p) { return _mm256_and_si256(p, _mm256_set1_epi32(0x00FF00FF)); }
+KESTROVA_AVX2 inline __m256i oddBytes(__m256i p) {
+    return _mm256_and_si256(_mm256_srli_epi32(p, 8), _mm256_set1_epi32(0x00FF00FF));
+}
+
+// Eight samples at a time in AVX2 registers: the interior test, the split
+// and the weights in 32-bit lanes, the four neighbours gathered, the weighted
+// sums of interiorSample channel by channel (the same integers), the luma and
+// the records built in the registers. Samples that reach past the border are
+// read one at a time afterwards. Returns the samples it read (a multiple of
+// 8); the caller reads the rest.
+KESTROVA_AVX2 int32_t readEightSamplesAtATime(const ImageDescriptor& d, const int32_t* xs, const int32_t* ys, int32_t n,
+                                              PixelRecord* line) {
+    // Interior samples have 0 <= t < (size - 1) x 10,000 on both axes: one
+    // unsigned comparison each.
+    if (d.width < 2 || d.height < 2 || d.width > 100'000 || d.height > 100'000 ||
+        int64_t(d.width) * d.height > INT32_MAX)
+        return 0;
+    const __m256i xLimit = _mm256_set1_epi32(int32_t(uint32_t(d.width - 1) * 10'000u - 1u));
+    const __m256i yLimit = _mm256_set1_epi32(int32_t(uint32_t(d.height - 1) * 10'000u - 1u));
+    const __m256i signBit = _mm256_set1_epi32(INT32_MIN);
+    const __m256i width = _mm256_set1_epi32(d.width);
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i tenThousand = _mm256_set1_epi32(10'000);
+    const __m256i weightOf = _mm256_set1_epi32(214'749);             // r * 16 / 625 = r * this >> 23 (r < 10,000)
+    const __m256i full = _mm256_set1_epi32(256);
+    const __m256i insideFlag = _mm256_set1_epi32(0x100);
+    const __m256i keptSpare = _mm256_set1_epi64x(int64_t(0xFFFF'0000'0000'0000u));
+    const int* pixels = reinterpret_cast<const int*>(d.pixels);
+
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i tx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(xs + i));
+        const __m256i ty = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ys + i));
+        // Unsigned t <= limit, as signed comparisons of the biased words.
+        const __m256i outsideX = _mm256_cmpgt_epi32(_mm256_xor_si256(tx, signBit), _mm256_xor_si256(xLimit, signBit));
+        const __m256i outsideY = _mm256_cmpgt_epi32(_mm256_xor_si256(ty, signBit), _mm256_xor_si256(yLimit, signBit));
+        const __m256i outside = _mm256_or_si256(outsideX, outsideY);
+        // Outside lanes read the first pixel instead, and are read again below.
+        const __m256i ux = _mm256_andnot_si256(outside, tx), uy = _mm256_andnot_si256(outside, ty);
+        const __m256i x0 = tenThousandthsOf(ux), y0 = tenThousandthsOf(uy);
+        const __m256i right = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_sub_epi32(ux, _mm256_mullo_epi32(x0, tenThousand)), weightOf), 23);
+        const __m256i lower = _mm256_srli_epi32(
+            _mm256_mullo_epi32(_mm256_sub_epi32(uy, _mm256_mullo_epi32(y0, tenThousand)), weightOf), 23);
+        const __m256i left = _mm256_sub_epi32(full, right), upper = _mm256_sub_epi32(full, lower);
+        // The 16-bit weights in both halves of their lanes.
+        const __m256i left2 = _mm256_or_si256(left, _mm256_slli_epi32(left, 16));
+        const __m256i right2 = _mm256_or_si256(right, _mm256_slli_epi32(right, 16));
+
+        const __m256i index = _mm256_add_epi32(x0, _mm256_mullo_epi32(y0, width));
+        const __m256i below = _mm256_add_epi32(index, width);
+        const __m256i p00 = _mm256_i32gather_epi32(pixels, index, 4);
+        const __m256i p01 = _mm256_i32gather_epi32(pixels, _mm256_add_epi32(index, one), 4);
+        const __m256i p10 = _mm256_i32gather_epi32(pixels, below, 4);
+        const __m256i p11 = _mm256_i32gather_epi32(pixels, _mm256_add_epi32(below, one), 4);
+
+        const __m256i upperEven = rowPair(evenBytes(p00), evenBytes(p01), left2, right2);
+        const __m256i lowerEven = rowPair(evenBytes(p10), evenBytes(p11), left2, right2);
+        const __m256i upperOdd = rowPair(oddBytes(p00), oddBytes(p01), left2, right2);
+        const __m256i lowerOdd = rowPair(oddBytes(p10), oddBytes(p11), left2, right2);
+        const __m256i blue = columnSum<0>(upperEven, lowerEven, upper, lower);
+        const __m256i red = columnSum<16>(upperEven, lowerEven, upper, lower);
+        const __m256i green = columnSum<0>(upperOdd, lowerOdd, upper, lower);
+        const __m256i alpha = columnSum<16>(upperOdd, lowerOdd, upper, lower);
+        const __m256i word = _mm256_or_si256(_mm256_or_si256(blue, _mm256_slli_epi32(green, 8)),
+                                             _mm256_or_si256(_mm256_slli_epi32(red, 16), _mm256_slli_epi32(alpha, 24)));
+
+        const __m256i weighed = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_mullo_epi32(red, _mm256_set1_epi32(299)), _mm256_mullo_epi32(green, _mm256_set1_epi32(587))),
+            _mm256_mullo_epi32(blue, _mm256_set1_epi32(114)));
+        const __m256i high = _mm256_or_si256(thousandthsOf(weighed), insideFlag);
+
+        // Records i..i+3 and i+4..i+7: the word, then luma and inside, over the kept spare bytes.
+        const __m256i low = _mm256_unpacklo_epi32(word, high), upperHalf = _mm256_unpackhi_epi32(word, high);
+        __m256i* out = reinterpret_cast<__m256i*>(line + i);
+        const __m256i first = _mm256_permute2x128_si256(low, upperHalf, 0x20);
+        const __m256i second = _mm256_permute2x128_si256(low, upperHalf, 0x31);
+        const __m256i oldFirst = _mm256_loadu_si256(out), oldSecond = _mm256_loadu_si256(out + 1);
+        _mm256_storeu_si256(out, _mm256_or_si256(_mm256_andnot_si256(keptSpare, first), _mm256_and_si256(keptSpare, oldFirst)));
+        _mm256_storeu_si256(out + 1,
+                            _mm256_or_si256(_mm256_andnot_si256(keptSpare, second), _mm256_and_si256(keptSpare, oldSecond)));
+
+        int mask = _mm256_movemask_ps(_mm256_castsi256_ps(outside));
+        while (mask != 0) {
+            const int lane = __builtin_ctz(unsigned(mask));
+            mask &= mask - 1;
+            readSamplesFrom(d, xs, ys, i + lane, i + lane + 1, line);
+        }
+    }
+    return i;
+}
+#endif
+
+}  // namespace
+
+void ReadSamples(const ImageDescriptor& d, const int32_t* xs, const int32_t* ys, int32_t count, PixelRecord* line) {
+    const int32_t n = count - d.segmentTrim;
+    int32_t first = 0;
+#ifdef KESTROVA_SAMPLES_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) first = readEightSamplesAtATime(d, xs, ys, n, line);
+#endif
+    readSamplesFrom(d, xs, ys, first, n, line);
 }
 
 void ReadPixel(const ImageDescriptor& d, int32_t x, int32_t y, PixelRecord& record) {

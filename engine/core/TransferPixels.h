@@ -45,6 +45,13 @@ void TransferRectangle(const ImageDescriptor& picture, uint32_t flags, int32_t x
 void TransferSegment(const ImageDescriptor& picture, uint32_t flags, int32_t x0, int32_t y0, int32_t x1,
                      int32_t y1, PixelRecord* line);
 
+// Bilinear samples at count positions in 1/10,000 pixel, (xs[i], ys[i]),
+// into line[0], line[1], ...: the records the point list of doubles at the
+// positions / 10,000 reads, with each position split into its pixel and
+// weights in integers (a line of samples costs a fraction of the doubles').
+void ReadSamples(const ImageDescriptor& picture, const int32_t* xs, const int32_t* ys, int32_t count,
+                 PixelRecord* line);
+
 // A line that absorbs reads and writes that have no line of their own; it is
 // never advanced.
 PixelRecord* NullSinkLine();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ExecuteSteps.h"
+#include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/primitives/mapping/Kaleidoscope.h"
@@ -90,6 +91,34 @@ TEST_F(KaleidoscopeRunTest, OutputPixelsAreTheSamplesOfTheirPositions) {
                            packPair(1, 1), nullptr, &r);
             EXPECT_EQ(out[size_t(x + 13 * y)], pixelWord(r) | 0xFF000000u) << x << "," << y;
         }
+}
+
+TEST_F(KaleidoscopeRunTest, EveryPixelOfALargerPictureIsTheSampleOfItsPosition) {
+    // The run settles most turns with a cheaper arctangent and keeps the
+    // sines of the segments' angles; every pixel must still be the sample at
+    // KaleidoscopePosition's place, with segments of whole and of inexact
+    // degrees, tiling and an angle.
+    const DibPtr input = testing::variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t m, n, k, angle, useRegionCentre;
+    };
+    for (const Case c : {Case{1, 3, 2, 30, 0}, Case{1, 7, 1, 0, 1}, Case{3, 5, 3, -45, 0}}) {
+        const auto out = runRecorded(
+            engine, *input, [=](ImageEngine& e) { Kaleidoscope(e, c.m, c.n, c.k, c.angle, c.useRegionCentre); });
+        placeInMiddle(engine, 97, 61);
+        const KaleidoscopeGeometry g = KaleidoscopeGeometryOf(engine, c.m, c.n, c.k, c.angle, c.useRegionCentre);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                const MapPosition p = KaleidoscopePosition(g, engine.run.region, x, y);
+                PixelRecord r{};
+                SampleBilinear(d, p.x, p.y, r);
+                differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
+            }
+        EXPECT_EQ(differing, 0) << c.n << " divisions";
+    }
 }
 
 TEST_F(KaleidoscopeRunTest, SameBytesOnOneAndThreeThreads) {

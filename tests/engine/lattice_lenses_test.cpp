@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
+#include "engine/core/Positions.h"
 #include "engine/primitives/mapping/LatticeLenses.h"
 #include "engine/primitives/pattern/ApplyScreenPattern.h"
 #include "tests/engine/AreaFixture.h"
@@ -65,6 +66,37 @@ TEST_F(LatticeLensesTest, FullTwistTurnsTheCentreOnceAndHalfWayByHalfATurn) {
             const uint32_t expected = inner ? input->row(4 - y)[4 - x] : input->row(y)[x];
             EXPECT_EQ(out[size_t(x + 5 * y)], expected) << x << "," << y;
         }
+}
+
+TEST_F(LatticeLensesTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
+    // The twist settles most positions with cheaper sines; every pixel of a
+    // one-cell picture must still be the sample at LatticeLensSource's place
+    // (or the pixel itself outside the lens), both ways round.
+    for (const int32_t side : {33, 40})
+        for (const int32_t shape : {0, 3})
+            for (const int32_t dose : {100, -60}) {
+                const DibPtr input = variedPicture(side, side);
+                ImageDescriptor d{};
+                fillDescriptor(d, input.get());
+                const auto out = lenses(*input, 1, shape, side, dose, 0);
+                const LatticeLens lens{1, shape, dose * 0.01, 0, side, side};
+                int32_t differing = 0;
+                for (int32_t i = 0; i < side; ++i)
+                    for (int32_t j = 0; j < side; ++j) {
+                        uint32_t expected = input->row(i)[j];
+                        const double u = LatticeLensDistance(lens, j, i);
+                        if (u <= 1) {
+                            double E, D;
+                            LatticeLensSource(lens, j, i, u, E, D);
+                            PixelRecord r{};
+                            SampleBilinear(d, MirrorFolded(E / (side - 1) + 10000) * (side - 1),
+                                           MirrorFolded(D / (side - 1) + 10000) * (side - 1), r);
+                            expected = pixelWord(r);
+                        }
+                        differing += out[size_t(j + side * i)] != expected;
+                    }
+                EXPECT_EQ(differing, 0) << side << ", shape " << shape << ", dose " << dose;
+            }
 }
 
 TEST_F(LatticeLensesTest, BlendBrightensTheCentreAndDarkensTheRim) {

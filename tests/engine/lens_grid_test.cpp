@@ -130,6 +130,39 @@ TEST_F(LensGridTest, RunsMagnifyAndSeededStrengths) {
     EXPECT_EQ(seeded[2 + 16 * 4], input->row(4)[2]);
 }
 
+TEST_F(LensGridTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
+    // The twist settles most positions with cheaper sines; every pixel must
+    // still be the sample at LensGridSource's place (or the pixel itself
+    // outside the lenses), both ways round and with seeded strengths. Samples
+    // reaching past the border keep the picture's alpha.
+    const DibPtr input = variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t shape, cells, strength, seed;
+    };
+    for (const Case c : {Case{0, 3, 100, 0}, Case{3, 4, -70, 0}, Case{1, 2, 45, 9}}) {
+        const auto out = grid(*input, 1, c.shape, c.cells, c.strength, c.seed);
+        std::array<int32_t, kLensGridStrengths> strengths{};
+        if (c.seed != 0) {
+            engine.randomState = static_cast<uint32_t>(c.seed);
+            for (int32_t& entry : strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
+        }
+        const LensGridLens lens{1, c.shape, c.strength, c.seed, engine.run.settings.seed, &strengths};
+        const LensGridCells cells = LensGridLayout(97, 61, c.cells);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                double X = x, Y = y;
+                LensGridSource(lens, cells, 97, 61, x, y, X, Y);
+                PixelRecord r{};
+                SampleBilinear(d, X, Y, r);
+                differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
+            }
+        EXPECT_EQ(differing, 0) << c.shape << ", " << c.strength;
+    }
+}
+
 TEST_F(LensGridTest, SameBytesOnOneAndThreeThreads) {
     const DibPtr input = variedPicture(97, 61);
     for (int32_t kind : {1, 3}) {

@@ -78,6 +78,28 @@ TEST_F(LiquidFlowTest, SamplePointFoldsBackAtTheEdges) {
     EXPECT_EQ(TenThousandths(e.y), 20000);
 }
 
+TEST_F(LiquidFlowTest, EveryPixelIsTheSampleAtItsFlowPoint) {
+    // The run settles most positions with a cheaper sine; every pixel must
+    // still be the sample at the flow point of the library's sine.
+    const DibPtr input = variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    for (const int32_t dose : {35, 100, -80}) {
+        const auto out = flow(*input, dose, 20);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                const uint32_t word = input->row(y)[x];
+                const double luma = (word >> 8 & 0xFF) * 0.587 + (word >> 16 & 0xFF) * 0.299 + (word & 0xFF) * 0.114;
+                const FlowPoint p = flowPoint(engine.run.region, luma, dose, 20, x, y);
+                PixelRecord r{};
+                SampleBilinear(d, p.x, p.y, r);
+                differing += out[size_t(x + 97 * y)] != pixelWord(r);
+            }
+        EXPECT_EQ(differing, 0) << dose;
+    }
+}
+
 TEST_F(LiquidFlowTest, SameBytesOnOneAndThreeThreads) {
     const DibPtr input = variedPicture(97, 61);
     const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { LiquidFlow(e, 70, 45); });

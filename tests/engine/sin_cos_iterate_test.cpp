@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
+#include "engine/core/Positions.h"
 #include "engine/primitives/mapping/SinCosIterate.h"
 #include "tests/engine/AreaFixture.h"
 
@@ -79,6 +80,32 @@ TEST_F(SinCosIterateTest, PositionsFoldBackIntoThePicture) {
                     EXPECT_GE(Y, 0);
                     EXPECT_LE(Y, 6);
                 }
+        }
+}
+
+TEST_F(SinCosIterateTest, EveryPixelIsTheSampleAtItsSourcePosition) {
+    // The run settles most positions with cheaper sines (and arctangents for
+    // type 4); every pixel of every type must still be the sample at
+    // SinCosSource's place, with the centre moved too.
+    const DibPtr input = variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    for (int32_t type = 0; type <= 6; ++type)
+        for (int32_t k : {3, 7}) {
+            const auto out = iterate(*input, type, k, k == 7 ? 21 : 0, k == 7 ? -9 : 0);
+            const ProcessRegion& region = engine.run.region;
+            SinCosTables tables;
+            BuildSinCosTables(tables, region, engine.run.centre, type, k);
+            int32_t differing = 0;
+            for (int32_t y = 0; y < 61; ++y)
+                for (int32_t x = 0; x < 97; ++x) {
+                    double X, Y;
+                    SinCosSource(tables, region, engine.run.centre, x, y, X, Y);
+                    PixelRecord r{};
+                    SampleBilinear(d, X + region.x0, Y + region.y0, r);
+                    differing += out[size_t(x + 97 * y)] != pixelWord(r);
+                }
+            EXPECT_EQ(differing, 0) << "type " << type << ", k " << k;
         }
 }
 

@@ -146,6 +146,42 @@ TEST(TransferPixels, PointListsAndTheNullSink) {
     EXPECT_EQ(NullSinkLine()->inside, 0);
 }
 
+TEST(TransferPixels, IntegerSamplesReadWhatTheDoublesRead) {
+    // ReadSamples splits 1/10,000 positions in integers (and eight at a time
+    // where the processor can): every record, at whole and half pixels, on
+    // the last row and column, past the border and far off, with the spare
+    // bytes kept, is the one the point list of doubles gives. 203 samples:
+    // whole groups of eight and a tail.
+    DibPtr dib = createDib32(7, 5, 0);
+    for (int32_t i = 0; i < 35; ++i) dib->pixels[i] = 0x01000000u * uint32_t(i * 7 + 3) ^ uint32_t(i * 0x0A1B2C);
+    dib->pixels[12] = 0xFFFFFFFFu;
+    dib->pixels[13] = 0x00000000u;
+    const ImageDescriptor d = describe(*dib);
+    constexpr int32_t kCount = 203;
+    std::vector<int32_t> xs(kCount), ys(kCount);
+    std::vector<double> doubles(2 * kCount);
+    const int32_t special[] = {0, 5'000, 9'999, 10'000, 59'999, 60'000, 60'001, 40'000, 39'999, -1, -10'000,
+                               -10'001, 70'000, 2'147'483'000, -2'147'483'000, 625, 1'250, 20'039};
+    for (int32_t i = 0; i < kCount; ++i) {
+        // Steps that are prime to 10,000 walk the positions between the pixels.
+        xs[i] = i < 18 ? special[i] : -12'000 + (i * 4'373) % 86'000;
+        ys[i] = i < 18 ? special[(i * 7) % 18] / 2 : -9'000 + (i * 3'217) % 62'000;
+        doubles[2 * size_t(i)] = xs[i] / 10'000.0;
+        doubles[2 * size_t(i) + 1] = ys[i] / 10'000.0;
+    }
+    std::vector<PixelRecord> expected(kCount, record(9, 9, 9, 9)), samples(kCount, record(9, 9, 9, 9));
+    TransferPixels(d, kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0, kCount, doubles.data(),
+                   expected.data());
+    ReadSamples(d, xs.data(), ys.data(), kCount, samples.data());
+    for (int32_t i = 0; i < kCount; ++i) {
+        EXPECT_EQ(pixelWord(samples[i]), pixelWord(expected[i])) << i << " at " << xs[i] << ", " << ys[i];
+        EXPECT_EQ(samples[i].luma, expected[i].luma) << i;
+        EXPECT_EQ(samples[i].inside, expected[i].inside) << i;
+        EXPECT_EQ(samples[i].spare[0], 0x5A) << i;
+        EXPECT_EQ(samples[i].spare[1], 0xA5) << i;
+    }
+}
+
 TEST(Drawing, MarkersCircleAndPolyline) {
     DibPtr dib = createDib32(9, 9, 0);
     ImageDescriptor d = describe(*dib);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
+#include "engine/core/Positions.h"
 #include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/mapping/TwistLens.h"
 #include "tests/engine/AreaFixture.h"
@@ -114,6 +115,51 @@ TEST_F(TwistLensRunTest, ACopyHoldsWhatTheEarlierStepsLeft) {
     TwistLens(engine, 100, 50, 0, 0, 0, 0, 2);
     EXPECT_EQ(engine.run.settings.copyA, 1);
     EXPECT_EQ(engine.run.settings.copyB, 1);
+}
+
+TEST_F(TwistLensRunTest, EveryPixelIsTheSampleAtItsTurnedPosition) {
+    // A smooth twist settles most positions with cheaper sines and rings
+    // keep the sines of their few angles; every pixel must still be the
+    // sample at the position the library's sine and cosine give, for a
+    // smooth twist both ways, rings and the flower zone, with the centre
+    // moved.
+    const DibPtr input = testing::variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t size, aspect, strength, lobes, shape, rings;
+    };
+    for (const Case c : {Case{100, 50, 50, 0, 0, 0}, Case{70, 30, -85, 0, 0, 0}, Case{100, 50, 60, 0, 0, 9},
+                         Case{120, 65, 40, 5, 3, -3}}) {
+        const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
+            e.run.settings.centreShiftX = 13;
+            TwistLens(e, c.size, c.aspect, c.strength, c.lobes, c.shape, c.rings, 0);
+        });
+        const TwistGeometry g = TwistLensGeometry(c.size, c.aspect, c.strength, c.lobes, c.shape, c.rings);
+        const ProcessRegion& r = engine.run.region;
+        const double cx0 = engine.run.centre.centreX, cy0 = engine.run.centre.centreY;
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                const double dx = x - cx0, dy = y - cy0;
+                const double E = TwistZoneDistance(g, std::abs(dx) * r.inverseHalfX * g.ax,
+                                                   std::abs(dy) * r.inverseHalfY * g.ay);
+                double X = x, Y = y;
+                if (E >= g.lo && E <= g.hi) {
+                    const double phi = TwistAngle(g, E) * kRadiansPerDegree;
+                    const double S = MirrorFolded(((r.inverseHalfY * dy * std::cos(phi) + r.inverseHalfX * dx * std::sin(phi)) *
+                                                       r.halfY + cy0 + r.spanY * 10'000) * r.inverseSpanY);
+                    const double P = MirrorFolded(((r.inverseHalfX * dx * std::cos(phi) - r.inverseHalfY * dy * std::sin(phi)) *
+                                                       r.halfX + cx0 + r.spanX * 10'000) * r.inverseSpanX);
+                    X = r.spanX * P;
+                    Y = r.spanY * S;
+                }
+                PixelRecord sample{};
+                SampleBilinear(d, X + r.x0, Y + r.y0, sample);
+                differing += out[size_t(x + 97 * y)] != pixelWord(sample);
+            }
+        EXPECT_EQ(differing, 0) << "strength " << c.strength << " rings " << c.rings;
+    }
 }
 
 TEST_F(TwistLensRunTest, SameBytesOnOneAndThreeThreads) {

@@ -8,6 +8,7 @@
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -40,16 +41,45 @@ KaleidoscopeGeometry KaleidoscopeGeometryOf(const ImageEngine& engine, int32_t m
     return g;
 }
 
-MapPosition KaleidoscopePosition(const KaleidoscopeGeometry& g, const ProcessRegion& region, int32_t x, int32_t y) {
-    const double u = g.columnU[size_t(x)], v = g.rowV[size_t(y)];
-    const double turns = (3 * kPi / 2 - std::atan2(v, u)) / (2 * kPi) + 1'000'000;
+namespace {
+
+// Turns of the angle atan2(v, u) from the bottom, offset to stay positive.
+// Keeps the order of angle (reversed), so that a margin around an angle
+// bounds the turns.
+double turnsOf(double angle) { return (3 * kPi / 2 - angle) / (2 * kPi) + 1'000'000; }
+
+// The angle a segment turns (u, v) by once its turns are known.
+double segmentAngle(const KaleidoscopeGeometry& g, double turns) {
     // Alternate segments are mirrored.
     const double w = MirrorFolded(turns * g.segments);
-    const double phi = (360'000 - (w * g.segmentDegrees + g.angle - FractionOf(turns) * 360)) * kRadiansPerDegree;
+    return (360'000 - (w * g.segmentDegrees + g.angle - FractionOf(turns) * 360)) * kRadiansPerDegree;
+}
+
+// Where (u, v) turned by the angle of the given cosine and sine lands,
+// before and after the fold, across and down.
+double unfoldedAcross(const KaleidoscopeGeometry& g, const ProcessRegion& region, double u, double v, double cosPhi,
+                      double sinPhi) {
+    return (cosPhi * u - sinPhi * v + region.halfX) * g.sx + 10'000;
+}
+double unfoldedDown(const KaleidoscopeGeometry& g, const ProcessRegion& region, double u, double v, double cosPhi,
+                    double sinPhi) {
+    return (cosPhi * v + sinPhi * u + region.halfY) * g.sy + 10'000;
+}
+double foldedAcross(const KaleidoscopeGeometry& g, const ProcessRegion& region, double unfolded) {
+    return region.x0 + (g.inverseK * MirrorFolded(unfolded) + g.ox) * region.spanX;
+}
+double foldedDown(const KaleidoscopeGeometry& g, const ProcessRegion& region, double unfolded) {
+    return region.y0 + (g.inverseK * MirrorFolded(unfolded) + g.oy) * region.spanY;
+}
+
+}  // namespace
+
+MapPosition KaleidoscopePosition(const KaleidoscopeGeometry& g, const ProcessRegion& region, int32_t x, int32_t y) {
+    const double u = g.columnU[size_t(x)], v = g.rowV[size_t(y)];
+    const double phi = segmentAngle(g, turnsOf(std::atan2(v, u)));
     const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-    const double F = MirrorFolded((cosPhi * u - sinPhi * v + region.halfX) * g.sx + 10'000);
-    const double G = MirrorFolded((cosPhi * v + sinPhi * u + region.halfY) * g.sy + 10'000);
-    return {region.x0 + (g.inverseK * F + g.ox) * region.spanX, region.y0 + (g.inverseK * G + g.oy) * region.spanY};
+    return {foldedAcross(g, region, unfoldedAcross(g, region, u, v, cosPhi, sinPhi)),
+            foldedDown(g, region, unfoldedDown(g, region, u, v, cosPhi, sinPhi))};
 }
 
 void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t angle, int32_t useRegionCentre) {
@@ -64,9 +94,40 @@ void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t 
     const KaleidoscopeGeometry& g = geometry;
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, c.lineLength);
+    if (!points.valid()) return;
+    // The positions of KaleidoscopePosition from a cheaper arctangent, sine
+    // and cosine, each within a margin of the library's: where the turns of
+    // every angle within the margin agree, and every cosine and sine within
+    // theirs give the same sample position, that is the position of the
+    // library's values too. Elsewhere the library's.
+    const ProcessRegion& region = run.region;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        const MapPosition p = KaleidoscopePosition(g, run.region, x, y);
+        const double u = g.columnU[size_t(x)], v = g.rowV[size_t(y)];
+        NearValue angle, sine, cosine;
+        if (BoundedAtan2(v, u, angle)) {
+            const double turns = turnsOf(angle.high());
+            int32_t sampleX, sampleY;
+            if (turns == turnsOf(angle.low()) && BoundedSinCos({segmentAngle(g, turns), 0}, sine, cosine) &&
+                SettledCoordinate(
+                    cosine, u, sine, -v,
+                    [&](double cosPhi, double sinPhi) { return unfoldedAcross(g, region, u, v, cosPhi, sinPhi); },
+                    [&](double unfolded) {
+                        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedAcross(g, region, unfolded))};
+                    },
+                    sampleX) &&
+                SettledCoordinate(
+                    cosine, v, sine, u,
+                    [&](double cosPhi, double sinPhi) { return unfoldedDown(g, region, u, v, cosPhi, sinPhi); },
+                    [&](double unfolded) {
+                        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedDown(g, region, unfolded))};
+                    },
+                    sampleY)) {
+                points.setTenThousandths(i, sampleX, sampleY);
+                continue;
+            }
+        }
+        const MapPosition p = KaleidoscopePosition(g, region, x, y);
         points.set(i, p.x, p.y);
     }
     points.read(run.source, run.lines.output);

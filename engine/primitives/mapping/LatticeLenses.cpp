@@ -9,6 +9,7 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -52,8 +53,13 @@ void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double u, 
     LatticeLensSource(lens, j, i, (j - l) / l, (i - m) / m, u, E, D);
 }
 
-void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E,
-                       double& D) {
+namespace {
+
+// The source of a lens pixel; twist(K, cos, sin) gives the cosine and sine
+// the twist turns by.
+template <class Twist>
+void lensPosition(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E, double& D,
+                Twist&& twist) {
     const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
     const double h = lens.h;
     switch (lens.kind) {
@@ -65,8 +71,10 @@ void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, 
         }
         case 1: {  // twist
             const double K = (1 - u) * h * 360 * kRadiansPerDegree;
-            E = (std::cos(K) * B - std::sin(K) * w) * l + l;
-            D = (std::cos(K) * w + std::sin(K) * B) * m + m;
+            double cosK, sinK;
+            twist(K, cosK, sinK);
+            E = (cosK * B - sinK * w) * l + l;
+            D = (cosK * w + sinK * B) * m + m;
             return;
         }
         case 2: {  // push
@@ -96,6 +104,16 @@ void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, 
             return;
         }
     }
+}
+
+}  // namespace
+
+void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E,
+                       double& D) {
+    lensPosition(lens, j, i, B, w, u, E, D, [](double K, double& cosK, double& sinK) {
+        cosK = std::cos(K);
+        sinK = std::sin(K);
+    });
 }
 
 void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t size, int32_t dose, int32_t blend) {
@@ -128,6 +146,14 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     const bool lensless = W == 1 || H == 1;
     const double l = (W - 1) / 2.0, m = (H - 1) / 2.0;
     for (int32_t j = 0; j < W; ++j) across[j] = (j - l) / l;
+    // The sample position of a lens pixel from its unfolded place
+    // E / (W - 1) + 10,000 (and likewise down), as the loop below folds it.
+    auto sampleX = [&](double unfolded) {
+        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(cell.x0 + MirrorFolded(unfolded) * (W - 1))};
+    };
+    auto sampleY = [&](double unfolded) {
+        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(cell.y0 + MirrorFolded(unfolded) * (H - 1))};
+    };
     for (int32_t i = 0; i < H; ++i) {
         ReadRectangle(outside, cell.x0, cell.y0 + i, W, 1, row);
         const double w = (i - m) / m;
@@ -135,8 +161,30 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
         for (int32_t j = 0; j < W && !lensless; ++j) {
             const double u = LatticeLensDistance(lens, across[j], w);
             if (u > 1) continue;
+            const double B = across[j];
+            // The twist turns every lens pixel by an angle of its own: a
+            // cosine and sine within a margin of the library's serve wherever
+            // every pair within the margins gives the same sample position
+            // (any of them then does); elsewhere the library's.
+            auto twist = [&](double K, double& cosK, double& sinK) {
+                NearValue cosine, sine;
+                int32_t unused;
+                if (BoundedSinCos({K, 0}, sine, cosine) &&
+                    SettledCoordinate(
+                        cosine, B, sine, -w, [&](double c, double s) { return ((c * B - s * w) * l + l) / (W - 1) + 10000; },
+                        sampleX, unused) &&
+                    SettledCoordinate(
+                        cosine, w, sine, B, [&](double c, double s) { return ((c * w + s * B) * m + m) / (H - 1) + 10000; },
+                        sampleY, unused)) {
+                    cosK = cosine.value;
+                    sinK = sine.value;
+                    return;
+                }
+                cosK = std::cos(K);
+                sinK = std::sin(K);
+            };
             double E, D;
-            LatticeLensSource(lens, j, i, across[j], w, u, E, D);
+            lensPosition(lens, j, i, B, w, u, E, D, twist);
             const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
             points.set(n, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1));
             lensPixel[n] = j;

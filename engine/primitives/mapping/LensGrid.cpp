@@ -7,6 +7,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -70,8 +71,13 @@ bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width,
                           LensGridPlaceOf(y, grid.down, height), X, Y);
 }
 
-bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
-                    LensGridPlace row, double& X, double& Y) {
+namespace {
+
+// The source of a pixel from its places; twist(angle, lx, ly, q, r, cos, sin)
+// gives the cosine and sine the twist turns by.
+template <class Twist>
+bool lensSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
+                LensGridPlace row, double& X, double& Y, Twist&& twist) {
     const int32_t I = grid.across, J = grid.down;
     const int32_t q = column.cell, r = row.cell;
     const double fu = column.fraction, fv = row.fraction;
@@ -94,7 +100,8 @@ bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width,
         case 1: {  // twist; degrees as every angle in degrees is turned
             const double turn = (1 - K) * s * 360;
             const double angle = (lens.strength <= 0 ? turn : 360 - turn) * kRadiansPerDegree;
-            const double cs = std::cos(angle), sn = std::sin(angle);
+            double cs, sn;
+            twist(angle, lx, ly, q, r, cs, sn);
             fu2 = (cs * lx - sn * ly) * 0.5 + 0.5;
             fv2 = (cs * ly + sn * lx) * 0.5 + 0.5;
             break;
@@ -120,6 +127,17 @@ bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width,
     X = (fu2 * 0.99999999 + q) / I * width;
     Y = (fv2 * 0.99999999 + r) / J * height;
     return true;
+}
+
+}  // namespace
+
+bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
+                    LensGridPlace row, double& X, double& Y) {
+    return lensSource(lens, grid, width, height, column, row, X, Y,
+                      [](double angle, double, double, int32_t, int32_t, double& cs, double& sn) {
+                          cs = std::cos(angle);
+                          sn = std::sin(angle);
+                      });
 }
 
 void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, int32_t strength, int32_t seed) {
@@ -149,12 +167,43 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, c.lineLength);
     if (!points.valid()) return;
+    // The twist turns every lens pixel by an angle of its own: a cosine and
+    // sine within a margin of the library's serve wherever every pair within
+    // the margins gives the same sample position (any of them then does);
+    // elsewhere the library's.
+    auto twist = [&](double angle, double lx, double ly, int32_t q, int32_t r, double& cs, double& sn) {
+        NearValue cosine, sine;
+        int32_t unused;
+        // Unfolded, the positions are the unrounded ones.
+        auto rounded = [](double position) { return FoldedCoordinate{0, TenThousandths(position)}; };
+        if (BoundedSinCos({angle, 0}, sine, cosine) &&
+            SettledCoordinate(
+                cosine, lx, sine, -ly,
+                [&](double cosAngle, double sinAngle) {
+                    const double fu2 = (cosAngle * lx - sinAngle * ly) * 0.5 + 0.5;
+                    return region.x0 + (fu2 * 0.99999999 + q) / grid.across * region.width;
+                },
+                rounded, unused) &&
+            SettledCoordinate(
+                cosine, ly, sine, lx,
+                [&](double cosAngle, double sinAngle) {
+                    const double fv2 = (cosAngle * ly + sinAngle * lx) * 0.5 + 0.5;
+                    return region.y0 + (fv2 * 0.99999999 + r) / grid.down * region.height;
+                },
+                rounded, unused)) {
+            cs = cosine.value;
+            sn = sine.value;
+            return;
+        }
+        cs = std::cos(angle);
+        sn = std::sin(angle);
+    };
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         double X = x, Y = y;
         // Outside the lens the pixel is copied whole: a sample at its own
         // place reads exactly its bytes.
-        LensGridSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y);
+        lensSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y, twist);
         // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a
         // cell's last position inside the cell would, truncated, move every
         // lens pixel a hair to the left and up, so strength 0 would not leave

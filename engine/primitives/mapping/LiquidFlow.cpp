@@ -5,12 +5,20 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 
-double LiquidFlowSine(double luma, int32_t angle) {
-    return std::sin((luma * 1.411764705882353 + angle + 360) * kRadiansPerDegree);
+namespace {
+
+// The angle whose sine moves a pixel of luma.
+double flowAngle(double luma, int32_t angle) {
+    return (luma * 1.411764705882353 + angle + 360) * kRadiansPerDegree;
 }
+
+}  // namespace
+
+double LiquidFlowSine(double luma, int32_t angle) { return std::sin(flowAngle(luma, angle)); }
 
 FlowPoint LiquidFlowPoint(const ProcessRegion& region, double s, int32_t x, int32_t y) {
     const double u = MirrorFolded(x * region.inverseSpanX + s + 10000);
@@ -32,19 +40,40 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     SamplePoints points(scratch, c.lineLength);
     if (!points.valid()) return;
     // Neighbouring pixels of a smooth layer often share their colour: the
-    // angle of the last colour is kept.
+    // sine of the last colour is kept, first within a margin of the
+    // library's. Where every sine within the margin gives the same sample
+    // position, that is the library's position too; elsewhere the library's
+    // sine is taken.
     uint32_t lastColour = 0xFFFFFFFFu;
-    double lastSine = 0;
+    double luma = 0;
+    NearValue sine, unused;
+    bool bounded = false;
+    auto unfoldedAt = [&](int32_t position, double inverseSpan) {
+        return [=](double s) { return position * inverseSpan + s * dose * 0.01 + 10000; };
+    };
+    auto foldedInto = [](double span, double origin) {
+        return [=](double unfolded) {
+            return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(origin + MirrorFolded(unfolded) * span)};
+        };
+    };
+    const auto foldedX = foldedInto(region.spanX, region.x0), foldedY = foldedInto(region.spanY, region.y0);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const PixelRecord& in = input[i];
         const uint32_t colour = pixelWord(in) & 0x00FFFFFFu;
         if (colour != lastColour) {
-            const double luma = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
-            lastSine = LiquidFlowSine(luma, angle);
+            luma = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
+            bounded = BoundedSinCos({flowAngle(luma, angle), 0}, sine, unused);
             lastColour = colour;
         }
-        const FlowPoint p = LiquidFlowPoint(region, lastSine * dose * 0.01, x, y);
+        int32_t sampleX, sampleY;
+        if (bounded &&
+            SettledCoordinate(sine, unfoldedAt(x, region.inverseSpanX), foldedX, sampleX) &&
+            SettledCoordinate(sine, unfoldedAt(y, region.inverseSpanY), foldedY, sampleY)) {
+            points.setTenThousandths(i, sampleX, sampleY);
+            continue;
+        }
+        const FlowPoint p = LiquidFlowPoint(region, LiquidFlowSine(luma, angle) * dose * 0.01, x, y);
         points.set(i, region.x0 + p.x, region.y0 + p.y);
     }
     points.read(run.copyA, run.lines.output);

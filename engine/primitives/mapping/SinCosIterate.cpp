@@ -5,6 +5,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -42,49 +43,124 @@ void BuildSinCosTables(SinCosTables& t, const ProcessRegion& region, const Centr
     }
 }
 
+namespace {
+
+// The terms of one pixel that every type mixes.
+struct PixelTerms {
+    double nx, ny, c, s;
+};
+PixelTerms termsOf(const SinCosTables& t, size_t column, size_t row) {
+    return {t.nx[column], t.ny[row], t.cosTny[row], t.sinTnx[column]};
+}
+
+// The two mixes of types 3, 4 and 6.
+double firstMix(const PixelTerms& p) { return (p.c * p.ny + p.s * p.nx) * kTurn; }
+double secondMix(const PixelTerms& p) { return (p.s * p.ny + p.c * p.nx) * kTurn; }
+
+// The angle of type 4 from atan2 of its mixes; keeps the order of the arctangent.
+double directionAngle(double atan) { return atan * 360 * 0.25 * kRadiansPerDegree; }
+
+// V of the types whose W is the same angle (all but 5 and 6); type 4 takes
+// its arctangent from atan2.
+template <class Atan2>
+double sharedAngle(int32_t type, const PixelTerms& p, Atan2&& atan2) {
+    switch (type) {
+        case 1: return (p.c * p.ny + p.s * p.nx) * kTurn / 2;
+        case 2: return (p.s * p.ny + p.c * p.nx) * kTurn / 2;
+        case 3: return std::sqrt(std::abs(firstMix(p)) + std::abs(secondMix(p))) * 360 * 0.25 * kRadiansPerDegree;
+        case 4: return directionAngle(atan2(secondMix(p), firstMix(p)));
+        default: return std::sqrt(p.nx * p.nx + p.ny * p.ny) * kTurn;
+    }
+}
+
+// The angles V and W of type 6.
+double mixedV(const SinCosTables& t, const PixelTerms& p, size_t column) {
+    return 0.75 * t.tanNx[column] + 0.25 * secondMix(p);
+}
+double mixedW(const SinCosTables& t, const PixelTerms& p, size_t row) {
+    return 0.75 * t.tanNy[row] + 0.25 * firstMix(p);
+}
+
+// Where a pixel samples along each axis, from the region's origin, given
+// sin(k V) (across) or cos(k W) (down); unfolded, then folded.
+double unfoldedAcross(const ProcessRegion& region, const CentreGeometry& centre, double nx, double sinKV) {
+    return (sinKV * nx * region.halfX + centre.centreX + region.spanX * 10000) * region.inverseSpanX;
+}
+double unfoldedDown(const ProcessRegion& region, const CentreGeometry& centre, double ny, double cosKW) {
+    return (cosKW * ny * region.halfY + centre.centreY + region.spanY * 10000) * region.inverseSpanY;
+}
+
+}  // namespace
+
 void SinCosSource(const SinCosTables& t, const ProcessRegion& region, const CentreGeometry& centre, int32_t x,
                   int32_t y, double& X, double& Y) {
     const size_t column = size_t(x), row = size_t(y);
-    const double nx = t.nx[column], ny = t.ny[row];
-    const double c = t.cosTny[row], s = t.sinTnx[column];
+    const PixelTerms p = termsOf(t, column, row);
     double sinKV, cosKW;
     if (t.type == 5) {
         sinKV = t.sinKV[column];
         cosKW = t.cosKW[row];
     } else if (t.type == 6) {
-        const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-        const double W = 0.75 * t.tanNy[row] + 0.25 * o;
-        const double V = 0.75 * t.tanNx[column] + 0.25 * tt;
-        sinKV = std::sin(t.k * V);
-        cosKW = std::cos(t.k * W);
+        sinKV = std::sin(t.k * mixedV(t, p, column));
+        cosKW = std::cos(t.k * mixedW(t, p, row));
     } else {
         // The other types make V and W the same angle: its sine and cosine
         // come from one call.
-        double V;
-        switch (t.type) {
-            case 1: V = (c * ny + s * nx) * kTurn / 2; break;
-            case 2: V = (s * ny + c * nx) * kTurn / 2; break;
-            case 3: {
-                const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-                V = std::sqrt(std::abs(o) + std::abs(tt)) * 360 * 0.25 * kRadiansPerDegree;
-                break;
-            }
-            case 4: {
-                const double o = (c * ny + s * nx) * kTurn, tt = (s * ny + c * nx) * kTurn;
-                V = std::atan2(tt, o) * 360 * 0.25 * kRadiansPerDegree;
-                break;
-            }
-            default: V = std::sqrt(nx * nx + ny * ny) * kTurn; break;
-        }
-        const double angle = t.k * V;
+        const double angle = t.k * sharedAngle(t.type, p, [](double a, double b) { return std::atan2(a, b); });
         sinKV = std::sin(angle);
         cosKW = std::cos(angle);
     }
-    const double u = (sinKV * nx * region.halfX + centre.centreX + region.spanX * 10000) * region.inverseSpanX;
-    const double v = (cosKW * ny * region.halfY + centre.centreY + region.spanY * 10000) * region.inverseSpanY;
-    X = region.spanX * MirrorFolded(u);
-    Y = region.spanY * MirrorFolded(v);
+    X = region.spanX * MirrorFolded(unfoldedAcross(region, centre, p.nx, sinKV));
+    Y = region.spanY * MirrorFolded(unfoldedDown(region, centre, p.ny, cosKW));
 }
+
+namespace {
+
+// The angles k V and k W of a pixel within margins that hold the library's,
+// for the line's cheaper sines; false where the library must be called.
+bool nearAngles(const SinCosTables& t, const PixelTerms& p, size_t column, size_t row, NearValue& kV,
+                NearValue& kW) {
+    if (t.type == 6) {
+        kV = {t.k * mixedV(t, p, column), 0};
+        kW = {t.k * mixedW(t, p, row), 0};
+        return true;
+    }
+    if (t.type != 4) {
+        kV = kW = {t.k * sharedAngle(t.type, p, [](double, double) { return 0.0; }), 0};
+        return true;
+    }
+    NearValue direction;
+    if (!BoundedAtan2(secondMix(p), firstMix(p), direction)) return false;
+    kV = kW = Between(t.k * directionAngle(direction.low()), t.k * directionAngle(direction.high()));
+    return true;
+}
+
+// The sample position of a pixel in 1/10,000 pixel as SinCosSource gives
+// it, from sines within a margin where that settles both coordinates.
+bool settledSource(const SinCosTables& t, const ProcessRegion& region, const CentreGeometry& centre, int32_t x,
+                   int32_t y, int32_t& across, int32_t& down) {
+    const size_t column = size_t(x), row = size_t(y);
+    const PixelTerms p = termsOf(t, column, row);
+    NearValue kV, kW, sinKV, cosKW, unused;
+    if (!nearAngles(t, p, column, row, kV, kW) || !BoundedSinCos(kV, sinKV, cosKW)) return false;
+    if (t.type == 6 && !BoundedSinCos(kW, unused, cosKW)) return false;
+    // Each coordinate keeps the order of its sine or cosine (reversed where
+    // nx or ny is negative) within a fold period.
+    return SettledCoordinate(
+               sinKV, [&](double sine) { return unfoldedAcross(region, centre, p.nx, sine); },
+               [&](double u) {
+                   return FoldedCoordinate{FoldPeriod(u), TenThousandths(region.spanX * MirrorFolded(u) + region.x0)};
+               },
+               across) &&
+           SettledCoordinate(
+               cosKW, [&](double cosine) { return unfoldedDown(region, centre, p.ny, cosine); },
+               [&](double v) {
+                   return FoldedCoordinate{FoldPeriod(v), TenThousandths(region.spanY * MirrorFolded(v) + region.y0)};
+               },
+               down);
+}
+
+}  // namespace
 
 void SinCosIterate(ImageEngine& engine, int32_t type, int32_t k) {
     if (!engine.executing()) {
@@ -101,6 +177,11 @@ void SinCosIterate(ImageEngine& engine, int32_t type, int32_t k) {
     if (!points.valid()) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        int32_t across, down;
+        if (tables.type != 5 && settledSource(tables, region, run.centre, x, y, across, down)) {
+            points.setTenThousandths(i, across, down);
+            continue;
+        }
         double X, Y;
         SinCosSource(tables, region, run.centre, x, y, X, Y);
         // Rounded to the nearest 1/10,000 pixel: truncating would put the

@@ -9,6 +9,7 @@
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -91,6 +92,8 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
     const double cx0 = run.centre.centreX, cy0 = run.centre.centreY;
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, c.lineLength);
+    if (!points.valid()) return;
+    RecurringSinCos ringTurn;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         const double dx = x - cx0, dy = y - cy0;
@@ -105,13 +108,42 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
             continue;
         }
         const double phi = TwistAngle(g, E) * kRadiansPerDegree;
-        const double cosPhi = std::cos(phi), sinPhi = std::sin(phi);
-        const double S = MirrorFolded(
-            ((r.inverseHalfY * dy * cosPhi + r.inverseHalfX * dx * sinPhi) * r.halfY + cy0 + r.spanY * 10'000) *
-            r.inverseSpanY);
-        const double P = MirrorFolded(
-            ((r.inverseHalfX * dx * cosPhi - r.inverseHalfY * dy * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) *
-            r.inverseSpanX);
+        // The turned offsets, before the fold back into the picture.
+        const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+        auto unfoldedS = [&](double cosPhi, double sinPhi) {
+            return ((down * cosPhi + across * sinPhi) * r.halfY + cy0 + r.spanY * 10'000) * r.inverseSpanY;
+        };
+        auto unfoldedP = [&](double cosPhi, double sinPhi) {
+            return ((across * cosPhi - down * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) * r.inverseSpanX;
+        };
+        // A smooth twist turns every pixel by an angle of its own: cheaper
+        // sines settle its position nearly always. Rings turn whole bands by
+        // one angle each.
+        NearValue sine, cosine;
+        if (g.ringCount == 0 && BoundedSinCos({phi, 0}, sine, cosine)) {
+            int32_t sampleX, sampleY;
+            const bool settled =
+                SettledCoordinate(cosine, across, sine, -down, unfoldedP,
+                                  [&](double p) {
+                                      return FoldedCoordinate{FoldPeriod(p),
+                                                              TenThousandths(r.spanX * MirrorFolded(p) + r.x0)};
+                                  },
+                                  sampleX) &&
+                SettledCoordinate(cosine, down, sine, across, unfoldedS,
+                                  [&](double q) {
+                                      return FoldedCoordinate{FoldPeriod(q),
+                                                              TenThousandths(r.spanY * MirrorFolded(q) + r.y0)};
+                                  },
+                                  sampleY);
+            if (settled) {
+                points.setTenThousandths(i, sampleX, sampleY);
+                continue;
+            }
+        }
+        double sinPhi, cosPhi;
+        ringTurn.of(phi, sinPhi, cosPhi);
+        const double S = MirrorFolded(unfoldedS(cosPhi, sinPhi));
+        const double P = MirrorFolded(unfoldedP(cosPhi, sinPhi));
         points.set(i, r.spanX * P + r.x0, r.spanY * S + r.y0);
     }
     points.read(picture, run.lines.output);
