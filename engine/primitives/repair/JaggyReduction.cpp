@@ -69,17 +69,19 @@ WordPicture JaggyReductionPicture(const std::vector<PixelRecord>& picture, int32
                    [](const PixelRecord& p) { return pixelWord(p) | 0xFF000000u; });
     const std::vector<EdgePixel> edges = findEdges(picture, width, height, threshold);
     const size_t n = edges.size();
-    std::vector<int32_t> xs(2 * n), ys(2 * n);
+    // The samples as a point list of doubles in pixels, a and b of each edge pixel in turn.
+    std::vector<double> points(4 * n);
     for (size_t k = 0; k < n; ++k) {
-        xs[2 * k] = edges[k].ax;
-        ys[2 * k] = edges[k].ay;
-        xs[2 * k + 1] = edges[k].bx;
-        ys[2 * k + 1] = edges[k].by;
+        points[4 * k] = edges[k].ax / 10000.0;
+        points[4 * k + 1] = edges[k].ay / 10000.0;
+        points[4 * k + 2] = edges[k].bx / 10000.0;
+        points[4 * k + 3] = edges[k].by / 10000.0;
     }
     std::vector<PixelRecord> samples(2 * n);
     WordPicture next = current;
     for (int32_t pass = 0; pass < std::clamp(passes, 0, 16) && n > 0; ++pass) {
-        ReadSamples(current.descriptor(), xs.data(), ys.data(), int32_t(2 * n), samples.data());
+        TransferPixels(current.descriptor(), kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0,
+                       int32_t(2 * n), points.data(), samples.data());
         for (size_t k = 0; k < n; ++k) {
             const uint32_t own = current.words[edges[k].index];
             const PixelRecord &a = samples[2 * k], &b = samples[2 * k + 1];
