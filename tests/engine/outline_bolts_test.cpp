@@ -6,21 +6,15 @@
 #include "engine/core/Recording.h"
 #include "engine/primitives/light/OutlineBolts.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {
 namespace {
 
 using testing::pixelsOf;
+using testing::px;
 using testing::runOnOneAndThreeThreads;
 using testing::variedPicture;
-
-PixelRecord greyRecord(int32_t v) {
-    PixelRecord p{};
-    p.blue = p.green = p.red = uint8_t(v);
-    p.alpha = 255;
-    p.luma = uint8_t(v);
-    return p;
-}
 
 TEST(JaggedPathTest, SplitsLongSegmentsAndKeepsTheEnds) {
     ImageEngine engine;
@@ -51,9 +45,9 @@ TEST(JaggedPathTest, SplitsLongSegmentsAndKeepsTheEnds) {
 TEST(OutlineBoltsTest, LinesJoinPointsWithinTheReach) {
     ImageEngine engine;
     // 7 x 3 white with dark pixels at (0, 1) and (6, 1): two points six apart.
-    std::vector<PixelRecord> input(21, greyRecord(255));
-    input[7] = greyRecord(0);
-    input[13] = greyRecord(10);
+    std::vector<PixelRecord> input(21, px(255, 255, 255));
+    input[7] = px(0, 0, 0);
+    input[13] = px(10, 10, 10);
     auto lines = [&](int32_t reach) {
         return OutlineBoltsPicture(engine, input, input, 7, 3, kBoltLines, 2, 1, reach, 0, 10, 0xFFFFFF, 0).words;
     };

@@ -5,28 +5,22 @@
 #include "engine/core/Recording.h"
 #include "engine/primitives/light/OutlineStamps.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {
 namespace {
 
 using testing::opaque;
 using testing::pixelsOf;
+using testing::px;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
 
-PixelRecord greyRecord(int32_t v) {
-    PixelRecord p{};
-    p.blue = p.green = p.red = uint8_t(v);
-    p.alpha = 255;
-    p.luma = uint8_t(v);
-    return p;
-}
-
 // A white picture of records with the given pixels set to grey levels.
 std::vector<PixelRecord> whiteWith(int32_t width, int32_t height, std::initializer_list<std::array<int32_t, 3>> dark) {
-    std::vector<PixelRecord> picture(size_t(width) * size_t(height), greyRecord(255));
-    for (const auto& d : dark) picture[size_t(d[0] + d[1] * width)] = greyRecord(d[2]);
+    std::vector<PixelRecord> picture(size_t(width) * size_t(height), px(255, 255, 255));
+    for (const auto& d : dark) picture[size_t(d[0] + d[1] * width)] = px(d[2], d[2], d[2]);
     return picture;
 }
 
