@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 #include "engine/colour/ColourOperations.h"
 
@@ -25,25 +26,37 @@ void blendPixels(PixelRecord* destination, const PixelRecord* lower, const Pixel
 }
 
 // The results of a channel blend at one dose for every pair of lower and upper
-// values, indexed lower * 256 + upper. Kept per thread and rebuilt only when
-// the mode or the dose changes, so a line costs three lookups a pixel.
+// values, indexed lower * 256 + upper. Each thread keeps the last few, since
+// the steps of a run take turns line by line and each blends at its own mode
+// and dose; a table is built only when none matches, so a line costs three
+// lookups a pixel.
 struct ChannelTable {
     int32_t mode = 0, b = 0;
     std::array<uint8_t, 65536> result;
 };
+constexpr size_t kKeptChannelTables = 6;
 
 // The same for a blend that looks at one channel pair at a time: each channel
 // is mixed exactly as blendPixels mixes it, looked up in the mode's table.
 template <class ChannelBlend>
 void blendChannels(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
                    int32_t n, int32_t b, ChannelBlend f) {
-    thread_local ChannelTable table;
-    if (table.mode != mode || table.b != b) {
+    thread_local std::array<std::unique_ptr<ChannelTable>, kKeptChannelTables> kept;
+    thread_local size_t oldest = 0;
+    ChannelTable* found = nullptr;
+    for (const auto& table : kept)
+        if (table && table->mode == mode && table->b == b) found = table.get();
+    if (!found) {
+        std::unique_ptr<ChannelTable>& slot = kept[oldest];
+        oldest = (oldest + 1) % kKeptChannelTables;
+        if (!slot) slot = std::make_unique<ChannelTable>();
+        found = slot.get();
         for (int32_t l = 0; l < 256; ++l)
-            for (int32_t u = 0; u < 256; ++u) table.result[l * 256 + u] = uint8_t(clamp255((f(l, u) * b + l * (256 - b)) >> 8));
-        table.mode = mode;
-        table.b = b;
+            for (int32_t u = 0; u < 256; ++u) found->result[l * 256 + u] = uint8_t(clamp255((f(l, u) * b + l * (256 - b)) >> 8));
+        found->mode = mode;
+        found->b = b;
     }
+    const ChannelTable& table = *found;
     const uint8_t* result = table.result.data();
     for (int32_t i = 0; i < n; ++i) {
         const PixelRecord l = lower[i], u = upper[i];

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/colour/BlendModes.h"
@@ -114,6 +115,38 @@ TEST(BlendModes, ChannelTableMatchesTheFormulaForEveryPair) {
             }
         }
     }
+}
+
+// Steps take turns line by line, each blending at its own mode and dose:
+// more of them than the tables kept, twice round, must each give the formula's
+// bytes whichever tables were built before.
+TEST(BlendModes, TurnsOfManyModesAndDosesEachGiveTheirOwnBytes) {
+    struct Turn {
+        int mode, dose;
+        int (*blend)(int l, int u);
+    };
+    auto multiply = [](int l, int u) { return l * u / 255; };
+    auto screen = [](int l, int u) { return 255 - (255 - l) * (255 - u) / 255; };
+    auto difference = [](int l, int u) { return std::abs(l - u); };
+    const Turn turns[] = {{15, 100, multiply},  {17, 100, screen}, {15, 50, multiply},   {29, 100, difference},
+                          {17, 61, screen},     {29, 20, difference}, {15, 73, multiply}, {17, 9, screen},
+                          {29, 100, difference}, {15, 100, multiply}};
+    std::vector<PixelRecord> lower(256), upper(256), destination(256);
+    for (int u = 0; u < 256; ++u) {
+        lower[u] = px((u * 37) % 256, (u * 11 + 5) % 256, 255 - u, 9);
+        upper[u] = px(u, (u * 53 + 100) % 256, (u * 7) % 256, 9);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (const Turn& t : turns) {
+            BlendModes(t.mode, destination.data(), lower.data(), upper.data(), 256, t.dose);
+            const int b = t.dose * 256 / 100;
+            auto expected = [&](int lc, int uc) { return std::clamp((t.blend(lc, uc) * b + lc * (256 - b)) >> 8, 0, 255); };
+            for (int u = 0; u < 256; ++u) {
+                const Rgb l = rgb(lower[u]), up = rgb(upper[u]);
+                const Rgb want{expected(l.red, up.red), expected(l.green, up.green), expected(l.blue, up.blue)};
+                ASSERT_EQ(rgb(destination[u]), want) << t.mode << " dose " << t.dose << " at " << u;
+            }
+        }
 }
 
 }  // namespace

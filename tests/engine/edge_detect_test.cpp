@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -145,6 +147,40 @@ TEST_F(EdgeDetectTest, DistanceZeroEmbossComparesWithTheLowerRightNeighbour) {
     const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { EdgeDetect(e, kEdgeEmboss, 0, 100); });
     EXPECT_EQ(channelOf(out[0], 2), 128 + 40);
     EXPECT_EQ(channelOf(out[3], 2), 128);  // its lower-right neighbour is itself, clamped
+}
+
+// The whole picture, every method (and one past the last, which embosses), at
+// three distances and at a strength so great that the weighing needs 64 bits:
+// each channel of each pixel is the method's value on its window, read with
+// the edge pixels repeated beyond the picture; alpha stays.
+TEST_F(EdgeDetectTest, EveryMethodOverAPictureGivesItsWindowValue) {
+    const int32_t width = 13, height = 9;
+    const DibPtr input = testing::variedPicture(width, height);
+    auto at = [&](int32_t x, int32_t y, int ch) {
+        return channelOf(input->row(std::clamp(y, 0, height - 1))[std::clamp(x, 0, width - 1)], ch);
+    };
+    for (int32_t method = 0; method <= 19; ++method)
+        for (int32_t distance : {0, 1, 3})
+            for (int32_t strength : {100, -35, 150000}) {
+                const std::vector<uint32_t> out = runRecorded(
+                    engine, *input, [&](ImageEngine& e) { EdgeDetect(e, method, distance, strength); });
+                ASSERT_EQ(out.size(), size_t(width * height));
+                const int32_t d = distance, d1 = std::max(d, 1);
+                const int32_t s = static_cast<int32_t>(std::abs(int64_t(strength)) * 256 / 100);
+                for (int32_t y = 0; y < height; ++y)
+                    for (int32_t x = 0; x < width; ++x) {
+                        const uint32_t word = out[size_t(x + width * y)];
+                        for (int ch = 0; ch < 3; ++ch) {
+                            const EdgeWindow n{at(x - d, y - d, ch),  at(x, y - d, ch),  at(x + d1, y - d, ch),
+                                               at(x - d, y, ch),      at(x, y, ch),      at(x + d1, y, ch),
+                                               at(x - d, y + d1, ch), at(x, y + d1, ch), at(x + d1, y + d1, ch)};
+                            ASSERT_EQ(channelOf(word, ch), EdgeDetectValue(method, n, s))
+                                << "method " << method << " distance " << d << " strength " << strength << " at " << x
+                                << "," << y << " channel " << ch;
+                        }
+                        ASSERT_EQ(channelOf(word, 3), 255);
+                    }
+            }
 }
 
 TEST_F(EdgeDetectTest, RecordsThreeArguments) {

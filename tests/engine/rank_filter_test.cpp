@@ -58,6 +58,9 @@ TEST_F(RankFilterTest, MinimumMedianMaximumOfTheWindowInsideThePicture) {
         int32_t width, height, radius, rank;
     } rows[] = {
         {4, 3, 1, 100}, {4, 3, 1, 0}, {4, 3, 1, 50}, {5, 4, 2, 50}, {5, 4, 2, 30}, {6, 5, 8, 75}, {3, 4, 1, 99},
+        // Long lines, where the value at the rank is found again from the last
+        // pixel's as the window moves up and down the values.
+        {41, 6, 4, 25}, {41, 6, 4, 75}, {37, 5, 2, 10}, {29, 4, 8, 90}, {33, 3, 1, 50},
     };
     for (const Row& r : rows) {
         const DibPtr input = variedPicture(r.width, r.height);

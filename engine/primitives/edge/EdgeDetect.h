@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -46,10 +47,15 @@ struct EdgeWindow {
 // lines dark on white: inv(x) = 255 - clamp(x). Unknown methods act as emboss.
 int32_t EdgeDetectValue(int32_t method, const EdgeWindow& n, int32_t s);
 
+// The number of int32_t EdgeDetectLine works in, for lines of up to capacity
+// pixels.
+size_t EdgePlaneCount(size_t capacity);
+
 // The whole line: the output is first a copy of the input line, then blue,
-// green and red are computed each from the same channel of the ring's pixels.
+// green and red are computed each from the same channel of the ring's pixels,
+// laid out in planes (EdgePlaneCount of the line's length or more).
 void EdgeDetectLine(const LineNeighbourhood& ring, int32_t method, int32_t distance, int32_t s,
-                    std::span<PixelRecord> out);
+                    std::span<int32_t> planes, std::span<PixelRecord> out);
 
 // EdgeDetect(method, distance, strength): edge and line operators over a 3 x 3
 // neighbourhood whose outer pixels lie distance (0..8) pixels away. Recorded

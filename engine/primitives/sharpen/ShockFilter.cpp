@@ -18,25 +18,38 @@ constexpr int32_t kFlatLaplacian = 225;
 }  // namespace
 
 void ShockFilterLine(const LineNeighbourhood& ring, bool cross, std::span<PixelRecord> out) {
+    // The windows slide along the line a column at a time: each column across
+    // the five lines is summed once, and the middle three lines' keys met
+    // once, for the five windows it belongs to.
+    struct Column {
+        int32_t outer, inner;
+        uint32_t darkest, brightest, middle;
+    };
+    const PixelRecord* lines[5] = {ring.line(-2), ring.line(-1), ring.line(0), ring.line(1), ring.line(2)};
+    auto column = [&](int32_t x) {
+        const uint32_t above = xsharpenKey(lines[1][x]), middle = xsharpenKey(lines[2][x]),
+                       below = xsharpenKey(lines[3][x]);
+        const int32_t inner = lines[1][x].luma + lines[2][x].luma + lines[3][x].luma;
+        return Column{inner + lines[0][x].luma + lines[4][x].luma, inner, std::min({above, middle, below}),
+                      std::max({above, middle, below}), middle};
+    };
+    Column columns[8];  // column x at x & 7
+    for (int32_t x = -2; x < 2; ++x) columns[x & 7] = column(x);
     for (int32_t i = 0; i < ring.length; ++i) {
-        int32_t inner = 0, outer = 0;
-        uint32_t darkest = UINT32_MAX, brightest = 0;
-        for (int across = -2; across <= 2; ++across)
-            for (int along = -2; along <= 2; ++along) {
-                const PixelRecord& p = ring.at(i, along, across);
-                outer += p.luma;
-                if (std::abs(along) > 1 || std::abs(across) > 1) continue;
-                inner += p.luma;
-                if (cross && along != 0 && across != 0) continue;
-                const uint32_t key = xsharpenKey(p);
-                darkest = std::min(darkest, key);
-                brightest = std::max(brightest, key);
-            }
+        columns[(i + 2) & 7] = column(i + 2);
+        const Column &far0 = columns[(i - 2) & 7], &left = columns[(i - 1) & 7], &own = columns[i & 7],
+                     &right = columns[(i + 1) & 7], &far1 = columns[(i + 2) & 7];
+        const int32_t inner = left.inner + own.inner + right.inner;
+        const int32_t outer = far0.outer + left.outer + own.outer + right.outer + far1.outer;
+        // The cross keeps the middle column and the middle line only.
+        const uint32_t darkest = cross ? std::min({left.middle, own.darkest, right.middle})
+                                       : std::min({left.darkest, own.darkest, right.darkest});
+        const uint32_t brightest = cross ? std::max({left.middle, own.brightest, right.middle})
+                                         : std::max({left.brightest, own.brightest, right.brightest});
         // 225 * (mean over 5 x 5 - mean over 3 x 3).
         const int32_t laplacian = 9 * outer - 25 * inner;
-        const PixelRecord& centre = ring.at(i, 0, 0);
         PixelRecord& o = out[i];
-        o = centre;
+        o = lines[2][i];
         if (std::abs(laplacian) <= kFlatLaplacian) continue;
         const uint32_t key = laplacian < 0 ? brightest : darkest;
         o.blue = static_cast<uint8_t>(key);

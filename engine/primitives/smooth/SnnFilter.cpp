@@ -5,6 +5,7 @@
 
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -13,19 +14,32 @@ constexpr int32_t kMaxRadius = LineNeighbourhood::kReach;
 
 // Adds the chosen pixel of the pairs (i + offset, i - offset) along two lines
 // of the window, given as planes of blue, green and red: a holds i + offset
-// and b holds i - offset at index i.
+// and b holds i - offset at index i. A pair's distances (at most 3 x 255) and
+// its contribution (at most 2 x 255) fit 16 bits, which lets the loop run
+// on many pixels at once.
+KESTROVA_VECTOR_LOOPS
 void addPairs(const SnnPlanes& centre, const SnnPlanes& a, const SnnPlanes& b, int32_t length, const SnnSums& sums) {
+    const int16_t* __restrict cB = centre.blue;
+    const int16_t* __restrict cG = centre.green;
+    const int16_t* __restrict cR = centre.red;
+    const int16_t* __restrict aB = a.blue;
+    const int16_t* __restrict aG = a.green;
+    const int16_t* __restrict aR = a.red;
+    const int16_t* __restrict bB = b.blue;
+    const int16_t* __restrict bG = b.green;
+    const int16_t* __restrict bR = b.red;
+    int32_t* __restrict sumB = sums.blue.data();
+    int32_t* __restrict sumG = sums.green.data();
+    int32_t* __restrict sumR = sums.red.data();
+    auto distance = [](int16_t x, int16_t y) { return int16_t(x > y ? x - y : y - x); };
     for (int32_t i = 0; i < length; ++i) {
-        const int32_t cb = centre.blue[i], cg = centre.green[i], cr = centre.red[i];
-        const int32_t pb = a.blue[i], pg = a.green[i], pr = a.red[i];
-        const int32_t qb = b.blue[i], qg = b.green[i], qr = b.red[i];
-        const int32_t nearP = std::abs(pb - cb) + std::abs(pg - cg) + std::abs(pr - cr);
-        const int32_t nearQ = std::abs(qb - cb) + std::abs(qg - cg) + std::abs(qr - cr);
-        // +1 takes p twice, -1 takes q twice, 0 takes each once.
-        const int32_t side = (nearP < nearQ) - (nearQ < nearP);
-        sums.blue[size_t(i)] += pb + qb + side * (pb - qb);
-        sums.green[size_t(i)] += pg + qg + side * (pg - qg);
-        sums.red[size_t(i)] += pr + qr + side * (pr - qr);
+        const int16_t nearP = int16_t(distance(aB[i], cB[i]) + distance(aG[i], cG[i]) + distance(aR[i], cR[i]));
+        const int16_t nearQ = int16_t(distance(bB[i], cB[i]) + distance(bG[i], cG[i]) + distance(bR[i], cR[i]));
+        // The nearer pixel of the pair counts twice; a tie takes each once.
+        const bool takeP = nearP < nearQ, takeQ = nearQ < nearP;
+        sumB[i] += int16_t(takeP ? 2 * aB[i] : takeQ ? 2 * bB[i] : aB[i] + bB[i]);
+        sumG[i] += int16_t(takeP ? 2 * aG[i] : takeQ ? 2 * bG[i] : aG[i] + bG[i]);
+        sumR[i] += int16_t(takeP ? 2 * aR[i] : takeQ ? 2 * bR[i] : aR[i] + bR[i]);
     }
 }
 
