@@ -69,14 +69,13 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
 
 // ---------------------------------------------------------------------------
 
-// Cracks along the outlines: the cut outlines roughened into cracks, and
+// Cracks along the outlines: the darkest of the outlines cut thin, and
 // with "contour only" off a network of cell borders ("octave",
 // "frequency") within reach of them; "smudge effect" darkens the cracks'
 // sides; the cracks are lit as a relief and multiplied into the picture.
 /* 90 contour(cracking) */ void ContourCracking(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t reach = 64, crackWidth = 32, jag = 10;
-    KeepCopyB(engine);
+    const int32_t reach = 64, crackWidth = 32;
     KeepCopyA(engine);
     if (!pv.ticked(L_contourOnly)) {
         OutlineDistance(engine, 2 * pv(L_outlineStrength), reach);
@@ -89,8 +88,6 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     }
     GreyOutlines(engine, 2, 1, 4 * pv(L_outlineStrength), false);
     ApplyColourOp(engine, kChannelInputRange, 0, 80);
-    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    NoiseDisplace(engine, int32_t(kNoiseFromCopyB), jag);
     if (!pv.ticked(L_contourOnly)) ApplyColourOp(engine, kDarken | kOperandCopyA, 100, 0);
     if (pv.ticked(L_smudgeEffect)) {
         ApplyColourOp(engine, kSaveToCopyA, 100, 0);

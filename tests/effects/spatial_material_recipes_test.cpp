@@ -51,8 +51,36 @@ Items Distance(int32_t strength, int32_t interval) {
            Items{Op(153u, 128, 0), Step(DistanceTransform, interval, 0), Op(48u, 128, 255)};
 }
 
+// The cracks of the outlines: grey Sobel lines, their darkest part
+// stretched into thin black lines.
+Items OutlineCracks(int32_t strength) { return Outlines(2, 4 * strength) + Items{Op(48u, 0, 80)}; }
+// Lit as a relief over the source and multiplied by themselves.
+const Items kCrackFinish = {Op(180u, 100, 0), Step(ShadeRelief, 2, 1, 150, 135, 1275), Op(0x40000013u, 100, 0),
+                            Op(0x1000000Fu, 100, 0)};
+
 const std::vector<Row>& recipeRows() {
     static const std::vector<Row> rows = {
+        {90,
+         "cracking along the contour only: octave and frequency record nothing",
+         {V(L_octave, 3), V(L_frequency, 500), V(L_outlineStrength, 40), V(L_smudgeEffect, 0)},
+         OutlineCracks(40) + kCrackFinish,
+         {.copyA = 1}},
+        {90,
+         "cracking: the cell network within reach of the outlines, darkened into the outline cracks",
+         {V(L_octave, 3), V(L_frequency, 500), V(L_outlineStrength, 40), V(L_contourOnly, 0), V(L_smudgeEffect, 0),
+          V(CompositingList, 2)},
+         Distance(80, 16) +
+             Items{Op(180u, 100, 0), Step(RenderCellNoise, 0, 2, 3, 2000), Again(), Op(48u, 0, 32),
+                   Op(0x1000000Cu, 100, 0), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} +
+             OutlineCracks(40) + Items{Op(0x1000000Bu, 100, 0)} + kCrackFinish + Items{Op(0x40000003u, 100, 0)},
+         {.copyA = 1}},
+        {90,
+         "cracking: the smudge multiplies the cracks by their own lightened blur",
+         {},
+         OutlineCracks(50) +
+             Items{Op(180u, 100, 0), Step(BoxBlur, 3, -100, 0, 0, 0), Op(46u, 96, 255), Op(0x1000000Fu, 100, 0)} +
+             kCrackFinish,
+         {.copyA = 1}},
         {95,
          "corrosion: phase turns the verdigris to 80, saturation 40 lifts it to 65; density cuts at 94",
          {V(L_outlineRadius, 10), V(L_outlineStrength, 40), V(L_smoothness, 12), V(L_phase, -90), V(L_saturation, 40),
@@ -136,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, SpatialMaterialRecipeRow, ::testing::ValuesIn(
                              return "effect" + std::to_string(info.param.effect) + "_" + std::to_string(info.index);
                          });
 
-// The renderings that keep both copies: the recording and the run settings.
+// The renderings that also keep copy B: the recording and the run settings.
 class SpatialMaterialWithTwoCopies : public ::testing::Test {
 protected:
     CAdjustCtrl panel;
@@ -150,36 +178,6 @@ protected:
         EXPECT_EQ(engine.run.settings.copyB, 1);
     }
 };
-
-// The cracks of the outlines, jagged from copy B, lit and multiplied in.
-Items OutlineCracks(int32_t strength) {
-    return Outlines(2, 4 * strength) +
-           Items{Op(48u, 0, 80), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 10)};
-}
-const Items kCrackFinish = {Op(180u, 100, 0), Step(ShadeRelief, 2, 1, 150, 135, 1275), Op(0x40000013u, 100, 0),
-                            Op(0x1000000Fu, 100, 0)};
-
-TEST_F(SpatialMaterialWithTwoCopies, CrackingDrawsTheCellNetworkOnlyWithoutContourOnly) {
-    expectRecording(90, {V(L_octave, 3), V(L_frequency, 500), V(L_outlineStrength, 40), V(L_smudgeEffect, 0)},
-                    OutlineCracks(40) + kCrackFinish, 0);
-    expectRecording(90,
-                    {V(L_octave, 3), V(L_frequency, 500), V(L_outlineStrength, 40), V(L_contourOnly, 0),
-                     V(L_smudgeEffect, 0), V(CompositingList, 2)},
-                    Distance(80, 16) +
-                        Items{Op(180u, 100, 0), Step(RenderCellNoise, 0, 2, 3, 2000), Again(), Op(48u, 0, 32),
-                              Op(0x1000000Cu, 100, 0), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} +
-                        OutlineCracks(40) + Items{Op(0x1000000Bu, 100, 0)} + kCrackFinish +
-                        Items{Op(0x40000003u, 100, 0)},
-                    0);
-}
-
-TEST_F(SpatialMaterialWithTwoCopies, CrackingSmudgesTheCracksWithTheirBlur) {
-    expectRecording(90, {},
-                    OutlineCracks(50) + Items{Op(180u, 100, 0), Step(BoxBlur, 3, -100, 0, 0, 0), Op(46u, 96, 255),
-                                              Op(0x1000000Fu, 100, 0)} +
-                        kCrackFinish,
-                    0);
-}
 
 TEST_F(SpatialMaterialWithTwoCopies, GulletHoleOpensTheFirstMaterialRimmedByTheSecond) {
     expectRecording(
