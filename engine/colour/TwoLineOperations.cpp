@@ -181,13 +181,18 @@ void detailAdd(OpContext& c) {
     const int32_t signedAmount = int16_t(lowHalf(c.amount));
     const int32_t w = std::abs(signedAmount) * 256 / 100;
     const int32_t threshold = (c.amount >> 16) & 0xFF, limit = (c.amount >> 24) & 0xFF;
+    // A positive weight pushes the lower line away from the upper one (the
+    // detail an unsharp mask adds); a negative weight exchanges the lines'
+    // roles in the difference and moves the lower line towards the upper one,
+    // so -100 with no threshold or limit gives the upper line itself and
+    // smaller weights, thresholds and limits give gentler smoothing.
     eachPair(c, [&](const PixelRecord& lower, const PixelRecord& upper, int32_t* x, int32_t) {
-        const PixelRecord& l = signedAmount < 0 ? upper : lower;
-        const PixelRecord& u = signedAmount < 0 ? lower : upper;
+        const PixelRecord& from = signedAmount < 0 ? upper : lower;
+        const PixelRecord& to = signedAmount < 0 ? lower : upper;
         for (int k = 0; k < 3; ++k) {
-            const int32_t d = channels(l)[k] - channels(u)[k];
+            const int32_t d = channels(from)[k] - channels(to)[k];
             const int32_t past = d < 0 ? std::min(d + threshold, 0) : std::max(d - threshold, 0);
-            const int32_t v = channels(l)[k] + ClampPick((past * w) >> 8, -limit, limit);
+            const int32_t v = channels(lower)[k] + ClampPick((past * w) >> 8, -limit, limit);
             x[k] = c.operation == 79 ? clamp255(v) : foldedByte(v);
         }
     });

@@ -94,6 +94,11 @@ TEST(ColourOperations, ChannelMoves) {
         {"add", kAddLines, 0, 0, {200, 10, 0}, {100, 20, 0}, {255, 30, 0}},
         // Full difference L - U added to L (threshold 0, limit 255).
         {"detail add", kDetailAdd, int32_t(0xFF000064), 0, {100, 100, 100}, {50, 150, 100}, {150, 50, 100}},
+        // A negative weight moves L towards U: all the way at -100, half way at
+        // -50, at most 8 levels with an upper limit of 8.
+        {"detail towards U", kDetailAdd, int32_t(0xFF00FF9C), 0, {100, 100, 100}, {50, 150, 100}, {50, 150, 100}},
+        {"detail half way", kDetailAdd, int32_t(0xFF00FFCE), 0, {100, 100, 100}, {50, 150, 100}, {75, 125, 100}},
+        {"detail limited", kDetailAdd, 0x0800FF9C, 0, {100, 100, 100}, {50, 150, 100}, {92, 108, 100}},
         // 200 + 150 = 350 folds back to 255 - 94.
         {"detail add folded", kDetailAddFolded, int32_t(0xFF000064), 0, {200, 0, 0}, {50, 0, 0}, {161, 0, 0}},
         {"relief difference", kReliefDifference, 100, 0, {100, 0, 50}, {50, 0, 50}, {178, 128, 128}},
