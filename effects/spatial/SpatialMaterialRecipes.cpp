@@ -286,8 +286,9 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
 
 // Black threads sewn along the outlines: the outlines of the picture
 // blurred by "outline radius" and cut at "outline strength", wavering by
-// "strength distortion", twisted by light diagonal stripes, casting a shadow
-// of "shadow size" onto the picture lightened or darkened by "BG lightness"
+// "strength distortion", twisted by light diagonal stripes, casting the dark
+// side of their relief, "shadow size" wide and blurred, as a shadow onto the
+// picture lightened or darkened by "BG lightness"
 // ("coloring" keeps its colours).
 /* 119 contour(black thread) */ void ContourBlackThread(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
@@ -298,13 +299,15 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kThreshold, 96, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     NoiseDisplace(engine, int32_t(kNoiseFromCopyB), pv(L_strengthDistortion) / 4);
-    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kDiagonalStripes, 35, twist);
-    ApplyColourOp(engine, kLighten | kOperandCopyB, 100, 0);
-    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    TentBlur(engine, shadow, 0, shadow << 16 | shadow);
+    ApplyColourOp(engine, kLighten | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ShadeRelief(engine, kReliefDarkHalf, (shadow + 1) / 2, 200, 135, 1275);
+    ApplyColourOp(engine, kChannelInputRange, 0, 128);
+    BoxBlur(engine, shadow / 2, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kChannelOutputRange, 64, 255);
-    ApplyColourOp(engine, kMultiply | kOperandCopyB, 100, 0);
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);
     if (!pv.ticked(L_coloring)) ApplyColourOp(engine, kSaturation, -100, 0);

@@ -226,9 +226,10 @@ TEST_F(SpatialMaterialWithTwoCopies, BlackThreadCastsItsShadowOnTheGreyedBackgro
                      V(L_bgLightness, 20), V(L_coloring, 0)},
                     Outlines(1, 320) +
                         Items{Op(153u, 96, 0), Op(181u, 100, 0), Step(NoiseDisplace, int32_t(kNoiseFromCopyB), 20),
-                              Op(181u, 100, 0), Op(140u, 35, 2), Op(0x0800000Cu, 100, 0), Op(181u, 100, 0),
-                              Step(TentBlur, 2, 0, 2 << 16 | 2), Again(), Op(46u, 64, 255),
-                              Op(0x0800000Fu, 100, 0), Op(180u, 100, 0), Op(0x40000001u, 0, 0), Op(147u, -100, 0),
+                              Op(180u, 100, 0), Op(140u, 35, 2), Op(0x1000000Cu, 100, 0), Op(180u, 100, 0),
+                              Step(ShadeRelief, 3, 1, 200, 135, 1275), Op(48u, 0, 128),
+                              Step(BoxBlur, 1, -100, 0, 0, 0), Op(46u, 64, 255), Op(0x1000000Fu, 100, 0),
+                              Op(180u, 100, 0), Op(0x40000001u, 0, 0), Op(147u, -100, 0),
                               Op(38u, -60, 0), Op(0x1000000Fu, 100, 0)},
                     0);
 }
