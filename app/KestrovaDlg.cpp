@@ -76,6 +76,11 @@ CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& 
     store_.faceColour = faceColour_;
     createControls();
     createMenu();
+    previewWorker_ = std::make_unique<PreviewWorker>(catalog_, [this](PreviewWorker::Result result) {
+        // Move-only results travel to the window's thread shared.
+        auto shared = std::make_shared<PreviewWorker::Result>(std::move(result));
+        QMetaObject::invokeMethod(this, [this, shared] { showLivePreview(std::move(*shared)); }, Qt::QueuedConnection);
+    });
     thumbnailTimer_ = new QTimer(this);
     thumbnailTimer_->setInterval(100);
     connect(thumbnailTimer_, &QTimer::timeout, this, &CMFCKestrovaDlg::thumbnailTick);
@@ -88,6 +93,8 @@ CMFCKestrovaDlg::CMFCKestrovaDlg(const std::array<CategoryRecord, kCategories>& 
 }
 
 CMFCKestrovaDlg::~CMFCKestrovaDlg() {
+    // Its deliveries call into the window: it goes first.
+    previewWorker_.reset();
     // A save under way is finished, so the file is whole.
     if (saveWatcher_) saveWatcher_->waitForFinished();
     if (worker_.joinable()) {
@@ -117,6 +124,7 @@ void CMFCKestrovaDlg::createControls() {
     controls_ = new QtPanelControls(this);
     connect(controls_, &QtPanelControls::changed, this, [this](int32_t id, bool scroll, bool endOfScroll) {
         if (panel_.controlChanged(id, scroll, endOfScroll)) processingCycle();
+        else if (scroll && !endOfScroll) livePreview();
     });
     connect(controls_, &QtPanelControls::entered, this, &CMFCKestrovaDlg::commitTypedValue);
 

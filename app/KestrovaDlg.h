@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "app/DialogTemplate.h"
 #include "app/PickPoint.h"
 #include "app/PictureStore.h"
+#include "app/PreviewWorker.h"
 #include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
 #include "framework/LookRecipe.h"
@@ -70,6 +73,12 @@ public:
     // PreviewSource (or the picture unprocessed after a picture change, and
     // for effects not built yet), then the status refresh.
     void processingCycle();
+    // While a slider is dragged: the preview rendered on the worker with the
+    // values of the moment (for an effect whose preview keeps within the
+    // frame budget; a slower one is rendered when the slider is let go).
+    void livePreview();
+    PreviewWorker& previewWorker() { return *previewWorker_; }
+    std::chrono::nanoseconds liveFrameBudget = kLiveFrameBudget;
     // Starts Apply; applyFinished is emitted when it has ended.
     void apply();
     bool applying() const { return applying_; }
@@ -207,6 +216,7 @@ private:
     // abort filter, Apply greyed.
     void beginApplying();
     void finishApply();
+    void showLivePreview(PreviewWorker::Result result);
     void setAbortFilter(bool on);
     // Runs the recorded steps on this thread; null when the run failed or
     // was stopped (then `stopped` is set).
@@ -293,6 +303,14 @@ private:
     // the window take a close, Escape or the right button, which stop it.
     bool rendering_ = false;
     QElapsedTimer lastPoll_;
+
+    // The preview while dragging: the last request made, the last one whose
+    // picture may no longer be shown (shown already, or replaced by the
+    // window's own render), and how long the last preview of each effect
+    // took, by its global index.
+    std::unique_ptr<PreviewWorker> previewWorker_;
+    uint64_t liveRequested_ = 0, liveFloor_ = 0;
+    std::map<int32_t, std::chrono::nanoseconds> previewTimes_;
 
     // Apply on the worker thread.
     bool applying_ = false;

@@ -52,6 +52,9 @@ bool CMFCKestrovaDlg::selectedEffectAvailable() const {
 void CMFCKestrovaDlg::processingCycle() {
     if (inCycle_ || inThumbnail_ || applying_) return;
     Busy busy(inCycle_);
+    // What the window renders now replaces any preview still on the worker.
+    previewWorker_->cancel();
+    liveFloor_ = liveRequested_;
     engine_.pickPoint = hasPick_ ? picked_ : nullptr;
     if (panel_.mode != kRunMode || reload_ || !selectedEffectAvailable()) {
         // The picture as it is: after a picture change, and for effects not
@@ -67,7 +70,13 @@ void CMFCKestrovaDlg::processingCycle() {
         // A failed or stopped run leaves the previous preview; the overlay is
         // drawn still, unless the window is closing.
         bool stopped = false;
-        if (DibPtr rendered = renderInWindow(*source, stopped)) showInPreview(rendered.get(), source);
+        const auto start = std::chrono::steady_clock::now();
+        DibPtr rendered = renderInWindow(*source, stopped);
+        if (rendered) {
+            previewTimes_[panel_.category().firstIndex + panel_.category().selected] =
+                std::chrono::steady_clock::now() - start;
+            showInPreview(rendered.get(), source);
+        }
         if (closeIfRequested()) return;
         overlayColour_ = kPreviewOverlayColour;
         preview_->setOverlay(QString::fromStdString(labelString(&L_previewOverlay)), overlayColour_);
@@ -93,6 +102,32 @@ void CMFCKestrovaDlg::apply() {
         applyOutput_ = ExecuteSteps(engine_, input);
         QMetaObject::invokeMethod(this, &CMFCKestrovaDlg::finishApply, Qt::QueuedConnection);
     });
+}
+
+void CMFCKestrovaDlg::livePreview() {
+    if (applying_ || inCycle_ || inThumbnail_ || reload_ || panel_.mode != kRunMode || !selectedEffectAvailable())
+        return;
+    const auto measured = previewTimes_.find(panel_.category().firstIndex + panel_.category().selected);
+    if (measured != previewTimes_.end() && !rendersWhileDragging(measured->second, liveFrameBudget)) return;
+    const Dib* source = previewPicture();
+    std::shared_ptr<const Dib> copy = source ? copyDib(*source) : nullptr;
+    if (!copy) return;
+    liveRequested_ = previewWorker_->request(lookStepFromPanel(panel_, hasPick_ ? picked_ : nullptr), std::move(copy));
+}
+
+void CMFCKestrovaDlg::showLivePreview(PreviewWorker::Result result) {
+    if (result.picture) {
+        const LookStep& step = result.step;
+        previewTimes_[panel_.categories[step.category].firstIndex + step.effect] = result.elapsed;
+    }
+    // A render older than the picture shown, or one that failed, leaves the
+    // preview as it is; while the slider moves each newer one shows.
+    if (result.id <= liveFloor_ || !result.picture || applying_) return;
+    liveFloor_ = result.id;
+    showInPreview(result.picture.get(), result.source.get());
+    overlayColour_ = kPreviewOverlayColour;
+    preview_->setOverlay(QString::fromStdString(labelString(&L_previewOverlay)), overlayColour_);
+    statusRefresh();
 }
 
 void CMFCKestrovaDlg::beginApplying() {
