@@ -92,40 +92,59 @@ void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t 
     KaleidoscopeGeometry& geometry = RunState<KaleidoscopeGeometry>(engine);
     if (c.firstLineOfStep) geometry = KaleidoscopeGeometryOf(engine, m, n, k, angle, useRegionCentre);
     const KaleidoscopeGeometry& g = geometry;
+    const int32_t count = c.lineLength;
     LineScratch scratch(engine.arena);
-    SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
+    SamplePoints points(scratch, count);
+    double* us = scratch.take<double>(size_t(count));
+    double* vs = scratch.take<double>(size_t(count));
+    double* angles = scratch.take<double>(size_t(count));  // atan2(v, u), then the segment's angle
+    double* sines = scratch.take<double>(size_t(count));
+    double* cosines = scratch.take<double>(size_t(count));
+    uint8_t* settledTurns = scratch.take<uint8_t>(size_t(count));
+    uint8_t* boundedTurn = scratch.take<uint8_t>(size_t(count));
+    if (!points.valid() || !us || !vs || !angles || !sines || !cosines || !settledTurns || !boundedTurn) return;
     // The positions of KaleidoscopePosition from a cheaper arctangent, sine
     // and cosine, each within a margin of the library's: where the turns of
     // every angle within the margin agree, and every cosine and sine within
     // theirs give the same sample position, that is the position of the
-    // library's values too. Elsewhere the library's.
+    // library's values too. Elsewhere the library's. Each approximation runs
+    // over the whole line in one pass.
     const ProcessRegion& region = run.region;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        const double u = g.columnU[size_t(x)], v = g.rowV[size_t(y)];
-        NearValue angle, sine, cosine;
-        if (BoundedAtan2(v, u, angle)) {
-            const double turns = turnsOf(angle.high());
-            int32_t sampleX, sampleY;
-            if (turns == turnsOf(angle.low()) && BoundedSinCos({segmentAngle(g, turns), 0}, sine, cosine) &&
-                SettledCoordinate(
-                    cosine, u, sine, -v,
-                    [&](double cosPhi, double sinPhi) { return unfoldedAcross(g, region, u, v, cosPhi, sinPhi); },
-                    [&](double unfolded) {
-                        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedAcross(g, region, unfolded))};
-                    },
-                    sampleX) &&
-                SettledCoordinate(
-                    cosine, v, sine, u,
-                    [&](double cosPhi, double sinPhi) { return unfoldedDown(g, region, u, v, cosPhi, sinPhi); },
-                    [&](double unfolded) {
-                        return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedDown(g, region, unfolded))};
-                    },
-                    sampleY)) {
-                points.setTenThousandths(i, sampleX, sampleY);
-                continue;
-            }
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        us[i] = g.columnU[size_t(x)];
+        vs[i] = g.rowV[size_t(y)];
+    }
+    BoundedAtan2Line(vs, us, count, angles, settledTurns);
+    for (int32_t i = 0; i < count; ++i) {
+        const NearValue angle{angles[i]};
+        const double turns = turnsOf(angle.high());
+        settledTurns[i] = settledTurns[i] && turns == turnsOf(angle.low());
+        angles[i] = settledTurns[i] ? segmentAngle(g, turns) : 0;
+    }
+    BoundedSinCosLine(angles, count, sines, cosines, boundedTurn);
+    x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        const double u = us[i], v = vs[i];
+        const NearValue sine{sines[i]}, cosine{cosines[i]};
+        int32_t sampleX, sampleY;
+        if (settledTurns[i] && boundedTurn[i] &&
+            SettledCoordinate(
+                cosine, u, sine, -v,
+                [&](double cosPhi, double sinPhi) { return unfoldedAcross(g, region, u, v, cosPhi, sinPhi); },
+                [&](double unfolded) {
+                    return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedAcross(g, region, unfolded))};
+                },
+                sampleX) &&
+            SettledCoordinate(
+                cosine, v, sine, u,
+                [&](double cosPhi, double sinPhi) { return unfoldedDown(g, region, u, v, cosPhi, sinPhi); },
+                [&](double unfolded) {
+                    return FoldedCoordinate{FoldPeriod(unfolded), TenThousandths(foldedDown(g, region, unfolded))};
+                },
+                sampleY)) {
+            points.setTenThousandths(i, sampleX, sampleY);
+            continue;
         }
         const MapPosition p = KaleidoscopePosition(g, region, x, y);
         points.set(i, p.x, p.y);

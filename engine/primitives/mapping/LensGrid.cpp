@@ -164,19 +164,41 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
         for (int32_t y = 0; y < region.height; ++y) state.rows[size_t(y)] = LensGridPlaceOf(y, grid.down, region.height);
     }
     const LensGridLens lens{mode & 0xFF, shape & 0xFF, strength, seed, run.settings.seed, &state.strengths};
+    const int32_t count = c.lineLength;
     LineScratch scratch(engine.arena);
-    SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
+    SamplePoints points(scratch, count);
+    double* angles = scratch.take<double>(size_t(count));
+    double* sines = scratch.take<double>(size_t(count));
+    double* cosines = scratch.take<double>(size_t(count));
+    uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
+    if (!points.valid() || !angles || !sines || !cosines || !bounded) return;
     // The twist turns every lens pixel by an angle of its own: a cosine and
     // sine within a margin of the library's serve wherever every pair within
     // the margins gives the same sample position (any of them then does);
-    // elsewhere the library's.
+    // elsewhere the library's. The line's angles are gathered first, for one
+    // pass of the approximations over them all.
+    const bool twisting = lens.kind == 1;
+    if (twisting) {
+        int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+        for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+            double X, Y;
+            angles[i] = 0;
+            lensSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y,
+                       [&](double angle, double, double, int32_t, int32_t, double& cs, double& sn) {
+                           angles[i] = angle;
+                           cs = 1;
+                           sn = 0;
+                       });
+        }
+        BoundedSinCosLine(angles, count, sines, cosines, bounded);
+    }
+    int32_t pixel = 0;  // the pixel of the line the twist below turns
     auto twist = [&](double angle, double lx, double ly, int32_t q, int32_t r, double& cs, double& sn) {
-        NearValue cosine, sine;
+        const NearValue cosine{cosines[pixel]}, sine{sines[pixel]};
         int32_t unused;
         // Unfolded, the positions are the unrounded ones.
         auto rounded = [](double position) { return FoldedCoordinate{0, TenThousandths(position)}; };
-        if (BoundedSinCos({angle, 0}, sine, cosine) &&
+        if (bounded[pixel] &&
             SettledCoordinate(
                 cosine, lx, sine, -ly,
                 [&](double cosAngle, double sinAngle) {
@@ -199,7 +221,8 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
         sn = std::sin(angle);
     };
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        pixel = i;
         double X = x, Y = y;
         // Outside the lens the pixel is copied whole: a sample at its own
         // place reads exactly its bytes.

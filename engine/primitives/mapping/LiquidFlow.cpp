@@ -37,17 +37,24 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     const ProcessRegion& region = run.region;
     const PixelRecord* input = run.lines.input;
     LineScratch scratch(engine.arena);
-    SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
-    // Neighbouring pixels of a smooth layer often share their colour: the
-    // sine of the last colour is kept, first within a margin of the
-    // library's. Where every sine within the margin gives the same sample
-    // position, that is the library's position too; elsewhere the library's
-    // sine is taken.
-    uint32_t lastColour = 0xFFFFFFFFu;
-    double luma = 0;
-    NearValue sine, unused;
-    bool bounded = false;
+    const int32_t count = c.lineLength;
+    SamplePoints points(scratch, count);
+    double* lumas = scratch.take<double>(size_t(count));
+    double* angles = scratch.take<double>(size_t(count));
+    double* sines = scratch.take<double>(size_t(count));
+    double* cosines = scratch.take<double>(size_t(count));
+    uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
+    if (!points.valid() || !lumas || !angles || !sines || !cosines || !bounded) return;
+    // The sines of the line within a margin of the library's, in one pass
+    // over its angles. Where every sine within the margin gives the same
+    // sample position, that is the library's position too; elsewhere the
+    // library's sine is taken.
+    for (int32_t i = 0; i < count; ++i) {
+        const PixelRecord& in = input[i];
+        lumas[i] = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
+        angles[i] = flowAngle(lumas[i], angle);
+    }
+    BoundedSinCosLine(angles, count, sines, cosines, bounded);
     auto unfoldedAt = [&](int32_t position, double inverseSpan) {
         return [=](double s) { return position * inverseSpan + s * dose * 0.01 + 10000; };
     };
@@ -58,22 +65,15 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     };
     const auto foldedX = foldedInto(region.spanX, region.x0), foldedY = foldedInto(region.spanY, region.y0);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        const PixelRecord& in = input[i];
-        const uint32_t colour = pixelWord(in) & 0x00FFFFFFu;
-        if (colour != lastColour) {
-            luma = in.green * 0.587 + in.red * 0.299 + in.blue * 0.114;
-            bounded = BoundedSinCos({flowAngle(luma, angle), 0}, sine, unused);
-            lastColour = colour;
-        }
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        const NearValue sine{sines[i]};
         int32_t sampleX, sampleY;
-        if (bounded &&
-            SettledCoordinate(sine, unfoldedAt(x, region.inverseSpanX), foldedX, sampleX) &&
+        if (bounded[i] && SettledCoordinate(sine, unfoldedAt(x, region.inverseSpanX), foldedX, sampleX) &&
             SettledCoordinate(sine, unfoldedAt(y, region.inverseSpanY), foldedY, sampleY)) {
             points.setTenThousandths(i, sampleX, sampleY);
             continue;
         }
-        const FlowPoint p = LiquidFlowPoint(region, LiquidFlowSine(luma, angle) * dose * 0.01, x, y);
+        const FlowPoint p = LiquidFlowPoint(region, LiquidFlowSine(lumas[i], angle) * dose * 0.01, x, y);
         points.set(i, region.x0 + p.x, region.y0 + p.y);
     }
     points.read(run.copyA, run.lines.output);

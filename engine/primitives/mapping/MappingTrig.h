@@ -184,6 +184,15 @@ inline bool BoundedAtan2(double y, double x, NearValue& angle) {
     return true;
 }
 
+// The approximations of a whole line of values at once: one pass of short,
+// branch-free steps that the processor overlaps from value to value (four at
+// a time in AVX2 registers where it has them), where a value at a time waits
+// on the long chain of its polynomial. Each result holds the library's within
+// kTrigMargin (plus the margin of its angle, which the caller adds); bounded
+// is 0 where the library must be called instead.
+void BoundedSinCosLine(const double* angles, int32_t n, double* sines, double* cosines, uint8_t* bounded);
+void BoundedAtan2Line(const double* ys, const double* xs, int32_t n, double* angles, uint8_t* bounded);
+
 // std::sin and std::cos of angles that recur along a line, each pair computed
 // once: a small table keyed by the angle's bits (a colliding angle replaces
 // the one before).

@@ -116,44 +116,73 @@ void SinCosSource(const SinCosTables& t, const ProcessRegion& region, const Cent
 
 namespace {
 
-// The angles k V and k W of a pixel within margins that hold the library's,
-// for the line's cheaper sines; false where the library must be called.
-bool nearAngles(const SinCosTables& t, const PixelTerms& p, size_t column, size_t row, NearValue& kV,
-                NearValue& kW) {
+// The angles of a line, k V and k W, within margins that hold the library's
+// (type 4 reads its arctangent within one), their sines and cosines, each
+// approximation over the whole line in one pass; bounded is 0 for a pixel
+// whose position must come from the library.
+struct LineAngles {
+    double *kV, *kW, *margin, *sinKV, *cosKV, *sinKW, *cosKW;
+    uint8_t *bounded, *boundedW;
+    bool taken(LineScratch& scratch, int32_t count) {
+        for (double** array : {&kV, &kW, &margin, &sinKV, &cosKV, &sinKW, &cosKW})
+            if (!(*array = scratch.take<double>(size_t(count)))) return false;
+        return (bounded = scratch.take<uint8_t>(size_t(count))) && (boundedW = scratch.take<uint8_t>(size_t(count)));
+    }
+};
+
+void lineAngles(const SinCosTables& t, const ExecutionCursor& c, LineAngles& a) {
+    const int32_t count = c.lineLength;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        const size_t column = size_t(x), row = size_t(y);
+        const PixelTerms p = termsOf(t, column, row);
+        a.margin[i] = 0;
+        if (t.type == 6) {
+            a.kV[i] = t.k * mixedV(t, p, column);
+            a.kW[i] = t.k * mixedW(t, p, row);
+        } else if (t.type == 4) {
+            a.kV[i] = secondMix(p);  // atan2's arguments, for now
+            a.kW[i] = firstMix(p);
+        } else {
+            a.kV[i] = t.k * sharedAngle(t.type, p, [](double, double) { return 0.0; });
+        }
+    }
+    if (t.type == 4) {
+        BoundedAtan2Line(a.kV, a.kW, count, a.sinKW, a.boundedW);
+        for (int32_t i = 0; i < count; ++i) {
+            const NearValue direction{a.sinKW[i]};
+            const NearValue kV = Between(t.k * directionAngle(direction.low()), t.k * directionAngle(direction.high()));
+            a.kV[i] = kV.value;
+            a.margin[i] = kV.margin;
+        }
+    }
+    BoundedSinCosLine(a.kV, count, a.sinKV, a.cosKV, a.bounded);
+    if (t.type == 4)
+        for (int32_t i = 0; i < count; ++i) a.bounded[i] = a.bounded[i] && a.boundedW[i];
     if (t.type == 6) {
-        kV = {t.k * mixedV(t, p, column), 0};
-        kW = {t.k * mixedW(t, p, row), 0};
-        return true;
+        BoundedSinCosLine(a.kW, count, a.sinKW, a.cosKW, a.boundedW);
+        for (int32_t i = 0; i < count; ++i) a.bounded[i] = a.bounded[i] && a.boundedW[i];
     }
-    if (t.type != 4) {
-        kV = kW = {t.k * sharedAngle(t.type, p, [](double, double) { return 0.0; }), 0};
-        return true;
-    }
-    NearValue direction;
-    if (!BoundedAtan2(secondMix(p), firstMix(p), direction)) return false;
-    kV = kW = Between(t.k * directionAngle(direction.low()), t.k * directionAngle(direction.high()));
-    return true;
 }
 
-// The sample position of a pixel in 1/10,000 pixel as SinCosSource gives
-// it, from sines within a margin where that settles both coordinates.
-bool settledSource(const SinCosTables& t, const ProcessRegion& region, const CentreGeometry& centre, int32_t x,
-                   int32_t y, int32_t& across, int32_t& down) {
-    const size_t column = size_t(x), row = size_t(y);
-    const PixelTerms p = termsOf(t, column, row);
-    NearValue kV, kW, sinKV, cosKW, unused;
-    if (!nearAngles(t, p, column, row, kV, kW) || !BoundedSinCos(kV, sinKV, cosKW)) return false;
-    if (t.type == 6 && !BoundedSinCos(kW, unused, cosKW)) return false;
+// The sample position of pixel i of the line in 1/10,000 pixel as
+// SinCosSource gives it, where the margins settle both coordinates.
+bool settledSource(const SinCosTables& t, const ProcessRegion& region, const CentreGeometry& centre,
+                   const LineAngles& a, int32_t i, int32_t x, int32_t y, int32_t& across, int32_t& down) {
+    if (!a.bounded[i]) return false;
+    const double nx = t.nx[size_t(x)], ny = t.ny[size_t(y)];
+    const NearValue sinKV{a.sinKV[i], kTrigMargin + a.margin[i]};
+    const NearValue cosKW{t.type == 6 ? a.cosKW[i] : a.cosKV[i], kTrigMargin + a.margin[i]};
     // Each coordinate keeps the order of its sine or cosine (reversed where
     // nx or ny is negative) within a fold period.
     return SettledCoordinate(
-               sinKV, [&](double sine) { return unfoldedAcross(region, centre, p.nx, sine); },
+               sinKV, [&](double sine) { return unfoldedAcross(region, centre, nx, sine); },
                [&](double u) {
                    return FoldedCoordinate{FoldPeriod(u), TenThousandths(region.spanX * MirrorFolded(u) + region.x0)};
                },
                across) &&
            SettledCoordinate(
-               cosKW, [&](double cosine) { return unfoldedDown(region, centre, p.ny, cosine); },
+               cosKW, [&](double cosine) { return unfoldedDown(region, centre, ny, cosine); },
                [&](double v) {
                    return FoldedCoordinate{FoldPeriod(v), TenThousandths(region.spanY * MirrorFolded(v) + region.y0)};
                },
@@ -174,11 +203,14 @@ void SinCosIterate(ImageEngine& engine, int32_t type, int32_t k) {
     if (c.firstLineOfStep) BuildSinCosTables(tables, region, run.centre, type, k);
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
+    LineAngles angles{};
+    if (!points.valid() || !angles.taken(scratch, c.lineLength)) return;
+    const bool approximated = tables.type != 5;
+    if (approximated) lineAngles(tables, c, angles);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         int32_t across, down;
-        if (tables.type != 5 && settledSource(tables, region, run.centre, x, y, across, down)) {
+        if (approximated && settledSource(tables, region, run.centre, angles, i, x, y, across, down)) {
             points.setTenThousandths(i, across, down);
             continue;
         }

@@ -90,25 +90,40 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
     }
     const TwistGeometry g = geometry;
     const double cx0 = run.centre.centreX, cy0 = run.centre.centreY;
+    const int32_t count = c.lineLength;
     LineScratch scratch(engine.arena);
-    SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
-    RecurringSinCos ringTurn;
+    SamplePoints points(scratch, count);
+    double* angles = scratch.take<double>(size_t(count));  // phi, or NaN outside the turned window
+    double* sines = scratch.take<double>(size_t(count));
+    double* cosines = scratch.take<double>(size_t(count));
+    uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
+    if (!points.valid() || !angles || !sines || !cosines || !bounded) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
         const double dx = x - cx0, dy = y - cy0;
         const double Y = std::abs(dy) * r.inverseHalfY * g.ay;
         const double X = std::abs(dx) * r.inverseHalfX * g.ax;
         const double E = TwistZoneDistance(g, X, Y);
-        if (!(E >= g.lo && E <= g.hi)) {
+        angles[i] = E >= g.lo && E <= g.hi ? TwistAngle(g, E) * kRadiansPerDegree : std::nan("");
+    }
+    // A smooth twist turns every pixel by an angle of its own: cheaper sines
+    // over the whole line settle its positions nearly always. Rings turn
+    // whole bands by one angle each.
+    const bool smooth = g.ringCount == 0;
+    if (smooth) BoundedSinCosLine(angles, count, sines, cosines, bounded);
+    RecurringSinCos ringTurn;
+    x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        const double phi = angles[i];
+        if (std::isnan(phi)) {
             // Outside the turned window the pixel stays where it is, read from
             // the picture being turned (a copy keeps what earlier steps made):
             // a bilinear sample at a whole pixel is that pixel itself.
             points.set(i, r.x0 + x, r.y0 + y);
             continue;
         }
-        const double phi = TwistAngle(g, E) * kRadiansPerDegree;
         // The turned offsets, before the fold back into the picture.
+        const double dx = x - cx0, dy = y - cy0;
         const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
         auto unfoldedS = [&](double cosPhi, double sinPhi) {
             return ((down * cosPhi + across * sinPhi) * r.halfY + cy0 + r.spanY * 10'000) * r.inverseSpanY;
@@ -116,11 +131,8 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
         auto unfoldedP = [&](double cosPhi, double sinPhi) {
             return ((across * cosPhi - down * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) * r.inverseSpanX;
         };
-        // A smooth twist turns every pixel by an angle of its own: cheaper
-        // sines settle its position nearly always. Rings turn whole bands by
-        // one angle each.
-        NearValue sine, cosine;
-        if (g.ringCount == 0 && BoundedSinCos({phi, 0}, sine, cosine)) {
+        if (smooth && bounded[i]) {
+            const NearValue sine{sines[i]}, cosine{cosines[i]};
             int32_t sampleX, sampleY;
             const bool settled =
                 SettledCoordinate(cosine, across, sine, -down, unfoldedP,
