@@ -142,7 +142,15 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     double* distance = scratch.take<double>(size_t(W));
     double* across = scratch.take<double>(size_t(W));  // B of every column of the cell
     SamplePoints points(scratch, W);
-    if (!row || !samples || !lensPixel || !distance || !across || !points.valid()) return;
+    double* distances = scratch.take<double>(size_t(W));  // u of every column of the row
+    double* angles = scratch.take<double>(size_t(W));     // the twist's angle K of every column
+    double* sines = scratch.take<double>(size_t(W));
+    double* cosines = scratch.take<double>(size_t(W));
+    uint8_t* bounded = scratch.take<uint8_t>(size_t(W));
+    if (!row || !samples || !lensPixel || !distance || !across || !points.valid() || !distances || !angles || !sines ||
+        !cosines || !bounded)
+        return;
+    const bool twisting = lens.kind == 1;
     const bool lensless = W == 1 || H == 1;
     const double l = (W - 1) / 2.0, m = (H - 1) / 2.0;
     for (int32_t j = 0; j < W; ++j) across[j] = (j - l) / l;
@@ -158,8 +166,15 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
         ReadRectangle(outside, cell.x0, cell.y0 + i, W, 1, row);
         const double w = (i - m) / m;
         int32_t n = 0;
+        // The row's distances, and for the twist the sines and cosines of
+        // its angles in one pass over them all.
         for (int32_t j = 0; j < W && !lensless; ++j) {
-            const double u = LatticeLensDistance(lens, across[j], w);
+            distances[j] = LatticeLensDistance(lens, across[j], w);
+            angles[j] = (1 - distances[j]) * lens.h * 360 * kRadiansPerDegree;
+        }
+        if (twisting && !lensless) BoundedSinCosLine(angles, W, sines, cosines, bounded);
+        for (int32_t j = 0; j < W && !lensless; ++j) {
+            const double u = distances[j];
             if (u > 1) continue;
             const double B = across[j];
             // The twist turns every lens pixel by an angle of its own: a
@@ -167,9 +182,9 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
             // every pair within the margins gives the same sample position
             // (any of them then does); elsewhere the library's.
             auto twist = [&](double K, double& cosK, double& sinK) {
-                NearValue cosine, sine;
+                const NearValue cosine{cosines[j]}, sine{sines[j]};
                 int32_t unused;
-                if (BoundedSinCos({K, 0}, sine, cosine) &&
+                if (bounded[j] &&
                     SettledCoordinate(
                         cosine, B, sine, -w, [&](double c, double s) { return ((c * B - s * w) * l + l) / (W - 1) + 10000; },
                         sampleX, unused) &&

@@ -182,7 +182,7 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
         int32_t x = c.lineOffsetX, y = c.lineOffsetY;
         for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
             double X, Y;
-            angles[i] = 0;
+            angles[i] = std::nan("");  // outside the lens
             lensSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y,
                        [&](double angle, double, double, int32_t, int32_t, double& cs, double& sn) {
                            angles[i] = angle;
@@ -192,41 +192,39 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
         }
         BoundedSinCosLine(angles, count, sines, cosines, bounded);
     }
-    int32_t pixel = 0;  // the pixel of the line the twist below turns
-    auto twist = [&](double angle, double lx, double ly, int32_t q, int32_t r, double& cs, double& sn) {
-        const NearValue cosine{cosines[pixel]}, sine{sines[pixel]};
-        int32_t unused;
-        // Unfolded, the positions are the unrounded ones.
-        auto rounded = [](double position) { return FoldedCoordinate{0, TenThousandths(position)}; };
-        if (bounded[pixel] &&
-            SettledCoordinate(
-                cosine, lx, sine, -ly,
-                [&](double cosAngle, double sinAngle) {
-                    const double fu2 = (cosAngle * lx - sinAngle * ly) * 0.5 + 0.5;
-                    return region.x0 + (fu2 * 0.99999999 + q) / grid.across * region.width;
-                },
-                rounded, unused) &&
-            SettledCoordinate(
-                cosine, ly, sine, lx,
-                [&](double cosAngle, double sinAngle) {
-                    const double fv2 = (cosAngle * ly + sinAngle * lx) * 0.5 + 0.5;
-                    return region.y0 + (fv2 * 0.99999999 + r) / grid.down * region.height;
-                },
-                rounded, unused)) {
-            cs = cosine.value;
-            sn = sine.value;
-            return;
-        }
-        cs = std::cos(angle);
-        sn = std::sin(angle);
-    };
+    // Unfolded, the positions are the unrounded ones.
+    auto rounded = [](double position) { return FoldedCoordinate{0, TenThousandths(position)}; };
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        pixel = i;
+        const LensGridPlace& column = state.columns[size_t(x)];
+        const LensGridPlace& row = state.rows[size_t(y)];
         double X = x, Y = y;
+        if (twisting && !std::isnan(angles[i]) && bounded[i]) {
+            const double lx = column.local, ly = row.local;
+            const NearValue cosine{cosines[i]}, sine{sines[i]};
+            int32_t sampleX, sampleY;
+            if (SettledCoordinate(
+                    cosine, lx, sine, -ly,
+                    [&](double cosAngle, double sinAngle) {
+                        const double fu2 = (cosAngle * lx - sinAngle * ly) * 0.5 + 0.5;
+                        return region.x0 + (fu2 * 0.99999999 + column.cell) / grid.across * region.width;
+                    },
+                    rounded, sampleX) &&
+                SettledCoordinate(
+                    cosine, ly, sine, lx,
+                    [&](double cosAngle, double sinAngle) {
+                        const double fv2 = (cosAngle * ly + sinAngle * lx) * 0.5 + 0.5;
+                        return region.y0 + (fv2 * 0.99999999 + row.cell) / grid.down * region.height;
+                    },
+                    rounded, sampleY)) {
+                points.setTenThousandths(i, sampleX, sampleY);
+                continue;
+            }
+        }
         // Outside the lens the pixel is copied whole: a sample at its own
         // place reads exactly its bytes.
-        lensSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y, twist);
+        if (!twisting || !std::isnan(angles[i]))
+            LensGridSource(lens, grid, region.width, region.height, column, row, X, Y);
         // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a
         // cell's last position inside the cell would, truncated, move every
         // lens pixel a hair to the left and up, so strength 0 would not leave
