@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -27,7 +28,14 @@ BilateralTables BilateralFilterTables(int32_t radius, int32_t range, int32_t spa
 // / max(sum c, 1), limited to 0..255. Pixels beyond the picture's edges are
 // the ring's clamped edge pixels. Alpha and the other bytes come from the
 // input pixel.
-void BilateralFilterLine(const LineNeighbourhood& ring, const BilateralTables& tables, std::span<PixelRecord> out);
+// The sums are gathered per neighbour over the whole line, in planes of
+// BilateralPlaneCount(the line's length) int32_t or more.
+size_t BilateralPlaneCount(size_t capacity);
+struct BilateralSums {
+    int32_t *total, *blue, *green, *red;
+};
+void BilateralFilterLine(const LineNeighbourhood& ring, const BilateralTables& tables, std::span<int32_t> planes,
+                         std::span<PixelRecord> out);
 
 // BilateralFilter(radius, range, spatial): an edge-preserving blur weighing
 // each neighbour by its distance and by how much its colour differs. Recorded
