@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kApplyHelp =
     "usage: kestrova-cli apply INPUT OUTPUT --effect C:E [parameters] [--effect C:E [parameters]]...\n"
-    "                          [--recipe FROM.png] [--point X,Y] [--resolution N] [--scaling N] [--time]\n"
+    "                          [--point X,Y] [--resolution N] [--scaling N] [--time]\n"
+    "       kestrova-cli apply INPUT OUTPUT --recipe FROM.png [--effect C:E [parameters]]... [options]\n"
     "\n"
     "Loads INPUT as the editor does, renders effect E of category C (see\n"
     "'kestrova-cli list') at its default parameters, and saves OUTPUT as Save\n"
@@ -36,7 +37,8 @@ constexpr const char* kApplyHelp =
     "                    editor or by this command), at its working resolution\n"
     "                    and scaling unless they are given; further --effect\n"
     "                    options work on its result\n"
-    "  --point X,Y       the picked point, in 1/10,000 of width and height\n"
+    "  --point X,Y       the picked point, in 1/10,000 of width and height, for the\n"
+    "                    --effect options (a recipe's effects keep their own)\n"
     "  --resolution N    working-resolution preset 0..33 (default 15)\n"
     "  --scaling N       scaling algorithm 0..4 (default 2)\n"
     "  --time            print each effect's run time\n"
