@@ -19,7 +19,6 @@
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/morphology/DistanceTransform.h"
-#include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -148,7 +147,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     SetSeed(engine, 113 * pv(L_random));
     OutlineDistance(engine, 100, 24);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 2, pv(L_frequency));
+    RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 1, pv(L_frequency));
     ApplyColourOp(engine, kChannelInputRange, 0, 64);
     ApplyColourOp(engine, kDarken | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kInvert, 100, 0);
@@ -181,7 +180,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     StartFrom(engine, kOperandSource);
     OutlineDistance(engine, 2 * pv(L_outlineStrength), 4 * pv(L_outlineRadius));
     ApplyColourOp(engine, kNormal | kOperandCopyA | kExchangeLines, 50, 0);
-    RankFilter(engine, pv(L_smoothness) / 2, 50);
+    BoxBlur(engine, pv(L_smoothness), kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kThreshold, 64 + pv(L_density), 0);
     ApplyColourOp(engine, kInvert, 100, 0);
@@ -197,13 +196,14 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
 }
 
 // Red rust spreading from the outlines ("outline radius", "outline
-// strength"): flaky cells of "frequency" in rust browns, thickest on the
-// outlines and thinning away from them.
+// strength"): blotchy value noise, finer as "frequency" rises, lit as a
+// relief in rust browns, thickest on the outlines and thinning away from
+// them.
 /* 96 contour(red rust) */ void ContourRedRust(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
     SetSeed(engine, 96);
-    RenderCellNoise(engine, kCellManhattan, kCellF2MinusF1, 3, 3 * pv(L_frequency));
+    RenderNoiseLayer(engine, 8 - pv(L_frequency) / 200, 0, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);
     OutlineDistance(engine, 5 * pv(L_outlineStrength), 4 * pv(L_outlineRadius));
@@ -212,8 +212,8 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     StartFrom(engine, kOperandCopyA);
-    ShadeRelief(engine, kReliefLumaDifference, 1, 120, 135, 1275);
-    ApplyColourOp(engine, kTwoColourGradientMap, colour(10, 85, 20), colour(28, 90, 80));
+    ShadeRelief(engine, kReliefLumaDifference, 1, 300, 135, 1275);
+    ApplyColourOp(engine, kTwoColourGradientMap, colour(10, 90, 15), colour(25, 95, 75));
     ApplyColourOp(engine, kMultiply | kOperandSource | kExchangeLines, 30, 0);
     ApplyColourOp(engine, kNoOperation | kOperandSource | kPostMarkMix, 100, 0);
 }

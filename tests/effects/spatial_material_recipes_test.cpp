@@ -19,7 +19,6 @@
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/morphology/DistanceTransform.h"
-#include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -86,7 +85,7 @@ const std::vector<Row>& recipeRows() {
          {V(L_outlineRadius, 10), V(L_outlineStrength, 40), V(L_smoothness, 12), V(L_phase, -90), V(L_saturation, 40),
           V(L_density, 30), V(L_random, 7)},
          Items{Step(RenderNoiseLayer, 7, 0, 1), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} + Distance(80, 10) +
-             Items{Op(0x30000001u, 50, 0), Step(RankFilter, 6, 50), Op(180u, 100, 0), Op(153u, 94, 0),
+             Items{Op(0x30000001u, 50, 0), Step(BoxBlur, 12, -100, 0, 0, 0), Op(180u, 100, 0), Op(153u, 94, 0),
                    Op(156u, 100, 0), Op(179u, 100, 0), Op(0x10000001u, 0, 0), Step(ShadeRelief, 2, 1, 300, 135, 1275),
                    Op(180u, 100, 0), Op(0x40000001u, 0, 0), Op(49u, 100, colour(80, 65, 50)),
                    Op(0x30000012u, 100, 0), Op(0x00400000u | 0x40000000u, 100, 0), Op(0x30000013u, 60, 0)},
@@ -95,19 +94,20 @@ const std::vector<Row>& recipeRows() {
          "corrosion: a phase past a full turn wraps, saturation -100 greys the patches",
          {V(L_phase, 180), V(L_saturation, -100), V(L_density, 100), V(L_random, 0)},
          Items{Step(RenderNoiseLayer, 7, 0, 1), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} + Distance(100, 8) +
-             Items{Op(0x30000001u, 50, 0), Step(RankFilter, 4, 50), Op(180u, 100, 0), Op(153u, 164, 0),
+             Items{Op(0x30000001u, 50, 0), Step(BoxBlur, 8, -100, 0, 0, 0), Op(180u, 100, 0), Op(153u, 164, 0),
                    Op(156u, 100, 0), Op(179u, 100, 0), Op(0x10000001u, 0, 0), Step(ShadeRelief, 2, 1, 300, 135, 1275),
                    Op(180u, 100, 0), Op(0x40000001u, 0, 0), Op(49u, 100, colour(350, 0, 50)),
                    Op(0x30000012u, 100, 0), Op(0x40400000u, 100, 0), Op(0x30000013u, 60, 0)},
          {.copyA = 1}},
         {96,
-         "red rust: manhattan cell borders at three times the frequency, the zone from five times the strength",
+         "red rust: value noise of eight octaves less a fifth of the frequency's hundreds, the zone from five "
+         "times the strength",
          {V(L_outlineRadius, 12), V(L_outlineStrength, 30), V(L_frequency, 400)},
-         Items{Step(RenderCellNoise, 1, 2, 3, 1200), Again(), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} +
+         Items{Step(RenderNoiseLayer, 6, 0, 1), Op(180u, 100, 0), Op(0x40000001u, 0, 0)} +
              Distance(150, 12) +
              Items{Op(0x30000001u, 40, 0), Op(48u, 80, 176), Op(156u, 100, 0), Op(179u, 100, 0),
-                   Op(0x10000001u, 0, 0), Step(ShadeRelief, 2, 1, 120, 135, 1275),
-                   Op(152u, colour(10, 85, 20), colour(28, 90, 80)), Op(0x6000000Fu, 30, 0),
+                   Op(0x10000001u, 0, 0), Step(ShadeRelief, 2, 1, 300, 135, 1275),
+                   Op(152u, colour(10, 90, 15), colour(25, 95, 75)), Op(0x6000000Fu, 30, 0),
                    Op(0x40400000u, 100, 0)},
          {.seed = 96, .copyA = 1}},
         {117,
@@ -198,7 +198,7 @@ TEST_F(SpatialMaterialWithTwoCopies, GulletHoleOpensTheFirstMaterialRimmedByTheS
 TEST_F(SpatialMaterialWithTwoCopies, LavaGlowsThroughTheLevelsOfItsHeat) {
     expectRecording(94, {V(L_frequency, 600), V(L_opacity, 70), V(L_random, 20)},
                     Distance(100, 6) +
-                        Items{Op(180u, 100, 0), Step(RenderCellNoise, 0, 2, 2, 600), Again(), Op(48u, 0, 64),
+                        Items{Op(180u, 100, 0), Step(RenderCellNoise, 0, 2, 1, 600), Again(), Op(48u, 0, 64),
                               Op(0x1000000Bu, 100, 0), Op(156u, 100, 0), Op(181u, 100, 0),
                               Post({{stageWord(kRedBlock, kInputLevels), 96 << 16},
                                     {stageWord(kGreenBlock, kInputLevels), 255 << 16 | 96},
