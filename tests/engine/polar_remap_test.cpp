@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/mapping/PolarRemap.h"
@@ -144,6 +145,36 @@ TEST_F(PolarRemapTest, ACopyHoldsWhatTheEarlierStepsLeft) {
         PolarRemap(e, 1, 1, 0, 0, 0, 0, 0);
     });
     for (int32_t x = 0; x < 13; ++x) EXPECT_EQ(out[size_t(x)], photo->row(4)[5]) << x;
+}
+
+TEST_F(PolarRemapTest, EveryPixelOfTheRingTypesIsTheSampleAtItsPosition) {
+    // The ring types settle most positions with a cheaper arctangent; every
+    // pixel must still be the sample at PolarSourcePosition's place, round
+    // rings and square, about the middle and about a moved centre.
+    const DibPtr input = testing::variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t type, source, kind;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{2, 0, 0}, Case{3, 0, 0}, Case{4, 0, 0},
+                         Case{0, 1, int32_t(kPolarSquareRings)}}) {
+        const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
+            e.run.settings.centreShiftX = 17;
+            PolarRemap(e, c.type, c.source, c.kind, 0, 0, 0, 0);
+        });
+        const PolarMapping m = PolarRemapMapping(engine, c.type, c.source, c.kind);
+        const ProcessRegion& r = engine.run.region;
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                const PolarPosition p = PolarSourcePosition(m, r, x, y);
+                PixelRecord sample{};
+                SampleBilinear(d, r.x0 + p.x, r.y0 + p.y, sample);
+                differing += out[size_t(x + 97 * y)] != (pixelWord(sample) | 0xFF000000u);
+            }
+        EXPECT_EQ(differing, 0) << "type " << c.type;
+    }
 }
 
 TEST_F(PolarRemapTest, SameBytesOnOneAndThreeThreads) {

@@ -8,6 +8,7 @@
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
 namespace {
@@ -106,18 +107,48 @@ PolarMapping PolarRemapMapping(const ImageEngine& engine, int32_t type, int32_t 
     return m;
 }
 
-PolarPosition PolarSourcePosition(const PolarMapping& m, const ProcessRegion& region, int32_t x, int32_t y) {
+namespace {
+
+// The offsets of a pixel from the rings' centre.
+struct RingOffsets {
+    double D, E;
+};
+RingOffsets ringOffsets(const PolarMapping& m, const ProcessRegion& region, int32_t x, int32_t y) {
     const double u = x * region.inverseSpanX, v = y * region.inverseSpanY;
-    if (wrapsIntoRings(m.type)) {
-        const double D = (u - m.cx) * m.sx * 2, E = (v - m.cy) * m.sy * 2;
-        double h = (4.7123889803850005 - std::atan2(E, D)) * 0.15915494309188485 + 1'000'000;
-        if (m.type == 2) h = FractionOf(h) * 2 - 0.5;
-        else if (m.type == 3) h = MirrorFolded(FractionOf(h) * 2 + 1.5);
-        else h = FractionOf(h);
-        const double g = m.squareRings ? std::max(std::abs(D), std::abs(E)) : std::sqrt(D * D + E * E) * 0.7071067811865475;
-        return {h * region.spanX, g * region.spanY};
+    return {(u - m.cx) * m.sx * 2, (v - m.cy) * m.sy * 2};
+}
+
+// The turns of atan2(E, D) from the bottom, offset to stay positive; keeps
+// the order of the angle (reversed).
+double ringTurns(double angle) { return (4.7123889803850005 - angle) * 0.15915494309188485 + 1'000'000; }
+
+// The position across the picture, a fraction of its span, of those turns;
+// period tells the periods its folds took.
+double turnsAcross(const PolarMapping& m, double turns, int64_t& period) {
+    period = FoldPeriod(turns);
+    if (m.type == 2) return FractionOf(turns) * 2 - 0.5;
+    if (m.type == 3) {
+        const double folded = FractionOf(turns) * 2 + 1.5;
+        period = period == INT64_MIN ? period : period * 8 + FoldPeriod(folded);
+        return MirrorFolded(folded);
     }
-    const double R = v * 0.7071067811865475;
+    return FractionOf(turns);
+}
+
+double ringDistance(const PolarMapping& m, RingOffsets o) {
+    return m.squareRings ? std::max(std::abs(o.D), std::abs(o.E)) : std::sqrt(o.D * o.D + o.E * o.E) * 0.7071067811865475;
+}
+
+}  // namespace
+
+PolarPosition PolarSourcePosition(const PolarMapping& m, const ProcessRegion& region, int32_t x, int32_t y) {
+    if (wrapsIntoRings(m.type)) {
+        const RingOffsets o = ringOffsets(m, region, x, y);
+        int64_t period;
+        const double h = turnsAcross(m, ringTurns(std::atan2(o.E, o.D)), period);
+        return {h * region.spanX, ringDistance(m, o) * region.spanY};
+    }
+    const double R = y * region.inverseSpanY * 0.7071067811865475;
     const double F = MirrorFolded(R * m.columnSin[size_t(x)] * m.sx + m.cx + 100);
     const double H = MirrorFolded(R * m.columnMinusCos[size_t(x)] * m.sy + m.cy + 100);
     return {F * region.spanX, H * region.spanY};
@@ -229,8 +260,39 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     PixelRecord* out = run.lines.output;
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, c.lineLength);
+    double* ds = scratch.take<double>(n);
+    double* es = scratch.take<double>(n);
+    double* angles = scratch.take<double>(n);
+    uint8_t* bounded = scratch.take<uint8_t>(n);
+    if (!points.valid() || !ds || !es || !angles || !bounded) return;
+    const bool rings = wrapsIntoRings(m.type);
+    if (rings) {
+        // The arctangents of the line within a margin of the library's, in
+        // one pass: where the turns of every angle within the margin give
+        // the same sample position, so does the library's angle.
+        int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+        for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+            const RingOffsets o = ringOffsets(m, r, x, y);
+            ds[i] = o.D;
+            es[i] = o.E;
+        }
+        BoundedAtan2Line(es, ds, c.lineLength, angles, bounded);
+    }
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        int32_t sampleX;
+        if (rings && bounded[i] &&
+            SettledCoordinate(
+                NearValue{angles[i]}, [](double angle) { return ringTurns(angle); },
+                [&](double turns) {
+                    int64_t period;
+                    const double h = turnsAcross(m, turns, period);
+                    return FoldedCoordinate{period, TenThousandths(r.x0 + h * r.spanX)};
+                },
+                sampleX)) {
+            points.setTenThousandths(i, sampleX, TenThousandths(r.y0 + ringDistance(m, {ds[i], es[i]}) * r.spanY));
+            continue;
+        }
         const PolarPosition p = PolarSourcePosition(m, r, x, y);
         points.set(i, r.x0 + p.x, r.y0 + p.y);
     }
