@@ -1,0 +1,57 @@
+#include "engine/primitives/geometry/LongitudinalSection.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/MappedLine.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+
+void SectionLine(const uint8_t* lumas, int32_t length, int32_t height, float* sources) {
+    if (length <= 0) return;
+    const double lift = std::clamp(height, 0, 100) * 0.01 * length / 4.0 / 255.0;
+    for (int32_t i = 0; i < length; ++i) sources[i] = -1;
+    auto lifted = [&](int32_t s) { return s - lift * lumas[s]; };
+    // Each piece between two neighbouring pixels covers the output positions
+    // it spans; later pieces lie nearer and are drawn over earlier ones.
+    double top = lifted(0);
+    for (int32_t s = 0; s + 1 < length; ++s) {
+        const double bottom = lifted(s + 1);
+        const double low = std::min(top, bottom), high = std::max(top, bottom);
+        const int32_t first = std::max(0, int32_t(std::ceil(low)));
+        const int32_t last = std::min(length - 1, int32_t(std::floor(high)));
+        const double rise = bottom - top;
+        for (int32_t p = first; p <= last; ++p)
+            sources[p] = float(s + (rise != 0 ? std::clamp((p - top) / rise, 0.0, 1.0) : 1.0));
+        top = bottom;
+    }
+    // The drawing is one unbroken curve from above the line's start, so only
+    // positions past its lowest point stay uncovered: the ground there
+    // continues the line's last pixel.
+    for (int32_t p = 0; p < length; ++p)
+        if (sources[p] < 0) sources[p] = float(length - 1);
+}
+
+void LongitudinalSection(ImageEngine& engine, int32_t height) {
+    if (!engine.executing()) {
+        RecordStep(engine, LongitudinalSection, kIndependentLineStep, height);
+        return;
+    }
+    const RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    const int32_t n = c.lineLength;
+    LineScratch scratch(engine.arena);
+    uint8_t* lumas = scratch.take<uint8_t>(size_t(std::max(n, 0)));
+    float* sources = scratch.take<float>(size_t(std::max(n, 0)));
+    SamplePoints points(scratch, n);
+    if (!lumas || !sources || !points.valid()) return;
+    for (int32_t i = 0; i < n; ++i) lumas[i] = run.lines.input[i].luma;
+    SectionLine(lumas, n, height, sources);
+    const double startX = run.region.x0 + c.lineOffsetX, startY = run.region.y0 + c.lineOffsetY;
+    for (int32_t i = 0; i < n; ++i)
+        points.set(i, startX + c.alongX * double(sources[i]), startY + c.alongY * double(sources[i]));
+    points.read(run.source, run.lines.output);
+}
+
+}  // namespace kestrova

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/primitives/geometry/LongitudinalSection.h"
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova {
+namespace {
+
+using testing::coordinatePicture;
+using testing::pixelsOf;
+using testing::runOnOneAndThreeThreads;
+using testing::runRecorded;
+
+TEST(LongitudinalSectionTest, LiftedGroundCoversWhatLiesBehindIt) {
+    struct Row {
+        std::vector<uint8_t> lumas;
+        int32_t height;
+        std::vector<float> expected;
+        const char* fault;
+    } rows[] = {
+        {{255, 9, 0, 77}, 0, {0, 1, 2, 3}, "no height: every pixel in place"},
+        {{255, 255, 255, 255, 255, 255, 255, 255}, 100, {2, 3, 4, 5, 6, 7, 7, 7},
+         "white ground two pixels up; the end continues the last pixel"},
+        {{0, 0, 0, 255, 0, 0, 0, 0}, 100, {0, 3, 10.f / 3, 11.f / 3, 4, 5, 6, 7},
+         "a bright pixel rises two pixels and hides the two before it"},
+        {{0, 0, 0, 0, 255, 255, 255, 255}, 1000, {0, 1, 4, 5, 6, 7, 7, 7}, "a step up hides the two pixels before it; the height held at 100"},
+        {{200}, 100, {0}, "a single pixel"},
+    };
+    for (const Row& r : rows) {
+        std::vector<float> sources(r.lumas.size());
+        SectionLine(r.lumas.data(), int32_t(r.lumas.size()), r.height, sources.data());
+        for (size_t i = 0; i < sources.size(); ++i) EXPECT_FLOAT_EQ(sources[i], r.expected[i]) << r.fault << " at " << i;
+    }
+}
+
+TEST(LongitudinalSectionTest, FlatAtZeroAndRunsInBands) {
+    ImageEngine engine;
+    LongitudinalSection(engine, 50);
+    EXPECT_EQ(engine.run.steps.records[0].arguments[0], 50);
+    EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
+    const DibPtr input = coordinatePicture(7, 9);
+    EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { SetColumnsFirst(e); LongitudinalSection(e, 0); }),
+              pixelsOf(*input));
+    const DibPtr one = coordinatePicture(1, 1);
+    EXPECT_EQ(runRecorded(engine, *one, [](ImageEngine& e) { LongitudinalSection(e, 100); }), pixelsOf(*one));
+    const DibPtr varied = testing::variedPicture(97, 61);
+    const testing::ThreadedRuns runs = runOnOneAndThreeThreads(engine, *varied, [](ImageEngine& e) {
+        SetColumnsFirst(e);
+        LongitudinalSection(e, 50);
+    });
+    EXPECT_EQ(runs.oneThread, runs.threeThreads);
+    EXPECT_NE(runs.oneThread, pixelsOf(*varied));
+}
+
+}  // namespace
+}  // namespace kestrova
