@@ -1,6 +1,7 @@
 #include "engine/primitives/texture/RenderTexture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -34,14 +35,30 @@ uint32_t hashOf(int64_t x, int64_t y, uint32_t salt) {
 }
 double hash01(int64_t x, int64_t y, uint32_t salt) { return hashOf(x, y, salt) / 4294967296.0; }
 
+// The hashed values of the four corners of a lattice cell.
+struct CellCorners {
+    int64_t iu = 0, iv = 0;
+    uint32_t salt = 0;
+    bool filled = false;
+    double a = 0, b = 0, c = 0, d = 0;
+};
+
 // Value noise in 0..1: the hashed lattice values blended with a smooth step.
+// Neighbouring pixels mostly fall in the same cell of a noise, so each thread
+// keeps the corners it hashed last for each of a few salts (the octaves and
+// layers of a texture).
 double valueNoise(double u, double v, uint32_t salt) {
     const double fu = std::floor(u), fv = std::floor(v);
     const int64_t iu = int64_t(fu), iv = int64_t(fv);
     const double tu = u - fu, tv = v - fv;
     const double su = tu * tu * (3 - 2 * tu), sv = tv * tv * (3 - 2 * tv);
-    const double a = hash01(iu, iv, salt), b = hash01(iu + 1, iv, salt);
-    const double c = hash01(iu, iv + 1, salt), d = hash01(iu + 1, iv + 1, salt);
+    thread_local std::array<CellCorners, 64> kept;
+    CellCorners& cell = kept[(salt * 0x9E3779B9u) >> 26];
+    if (!cell.filled || cell.iu != iu || cell.iv != iv || cell.salt != salt) {
+        cell = {iu, iv, salt, true, hash01(iu, iv, salt), hash01(iu + 1, iv, salt), hash01(iu, iv + 1, salt),
+                hash01(iu + 1, iv + 1, salt)};
+    }
+    const double a = cell.a, b = cell.b, c = cell.c, d = cell.d;
     return (a + (b - a) * su) * (1 - sv) + (c + (d - c) * su) * sv;
 }
 
