@@ -1,25 +1,59 @@
 #include "engine/primitives/repair/JaggyReduction.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "engine/core/Recording.h"
-#include "engine/core/TransferPixels.h"
 
 namespace kestrova {
 namespace {
 
-// An edge pixel: its index and its two samples' positions in 1/10,000 pixel.
+// The lattice steps an edge can run along, half a turn of them: across,
+// the knight's moves and the diagonals, about 22.5 degrees apart.
+struct LatticeStep {
+    int32_t dx, dy;
+};
+constexpr std::array<LatticeStep, 8> kSteps = {{{1, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 1}, {-1, 2}, {-1, 1}, {-2, 1}}};
+
+// The step nearest to the direction of the tangent (tx, ty), either way
+// along it, by the tangent's slope against those of the directions halfway
+// between neighbouring steps (tan 11.25, 33.75, 56.25 and 78.75 degrees, in
+// 1/100,000), in integers.
+LatticeStep nearestStep(int64_t tx, int64_t ty) {
+    if (ty < 0 || (ty == 0 && tx < 0)) {
+        tx = -tx;
+        ty = -ty;
+    }
+    constexpr int64_t kHalfwaySlopes[4] = {19891, 66818, 149661, 502734};
+    const int64_t across = tx < 0 ? -tx : tx;
+    int32_t k = 0;
+    while (k < 4 && ty * 100000 >= across * kHalfwaySlopes[k]) ++k;
+    // k = 0..4 runs from across to down; a tangent pointing left mirrors the step.
+    const LatticeStep step = kSteps[size_t(k)];
+    return tx < 0 ? LatticeStep{-step.dx, step.dy} : step;
+}
+
+// Blue, green and red in three 16-bit lanes, so one addition sums all three.
+constexpr uint64_t kLanes = 0x000000FF00FF00FFull;
+constexpr uint64_t kTwos = 0x0000000200020002ull;
+uint64_t spread(uint32_t word) {
+    return uint64_t(word & 0xFF) | uint64_t(word & 0xFF00) << 8 | uint64_t(word & 0xFF0000) << 16;
+}
+uint32_t gather(uint64_t lanes) {
+    return uint32_t(lanes & 0xFF) | uint32_t(lanes >> 8 & 0xFF00) | uint32_t(lanes >> 16 & 0xFF0000);
+}
+
+// An edge pixel: its index and the indexes of its two neighbours along the edge.
 struct EdgePixel {
-    size_t index;
-    int32_t ax, ay, bx, by;
+    size_t index, ahead, behind;
 };
 
 std::vector<EdgePixel> findEdges(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                  int32_t threshold) {
-    auto lumaAt = [&](int32_t x, int32_t y) {
-        return int32_t(picture[size_t(std::clamp(x, 0, width - 1)) + size_t(std::clamp(y, 0, height - 1)) * size_t(width)].luma);
+    auto indexOf = [&](int32_t x, int32_t y) {
+        return size_t(std::clamp(x, 0, width - 1)) + size_t(std::clamp(y, 0, height - 1)) * size_t(width);
     };
+    auto lumaAt = [&](int32_t x, int32_t y) { return int32_t(picture[indexOf(x, y)].luma); };
     // The luma softened by a 3 x 3 box (sum of nine), for steadier directions.
     std::vector<int32_t> soft(size_t(width) * size_t(height));
     for (int32_t y = 0; y < height; ++y)
@@ -29,9 +63,7 @@ std::vector<EdgePixel> findEdges(const std::vector<PixelRecord>& picture, int32_
                 for (int dx = -1; dx <= 1; ++dx) sum += lumaAt(x + dx, y + dy);
             soft[size_t(x) + size_t(y) * size_t(width)] = sum;
         }
-    auto softAt = [&](int32_t x, int32_t y) {
-        return soft[size_t(std::clamp(x, 0, width - 1)) + size_t(std::clamp(y, 0, height - 1)) * size_t(width)];
-    };
+    auto softAt = [&](int32_t x, int32_t y) { return soft[indexOf(x, y)]; };
     std::vector<EdgePixel> edges;
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
@@ -48,13 +80,9 @@ std::vector<EdgePixel> findEdges(const std::vector<PixelRecord>& picture, int32_
             const int32_t gy = softAt(x - 1, y + 1) + 2 * softAt(x, y + 1) + softAt(x + 1, y + 1) -
                                softAt(x - 1, y - 1) - 2 * softAt(x, y - 1) - softAt(x + 1, y - 1);
             if (gx == 0 && gy == 0) continue;
-            const double length = std::hypot(double(gx), double(gy));
-            const int32_t tx = int32_t(std::lround(-gy / length * 10000)), ty = int32_t(std::lround(gx / length * 10000));
-            // Samples beyond the picture would count its outside as nothing:
-            // they are held on its edge pixels instead.
-            auto alongX = [&](int32_t t) { return std::clamp(x * 10000 + t, 0, (width - 1) * 10000); };
-            auto alongY = [&](int32_t t) { return std::clamp(y * 10000 + t, 0, (height - 1) * 10000); };
-            edges.push_back({size_t(x) + size_t(y) * size_t(width), alongX(tx), alongY(ty), alongX(-tx), alongY(-ty)});
+            // Neighbours beyond the picture are its edge pixels.
+            const LatticeStep t = nearestStep(-int64_t(gy), gx);
+            edges.push_back({indexOf(x, y), indexOf(x + t.dx, y + t.dy), indexOf(x - t.dx, y - t.dy)});
         }
     return edges;
 }
@@ -63,32 +91,15 @@ std::vector<EdgePixel> findEdges(const std::vector<PixelRecord>& picture, int32_
 
 WordPicture JaggyReductionPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                   int32_t passes, int32_t threshold) {
-    // Opaque, so that the samples weigh every pixel alike whatever its alpha.
     WordPicture current = FilledWordPicture(width, height, 0);
-    std::transform(picture.begin(), picture.end(), current.words.begin(),
-                   [](const PixelRecord& p) { return pixelWord(p) | 0xFF000000u; });
+    std::transform(picture.begin(), picture.end(), current.words.begin(), pixelWord);
     const std::vector<EdgePixel> edges = findEdges(picture, width, height, threshold);
-    const size_t n = edges.size();
-    // The samples as a point list of doubles in pixels, a and b of each edge pixel in turn.
-    std::vector<double> points(4 * n);
-    for (size_t k = 0; k < n; ++k) {
-        points[4 * k] = edges[k].ax / 10000.0;
-        points[4 * k + 1] = edges[k].ay / 10000.0;
-        points[4 * k + 2] = edges[k].bx / 10000.0;
-        points[4 * k + 3] = edges[k].by / 10000.0;
-    }
-    std::vector<PixelRecord> samples(2 * n);
     WordPicture next = current;
-    for (int32_t pass = 0; pass < std::clamp(passes, 0, 16) && n > 0; ++pass) {
-        TransferPixels(current.descriptor(), kTransferPoints | kTransferSubPixel | kTransferAdvance, 0, 0,
-                       int32_t(2 * n), points.data(), samples.data());
-        for (size_t k = 0; k < n; ++k) {
-            const uint32_t own = current.words[edges[k].index];
-            const PixelRecord &a = samples[2 * k], &b = samples[2 * k + 1];
-            const uint32_t blue = (2 * (own & 0xFF) + a.blue + b.blue + 2) >> 2;
-            const uint32_t green = (2 * ((own >> 8) & 0xFF) + a.green + b.green + 2) >> 2;
-            const uint32_t red = (2 * ((own >> 16) & 0xFF) + a.red + b.red + 2) >> 2;
-            next.words[edges[k].index] = blue | green << 8 | red << 16 | 0xFF000000u;
+    for (int32_t pass = 0; pass < std::clamp(passes, 0, 16) && !edges.empty(); ++pass) {
+        for (const EdgePixel& e : edges) {
+            const uint64_t own = spread(current.words[e.index]);
+            const uint64_t sum = 2 * own + spread(current.words[e.ahead]) + spread(current.words[e.behind]) + kTwos;
+            next.words[e.index] = gather((sum >> 2) & kLanes) | (current.words[e.index] & 0xFF000000u);
         }
         // Only edge pixels ever change, and the next pass writes them all again.
         std::swap(current.words, next.words);
