@@ -11,13 +11,6 @@
 // as a silent copy of the picture.
 //
 //   waits for                  effects
-//   CentreAxisShift            1 center axis movement
-//   InclinePicture             2 incline
-//   RotatePicture              3 rotate
-//   ContractExpand             4 contraction expansion
-//   StretchCorners             9 stretch(four corners)
-//   StretchWave                10 stretch(waveform)
-//   StretchPolygon             11 stretch(number of angle)
 //   ThirteenDivisions          12 13 divisions
 //   WarpGrid                   13 warp
 //   FractalTrace               20 fractal trace

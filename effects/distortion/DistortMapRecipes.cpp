@@ -1,5 +1,5 @@
-// Recipes of the distortion effects' moves, rotations, perspective and polar
-// mappings: effects 0, 5..8 and 14..19.
+// Recipes of the distortion effects' moves, rotations, stretches,
+// perspective and polar mappings: effects 0..11 and 14..19.
 //
 // Each recipe picks how the result treats transparency (UseAlpha, or
 // UseSourceAlpha to keep the source picture's alpha), then records the
@@ -9,6 +9,13 @@
 
 #include "effects/distortion/DistortRecipes.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/primitives/geometry/CentreAxisShift.h"
+#include "engine/primitives/geometry/ContractExpand.h"
+#include "engine/primitives/geometry/InclinePicture.h"
+#include "engine/primitives/geometry/RotatePicture.h"
+#include "engine/primitives/geometry/StretchCorners.h"
+#include "engine/primitives/geometry/StretchPolygon.h"
+#include "engine/primitives/geometry/StretchWave.h"
 #include "engine/primitives/mapping/PerspectiveMap.h"
 #include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/mapping/PolarRemap.h"
@@ -31,6 +38,30 @@ enum PolarMappingType : int32_t { kPolar = 0, kInversePolar = 1, kArcuate = 2, k
     const Panel pv{panel};
     UseAlpha(engine);
     PixelShift(engine, pv(L_horizontal), pv(L_vertical));
+}
+
+// The picture rolled round so that the picked point comes to the middle.
+/* 1 center axis movement */ void CenterAxisMovement(CAdjustCtrl&, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    CentreAxisShift(engine, 0, 0);
+}
+
+/* 2 incline */ void Incline(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    InclinePicture(engine, pv(L_horizontal), pv(L_vertical), pv.ticked(L_shrinkWithinRange));
+}
+
+/* 3 rotate */ void Rotate(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    RotatePicture(engine, pv(L_angle), pv.ticked(L_shrinkWithinRange));
+}
+
+/* 4 contraction expansion */ void ContractionExpansion(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    ContractExpand(engine, pv(L_sideLeft), pv(L_sideTop), pv(L_sideRight), pv(L_sideBottom), 1);
 }
 
 // The picture seen as a card whose four sides are scaled (percent), shifted
@@ -65,6 +96,23 @@ enum PolarMappingType : int32_t { kPolar = 0, kInversePolar = 1, kArcuate = 2, k
     const Panel pv{panel};
     UseSourceAlpha(engine);
     StretchLinear(engine, pv(L_horizontal), pv(L_vertical), 0);
+}
+
+/* 9 stretch(four corners) */ void StretchFourCorners(CAdjustCtrl& panel, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    StretchCorners(engine, -Panel{panel}(L_multiplier), 0);
+}
+
+/* 10 stretch(waveform) */ void StretchWaveform(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    StretchWave(engine, pv(L_multiplier), pv(L_numberOfLines), pv.ticked(L_shiftPosition), 0);
+}
+
+/* 11 stretch(number of angle) */ void StretchNumberOfAngle(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    StretchPolygon(engine, pv(L_multiplier), pv(L_numberOfLines), 0);
 }
 
 // The polar mapping of `type`, in square rings when "rectangle" is ticked.
@@ -135,10 +183,17 @@ void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertic
 
 constexpr DistortRecipe kRecipes[] = {
     {0, PixelMovement},
+    {1, CenterAxisMovement},
+    {2, Incline},
+    {3, Rotate},
+    {4, ContractionExpansion},
     {5, Perspective},
     {6, SpatialAxis},
     {7, RotZoom},
     {8, StretchLinearEffect},
+    {9, StretchFourCorners},
+    {10, StretchWaveform},
+    {11, StretchNumberOfAngle},
     {14, Arcuate},
     {15, Tunnel},
     {16, HorizontalPerspective},

@@ -23,6 +23,13 @@
 #include "engine/primitives/light/RenderLightArray.h"
 #include "engine/primitives/mapping/DistoroteLens.h"
 #include "engine/primitives/mapping/LiquidFlow.h"
+#include "engine/primitives/geometry/CentreAxisShift.h"
+#include "engine/primitives/geometry/ContractExpand.h"
+#include "engine/primitives/geometry/InclinePicture.h"
+#include "engine/primitives/geometry/RotatePicture.h"
+#include "engine/primitives/geometry/StretchCorners.h"
+#include "engine/primitives/geometry/StretchPolygon.h"
+#include "engine/primitives/geometry/StretchWave.h"
 #include "engine/primitives/mapping/PerspectiveMap.h"
 #include "engine/primitives/mapping/PixelShift.h"
 #include "engine/primitives/mapping/PolarRemap.h"
@@ -101,6 +108,18 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
           {},
           true},
          kAlpha},
+        {{1, "the picked point rolled to the middle", {}, {Step(CentreAxisShift, 0, 0)}}, kSourceAlpha},
+        {{2,
+          "horizontal, vertical, shrink",
+          {V(L_horizontal, -40), V(L_vertical, 20), V(L_shrinkWithinRange, 1)},
+          {Step(InclinePicture, -40, 20, 1)}},
+         kAlpha},
+        {{3, "tenths of a degree", {V(L_angle, -450)}, {Step(RotatePicture, -450, 0)}}, kAlpha},
+        {{4,
+          "left, top, right, bottom, both halves",
+          {V(L_sideTop, 30), V(L_sideBottom, -80), V(L_sideLeft, 50), V(L_sideRight, -20)},
+          {Step(ContractExpand, 50, 30, -20, -80, 1)}},
+         kSourceAlpha},
         {{5,
           "sides left, top, right, bottom, then position, rear and front",
           {V(L_sideTop, 150), V(L_sideBottom, 80), V(L_sideLeft, 50), V(L_sideRight, 120), V(L_positionHorizontal, -30),
@@ -122,6 +141,17 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
           "horizontal, vertical, from the source",
           {V(L_horizontal, 30), V(L_vertical, 70)},
           {Step(StretchLinear, 30, 70, 0)}},
+         kSourceAlpha},
+        {{9, "the multiplier negated", {V(L_multiplier, 70)}, {Step(StretchCorners, -70, 0)}}, kSourceAlpha},
+        {{10,
+          "multiplier, lines, shifted",
+          {V(L_multiplier, 250), V(L_numberOfLines, 6), V(L_shiftPosition, 1)},
+          {Step(StretchWave, 250, 6, 1, 0)}},
+         kSourceAlpha},
+        {{11,
+          "multiplier and corners",
+          {V(L_multiplier, 300), V(L_numberOfLines, 5)},
+          {Step(StretchPolygon, 300, 5, 0)}},
          kSourceAlpha},
         {{16,
           "the right half kept in copy A, the left added to it",
