@@ -171,7 +171,7 @@ constexpr int32_t kOutlineThreshold = 48;
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kChannelInputRange, 100, 255);
     MaximumFilter(engine, 1, 100);
-    StreakBlur(engine, 24, -100, 0, 0);
+    StreakBlur(engine, 16, -100, 0, 0);
     ApplyColourOp(engine, kChannelInputRange, 0, 150);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     NoiseDisplace(engine, int32_t(kNoiseFromCopyA), 8);

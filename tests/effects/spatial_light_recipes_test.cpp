@@ -139,7 +139,7 @@ const std::vector<LightRow>& lightRows() {
           {V(L_bgLightness, 0), V(L_value, 70), V(L_random, 30), V(L_showContour, 0)},
           Background(100, 55, false) +
               Items{Op(kInvert, 100, 0), Op(kChannelInputRange, 100, 255), Step(MaximumFilter, 1, 100),
-                    Step(StreakBlur, 24, -100, 0, 0), Op(kChannelInputRange, 0, 150), Op(kSaveToCopyA, 100, 0),
+                    Step(StreakBlur, 16, -100, 0, 0), Op(kChannelInputRange, 0, 150), Op(kSaveToCopyA, 100, 0),
                     Step(NoiseDisplace, int32_t(kNoiseFromCopyA), 8), Tinted(colour(30, 100, 70)),
                     kOntoBackground}},
          3390},
