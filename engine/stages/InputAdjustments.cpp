@@ -121,17 +121,20 @@ void posterize(PixelRecord* line, int32_t n, int32_t levels) {
 void addNoise(ImageEngine& engine, const Adjustments& a, PixelRecord* line, int32_t n) {
     const int64_t limit = int64_t(a[kInputNoiseProbability]) * 1'234'567 / 100;
     const int32_t kGrey = weightOf(a[kInputNoiseGreyness]), kStrength = weightOf(a[kInputNoiseStrength]);
+    // Bits 8, 9, 10 of the draw choose red, green, blue: the eight greyed
+    // corners, weighed by the strength, worked out once for the line.
+    int32_t noise[8][3];
+    for (uint32_t corner = 0; corner < 8; ++corner) {
+        const int32_t bit[3] = {int32_t((corner >> 2) & 1), int32_t((corner >> 1) & 1), int32_t(corner & 1)};
+        const int32_t grey = lumaOf(bit[2] * 255, bit[1] * 255, bit[0] * 255);
+        for (int32_t k = 0; k < 3; ++k) noise[corner][k] = ((bit[k] * 255 * (256 - kGrey) + grey * kGrey) >> 8) * kStrength;
+    }
     for (int32_t i = 0; i < n; ++i) {
         const uint32_t r = EngineRandom(engine) % 1'234'567u;
         if (int64_t(r) >= limit) continue;
-        // Bits 8, 9, 10 choose red, green, blue.
-        const int32_t bit[3] = {int32_t((r >> 10) & 1), int32_t((r >> 9) & 1), int32_t((r >> 8) & 1)};
-        const int32_t grey = lumaOf(bit[2] * 255, bit[1] * 255, bit[0] * 255);
+        const int32_t* corner = noise[(r >> 8) & 7];
         uint8_t* ch = channels(line[i]);
-        for (int32_t k = 0; k < 3; ++k) {
-            const int32_t noise = (bit[k] * 255 * (256 - kGrey) + grey * kGrey) >> 8;
-            ch[k] = uint8_t(clamp255((noise * kStrength + ch[k] * (256 - kStrength)) >> 8));
-        }
+        for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t(clamp255((corner[k] + ch[k] * (256 - kStrength)) >> 8));
     }
 }
 
