@@ -56,11 +56,8 @@ void OutlineDistance(ImageEngine& engine, int32_t strength, int32_t reach) {
 }
 
 // Edge marking of BrushStrokes: candidates where the Sobel sum of the
-// source's lumas at distance 1 reaches `threshold`, or stays below it when
-// `flat` is set.
-int32_t EdgeCandidates(int32_t threshold, bool flat) {
-    return int32_t(uint32_t(flat ? -threshold : threshold) << 16) | 1;
-}
+// source's lumas at distance 1 reaches `threshold` (0: every pixel).
+int32_t EdgeCandidates(int32_t threshold) { return threshold << 16 | 1; }
 
 // The Sobel sum an outline of `strength` percent reaches: 40 at 100, 340 at
 // 0 (a step from black to white sums to 1,020).
@@ -233,7 +230,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     StartFrom(engine, kOperandConstant, 0);
     BrushStrokes(engine, kStarSprite | kSingleColour | kBrushSizeSet | kBrushSampleSource, size << 16 | size / 2, 0,
-                 pv(L_brushConcentration) * 2, 2, 116, EdgeCandidates(threshold, false));
+                 pv(L_brushConcentration) * 2, 2, 116, EdgeCandidates(threshold));
     ApplyColourOp(engine, kChannelGain, 2, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     BoxBlur(engine, size / 2, kPlainMean, 0, 0, 0);
@@ -256,7 +253,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     StartFrom(engine, kOperandSource);
     BrushStrokes(engine, kBlotSplatter | kSingleColour | kBrushSampleCopyA | kAnyDirection, size << 16 | size,
                  weights, pv(L_frequencyOccurrence) * 3, 4, 117 + 113 * pv(L_random),
-                 EdgeCandidates(threshold, false));
+                 EdgeCandidates(threshold));
 }
 
 // The zone along the outlines ("outline strength") or, with "select
@@ -277,7 +274,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandConstant, grout);
     BrushStrokes(engine, kind | kSingleColour | kBrushSampleCopyA | kBrushSizeSet, size << 16 | size / 2, spread,
-                 pv(L_frequencyOccurrence) * 100, size / 4, 118, EdgeCandidates(0, false));
+                 pv(L_frequencyOccurrence) * 100, size / 4, 118, EdgeCandidates(0));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ShadeRelief(engine, kReliefLumaDifference, 2, 150, 135, 1275);
     ApplyColourOp(engine, kHardLight | kOperandCopyA, 100, 0);
