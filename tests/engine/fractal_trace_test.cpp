@@ -28,6 +28,9 @@ TEST(FractalTraceTest, FixedPointsAndEmptyWindows) {
     // A window of no size shows its middle everywhere.
     for (const uint32_t word : runRecorded(engine, *input, [](ImageEngine& e) { FractalTrace(e, 30, 30, -60, -60, 5); }))
         EXPECT_EQ(word, in[4 + 9 * 3]);
+    // Points flying off fold back into the picture on every side.
+    for (const uint32_t word : runRecorded(engine, *input, [](ImageEngine& e) { UseAlpha(e); FractalTrace(e, -100, 50, -100, 100, 3); }))
+        EXPECT_EQ(word >> 24, 0xFFu);
     const DibPtr one = coordinatePicture(1, 1);
     EXPECT_EQ(runRecorded(engine, *one, [](ImageEngine& e) { FractalTrace(e, -100, 50, -100, 100, 5); }), pixelsOf(*one));
     const DibPtr varied = testing::variedPicture(97, 61);

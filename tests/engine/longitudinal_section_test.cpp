@@ -21,11 +21,13 @@ TEST(LongitudinalSectionTest, LiftedGroundCoversWhatLiesBehindIt) {
         const char* fault;
     } rows[] = {
         {{255, 9, 0, 77}, 0, {0, 1, 2, 3}, "no height: every pixel in place"},
-        {{255, 255, 255, 255, 255, 255, 255, 255}, 100, {2, 3, 4, 5, 6, 7, 7, 7},
-         "white ground two pixels up; the end continues the last pixel"},
-        {{0, 0, 0, 255, 0, 0, 0, 0}, 100, {0, 3, 10.f / 3, 11.f / 3, 4, 5, 6, 7},
-         "a bright pixel rises two pixels and hides the two before it"},
-        {{0, 0, 0, 0, 255, 255, 255, 255}, 1000, {0, 1, 4, 5, 6, 7, 7, 7}, "a step up hides the two pixels before it; the height held at 100"},
+        // Height 100 on eight pixels: white rises two pixels and the line is
+        // drawn out by 9/7, so a pixel s is drawn at 9 s / 7 - 2 luma / 255.
+        {{255, 255, 255, 255, 255, 255, 255, 255}, 100,
+         {14.f / 9, 21.f / 9, 28.f / 9, 35.f / 9, 42.f / 9, 49.f / 9, 56.f / 9, 7},
+         "white ground rises evenly; the line's end still shows its last pixel"},
+        {{0, 0, 0, 255, 0, 0, 0, 0}, 1000, {0, 7.f / 9, 3 + 1.f / 23, 3 + 8.f / 23, 3 + 15.f / 23, 3 + 22.f / 23, 4 + 2.f / 3, 5 + 4.f / 9},
+         "a bright pixel rises and hides the pixel before it; the height held at 100"},
         {{200}, 100, {0}, "a single pixel"},
     };
     for (const Row& r : rows) {

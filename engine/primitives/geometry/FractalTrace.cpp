@@ -1,6 +1,7 @@
 #include "engine/primitives/geometry/FractalTrace.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/MappedLine.h"
 #include "engine/core/Recording.h"
@@ -28,7 +29,9 @@ void FractalTrace(ImageEngine& engine, int32_t left, int32_t right, int32_t top,
             zr = nr;
         }
         const double u = w != 0 ? (zr - l) * inverseW : 0.5, v = h != 0 ? (zi - t) * inverseH : 0.5;
-        return SourceAt(MirrorFolded(u) * r.spanX, MirrorFolded(v) * r.spanY);
+        // Folding mirror-wise is the same on both sides of 0; the fold takes
+        // its fraction with the sign of its argument, so it gets the distance.
+        return SourceAt(MirrorFolded(std::abs(u)) * r.spanX, MirrorFolded(std::abs(v)) * r.spanY);
     });
 }
 

@@ -12,7 +12,11 @@ void SectionLine(const uint8_t* lumas, int32_t length, int32_t height, float* so
     if (length <= 0) return;
     const double lift = std::clamp(height, 0, 100) * 0.01 * length / 4.0 / 255.0;
     for (int32_t i = 0; i < length; ++i) sources[i] = -1;
-    auto lifted = [&](int32_t s) { return s - lift * lumas[s]; };
+    // The line is drawn out by the greatest lift, so that black ground sinks
+    // as far as white ground rises: the drawing reaches from above the line's
+    // start to below its end, leaving no stretch of the last pixel.
+    const double drawnOut = length > 1 ? 1 + 255 * lift / (length - 1) : 1;
+    auto lifted = [&](int32_t s) { return s * drawnOut - lift * lumas[s]; };
     // Each piece between two neighbouring pixels covers the output positions
     // it spans; later pieces lie nearer and are drawn over earlier ones.
     double top = lifted(0);
@@ -26,9 +30,8 @@ void SectionLine(const uint8_t* lumas, int32_t length, int32_t height, float* so
             sources[p] = float(s + (rise != 0 ? std::clamp((p - top) / rise, 0.0, 1.0) : 1.0));
         top = bottom;
     }
-    // The drawing is one unbroken curve from above the line's start, so only
-    // positions past its lowest point stay uncovered: the ground there
-    // continues the line's last pixel.
+    // The drawing is one unbroken curve from above the line's start to below
+    // its end; a single pixel has no pieces and shows itself.
     for (int32_t p = 0; p < length; ++p)
         if (sources[p] < 0) sources[p] = float(length - 1);
 }

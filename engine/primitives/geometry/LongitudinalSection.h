@@ -10,9 +10,10 @@ namespace kestrova {
 // the front, its brightness the height of the ground. Along each line (the
 // columns when the run takes columns first) every pixel of the step's input
 // is lifted towards the line's start by its luma / 255 times height percent
-// of a quarter of the line, and the lifted line is drawn from its start to
-// its end, so nearer ground covers the ground behind it; the ground past the
-// last lifted pixel continues the line's last pixel. What is drawn is the
+// of a quarter of the line (the line drawn out by as much, so black ground
+// sinks as white ground rises and the drawing fills the line), and the lifted
+// line is drawn from its start to its end, so nearer ground covers the
+// ground behind it. What is drawn is the
 // source picture at the found positions (a blur before this step smooths the
 // ground's heights, not the picture). One bilinear sample per pixel. Recorded
 // with one argument; one step, ring 1, write-back 1, lines independent.
