@@ -11,13 +11,6 @@
 // as a silent copy of the picture.
 //
 //   waits for                  effects
-//   ThirteenDivisions          12 13 divisions
-//   WarpGrid                   13 warp
-//   FractalTrace               20 fractal trace
-//   LongitudinalSection        21 longitudinal section
-//   RadialSection              22 radial section, 117 rough stone
-//   WindSmear                  23 wind
-//   Fluctuate                  24 fluctuation
 //   RadiationMap               25 radiation mapping
 //   FisheyeMap                 26 fisheye effect
 //   RingLens                   31 distorote(ring)

@@ -9,7 +9,8 @@ namespace kestrova {
 Recipe distortRecipe(int32_t effect) {
     static const std::array<Recipe, kDistortEffectCount> table = [] {
         std::array<Recipe, kDistortEffectCount> recipes{};
-        for (auto family : {kDistortMapRecipes, kDistortLensRecipes, kDistortTangleRecipes, kDistortWaveRecipes})
+        for (auto family : {kDistortMapRecipes, kDistortLensRecipes, kDistortTangleRecipes, kDistortWaveRecipes,
+                            kDistortSectionRecipes})
             for (const DistortRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

@@ -19,11 +19,13 @@ struct DistortRecipe {
 };
 
 // The built recipes by family: moves, rotations, perspective and polar
-// mappings; lenses and twists; noise tangles and liquids; waves and folds.
+// mappings; lenses and twists; noise tangles and liquids; waves and folds;
+// divisions, sections, wind and sways.
 extern const std::span<const DistortRecipe> kDistortMapRecipes;
 extern const std::span<const DistortRecipe> kDistortLensRecipes;
 extern const std::span<const DistortRecipe> kDistortTangleRecipes;
 extern const std::span<const DistortRecipe> kDistortWaveRecipes;
+extern const std::span<const DistortRecipe> kDistortSectionRecipes;
 
 // The recipe of effect 0..133, or null while it is not built.
 Recipe distortRecipe(int32_t effect);

@@ -24,6 +24,11 @@
 #include "engine/primitives/mapping/DistoroteLens.h"
 #include "engine/primitives/mapping/LiquidFlow.h"
 #include "engine/primitives/geometry/CentreAxisShift.h"
+#include "engine/primitives/geometry/Fluctuate.h"
+#include "engine/primitives/geometry/LongitudinalSection.h"
+#include "engine/primitives/geometry/RadialSection.h"
+#include "engine/primitives/geometry/WindSmear.h"
+#include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/geometry/ContractExpand.h"
 #include "engine/primitives/geometry/InclinePicture.h"
 #include "engine/primitives/geometry/RotatePicture.h"
@@ -42,6 +47,7 @@
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "labels/DistortEffects.h"
 #include "labels/DistortLists.h"
+#include "labels/SpatialLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
@@ -167,6 +173,34 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
            Step(RotateInSpace, 0, 85, 0, 7, 0, 1, 0, -75, 0), Op(0x900000bc, 100, 1)},
           {.copyA = 1}},
          kSourceAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, SectionsSmoothTheirHeightsFirstAndTheRadialOneClosesItsGapsWithMedians) {
+    const DistortRow rows[] = {
+        {{21,
+          "columns first, the heights blurred down the columns",
+          {V(L_smoothness, 3), V(L_height, 70)},
+          {Step(TentBlur, 3, 2, 0), Again(), Step(LongitudinalSection, 70)},
+          {.columnsFirst = 1}},
+         kSourceAlpha},
+        {{22,
+          "copy A the blurred heights, copy B the section after a median, the alpha's median laid back",
+          {V(L_smoothness, 1), V(L_height, 40)},
+          {Step(TentBlur, 1, 2, 0), Again(), Op(180, 100, 0), Step(RadialSection, 40), Step(RankFilter, 3, 50), Op(181, 100, 0),
+           Op(0x100001, 100, 0), Op(168, 100, 0), Step(RankFilter, 3, 50), Op(169, 100, 0), Op(182, 100, 0),
+           Op(0x8000001, 0, 0), Op(0x4100001, 100, 0)},
+          {.copyA = 1}},
+         kSourceAlpha,
+         1},
+        {{24,
+          "columns first, a one-way blur down the columns, then the sway",
+          {V(L_blurVertical, 30), V(L_waveforms, 6), V(L_strengthShaking, 80)},
+          {Step(TentBlur, 30, int32_t(0xc0000002u), 0), Step(Fluctuate, 6, 80)},
+          {.columnsFirst = 1, .copyA = 1}},
+         kSourceAlpha},
+        {{23, "the listed side", {V(L_dose, 70), V(GradientDirectionList, 1)}, {Step(WindSmear, 70, 1)}}, kSourceAlpha},
     };
     for (const DistortRow& row : rows) check(row);
 }
