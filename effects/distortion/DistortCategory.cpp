@@ -12,17 +12,12 @@
 //
 //   waits for                  effects
 //   RadiationMap               25 radiation mapping
-//   FisheyeMap                 26 fisheye effect
 //   RingLens                   31 distorote(ring)
-//   PinchLens                  32 pinch
 //   FloralPattern              33 floral pattern
 //   Suction                    34 suction
 //   Dripping                   35 dripping
 //   BlackHole                  38 black hole
-//   RippleRings                39 ring on the water
 //   ShearStrips                53 shear
-//   Ripples                    54 ripples
-//   FlagWave                   56 flag
 //   MountainFold               57 mountain fold
 //   their recipes, and besides 58..133: the wrinkles, films, blobs,
 //   these primitives           crumples, glasses, iterations, lattices,

@@ -1,11 +1,14 @@
-// Recipes of the distortion effects' lenses and twists: effects 27..30, 36
-// and 37.
+// Recipes of the distortion effects' lenses and twists: effects 26..30, 32,
+// 36, 37 and 39.
 
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
 #include "engine/primitives/mapping/DistoroteLens.h"
 #include "engine/primitives/mapping/TwistLens.h"
+#include "engine/primitives/warp/FisheyeMap.h"
+#include "engine/primitives/warp/PinchLens.h"
+#include "engine/primitives/warp/RippleRings.h"
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -70,9 +73,32 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
               pv.list(LensShapeList), signedBy(pv.ticked(L_arrangementRing), pv(L_division)), 0);
 }
 
+// The picture bulged through a fisheye lens in the listed projection; with
+// "opaque areas only" the corners outside the lens stay see-through.
+/* 26 fisheye effect */ void FisheyeEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    const uint32_t flags = uint32_t(pv.ticked(L_opaqueAreasOnly)) << 30 | uint32_t(pv.list(FisheyeProjectionList));
+    FisheyeMap(engine, pv(L_dose), int32_t(flags));
+}
+
+/* 32 pinch */ void Pinch(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    PinchLens(engine, pv(L_size), pv(L_aspectRatio), pv(L_multiplier), pv(L_waveforms), pv.list(LensShapeList), 0, 0);
+}
+
+/* 39 ring on the water */ void RingOnTheWater(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    RippleRings(engine, pv(L_size), pv(L_aspectRatio), pv(L_dose), pv(L_division), pv(L_waveforms),
+                pv.list(RippleDirectionList), pv.list(LensShapeList));
+}
+
 constexpr DistortRecipe kRecipes[] = {
-    {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon}, {29, DistoroteSpool}, {30, DistoroteBarrel}, {36, Twist},
-    {37, TwistedFrame},
+    {26, FisheyeEffect}, {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon}, {29, DistoroteSpool},
+    {30, DistoroteBarrel}, {32, Pinch},         {36, Twist},        {37, TwistedFrame},
+    {39, RingOnTheWater},
 };
 
 }  // namespace

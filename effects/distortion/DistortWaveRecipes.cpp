@@ -1,11 +1,14 @@
-// Recipes of the distortion effects' waves and folds: effect 55.
+// Recipes of the distortion effects' waves and folds: effects 54..56.
 
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
 #include "engine/primitives/displace/WaveformShift.h"
+#include "engine/primitives/warp/FlagWave.h"
+#include "engine/primitives/warp/Ripples.h"
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
 
 namespace kestrova {
 namespace {
@@ -20,8 +23,24 @@ namespace {
                   pv(L_horizontalApply), pv(L_shrinkWithinRange), 0);
 }
 
+/* 54 ripples */ void RipplesEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    Ripples(engine, pv(L_division), pv(L_angle), pv(L_dose));
+}
+
+// A flag held at one side (1), waving, its wrinkles lit.
+/* 56 flag */ void Flag(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    FlagWave(engine, 1, pv(L_strengthDistortion), pv(L_wrinkleStrength), pv(L_wrinkleDensity), pv(L_wrinkleDirection),
+             pv(L_brightness));
+}
+
 constexpr DistortRecipe kRecipes[] = {
+    {54, RipplesEffect},
     {55, Waveform},
+    {56, Flag},
 };
 
 }  // namespace

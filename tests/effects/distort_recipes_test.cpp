@@ -29,6 +29,10 @@
 #include "engine/primitives/geometry/RadialSection.h"
 #include "engine/primitives/geometry/WindSmear.h"
 #include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/warp/FisheyeMap.h"
+#include "engine/primitives/warp/FlagWave.h"
+#include "engine/primitives/warp/PinchLens.h"
+#include "engine/primitives/warp/RippleRings.h"
 #include "engine/primitives/geometry/ContractExpand.h"
 #include "engine/primitives/geometry/InclinePicture.h"
 #include "engine/primitives/geometry/RotatePicture.h"
@@ -201,6 +205,34 @@ TEST_F(DistortRecipes, SectionsSmoothTheirHeightsFirstAndTheRadialOneClosesItsGa
           {.columnsFirst = 1, .copyA = 1}},
          kSourceAlpha},
         {{23, "the listed side", {V(L_dose, 70), V(GradientDirectionList, 1)}, {Step(WindSmear, 70, 1)}}, kSourceAlpha},
+    };
+    for (const DistortRow& row : rows) check(row);
+}
+
+TEST_F(DistortRecipes, WarpsPackTheirListsAndHoldTheFlagAtOneSide) {
+    const DistortRow rows[] = {
+        {{26,
+          "opaque areas only at bit 30, the projection below",
+          {V(L_dose, 60), V(L_opaqueAreasOnly, 1), V(FisheyeProjectionList, 2)},
+          {Step(FisheyeMap, 60, 0x40000002)}},
+         kAlpha},
+        {{32,
+          "size, aspect, multiplier, waveforms, shape, then two zeros",
+          {V(L_size, 200), V(L_aspectRatio, 30), V(L_multiplier, -50), V(L_waveforms, 12), V(LensShapeList, 2)},
+          {Step(PinchLens, 200, 30, -50, 12, 2, 0, 0)}},
+         kSourceAlpha},
+        {{39,
+          "the direction list before the shape list",
+          {V(L_size, 150), V(L_aspectRatio, 70), V(L_dose, 40), V(L_division, 20), V(L_waveforms, 16),
+           V(RippleDirectionList, 1), V(LensShapeList, 3)},
+          {Step(RippleRings, 150, 70, 40, 20, 16, 1, 3)}},
+         kSourceAlpha},
+        {{56,
+          "held at one side",
+          {V(L_strengthDistortion, 70), V(L_wrinkleStrength, 20), V(L_wrinkleDensity, 30), V(L_wrinkleDirection, -45),
+           V(L_brightness, 60)},
+          {Step(FlagWave, 1, 70, 20, 30, -45, 60)}},
+         kAlpha},
     };
     for (const DistortRow& row : rows) check(row);
 }
