@@ -39,7 +39,7 @@ TEST_F(BlockDctTest, RemovalZeroGivesThePictureBackThroughTheTransform) {
     EXPECT_EQ(coded(*varied, 0), pixelsOf(*varied));
 }
 
-TEST_F(BlockDctTest, QuantisesTheCoefficientsByTheTableTimesRemovalOverThree) {
+TEST_F(BlockDctTest, QuantisesTheCoefficientsByTheTableTimesHalfTheRemoval) {
     struct Case {
         DibPtr input;
         int32_t removal;
@@ -47,8 +47,8 @@ TEST_F(BlockDctTest, QuantisesTheCoefficientsByTheTableTimesRemovalOverThree) {
         const char* fault;
     } cases[] = {
         {filled(8, 8, [](int32_t, int32_t) { return grey(90); }), 20,
-         grey(88), "flat 90: DC 8 x (90 - 128) = -304, step 16 x 20 / 3, -2.85 rounds to -3, back to 128 - 40"},
-        {filled(8, 8, [](int32_t, int32_t) { return grey(90); }), 3,
+         grey(88), "flat 90: DC 8 x (90 - 128) = -304, step 16 x 20 / 2, -1.9 rounds to -2, back to 128 - 40"},
+        {filled(8, 8, [](int32_t, int32_t) { return grey(90); }), 2,
          grey(90), "the table's own step 16: -304 / 16 = -19 exactly, nothing lost"},
         {filled(8, 8, [](int32_t x, int32_t) { return grey(x % 2 ? 136 : 120); }), 20,
          grey(128), "fine stripes of +-8 lie below every step of the high frequencies and vanish"},
@@ -62,7 +62,7 @@ TEST_F(BlockDctTest, QuantisesTheCoefficientsByTheTableTimesRemovalOverThree) {
 }
 
 TEST_F(BlockDctTest, ShowsEachBlocksCoefficientsWithTheMeanTopLeft) {
-    // Flat 90 at removal 20 keeps only the mean, -3 x 320 / 3: grey 255 * log(321) / log(2041) = 193.
+    // Flat 90 at removal 20 keeps only the mean, -2 x 160: grey 255 * log(321) / log(2041) = 193.
     const DibPtr flat = filled(8, 8, [](int32_t, int32_t) { return grey(90); });
     std::vector<uint32_t> expected(64, grey(0));
     expected[0] = grey(193);

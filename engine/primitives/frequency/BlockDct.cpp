@@ -73,7 +73,7 @@ void transform(Block& b, bool inverse) {
 void quantise(Block& b, const std::array<int32_t, 64>& table, int32_t removal) {
     if (removal <= 0) return;
     for (int i = 0; i < 64; ++i) {
-        const double q = table[size_t(i)] * removal / 3.0;
+        const double q = table[size_t(i)] * removal / 2.0;
         b[size_t(i)] = std::round(b[size_t(i)] / q) * q;
     }
 }

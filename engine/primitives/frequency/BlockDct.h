@@ -16,10 +16,10 @@ namespace kestrova {
 // and moved to the frequency domain by the orthonormal two-dimensional
 // DCT-II of the level-shifted values (v - 128). Each coefficient is
 // quantised, round(c / q) * q with halves away from zero, by the step
-//   q = table(u, v) * removal / 3,
+//   q = table(u, v) * removal / 2,
 // the luminance or chrominance table of the baseline photographic coding
-// (so removal 3 quantises as that coding does at its middle quality, and 0
-// keeps every coefficient); the coarse steps of the high frequencies remove
+// (so removal 2 quantises as that coding does at its middle quality, 20 as
+// a heavily compressed picture, and 0 keeps every coefficient); the coarse steps of the high frequencies remove
 // them first, which leaves flat blocks, ringing beside edges and bleeding
 // colour. The blocks are transformed back and rounded to the nearest byte.
 //   show b: non-zero shows the quantised luminance coefficients instead, each
