@@ -23,7 +23,7 @@ void FractalTrace(ImageEngine& engine, int32_t left, int32_t right, int32_t top,
     SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
         const double cr = l + w * x * r.inverseSpanX, ci = t + h * y * r.inverseSpanY;
         double zr = cr, zi = ci;
-        for (int32_t i = 0; i < steps && zr * zr + zi * zi <= 1e6; ++i) {
+        for (int32_t i = 0; i < steps && zr * zr + zi * zi <= 4; ++i) {
             const double nr = zr * zr - zi * zi + cr;
             zi = 2 * zr * zi + ci;
             zr = nr;

@@ -12,8 +12,9 @@ namespace kestrova {
 // -100, 50, -100, 100 frame the familiar black figure); each pixel takes its
 // point c, applies the map depth (1..32) times starting from z = c, and
 // reads the picture where z lands in the window, folded back mirror-wise
-// when it lands outside. Points that fly off read where they were when they
-// left (|z| beyond 1000). One bilinear sample per pixel. Recorded with five
+// when it lands outside. Points that fly off read where they first left the
+// circle of radius 2, so the space around the figure shows the picture in
+// smooth bands of their escape instead of a speckle of far folds. One bilinear sample per pixel. Recorded with five
 // arguments; one step, ring 0, write-back 1, lines independent.
 void FractalTrace(ImageEngine& engine, int32_t left, int32_t right, int32_t top, int32_t bottom, int32_t depth);
 
