@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "effects/spatial/SpatialOutlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -101,11 +102,7 @@ void BinaryDotsStart(CAdjustCtrl& panel, ImageEngine& engine) {
 // The light of the glows: the outlines blurred by each radius and screened
 // over themselves by "illuminance".
 void Glow(CAdjustCtrl& panel, ImageEngine& engine, std::initializer_list<int32_t> radii) {
-    const Panel pv{panel};
-    for (int32_t radius : radii) {
-        BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-        ApplyColourOp(engine, kScreen, pv(L_illuminance), 0);
-    }
+    kestrova::Glow(engine, radii, Panel{panel}(L_illuminance));
 }
 
 // The lines glows of 135..138: greyed (and for one, noisy) input, passes of

@@ -51,14 +51,6 @@ void OutlinesAndBackground(const Panel& pv, ImageEngine& engine, int32_t strengt
     ApplyColourOp(engine, kNormal | kOperandCopyA, 0, 0);
 }
 
-// The light blurred by each radius and screened over itself by `amount`.
-void Glow(ImageEngine& engine, std::initializer_list<int32_t> radii, int32_t amount) {
-    for (int32_t radius : radii) {
-        BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-        ApplyColourOp(engine, kScreen, amount, 0);
-    }
-}
-
 // The grey light mapped from black through colour to white (the hot middle).
 void TintLight(ImageEngine& engine, int32_t tint) {
     SP(engine, gradientColour(0)) = kBlack;

@@ -2,6 +2,7 @@
 
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "labels/ParameterLabels.h"
@@ -24,6 +25,13 @@ void GreyOutlines(ImageEngine& engine, int32_t blur, int32_t distance, int32_t s
 
 void TintByPanel(const Panel& pv, ImageEngine& engine) {
     if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+}
+
+void Glow(ImageEngine& engine, std::initializer_list<int32_t> radii, int32_t amount) {
+    for (int32_t radius : radii) {
+        BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
+        ApplyColourOp(engine, kScreen, amount, 0);
+    }
 }
 
 }  // namespace kestrova

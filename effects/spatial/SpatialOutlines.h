@@ -4,6 +4,7 @@
 // recipe families.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "effects/kit/RecipeKit.h"
 
@@ -18,5 +19,9 @@ void GreyOutlines(ImageEngine& engine, int32_t blur, int32_t distance, int32_t s
 // The grey of the line tinted by the packed colour of "hue", "saturation"
 // and "value"; hue -1 leaves the grey.
 void TintByPanel(const Panel& pv, ImageEngine& engine);
+
+// A glow: the picture blurred by each radius in turn and screened over
+// itself by `amount` percent.
+void Glow(ImageEngine& engine, std::initializer_list<int32_t> radii, int32_t amount);
 
 }  // namespace kestrova
