@@ -30,6 +30,12 @@ void GeometryCopyStepOneThread(benchmark::State& state) {
 }
 BENCHMARK(GeometryCopyStepOneThread)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The same copy taking columns: the floor for the steps that run columns first.
+void GeometryCopyColumnsOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t) { SetColumnsFirst(e); CopyInputToOutput(e, {}); }, 1);
+}
+BENCHMARK(GeometryCopyColumnsOneThread)->Arg(0)->Unit(benchmark::kMillisecond);
+
 // One primitive on one thread; those whose effect's defaults leave the
 // picture as it is run at a setting that moves it.
 #define GEOMETRY_CASE(name, ...)                                                           \

@@ -18,17 +18,23 @@ void SectionLine(const uint8_t* lumas, int32_t length, int32_t height, float* so
     const double drawnOut = length > 1 ? 1 + 255 * lift / (length - 1) : 1;
     auto lifted = [&](int32_t s) { return s * drawnOut - lift * lumas[s]; };
     // Each piece between two neighbouring pixels covers the output positions
-    // it spans; later pieces lie nearer and are drawn over earlier ones.
-    double top = lifted(0);
-    for (int32_t s = 0; s + 1 < length; ++s) {
-        const double bottom = lifted(s + 1);
+    // it spans, and nearer pieces (later along the line) cover farther ones.
+    // Drawn from the nearest back, the pieces drawn so far form one unbroken
+    // curve from the line's end, so they cover every position from the
+    // highest they reached on: a farther piece shows only above that, and
+    // every position is written once however steep the ground.
+    int32_t covered = length;  // positions from here on are drawn
+    double bottom = lifted(length - 1);
+    for (int32_t s = length - 2; s >= 0; --s) {
+        const double top = lifted(s);
         const double low = std::min(top, bottom), high = std::max(top, bottom);
         const int32_t first = std::max(0, int32_t(std::ceil(low)));
-        const int32_t last = std::min(length - 1, int32_t(std::floor(high)));
+        const int32_t last = std::min(covered - 1, int32_t(std::floor(high)));
         const double rise = bottom - top;
         for (int32_t p = first; p <= last; ++p)
             sources[p] = float(s + (rise != 0 ? std::clamp((p - top) / rise, 0.0, 1.0) : 1.0));
-        top = bottom;
+        if (first <= last) covered = first;
+        bottom = top;
     }
     // The drawing is one unbroken curve from above the line's start to below
     // its end; a single pixel has no pieces and shows itself.
