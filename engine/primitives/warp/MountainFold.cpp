@@ -39,7 +39,7 @@ void MountainFold(ImageEngine& engine, int32_t division, int32_t dose, int32_t a
         geometry.start = std::clamp(position, -50, 50) * 0.01 * geometry.pleat;
         const double share = std::clamp(dose, 0, 100) * 0.01;
         geometry.tilt = share * 0.4 * geometry.pleat;
-        geometry.light = int32_t(std::lround(share * 128));
+        geometry.light = int32_t(std::lround(share * 90));
     }
     const FoldGeometry f = geometry;
     const double cx = run.centre.centreX, cy = run.centre.centreY;

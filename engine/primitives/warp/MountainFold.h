@@ -14,7 +14,7 @@ namespace kestrova {
 // t P (h - 1/2) further on, h the height of the paper (0 in a valley, 1 on
 // a ridge) and t = dose / 100 x 0.4: the faces turned to the viewer widen and
 // the others narrow. Faces turned to the light are lightened, the others
-// darkened, by dose / 200. position (-50..50) moves the folds by that
+// darkened, by dose / 100 x 90 / 256. position (-50..50) moves the folds by that
 // percent of a pleat. Dose 0 copies the picture. What moves in from beyond
 // the picture is transparent. One bilinear sample per pixel. Recorded with
 // four arguments; one step, ring 0, write-back 1, lines independent.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/warp/WarpMaps.h"
@@ -16,25 +15,14 @@ void RadiationMap(ImageEngine& engine, int32_t dose, int32_t inverse) {
     }
     const RunBlock& run = engine.run;
     const ProcessRegion& r = run.region;
-    RadialWarp& warp = RunState<RadialWarp>(engine);
-    constexpr int32_t kEntries = 4096;
-    if (run.cursor.firstLineOfStep) {
-        const double power = 1 + std::clamp(dose, 0, 100) / 50.0;
-        const double g = inverse != 0 ? 1 / power : power;
-        warp.build(1, kEntries, [&](double E) {
-            // The ratio E^(g - 1) at the centre is taken half a step out, where
-            // a gathering power would otherwise divide by zero.
-            return std::pair{std::pow(std::max(E, 0.5 / kEntries), g - 1), 0.0};
-        });
-    }
-    const RadialWarp& w = warp;
+    const double s = std::clamp(dose, 0, 100) * 0.0075 * (inverse != 0 ? -1 : 1);
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     const double scale = run.centre.inverseFarthestCorner;
     SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
         const double u = x - cx, v = y - cy;
-        double a, b;
-        w.at(std::sqrt(u * u + v * v) * scale, a, b);
-        return HeldSource(r, cx + a * u, cy + a * v);
+        // The source distance over E, E being the distance with the farthest corner at 1.
+        const double ratio = 1 - s + s * std::sqrt(u * u + v * v) * scale;
+        return HeldSource(r, cx + ratio * u, cy + ratio * v);
     });
 }
 

@@ -43,7 +43,10 @@ void RippleRings(ImageEngine& engine, int32_t size, int32_t aspect, int32_t dose
         tables.warp.build(1, 4096, [&](double E) {
             const double fade = 1 - E;
             if (direction == 1) {
-                const double turn = strength * 0.5 * std::sin(perUnit * E) * fade;
+                // Round the centre by the distance the sine moves in and out,
+                // so neighbouring rings never cross.
+                const double along = std::sin(perUnit * E) * strength * 0.8 / perUnit * fade;
+                const double turn = E > 1e-9 ? along / E : strength * 0.8;
                 return std::pair{std::cos(turn), std::sin(turn)};
             }
             // The radial movement over E, with its limit at the centre; the

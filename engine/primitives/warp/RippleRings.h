@@ -14,7 +14,7 @@ namespace kestrova {
 // fade out towards it; the edge and everything outside stay in place. The
 // direction moves each pixel by its zone distance E: 0 zigzag (in and out by
 // a triangle wave: sharp crests), 1 rotate (rings turned back and forth
-// around the centre, up to dose / 200 radian), 2 centre (in and out by a
+// around the centre by as far as the sine would move them), 2 centre (in and out by a
 // sine). Dose 0 copies the picture; dose 100 moves at 0.8 of the steepness
 // where a ring would fold over. Sources beyond the picture read its sides.
 // Recorded with seven arguments; one step, ring 0, write-back 1, lines
