@@ -3,6 +3,7 @@
 #include "effects/colour/ColourCategory.h"
 #include "effects/distortion/DistortCategory.h"
 #include "effects/spatial/SpatialCategory.h"
+#include "effects/transparency/TransparencyCategory.h"
 #include "labels/ArtisticEffects.h"
 #include "labels/CategoryNames.h"
 #include "labels/ColourEffects.h"
@@ -28,7 +29,7 @@ const std::array<CategoryRecord, kCategories>& effectCatalog() {
         {&CategoryNames[0], ColourEffects, ColourCategoryHandler, colourEffectAvailable},
         {&CategoryNames[1], SpatialEffects, SpatialCategoryHandler, spatialEffectAvailable},
         {&CategoryNames[2], DistortEffects, DistortCategoryHandler, distortEffectAvailable},
-        {&CategoryNames[3], TransparencyEffects, unbuiltCategory, noneAvailable},
+        {&CategoryNames[3], TransparencyEffects, TransparencyCategoryHandler, transparencyEffectAvailable},
         {&CategoryNames[4], PhenomenonEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[5], ArtisticEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[6], PatternEffects, unbuiltCategory, noneAvailable},
