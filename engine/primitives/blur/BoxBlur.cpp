@@ -8,6 +8,7 @@
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/primitives/blur/SumDivision.h"
 
 namespace kestrova {
 namespace {
@@ -140,11 +141,12 @@ void BoxBlurLine(std::span<const PixelRecord> in, std::span<const ColumnSum> col
         window.count += sign * columns[p].count;
     };
     for (int32_t p = 0; p <= h; ++p) add(p, 1);
+    SumDivision divide;
     for (int32_t x = 0; x < length; ++x) {
         out[x] = in[x];
         if (window.count > 0) {
-            const int32_t mean[3] = {window.blue / window.count, window.green / window.count,
-                                     window.red / window.count};
+            const int32_t mean[3] = {divide(window.blue, window.count), divide(window.green, window.count),
+                                     divide(window.red, window.count)};
             const uint8_t* v = bytesOf(in[x]);
             uint8_t* o = bytesOf(out[x]);
             for (int ch = 0; ch < 3; ++ch) {

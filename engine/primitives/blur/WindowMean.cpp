@@ -6,6 +6,7 @@
 #include "engine/colour/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/blur/SumDivision.h"
 
 namespace kestrova {
 namespace {
@@ -54,13 +55,14 @@ void WindowMeanLine(std::span<const PixelRecord> in, std::span<const ColumnSum> 
         const ColumnSum& s = columns[p + g];
         window.blue += s.blue, window.green += s.green, window.red += s.red, window.count += s.count;
     }
+    SumDivision divide;
     for (int32_t x = 0; x < length; ++x) {
         const PixelRecord& v = in[x];
         PixelRecord& o = out[x];
         o = v;
         if (window.count >= 1) {
             const int32_t t = window.count;
-            const int32_t mean[3] = {window.blue / t, window.green / t, window.red / t};
+            const int32_t mean[3] = {divide(window.blue, t), divide(window.green, t), divide(window.red, t)};
             const int32_t value[3] = {v.blue, v.green, v.red};
             int32_t result[3];
             if (weights.channelMode) {

@@ -8,34 +8,30 @@
 namespace kestrova {
 namespace {
 
-// Three 256-bin histograms (blue, green, red) of the window, each with the
-// value last found at its rank and the count of entries below that value.
-// The window moves by a column at a time, so the value at a rank moves little
-// and is found again by walking from where it was.
+// Three 256-bin histograms (blue, green, red) with 16 coarse bins of 16 values
+// each, so a rank is found in at most 16 + 16 steps.
 struct ChannelHistograms {
     int32_t fine[3][256];
-    int32_t value[3];  // the value found last
-    int32_t below[3];  // entries less than value
+    int32_t coarse[3][16];
     int32_t count;
 
     void add(const PixelRecord& p, int32_t sign) {
         if (!p.inside) return;
-        const int32_t v[3] = {p.blue, p.green, p.red};
+        const uint8_t v[3] = {p.blue, p.green, p.red};
         for (int ch = 0; ch < 3; ++ch) {
             fine[ch][v[ch]] += sign;
-            if (v[ch] < value[ch]) below[ch] += sign;
+            coarse[ch][v[ch] >> 4] += sign;
         }
         count += sign;
     }
 
-    // The smallest value whose cumulative count reaches k (1 <= k <= count).
-    uint8_t valueAt(int ch, int32_t k) {
-        int32_t& v = value[ch];
-        int32_t& under = below[ch];
-        const int32_t* bins = fine[ch];
-        while (v > 0 && under >= k) under -= bins[--v];
-        while (v < 255 && under + bins[v] < k) under += bins[v++];
-        return static_cast<uint8_t>(v);
+    // The smallest value whose cumulative count reaches k.
+    uint8_t valueAt(int ch, int32_t k) const {
+        int32_t below = 0, bin = 0;
+        while (bin < 15 && below + coarse[ch][bin] < k) below += coarse[ch][bin++];
+        int32_t value = bin * 16;
+        while (value < bin * 16 + 15 && below + fine[ch][value] < k) below += fine[ch][value++];
+        return static_cast<uint8_t>(value);
     }
 };
 
@@ -47,12 +43,6 @@ void RankFilterLine(const LineNeighbourhood& ring, int32_t n, int32_t rank, std:
     for (int32_t dy = -n; dy <= n; ++dy)
         for (int32_t a = -n; a <= n; ++a) h.add(ring.at(0, a, dy), 1);
     const PixelRecord* input = ring.line(0);
-    const PixelRecord* entering[2 * LineNeighbourhood::kReach + 1];
-    const PixelRecord* leaving[2 * LineNeighbourhood::kReach + 1];
-    for (int32_t dy = -n; dy <= n; ++dy) {
-        entering[dy + n] = ring.line(dy) + n + 1;
-        leaving[dy + n] = ring.line(dy) - n;
-    }
     for (int32_t i = 0; i < ring.length; ++i) {
         if (h.count == 0) {
             out[i] = PixelRecord{};
@@ -66,9 +56,9 @@ void RankFilterLine(const LineNeighbourhood& ring, int32_t n, int32_t rank, std:
         if (i + 1 == ring.length) break;
         // Move the window one position on: on every line the pixel at i + n + 1
         // enters and the one at i - n leaves.
-        for (int32_t line = 0; line <= 2 * n; ++line) {
-            h.add(entering[line][i], 1);
-            h.add(leaving[line][i], -1);
+        for (int32_t dy = -n; dy <= n; ++dy) {
+            h.add(ring.at(i, n + 1, dy), 1);
+            h.add(ring.at(i, -n, dy), -1);
         }
     }
 }
