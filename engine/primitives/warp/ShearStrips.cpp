@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/warp/WarpMaps.h"
@@ -23,16 +24,19 @@ void ShearStrips(ImageEngine& engine, int32_t division, int32_t dose, int32_t ve
     }
     const RunBlock& run = engine.run;
     const ProcessRegion& r = run.region;
-    const int32_t strips = std::clamp(division, 1, 8);
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
+    std::vector<double>& offsets = RunState<std::vector<double>>(engine);  // per row (per column when upright)
+    if (run.cursor.firstLineOfStep) {
+        const int32_t strips = std::clamp(division, 1, 8);
+        const int32_t count = vertical != 0 ? r.width : r.height;
+        const double centre = vertical != 0 ? run.centre.centreX : run.centre.centreY;
+        offsets.assign(size_t(count), 0);
+        for (int32_t i = 0; i < count; ++i) offsets[size_t(i)] = ShearOffset(i - centre, double(count) / strips, dose);
+    }
+    const double* offset = offsets.data();
     if (vertical != 0) {
-        const double width = double(r.width) / strips;
-        SampleMappedLine(engine, run.source,
-                         [&](int32_t x, int32_t y) { return SourceAt(x, y - ShearOffset(x - cx, width, dose)); });
+        SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) { return SourceAt(x, y - offset[x]); });
     } else {
-        const double height = double(r.height) / strips;
-        SampleMappedLine(engine, run.source,
-                         [&](int32_t x, int32_t y) { return SourceAt(x - ShearOffset(y - cy, height, dose), y); });
+        SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) { return SourceAt(x - offset[y], y); });
     }
 }
 

@@ -12,7 +12,7 @@ namespace kestrova {
 // line, alternate strips the other way: a row at distance d from its strip's
 // middle moves by dose / 100 x d (dose 100 slants at 45 degrees). vertical
 // 1 cuts upright strips and slants them up and down. What moves in from
-// beyond the picture is transparent. The movement is per row (per column);
+// beyond the picture is transparent. A table of the movement per row (per column);
 // one bilinear sample per pixel. Recorded with three arguments; one step,
 // ring 0, write-back 1, lines independent.
 void ShearStrips(ImageEngine& engine, int32_t division, int32_t dose, int32_t vertical);
