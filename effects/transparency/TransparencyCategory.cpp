@@ -51,8 +51,9 @@
 //   StreakPattern              66 insert(spark)
 //   ScatterDots, TintDots      68 insert(blast), 70 insert(glitter)
 //   FrostCrystals              77 insert(freezing)
-//   their recipes              0..12, 15, 16, 22, 43, 44, 50, 51, 53, 59,
-//                              62, 63, 67, 76, 78 and 79
+//   their recipes              8 erase(brush strokes), 62 insert(brush
+//                              strokes), 67 insert(flame), 76 insert(water
+//                              drop), 79 insert(corrosion)
 
 namespace kestrova {
 namespace {

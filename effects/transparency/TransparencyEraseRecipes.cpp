@@ -1,10 +1,111 @@
-// Recipes of the transparency effects: the picture erased by brush strokes, clouds, splashes, peeling and contours;
-// effects 8..12.
+// Recipes of the transparency effects that erase parts of the picture: with
+// clouds, with splashes, by
+// peeling and along the contours; effects 9..12. Each builds a grey mask and
+// turns it into the alpha of the source picture.
 
 #include "effects/transparency/TransparencyRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/SmoothingFilter.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/light/RenderLightArray.h"
+#include "engine/primitives/motion/RadialShake.h"
+#include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/stages/PostStages.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
+#include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const TransparencyRecipe> kTransparencyEraseRecipes{};
+// The seed of the random effects: 113 x "random" keeps neighbouring slider
+// settings far apart in the generator's sequence.
+int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
+
+// The picture erased in cloud-shaped light blobs around the picked centre.
+/* 9 erase(cloud) */ void EraseCloud(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, effectSeed(pv));
+    RenderLightArray(engine, pv(L_size), 100, 100, pv(L_angle), pv(L_arrangement), 1, 0);
+    ApplyColourOp(engine, kThreshold, 1, 0);
+    ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
+    ApplyColourOp(engine, kAlphaByLuma, 100, pv(L_inversion));
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+}
+
+// The picture erased in a splash: random dots shaken out from the centre,
+// blurred and cut at "densely packed".
+/* 10 erase(splash) */ void EraseSplash(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    KeepCopyA(engine);
+    SetSeed(engine, effectSeed(pv));
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kRadialRandomDots, pv(L_range), 1);
+    ApplyColourOp(engine, kOpaque, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    RadialShake(engine, 10, -1, 1, 0);
+    TentBlur(engine, 4, 0, 0);
+    SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = -pv(L_denselyPacked) + 256;
+    RunPostStages(engine, 0);
+    TentBlur(engine, 4, 0, 0);
+    ApplyColourOp(engine, kExponentContrastTone, 0, 200);
+    ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 100, 0);
+    ApplyColourOp(engine, kAlphaByLuma, 100, pv(L_inversion));
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+}
+
+// The picture peeled off in flakes: smoothed noise, closed by the
+// neighbourhood stage, cut at "threshold" into the source's alpha.
+/* 11 erase(peeling) */ void ErasePeeling(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, pv(L_random));
+    RenderNoiseLayer(engine, 6, 0, 0);
+    SmoothingFilter(engine, 16, 16, 0);
+    ApplyColourOp(engine, kExponentTone, 50, 0);
+    SetNeighbourhood(engine, 15, 2, 100, 1, 0, 0, 0);
+    SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x800000;
+    RunPostStages(engine, 1);
+    RankFilter(engine, 2, 25);
+    ApplyColourOp(engine, kThreshold, pv(L_threshold), 0);
+    ApplyColourOp(engine, kLumaIntoAlpha, 100, 0);
+    ApplyColourOp(engine, kAlphaProduct | kOperandSource, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+}
+
+// The picture erased along its contours, "outline thickness" wide; with
+// "inversion" the contours stay and the rest is erased.
+/* 12 erase(contour) */ void EraseContour(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_outlineThickness);
+    UseAlpha(engine);
+    TentBlur(engine, thickness, 0, 0);
+    SetNeighbourhood(engine, 15, thickness, 100, 39, 0, 0, 0);
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kThreshold, pv(L_threshold), 0);
+    TentBlur(engine, pv(L_smoothness), 0, 0);
+    if (pv.ticked(L_inversion)) ApplyColourOp(engine, kInvert, 100, 0);
+    ApplyColourOp(engine, kLumaIntoAlpha, 100, 0);
+    ApplyColourOp(engine, kAlphaProduct | kOperandSource, 100, 0);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+    ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
+}
+
+constexpr TransparencyRecipe kRecipes[] = {
+    {9, EraseCloud},
+    {10, EraseSplash},
+    {11, ErasePeeling},
+    {12, EraseContour},
+};
+
+}  // namespace
+
+const std::span<const TransparencyRecipe> kTransparencyEraseRecipes{kRecipes};
 
 }  // namespace kestrova
