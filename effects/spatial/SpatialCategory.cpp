@@ -5,19 +5,9 @@
 #include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 
-// Filters not offered yet, and what each waits for. A filter is available
-// only when its setup and its whole recipe are built, so none of these runs
-// as a silent copy of the picture.
-//
-//   waits for
-//   operation 126 as the soft  69 XDOG (the operation is still a plain mix
-//   XDoG threshold             of the source and saved lines)
-//   a line-replacing step      87 scan line removal (its ending alone is known:
-//                              operation 1 by "dose")
-//   a recipe of its own        76, 78, 79, 81..85, 88, 90, 93..96,
-//                              105..119, 121..124, 129, 130 and 134: the
-//                              colour-on-contour, noise, lights, symbol,
-//                              brush and material renderings
+// Every filter of the tab is built. A filter counts as available only when
+// its recipe exists, so a filter added to the table without one is never
+// offered as a silent copy of the picture.
 
 namespace kestrova {
 namespace {
