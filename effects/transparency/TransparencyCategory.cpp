@@ -52,8 +52,7 @@
 //   ScatterDots, TintDots      68 insert(blast), 70 insert(glitter)
 //   FrostCrystals              77 insert(freezing)
 //   their recipes              8 erase(brush strokes), 62 insert(brush
-//                              strokes), 67 insert(flame), 76 insert(water
-//                              drop), 79 insert(corrosion)
+//                              strokes)
 
 namespace kestrova {
 namespace {
