@@ -11,14 +11,6 @@
 // as a silent copy of the picture.
 //
 //   waits for                  effects
-//   RadiationMap               25 radiation mapping
-//   RingLens                   31 distorote(ring)
-//   FloralPattern              33 floral pattern
-//   Suction                    34 suction
-//   Dripping                   35 dripping
-//   BlackHole                  38 black hole
-//   ShearStrips                53 shear
-//   MountainFold               57 mountain fold
 //   their recipes, and besides 58..133: the wrinkles, films, blobs,
 //   these primitives           crumples, glasses, iterations, lattices,
 //                              lenses, divisions, duplicates, tiles and

@@ -1,14 +1,20 @@
-// Recipes of the distortion effects' lenses and twists: effects 26..30, 32,
-// 36, 37 and 39.
+// Recipes of the distortion effects' lenses, twists and pulls: effects
+// 25..39.
 
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
 #include "engine/primitives/mapping/DistoroteLens.h"
 #include "engine/primitives/mapping/TwistLens.h"
+#include "engine/primitives/warp/BlackHole.h"
+#include "engine/primitives/warp/Dripping.h"
 #include "engine/primitives/warp/FisheyeMap.h"
+#include "engine/primitives/warp/FloralPattern.h"
 #include "engine/primitives/warp/PinchLens.h"
+#include "engine/primitives/warp/RadiationMap.h"
+#include "engine/primitives/warp/RingLens.h"
 #include "engine/primitives/warp/RippleRings.h"
+#include "engine/primitives/warp/Suction.h"
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -73,6 +79,14 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
               pv.list(LensShapeList), signedBy(pv.ticked(L_arrangementRing), pv(L_division)), 0);
 }
 
+// The picture spread out from its centre (or drawn back in, inverted).
+/* 25 radiation mapping */ void RadiationMapping(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    KeepCopyA(engine);
+    RadiationMap(engine, pv(L_dose), pv.ticked(L_inverseTransform));
+}
+
 // The picture bulged through a fisheye lens in the listed projection; with
 // "opaque areas only" the corners outside the lens stay see-through.
 /* 26 fisheye effect */ void FisheyeEffect(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -82,10 +96,42 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
     FisheyeMap(engine, pv(L_dose), int32_t(flags));
 }
 
+/* 31 distorote(ring) */ void DistoroteRing(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    RingLens(engine, pv(L_size), pv(L_thickness), pv(L_multiplier), pv(L_ratio), pv(L_opacityFrame), 0);
+}
+
 /* 32 pinch */ void Pinch(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
     PinchLens(engine, pv(L_size), pv(L_aspectRatio), pv(L_multiplier), pv(L_waveforms), pv.list(LensShapeList), 0, 0);
+}
+
+/* 33 floral pattern */ void FloralPatternEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    FloralPattern(engine, pv(L_division), pv(L_magnification), pv(L_dose));
+}
+
+/* 34 suction */ void SuctionEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    Suction(engine, Panel{panel}(L_dose));
+}
+
+/* 35 dripping */ void DrippingEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    Dripping(engine, pv(L_dose), pv.ticked(L_shrinkWithinRange));
+}
+
+// The picture swallowed round its centre, or thrown out with "inversion".
+/* 38 black hole */ void BlackHoleEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    const int32_t strength = pv(L_strengthDistortion);
+    BlackHole(engine, pv(L_size), pv.ticked(L_inversion) ? -strength : strength);
 }
 
 /* 39 ring on the water */ void RingOnTheWater(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -96,9 +142,10 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
 }
 
 constexpr DistortRecipe kRecipes[] = {
-    {26, FisheyeEffect}, {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon}, {29, DistoroteSpool},
-    {30, DistoroteBarrel}, {32, Pinch},         {36, Twist},        {37, TwistedFrame},
-    {39, RingOnTheWater},
+    {25, RadiationMapping}, {26, FisheyeEffect},      {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon},
+    {29, DistoroteSpool},   {30, DistoroteBarrel},    {31, DistoroteRing},         {32, Pinch},
+    {33, FloralPatternEffect}, {34, SuctionEffect},   {35, DrippingEffect},        {36, Twist},
+    {37, TwistedFrame},     {38, BlackHoleEffect},    {39, RingOnTheWater},
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
-// Recipes of the distortion effects' waves and folds: effects 54..56.
+// Recipes of the distortion effects' shears, waves and folds: effects 53..57.
 
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
 #include "engine/primitives/displace/WaveformShift.h"
 #include "engine/primitives/warp/FlagWave.h"
+#include "engine/primitives/warp/MountainFold.h"
 #include "engine/primitives/warp/Ripples.h"
+#include "engine/primitives/warp/ShearStrips.h"
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -23,6 +25,12 @@ namespace {
                   pv(L_horizontalApply), pv(L_shrinkWithinRange), 0);
 }
 
+/* 53 shear */ void Shear(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    ShearStrips(engine, pv(L_division), pv(L_dose), pv.ticked(L_processVertical));
+}
+
 /* 54 ripples */ void RipplesEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
@@ -37,10 +45,20 @@ namespace {
              pv(L_brightness));
 }
 
+// The picture folded like paper along "division" creases at "angle" (or
+// towards the picked direction), lit on one side of each fold.
+/* 57 mountain fold */ void MountainFoldEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    MountainFold(engine, pv(L_division), pv(L_dose), pv(L_angle), pv(L_positionHorizontal));
+}
+
 constexpr DistortRecipe kRecipes[] = {
+    {53, Shear},
     {54, RipplesEffect},
     {55, Waveform},
     {56, Flag},
+    {57, MountainFoldEffect},
 };
 
 }  // namespace

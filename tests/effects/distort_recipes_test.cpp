@@ -29,10 +29,13 @@
 #include "engine/primitives/geometry/RadialSection.h"
 #include "engine/primitives/geometry/WindSmear.h"
 #include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/warp/BlackHole.h"
 #include "engine/primitives/warp/FisheyeMap.h"
 #include "engine/primitives/warp/FlagWave.h"
 #include "engine/primitives/warp/PinchLens.h"
+#include "engine/primitives/warp/RingLens.h"
 #include "engine/primitives/warp/RippleRings.h"
+#include "engine/primitives/warp/ShearStrips.h"
 #include "engine/primitives/geometry/ContractExpand.h"
 #include "engine/primitives/geometry/InclinePicture.h"
 #include "engine/primitives/geometry/RotatePicture.h"
@@ -227,6 +230,21 @@ TEST_F(DistortRecipes, WarpsPackTheirListsAndHoldTheFlagAtOneSide) {
            V(RippleDirectionList, 1), V(LensShapeList, 3)},
           {Step(RippleRings, 150, 70, 40, 20, 16, 1, 3)}},
          kSourceAlpha},
+        {{38,
+          "the strength negated by inversion",
+          {V(L_size, 150), V(L_strengthDistortion, 30), V(L_inversion, 1)},
+          {Step(BlackHole, 150, -30)}},
+         kSourceAlpha},
+        {{31,
+          "size, thickness, multiplier, ratio, frame, from the source",
+          {V(L_size, 120), V(L_thickness, 40), V(L_multiplier, 150), V(L_ratio, 20), V(L_opacityFrame, 60)},
+          {Step(RingLens, 120, 40, 150, 20, 60, 0)}},
+         kSourceAlpha},
+        {{53,
+          "division, dose, process vertical",
+          {V(L_division, 4), V(L_dose, 60), V(L_processVertical, 1)},
+          {Step(ShearStrips, 4, 60, 1)}},
+         kAlpha},
         {{56,
           "held at one side",
           {V(L_strengthDistortion, 70), V(L_wrinkleStrength, 20), V(L_wrinkleDensity, 30), V(L_wrinkleDirection, -45),
