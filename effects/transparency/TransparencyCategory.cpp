@@ -51,8 +51,6 @@
 //   StreakPattern              66 insert(spark)
 //   ScatterDots, TintDots      68 insert(blast), 70 insert(glitter)
 //   FrostCrystals              77 insert(freezing)
-//   their recipes              8 erase(brush strokes), 62 insert(brush
-//                              strokes)
 
 namespace kestrova {
 namespace {

@@ -1,6 +1,6 @@
 // Recipes of the transparency effects that erase parts of the picture: with
-// clouds, with splashes, by
-// peeling and along the contours; effects 9..12. Each builds a grey mask and
+// brush strokes over a mask of light blobs, with clouds, with splashes, by
+// peeling and along the contours; effects 8..12. Each builds a grey mask and
 // turns it into the alpha of the source picture.
 
 #include "effects/transparency/TransparencyRecipes.h"
@@ -8,13 +8,16 @@
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/light/RenderLightArray.h"
+#include "engine/primitives/mask/MaskDiffusedGlass.h"
 #include "engine/primitives/motion/RadialShake.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
 
@@ -24,6 +27,46 @@ namespace {
 // The seed of the random effects: 113 x "random" keeps neighbouring slider
 // settings far apart in the generator's sequence.
 int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
+
+// One layer of the stroke mask: light blobs of `size`, cut to a mask,
+// inverted and screened with `tint`.
+void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
+    RenderLightArray(engine, size, 100, 100, 0, 25, 1, seed);
+    ApplyColourOp(engine, kThreshold, 1, 0);
+    ApplyColourOp(engine, kInvert, 100, 0);
+    ApplyColourOp(engine, kScreen | kOperandConstant, 100, tint);
+}
+
+// The picture erased in brush strokes: three layers of blobs multiplied,
+// diffused into a rough mask, then painted over in strokes of the chosen
+// kind and direction; the strokes' luma becomes the source's alpha
+// ("inversion" keeps the strokes instead of erasing them).
+/* 8 erase(brush strokes) */ void EraseBrushStrokes(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t seed = effectSeed(pv), range = pv(L_range);
+    const int32_t strokeBits = 0x40000100;  // the strokes' colour from their centre sample
+    UseAlpha(engine);
+    SetSeed(engine, seed);
+    BlobLayer(engine, range, seed, 0x21c6432);
+    BlobLayer(engine, range + 2, seed + 11300, 0x2946432);
+    ApplyColourOp(engine, kMultiply, 100, 0);
+    BlobLayer(engine, range + 4, seed + 22600, 0x1a46432);
+    ApplyColourOp(engine, kMultiply, 100, 0);
+    MaskDiffusedGlass(engine, 32, 0);
+    TentBlur(engine, pv(L_smoothness), 0, 0);
+    SetTagging(engine, 0, 1, 100);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine,
+                 StrokeKindList[pv.list(StrokeKindList)].value +
+                     StrokeDirectionList[pv.list(StrokeDirectionList)].value + strokeBits,
+                 64, 0, 1000, 1, 0, 0);
+    ApplyColourOp(engine, kChannelInputRange, 8, 248);
+    ApplyColourOp(engine, kThreshold, 128, 0);
+    ApplyColourOp(engine, kOpaque, 100, 0);
+    ApplyColourOp(engine, kAlphaByLuma | kDestinationSaved, 100, -pv(L_inversion) + 1);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+    ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
+}
 
 // The picture erased in cloud-shaped light blobs around the picked centre.
 /* 9 erase(cloud) */ void EraseCloud(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -98,10 +141,7 @@ int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
 }
 
 constexpr TransparencyRecipe kRecipes[] = {
-    {9, EraseCloud},
-    {10, EraseSplash},
-    {11, ErasePeeling},
-    {12, EraseContour},
+    {8, EraseBrushStrokes}, {9, EraseCloud}, {10, EraseSplash}, {11, ErasePeeling}, {12, EraseContour},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Recipes of the transparency effects that insert material into the
-// picture's transparent areas: blur, distortion, flames, water drops, red
-// rust and corrosion; of effects 59..79, those whose primitives are built. The alpha of the picture, read
-// as grey, marks where the material goes.
+// picture's transparent areas: blur, brush strokes, distortion, flames, water
+// drops, red rust and corrosion; of effects 59..79, those whose primitives
+// are built. The alpha of the picture, read as grey, marks where the
+// material goes.
 
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
@@ -11,6 +12,7 @@
 #include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/ZoneBlur.h"
+#include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mapping/StretchLinear.h"
@@ -24,6 +26,7 @@
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
@@ -47,6 +50,27 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
     ZoneBlur(engine, pv(L_radius), 100, 50, 0, byMarkPlane);
+    ApplyColourOp(engine, kOpaque, 100, 0);
+}
+
+// The transparent areas painted in brush strokes of the chosen kind and
+// direction, "brush size" long, their colours fading by "color fade"; the
+// mask's alpha tags where strokes start.
+/* 62 insert(brush strokes) */ void InsertBrushStrokes(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t strokeBits = 0x40000100;  // the strokes' colour from their centre sample
+    UseAlpha(engine);
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    TentBlur(engine, 1, 1, 0);
+    ApplyColourOp(engine, kAlphaExponentCurve, -200, 0);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    SetTagging(engine, 2816, 1, 100);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine,
+                 StrokeKindList[pv.list(StrokeKindList)].value +
+                     StrokeDirectionList[pv.list(StrokeDirectionList)].value + strokeBits,
+                 pv(L_brushSize), int32_t(uint32_t(pv(L_colorFade)) + 0xff9c0000u), 1000, 1, 0, 0);
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 
@@ -218,8 +242,8 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
 }
 
 constexpr TransparencyRecipe kRecipes[] = {
-    {59, InsertBlur},      {63, InsertDistortion}, {67, InsertFlame},
-    {76, InsertWaterDrop}, {78, InsertRedRust},    {79, InsertCorrosion},
+    {59, InsertBlur},      {62, InsertBrushStrokes}, {63, InsertDistortion}, {67, InsertFlame},
+    {76, InsertWaterDrop}, {78, InsertRedRust},      {79, InsertCorrosion},
 };
 
 }  // namespace
