@@ -22,6 +22,7 @@
 #include "app/KestrovaDlg.h"
 #include "app/PreviewWidget.h"
 #include "app/VariationsView.h"
+#include "effects/EffectCatalog.h"
 #include "framework/ParameterVariants.h"
 #include "framework/LabelString.h"
 #include "picture/ImageConversion.h"
@@ -115,6 +116,12 @@ TEST_F(Looks, AFileWithoutAUsableLookIsRefusedAndNothingIsAdded) {
     QTemporaryDir folder;
     const std::string plain = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
     const std::string tampered = folder.filePath("tampered.png").toStdString();
+    // The first effect the catalog has not built yet.
+    std::string unbuilt;
+    for (int32_t c = 0; c < kCategories && unbuilt.empty(); ++c)
+        for (int32_t e = 0; effectCatalog()[size_t(c)].effects[e].english && unbuilt.empty(); ++e)
+            if (!effectCatalog()[size_t(c)].available(e)) unbuilt = std::to_string(c) + ":" + std::to_string(e);
+    ASSERT_FALSE(unbuilt.empty());
     {
         // A look naming an effect this program has not built.
         DibPtr pixels = createDib32(2, 2, 0xFF808080);
@@ -122,14 +129,14 @@ TEST_F(Looks, AFileWithoutAUsableLookIsRefusedAndNothingIsAdded) {
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         std::string reason;
         ASSERT_TRUE(writePng(out, *pixels, reason,
-                             {{kLookChunk, "kestrova-look 1\nresolution 15\nscaling 2\neffect 3:59\n"}}));
+                             {{kLookChunk, "kestrova-look 1\nresolution 15\nscaling 2\neffect " + unbuilt + "\n"}}));
     }
     struct Row {
         std::string path;
-        const char* reason;
+        std::string reason;
     } rows[] = {
         {plain, "holds no kestrova-look text"},
-        {tampered, "effect 3:59, which is not built yet"},
+        {tampered, "effect " + unbuilt + ", which is not built yet"},
         {folder.filePath("none.png").toStdString(), "cannot read the file"},
     };
     for (const Row& r : rows) {
@@ -137,7 +144,7 @@ TEST_F(Looks, AFileWithoutAUsableLookIsRefusedAndNothingIsAdded) {
         EXPECT_FALSE(dialog->applying());
         EXPECT_EQ(pictureTabs()->count(), 1);
         EXPECT_TRUE(status().startsWith("No Look To Apply In")) << status().toStdString();
-        EXPECT_TRUE(status().contains(r.reason)) << status().toStdString();
+        EXPECT_TRUE(status().contains(QString::fromStdString(r.reason))) << status().toStdString();
     }
 }
 

@@ -60,6 +60,22 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
     }
 
+    // "C:E" of the first effect the catalog lists as not built yet.
+    std::string unbuiltEffect() const {
+        const std::string out = file("list.json");
+        if (std::system((std::string(KESTROVA_CLI) + " list --json >" + out).c_str()) != 0) return "";
+        const std::string listing = bytesOf(out);
+        const size_t effect = listing.find("\"available\": false");
+        if (effect == std::string::npos) return "";
+        const auto numberAfter = [&](const std::string& key, size_t from) {
+            return std::atoi(listing.c_str() + listing.find(key, from) + key.size());
+        };
+        const size_t line = listing.rfind("{\"index\": ", effect);
+        const size_t category = listing.rfind("\"names\"", listing.rfind("\"effects\": [", effect));
+        const size_t header = listing.rfind("{\"index\": ", category);
+        return std::to_string(numberAfter("{\"index\": ", header)) + ":" + std::to_string(numberAfter("{\"index\": ", line));
+    }
+
     // A 2 x 2 PNG file holding text under the look's keyword.
     std::string pngWithLook(const std::string& name, const std::string& text) const {
         DibPtr pixels = createDib32(2, 2, 0xFF204060);
@@ -96,6 +112,8 @@ TEST_F(CliLook, AChainReplayedOnTheSamePictureGivesTheSameBytes) {
 
 TEST_F(CliLook, AMissingTamperedOrForeignLookIsRefusedAndNothingIsWritten) {
     const std::string head = "kestrova-look 1\nresolution 15\nscaling 2\n";
+    const std::string unbuilt = unbuiltEffect();
+    ASSERT_FALSE(unbuilt.empty());
     ASSERT_EQ(run("apply " + picture + " " + file("from.png") + kTwoEffects).code, 0);
     // The same file with one byte of its look changed and the checksum left.
     std::string damaged = bytesOf(file("from.png"));
@@ -118,7 +136,7 @@ TEST_F(CliLook, AMissingTamperedOrForeignLookIsRefusedAndNothingIsWritten) {
         {pngWithLook("number.png", head + "effect 0:0\nslider 0 3O\n"), "two whole numbers"},
         {pngWithLook("category.png", head + "effect 9:0\n"), "no category 9"},
         {pngWithLook("effect.png", head + "effect 0:999\n"), "which this program does not have"},
-        {pngWithLook("unbuilt.png", head + "effect 3:59\n"), "not built yet"},
+        {pngWithLook("unbuilt.png", head + "effect " + unbuilt + "\n"), "not built yet"},
         {pngWithLook("range.png", head + "effect 0:0\nslider 0 101\n"), "slider 0: 101 is outside -100..100"},
         {pngWithLook("missing.png", head + "effect 0:0\nslider 0 1\n"), "the look gives 1"},
     };
@@ -133,6 +151,8 @@ TEST_F(CliLook, AMissingTamperedOrForeignLookIsRefusedAndNothingIsWritten) {
 
 TEST_F(CliLook, AVariantSheetRepeatsWithItsSeed) {
     const std::string sheet = "sheet " + picture + " ";
+    const std::string unbuilt = unbuiltEffect();
+    ASSERT_FALSE(unbuilt.empty());
     const std::string options = " --variants 4 --effect 0:0 --size 32";
     ASSERT_EQ(run(sheet + file("a.png") + options + " --seed 5").code, 0);
     ASSERT_EQ(run(sheet + file("b.png") + options + " --seed 5").code, 0);
@@ -152,7 +172,7 @@ TEST_F(CliLook, AVariantSheetRepeatsWithItsSeed) {
         {sheet + file("o.png") + " --variants 101 --effect 0:0", "--variants: expects 1 to 100"},
         {sheet + file("o.png") + " --variants 4 --effect 0", "--effect: expects CATEGORY:EFFECT"},
         {sheet + file("o.png") + " --variants 4 --effect 0:0 --seed x", "--seed: expects a whole number"},
-        {sheet + file("o.png") + " --variants 4 --effect 3:59", "3:59: not built yet"},
+        {sheet + file("o.png") + " --variants 4 --effect " + unbuilt, unbuilt + ": not built yet"},
         {sheet + file("o.png") + " --variants 4 --effect 0:0 --category 0", "--variants N --effect C:E"},
     };
     for (const Row& r : rows) {
