@@ -32,11 +32,6 @@
 namespace kestrova {
 namespace {
 
-// True when the user has picked a point on the preview.
-bool pointPicked(const ImageEngine& engine) {
-    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
-}
-
 // Greys out the parameters that do not act at the current settings: a picked
 // point stands in for the shift, the wrinkles' direction and the fold's
 // angle, and a lens draws its "waveforms" lobes only on the wave outline.

@@ -43,6 +43,11 @@ inline constexpr int32_t kBlack = colour(-1, 100, 0);  // 0x1676400, the vignett
 
 // A word of the pending StageParams and InputAdjustments, which the next
 // RunPostStages and CommitInputAdjustments hand to a step.
+// True when the user has picked a point on the preview.
+inline bool pointPicked(const ImageEngine& engine) {
+    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
+}
+
 inline int32_t& SP(ImageEngine& engine, StageWord word) { return engine.run.pendingStageParams[word]; }
 inline int32_t& IA(ImageEngine& engine, InputAdjustmentWord word) {
     return engine.run.pendingInputAdjustments[word];

@@ -12,11 +12,6 @@
 namespace kestrova {
 namespace {
 
-// True when the user has picked a point on the preview.
-bool pointPicked(const ImageEngine& engine) {
-    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
-}
-
 // Greys out the parameters that do not act at the current settings; the
 // picked point stands in for the angle of the directional blurs.
 void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t effect) {

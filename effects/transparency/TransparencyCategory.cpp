@@ -55,11 +55,6 @@
 namespace kestrova {
 namespace {
 
-// True when the user has picked a point on the preview.
-bool pointPicked(const ImageEngine& engine) {
-    return engine.pickPoint && uint32_t(engine.pickPoint[0]) < 10000 && uint32_t(engine.pickPoint[1]) < 10000;
-}
-
 // Greys out the parameters that do not act at the current settings: the
 // waveforms of a gradation that has no waves, the saturation and value of a
 // colour whose hue is -1 (grey), the pipe's angle once a direction is picked,
