@@ -10,7 +10,9 @@ Recipe distortRecipe(int32_t effect) {
     static const std::array<Recipe, kDistortEffectCount> table = [] {
         std::array<Recipe, kDistortEffectCount> recipes{};
         for (auto family : {kDistortMapRecipes, kDistortLensRecipes, kDistortTangleRecipes, kDistortWaveRecipes,
-                            kDistortSectionRecipes})
+                            kDistortSectionRecipes, kDistortGlassRecipes, kDistortLatticeRecipes,
+                            kDistortWrinkleRecipes, kDistortShapeRecipes, kDistortTileRecipes, kDistortIterateRecipes,
+                            kDistortDivisionRecipes, kDistortTearRecipes})
             for (const DistortRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

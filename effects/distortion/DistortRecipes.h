@@ -26,6 +26,14 @@ extern const std::span<const DistortRecipe> kDistortLensRecipes;
 extern const std::span<const DistortRecipe> kDistortTangleRecipes;
 extern const std::span<const DistortRecipe> kDistortWaveRecipes;
 extern const std::span<const DistortRecipe> kDistortSectionRecipes;
+extern const std::span<const DistortRecipe> kDistortGlassRecipes;
+extern const std::span<const DistortRecipe> kDistortLatticeRecipes;
+extern const std::span<const DistortRecipe> kDistortWrinkleRecipes;
+extern const std::span<const DistortRecipe> kDistortShapeRecipes;
+extern const std::span<const DistortRecipe> kDistortTileRecipes;
+extern const std::span<const DistortRecipe> kDistortIterateRecipes;
+extern const std::span<const DistortRecipe> kDistortDivisionRecipes;
+extern const std::span<const DistortRecipe> kDistortTearRecipes;
 
 // The recipe of effect 0..133, or null while it is not built.
 Recipe distortRecipe(int32_t effect);

@@ -14,7 +14,8 @@ Recipe transparencyRecipe(int32_t effect) {
     static const std::array<Recipe, kTransparencyEffectCount> table = [] {
         std::array<Recipe, kTransparencyEffectCount> recipes{};
         for (auto family : {kTransparencyCutRecipes, kTransparencyEraseRecipes, kTransparencyObjectRecipes,
-                            kTransparencyInsertRecipes})
+                            kTransparencyInsertRecipes, kTransparencyCrystalRecipes, kTransparencyShapeRecipes,
+                            kTransparencyTileRecipes})
             for (const TransparencyRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

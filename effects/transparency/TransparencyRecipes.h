@@ -25,6 +25,9 @@ extern const std::span<const TransparencyRecipe> kTransparencyCutRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyEraseRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyObjectRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyInsertRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyCrystalRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyShapeRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyTileRecipes;
 
 // The recipe of effect 0..79, or null while it is not built.
 Recipe transparencyRecipe(int32_t effect);

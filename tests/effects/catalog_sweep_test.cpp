@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/EffectCatalog.h"
@@ -87,16 +89,31 @@ void checkDefinitions(const CAdjustCtrl& panel, const std::string& name) {
     }
 }
 
-class CatalogSweep : public ::testing::TestWithParam<int32_t> {};
+// The sweep runs in slices of 16 effects of one category, so the slices share
+// the cores and one slice can be run alone (its name says category and first
+// effect).
+constexpr int32_t kSliceEffects = 16;
+using Slice = std::pair<int32_t, int32_t>;
+
+std::vector<Slice> sweepSlices() {
+    std::vector<Slice> slices;
+    for (int32_t category = 0; category < kCategories; ++category)
+        for (int32_t first = 0; first < countLabels(effectCatalog()[size_t(category)].effects); first += kSliceEffects)
+            slices.emplace_back(category, first);
+    return slices;
+}
+
+class CatalogSweep : public ::testing::TestWithParam<Slice> {};
 
 TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
-    const int32_t category = GetParam();
+    const auto [category, first] = GetParam();
     CAdjustCtrl panel;
     ImageEngine engine;
     panel.initCatalog(effectCatalog());
     panel.selectCategory(category);
     const std::vector<DibPtr> pictures = sweepPictures();
-    for (int32_t effect = 0; effect < panel.category().count; ++effect) {
+    const int32_t end = std::min(first + kSliceEffects, panel.category().count);
+    for (int32_t effect = first; effect < end; ++effect) {
         const std::string name = std::to_string(category) + ":" + std::to_string(effect);
         panel.selectEffect(engine, effect);
         checkDefinitions(panel, name);
@@ -130,7 +147,11 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, CatalogSweep, ::testing::Range(0, kCategories));
+INSTANTIATE_TEST_SUITE_P(Categories, CatalogSweep, ::testing::ValuesIn(sweepSlices()),
+                         [](const ::testing::TestParamInfo<Slice>& info) {
+                             return "category" + std::to_string(info.param.first) + "_from" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace kestrova
