@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kApplyHelp =
     "usage: kestrova-cli apply INPUT OUTPUT --effect C:E [parameters] [--effect C:E [parameters]]...\n"
     "                          [--point X,Y] [--resolution N] [--scaling N] [--time]\n"
+    "                          [--steps N]\n"
     "       kestrova-cli apply INPUT OUTPUT --recipe FROM.png [--effect C:E [parameters]]... [options]\n"
     "\n"
     "Loads INPUT as the editor does, renders effect E of category C (see\n"
@@ -42,6 +43,8 @@ constexpr const char* kApplyHelp =
     "  --resolution N    working-resolution preset 0..33 (default 15)\n"
     "  --scaling N       scaling algorithm 0..4 (default 2)\n"
     "  --time            print each effect's run time\n"
+    "  --steps N         run only the first N steps of the last effect, to look\n"
+    "                    at its picture halfway (--time tells how many it has)\n"
     "OUTPUT, when a PNG file, holds the chain of effects that made it.\n"
     "Ctrl-C stops a run; nothing is written then.\n";
 
@@ -120,6 +123,7 @@ int runApply(const std::vector<std::string>& args) {
     bool resolutionGiven = false, scalingGiven = false;
     std::string recipe;
     bool time = false;
+    std::optional<int32_t> stepLimit;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -156,6 +160,10 @@ int runApply(const std::vector<std::string>& args) {
                 return fail(kExitUsage, arg, problem);
             if (arg == "--resolution") resolution = *parseNumber(value);
             (arg == "--resolution" ? resolutionGiven : scalingGiven) = true;
+        } else if (arg == "--steps") {
+            const auto limit = parseNumber(value);
+            if (!limit || *limit < 0) return fail(kExitUsage, arg, "expects a number of steps, not '" + value + "'");
+            stepLimit = *limit;
         } else if (arg == "--recipe") {
             if (!recipe.empty()) return fail(kExitUsage, arg, "given twice");
             recipe = value;
@@ -212,12 +220,13 @@ int runApply(const std::vector<std::string>& args) {
         const int32_t pickPoint[2] = {stepPoint ? stepPoint->first : kNoPoint, stepPoint ? stepPoint->second : kNoPoint};
         made.steps.push_back(lookStepFromPanel(runner.panel, pickPoint));
         const auto start = std::chrono::steady_clock::now();
-        picture = runner.render(*picture, stepPoint);
+        const bool last = &request == &effects.back();
+        picture = runner.render(*picture, stepPoint, last ? stepLimit : std::nullopt);
         const std::string name = std::to_string(request.category) + ":" + std::to_string(request.effect);
         if (!picture) return fail(kExitRunFailed, name, interrupted() ? "aborted" : "the run failed");
         if (time) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%s: %.4f seconds\n", name.c_str(), seconds);
+            std::printf("%s: %.4f seconds, %d steps\n", name.c_str(), seconds, int(runner.engine.run.steps.count));
         }
     }
     record.look = formatLook(made);

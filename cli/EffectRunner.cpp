@@ -69,7 +69,8 @@ void EffectRunner::setValue(ParamSlot& slot, int32_t value, bool& clamped) {
     panel.setParamValue(slot, value);
 }
 
-DibPtr EffectRunner::render(const Dib& picture, const std::optional<std::pair<int32_t, int32_t>>& point) {
+DibPtr EffectRunner::render(const Dib& picture, const std::optional<std::pair<int32_t, int32_t>>& point,
+                           std::optional<int32_t> stepLimit) {
     int32_t pickPoint[2] = {10000, 10000};  // none in force
     if (point) {
         pickPoint[0] = point->first;
@@ -79,6 +80,7 @@ DibPtr EffectRunner::render(const Dib& picture, const std::optional<std::pair<in
     engine.resetRun();
     panel.mode = kRunMode;
     panel.activateEffect(engine);
+    if (stepLimit) engine.run.steps.count = std::min(engine.run.steps.count, *stepLimit);
     DibPtr result = ExecuteSteps(engine, &picture);
     engine.pickPoint = nullptr;
     return result;

@@ -33,8 +33,10 @@ public:
 
     // Records the selected effect and runs it over the picture; the picked
     // point is in 1/10,000 of width and height. Null when the run failed or
-    // was aborted.
-    DibPtr render(const Dib& picture, const std::optional<std::pair<int32_t, int32_t>>& point);
+    // was aborted. A step limit runs only the first steps recorded, to look
+    // at a recipe's picture halfway.
+    DibPtr render(const Dib& picture, const std::optional<std::pair<int32_t, int32_t>>& point,
+                  std::optional<int32_t> stepLimit = std::nullopt);
 
     CAdjustCtrl panel;
     ImageEngine engine;

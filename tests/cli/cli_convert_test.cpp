@@ -149,3 +149,27 @@ TEST_F(CliConvert, ResolutionAndScalingChooseTheWorkingPicture) {
 }
 
 }  // namespace
+
+// A transparency effect's alpha survives the save: the gradation runs from
+// nearly clear at the left to nearly opaque at the right, and the file loaded back says so.
+TEST_F(CliConvert, SavingATransparentResultKeepsItsAlpha) {
+    const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
+    ASSERT_EQ(run("apply " + photo + " " + file("clear.png") + " --effect 3:6").code, 0);
+    const QImage saved = QImage(QString::fromStdString(file("clear.png"))).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_TRUE(saved.hasAlphaChannel());
+    const int middle = saved.height() / 2;
+    EXPECT_LT(qAlpha(saved.pixel(0, middle)), 64);
+    EXPECT_GT(qAlpha(saved.pixel(saved.width() - 1, middle)), 192);
+}
+
+// --steps N stops a recipe halfway: no steps leave the loaded picture as
+// convert saves it; a bad count is refused before anything is loaded.
+TEST_F(CliConvert, StepsStopsTheLastEffectHalfway) {
+    const std::string photo = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
+    ASSERT_EQ(run("convert " + photo + " " + file("plain.png")).code, 0);
+    ASSERT_EQ(run("apply " + photo + " " + file("none.png") + " --effect 1:0 --steps 0").code, 0);
+    EXPECT_TRUE(samePixels(QImage(QString::fromStdString(file("none.png"))),
+                           QImage(QString::fromStdString(file("plain.png")))));
+    for (const char* bad : {"-1", "x", ""})
+        EXPECT_EQ(run("apply " + photo + " " + file("bad.png") + " --effect 1:0 --steps '" + bad + "'").code, 2) << bad;
+}
