@@ -344,9 +344,11 @@ void radialTable(OpContext& c) {
     });
 }
 
-// Elliptic weight: U inside an ellipse around the region centre, L outside,
-// with an S-shaped edge. The radii are a percent of the half extents; e
-// stretches the vertical radius (50 = as wide as tall, 100 = twice as tall).
+// Elliptic weight: U inside an ellipse around the region centre, fading to
+// black outside it along an S-shaped edge, so what the ellipse holds stands
+// out (as a cloud does from the sky once its luma becomes alpha). The radii
+// are a percent of the half extents; e stretches the vertical radius (50 =
+// as wide as tall, 100 = twice as tall).
 void ellipticWeight(OpContext& c) {
     const ProcessRegion& region = c.engine.run.region;
     const auto& sCurve = c.engine.tables.sCurve;
@@ -358,12 +360,9 @@ void ellipticWeight(OpContext& c) {
         const double dx = (place.x - region.halfX) / radiusX, dy = (place.y - region.halfY) / radiusY;
         const double r2 = std::min(dx * dx + dy * dy, 1.0);
         const int32_t weight = sCurve[int32_t((1 - r2) * 255)];
-        uint8_t* d = channels(c.destination[i]);
-        const uint8_t* l = channels(c.lower[i]);
-        const uint8_t* u = channels(c.upper[i]);
-        int32_t x[3];
-        for (int k = 0; k < 3; ++k) x[k] = (u[k] * weight + l[k] * (255 - weight)) / 255;
-        for (int k = 0; k < 3; ++k) d[k] = uint8_t(x[k]);
+        PixelRecord p = c.upper[i];
+        for (uint8_t* ch = channels(p); ch != channels(p) + 3; ++ch) *ch = uint8_t(*ch * weight / 255);
+        c.destination[i] = p;
     }
 }
 

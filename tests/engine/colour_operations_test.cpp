@@ -6,6 +6,8 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/BasicSteps.h"
+#include "tests/engine/AreaFixture.h"
 #include "tests/engine/ColourOpFixture.h"
 
 namespace kestrova {
@@ -231,6 +233,28 @@ TEST(ColourOperations, AgedToneFollowsHueSaturationAndValue) {
     }
 }
 
+// The elliptic weight keeps U at the region centre and fades it to black
+// outside the ellipse, whatever the input line holds; e = 100 doubles the
+// vertical radius.
+TEST(ColourOperations, EllipticWeightFadesToBlackOutside) {
+    DibPtr picture = createDib32(21, 21, kDibNoFill);
+    for (int32_t i = 0; i < 21 * 21; ++i) picture->pixels[i] = 0xFF00FF00u;  // the input: green
+    for (int32_t extra : {50, 100}) {
+        ImageEngine engine;
+        const std::vector<uint32_t> out = testing::runRecorded(engine, *picture, [extra](ImageEngine& e) {
+            CopyInputToOutput(e, {});
+            ApplyColourOp(e, kInvert, 100, 0);  // U: magenta
+            ApplyColourOp(e, kEllipticWeight, 50, extra);
+        });
+        ASSERT_EQ(out.size(), 21u * 21u);
+        EXPECT_EQ(out[10 * 21 + 10], 0xFFFF00FFu) << extra;       // the centre keeps U
+        EXPECT_EQ(out[0], 0xFF000000u) << extra;                  // a corner is black, never green
+        EXPECT_EQ(out[10 * 21 + 20], 0xFF000000u) << extra;       // past the horizontal radius
+        EXPECT_EQ(out[16 * 21 + 10] == 0xFF000000u, extra == 50)  // past the vertical one unless doubled
+            << extra;
+    }
+}
+
 TEST(ColourOperations, RandomStreaksOfTwoAtZero) {
     LineFixture f(8);
     f.engine.randomState = 12345;
@@ -255,8 +279,16 @@ TEST(ColourOperations, EveryNumberIsAnOperation) {
                     f.input()[i] = px(40 * i, 255 - 30 * i, 17 * i, 50 * i);
                     f.output[i] = px(255 - 40 * i, 30 * i, 100, 255 - 50 * i);
                 }
-                OpContext context{f.engine, operation, amount, extra, std::min(std::abs(amount), 25600) * 256 / 100, 5,
-                                  f.input(), f.output.data(), f.output.data(), f.input()};
+                OpContext context{f.engine,
+                                  operation,
+                                  amount,
+                                  extra,
+                                  std::min(std::abs(amount), 25600) * 256 / 100,
+                                  5,
+                                  f.input(),
+                                  f.output.data(),
+                                  f.output.data(),
+                                  f.input()};
                 ASSERT_TRUE(RunColourOperation(context)) << operation;
                 ApplyColourOp(f.engine, kDestinationCopyB | operation, amount, extra);
             }
