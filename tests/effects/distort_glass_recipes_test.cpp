@@ -59,6 +59,76 @@ struct Case {
     std::function<void(ImageEngine&)> byHand;
 };
 
+// The steps of 78 "frozen" for the values given.
+void FrozenByHand(ImageEngine& e, int32_t seed, int32_t smoothness, int32_t clouds, int32_t colour, int32_t strength,
+                  int32_t opacity) {
+    UseSourceAlpha(e);
+    KeepCopyA(e);
+    KeepCopyB(e);
+    SetSeed(e, seed);
+    RenderCellNoise(e, 0, 3, 3, 500);
+    ApplyColourOp(e, 45, 128, 255);
+    ReliefRecipe(e, 17, smoothness, clouds, 1, 100, 0, 0);
+    ApplyColourOp(e, 179, 100, 0);
+    ApplyColourOp(e, 0x8000001, 0, 0);
+    BoxBlur(e, smoothness, -75, 0, 0, 0);
+    ApplyColourOp(e, 0x22020013, 100, 0);
+    ApplyColourOp(e, 0x400000c, 100, 0);
+    sp(e, 146) = colour;
+    RunPostStages(e, 0);
+    ReliefRecipe(e, 15, 2, strength, 1, opacity, 0, 0);
+}
+
+// The steps of 81 "glass(tonal lines)"; with noise, the levels are cut on a
+// fresh step whose input is speckled.
+void TonalLinesByHand(ImageEngine& e, int32_t smoothness, int32_t division, int32_t strength, bool noise) {
+    UseSourceAlpha(e);
+    TentBlur(e, smoothness, 0, 0);
+    if (noise) {
+        ia(e, 12) = 20;
+        ia(e, 13) = 5;
+        ia(e, 14) = 100;
+        CommitInputAdjustments(e);
+    }
+    sp(e, 112) = division;
+    RunPostStages(e, noise ? 1 : 0);
+    SetNeighbourhood(e, 15, 1, 8000, 39, 0, 0, 0);
+    sp(e, 112) = 2;
+    sp(e, 114) = -128;
+    RunPostStages(e, 1);
+    TentBlur(e, 4, 0, 0);
+    ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
+    BoxBlur(e, 16, -100, 0, 0, 0);
+    ApplyColourOp(e, 159, 100, 0);
+    ReliefRecipe(e, 15, 8, 8 * strength, 19, 100, 2, 1);
+}
+
+// What 89 "glass(cell)" derives from its values.
+struct GlassCellValues {
+    int32_t seed, smoothness, low, high, colour, strength, blend;
+};
+void GlassCellByHand(ImageEngine& e, const GlassCellValues& v) {
+    UseSourceAlpha(e);
+    SetSeed(e, v.seed);
+    KeepCopyA(e);
+    ia(e, 12) = 100;
+    ia(e, 13) = 100;
+    CommitInputAdjustments(e);
+    TentBlur(e, v.smoothness, 0, 0);
+    ApplyColourOp(e, 48, v.low, v.high);
+    BoxBlur(e, v.smoothness * 25 / 100, -100, 0, 0, 0);
+    ApplyColourOp(e, 0x2006b, 1, 0);
+    ApplyColourOp(e, 0x24000005, 100, 0);
+    ApplyColourOp(e, 180, 100, 0);
+    StretchLinear(e, 100, 50, 1);
+    sp(e, 146) = v.colour;
+    RunPostStages(e, 0);
+    BoxBlur(e, 32, -100, 0, 0, 0);
+    ApplyColourOp(e, 136, 100, 0);
+    ApplyColourOp(e, 18, 100, 0);
+    ReliefRecipe(e, 15, 8, 10 * v.strength, v.blend, 100, 2, 1);
+}
+
 class DistortGlassRecipes : public ::testing::Test {
 protected:
     CAdjustCtrl panel;
@@ -360,43 +430,11 @@ TEST_F(DistortGlassRecipes, CracksDissolutionAndFrostMoveThePictureAlongTheirHei
          " packed from hue, saturation and value",
          {V(L_smoothness, 16), V(L_reflectance, 150), V(L_strengthDistortion, 20), V(L_hue, 120), V(L_saturation, 60),
           V(L_value, 70), V(L_opacity, 35), V(L_random, 14)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             KeepCopyA(e);
-             KeepCopyB(e);
-             SetSeed(e, 1582);
-             RenderCellNoise(e, 0, 3, 3, 500);
-             ApplyColourOp(e, 45, 128, 255);
-             ReliefRecipe(e, 17, 16, 93, 1, 100, 0, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 0x8000001, 0, 0);
-             BoxBlur(e, 16, -75, 0, 0, 0);
-             ApplyColourOp(e, 0x22020013, 100, 0);
-             ApplyColourOp(e, 0x400000c, 100, 0);
-             sp(e, 146) = (120 << 16) + (60 << 8) + 70 + 0x1680000;
-             RunPostStages(e, 0);
-             ReliefRecipe(e, 15, 2, 20, 1, 35, 0, 0);
-         }},
+         [](ImageEngine& e) { FrozenByHand(e, 1582, 16, 93, (120 << 16) + (60 << 8) + 70 + 0x1680000, 20, 35); }},
         {78,
          "a blur of 40 or more gives the clouds the whole reflectance; grey (hue -1)",
          {V(L_smoothness, 60), V(L_reflectance, 130), V(L_hue, -1), V(L_saturation, 0), V(L_value, 100)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             KeepCopyA(e);
-             KeepCopyB(e);
-             SetSeed(e, 0);
-             RenderCellNoise(e, 0, 3, 3, 500);
-             ApplyColourOp(e, 45, 128, 255);
-             ReliefRecipe(e, 17, 60, 130, 1, 100, 0, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 0x8000001, 0, 0);
-             BoxBlur(e, 60, -75, 0, 0, 0);
-             ApplyColourOp(e, 0x22020013, 100, 0);
-             ApplyColourOp(e, 0x400000c, 100, 0);
-             sp(e, 146) = (-1 << 16) + (0 << 8) + 100 + 0x1680000;
-             RunPostStages(e, 0);
-             ReliefRecipe(e, 15, 2, 50, 1, 60, 0, 0);
-         }},
+         [](ImageEngine& e) { FrozenByHand(e, 0, 60, 130, (-1 << 16) + (0 << 8) + 100 + 0x1680000, 50, 60); }},
     };
     for (const Case& c : cases) check(c);
 }
@@ -482,94 +520,22 @@ TEST_F(DistortGlassRecipes, GlassesOfThePicturesOwnTonesAndOfScreens) {
         {81,
          "the levels cut on the blur's own step",
          {V(L_smoothness, 40), V(L_division, 5), V(L_strengthDistortion, 30)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             TentBlur(e, 40, 0, 0);
-             sp(e, 112) = 5;
-             RunPostStages(e, 0);
-             SetNeighbourhood(e, 15, 1, 8000, 39, 0, 0, 0);
-             sp(e, 112) = 2;
-             sp(e, 114) = -128;
-             RunPostStages(e, 1);
-             TentBlur(e, 4, 0, 0);
-             ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 8, 240, 19, 100, 2, 1);
-         }},
+         [](ImageEngine& e) { TonalLinesByHand(e, 40, 5, 30, false); }},
         {81,
          "noise addition: a fresh step reads the blur with a fifth of its pixels nudged towards grey noise, then"
          " cuts the levels",
          {V(L_smoothness, 40), V(L_division, 5), V(L_strengthDistortion, 30), V(L_noiseAddition, 1)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             TentBlur(e, 40, 0, 0);
-             ia(e, 12) = 20;
-             ia(e, 13) = 5;
-             ia(e, 14) = 100;
-             CommitInputAdjustments(e);
-             sp(e, 112) = 5;
-             RunPostStages(e, 1);
-             SetNeighbourhood(e, 15, 1, 8000, 39, 0, 0, 0);
-             sp(e, 112) = 2;
-             sp(e, 114) = -128;
-             RunPostStages(e, 1);
-             TentBlur(e, 4, 0, 0);
-             ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 8, 240, 19, 100, 2, 1);
-         }},
+         [](ImageEngine& e) { TonalLinesByHand(e, 40, 5, 30, true); }},
         {89,
          "the noise words committed on the blur; the tones of a 48-pixel blur stretched from 85..170; the blend is"
          " the list's index plus one",
          {V(L_smoothness, 48), V(L_strengthDistortion, 30), V(L_hue, 200), V(L_saturation, 80), V(L_value, 40),
           V(L_random, 20), V(CompositingList, 17)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             SetSeed(e, 2260);
-             KeepCopyA(e);
-             ia(e, 12) = 100;
-             ia(e, 13) = 100;
-             CommitInputAdjustments(e);
-             TentBlur(e, 48, 0, 0);
-             ApplyColourOp(e, 48, 85, 170);
-             BoxBlur(e, 12, -100, 0, 0, 0);
-             ApplyColourOp(e, 0x2006b, 1, 0);
-             ApplyColourOp(e, 0x24000005, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
-             StretchLinear(e, 100, 50, 1);
-             sp(e, 146) = (200 << 16) + (80 << 8) + 40 + 0x1680000;
-             RunPostStages(e, 0);
-             BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 136, 100, 0);
-             ApplyColourOp(e, 18, 100, 0);
-             ReliefRecipe(e, 15, 8, 300, 18, 100, 2, 1);
-         }},
+         [](ImageEngine& e) { GlassCellByHand(e, {2260, 48, 85, 170, (200 << 16) + (80 << 8) + 40 + 0x1680000, 30, 18}); }},
         {89,
          "the narrowest blur stretches the widest band, 0..255",
          {V(L_smoothness, 16)},
-         [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             SetSeed(e, 5650);
-             KeepCopyA(e);
-             ia(e, 12) = 100;
-             ia(e, 13) = 100;
-             CommitInputAdjustments(e);
-             TentBlur(e, 16, 0, 0);
-             ApplyColourOp(e, 48, 0, 255);
-             BoxBlur(e, 4, -100, 0, 0, 0);
-             ApplyColourOp(e, 0x2006b, 1, 0);
-             ApplyColourOp(e, 0x24000005, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
-             StretchLinear(e, 100, 50, 1);
-             sp(e, 146) = (-1 << 16) + (50 << 8) + 50 + 0x1680000;
-             RunPostStages(e, 0);
-             BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 136, 100, 0);
-             ApplyColourOp(e, 18, 100, 0);
-             ReliefRecipe(e, 15, 8, 1000, 21, 100, 2, 1);
-         }},
+         [](ImageEngine& e) { GlassCellByHand(e, {5650, 16, 0, 255, (-1 << 16) + (50 << 8) + 50 + 0x1680000, 100, 21}); }},
         {91,
          "\"sloping tiles\" presses the tilt block, magnified four times",
          {V(L_strengthDistortion, 40), V(L_opacity, 70), V(GlassScreenList, 6)},
