@@ -146,16 +146,16 @@ inline constexpr LabelText GlassTileList[] = {
     EndOfLabels,
 };
 
-// The screens a glass is pressed with; the value is the ApplyScreenPattern
-// pattern number.
+// The screens a glass is pressed with; the value is the number of the
+// ApplyScreenPattern tile of the same look, named beside each item.
 inline constexpr LabelText GlassScreenList[] = {
-    {0, "lattice", "格子", "cancelli", 0xa},
-    {0, "cotton cloth", "綿布", "pannus gossypinus", 0x8},
-    {0, "tack", "鋲", "clavus", 0x7},
-    {0, "triangle wave", "三角波", "unda triangularis", 0xb},
-    {0, "net", "網", "rete", 0xc},
-    {0, "horizontal tiles", "横タイル", "tegulae horizontales", 0xd},
-    {0, "sloping tiles", "斜めタイル", "tegulae obliquae", 0xe},
+    {0, "lattice", "格子", "cancelli", 9},                           // grid
+    {0, "cotton cloth", "綿布", "pannus gossypinus", 8},              // quilt
+    {0, "tack", "鋲", "clavus", 7},                                   // tack
+    {0, "triangle wave", "三角波", "unda triangularis", 10},          // triangle wave
+    {0, "net", "網", "rete", 11},                                     // net
+    {0, "horizontal tiles", "横タイル", "tegulae horizontales", 12},  // horizontal block
+    {0, "sloping tiles", "斜めタイル", "tegulae obliquae", 13},       // tilt block
     EndOfLabels,
 };
 
