@@ -15,7 +15,8 @@ Recipe transparencyRecipe(int32_t effect) {
         std::array<Recipe, kTransparencyEffectCount> recipes{};
         for (auto family : {kTransparencyCutRecipes, kTransparencyEraseRecipes, kTransparencyObjectRecipes,
                             kTransparencyInsertRecipes, kTransparencyCrystalRecipes, kTransparencyShapeRecipes,
-                            kTransparencyTileRecipes})
+                            kTransparencyTileRecipes, kTransparencyFrameRecipes, kTransparencyBallRecipes,
+                            kTransparencySceneRecipes, kTransparencyPatternRecipes})
             for (const TransparencyRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

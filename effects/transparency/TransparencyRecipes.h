@@ -28,6 +28,10 @@ extern const std::span<const TransparencyRecipe> kTransparencyInsertRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyCrystalRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyShapeRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyTileRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyFrameRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyBallRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencySceneRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyPatternRecipes;
 
 // The recipe of effect 0..79, or null while it is not built.
 Recipe transparencyRecipe(int32_t effect);
