@@ -7,7 +7,9 @@
 
 #include "engine/colour/ColourValue.h"
 #include "engine/core/Positions.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/primitives/displace/WaveformShift.h"
 
 namespace kestrova {
@@ -120,27 +122,34 @@ void NoiseDisplace(ImageEngine& engine, int32_t flags, int32_t strength) {
     const WeightContext weighting{bits, &region, &run.centre};
     const PixelRecord* input = run.lines.input;
     PixelRecord* output = run.lines.output;
+    const int32_t count = c.lineLength;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, count);
+    if (!points.valid()) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
         const NoisePosition m = NoiseWarp(tables, x, y, region.width, region.height);
         const double w = weightAt(weighting, x, y, input[i], run.markLine[ptrdiff_t(i) * run.markStride]);
-        const double sampleX = m.x * region.spanX / 4096 * w + x * (1 - w) + region.x0;
-        const double sampleY = m.y * region.spanY / 4096 * w + y * (1 - w) + region.y0;
+        points.set(i, m.x * region.spanX / 4096 * w + x * (1 - w) + region.x0,
+                   m.y * region.spanY / 4096 * w + y * (1 - w) + region.y0);
+    }
+    // The samples overwrite colour, alpha, luma and the inside flag; the rest
+    // of each record stays the input's.
+    std::copy(input, input + count, output);
+    points.read(*picture, output);
+    if (!(bits & (kNoiseRedOnly | kNoiseGreenOnly | kNoiseBlueOnly))) return;
+    // One channel moves (red before green before blue); the other two stay
+    // the input's.
+    const bool redMoves = bits & kNoiseRedOnly;
+    const bool greenMoves = !redMoves && (bits & kNoiseGreenOnly);
+    const bool blueMoves = !redMoves && !greenMoves;
+    for (int32_t i = 0; i < count; ++i) {
         PixelRecord& out = output[i];
-        out = input[i];
-        SampleBilinear(*picture, sampleX, sampleY, out);
-        if (bits & (kNoiseRedOnly | kNoiseGreenOnly | kNoiseBlueOnly)) {
-            // One channel moves (red before green before blue); the other
-            // two stay the input's.
-            const bool redMoves = bits & kNoiseRedOnly;
-            const bool greenMoves = !redMoves && (bits & kNoiseGreenOnly);
-            const bool blueMoves = !redMoves && !greenMoves;
-            if (!redMoves) out.red = input[i].red;
-            if (!greenMoves) out.green = input[i].green;
-            if (!blueMoves) out.blue = input[i].blue;
-            out.alpha = std::max(out.alpha, input[i].alpha);
-            out.luma = lumaOf(out);
-        }
+        if (!redMoves) out.red = input[i].red;
+        if (!greenMoves) out.green = input[i].green;
+        if (!blueMoves) out.blue = input[i].blue;
+        out.alpha = std::max(out.alpha, input[i].alpha);
+        out.luma = lumaOf(out);
     }
 }
 
