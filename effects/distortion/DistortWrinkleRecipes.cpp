@@ -1,9 +1,164 @@
-// Recipes of the distortion effects' wrinkles, streaks and frost crystals.
+// Recipes of the distortion effects' wrinkles, streaks and frost crystals:
+// effects 58, 59, 62, 68, 77 and 105.
+//
+// The wrinkles crumple or crease the picture directly (WrinkleFold,
+// DiagonalWrinkles). The film, the stone grains and the freezing draw a
+// pattern first (StreakPattern, FrostCrystals), shape it into a height and
+// then move and light the picture by it (ReliefRecipe's smear, or
+// SmudgeDisplace over the frost).
+
+#include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/displace/SmudgeDisplace.h"
+#include "engine/primitives/mapping/LensGrid.h"
+#include "engine/primitives/pattern/FrostCrystals.h"
+#include "engine/primitives/pattern/StreakPattern.h"
+#include "engine/primitives/rank/MaximumFilter.h"
+#include "engine/primitives/rank/MinimumFilter.h"
+#include "engine/primitives/relief/ReliefRecipe.h"
+#include "engine/primitives/warp/DiagonalWrinkles.h"
+#include "engine/primitives/warp/WrinkleFold.h"
+#include "engine/stages/PostStages.h"
+#include "labels/DistortLists.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const DistortRecipe> kDistortWrinkleRecipes{};
+// ReliefRecipe types: the picture smeared along the slope of the height,
+// and the height lit as a relief from 315 degrees.
+inline constexpr int32_t kReliefSmear = 15;
+inline constexpr int32_t kReliefShade315 = 7;
+
+// Grey streaks, tapered, on black: the film's height.
+inline constexpr int32_t kGreyStreaksOnBlack = int32_t(kStreaksTapered | kStreaksOnBlack);
+inline constexpr int32_t kMidGreyStreaks = 0x800080;  // 128 at both ends of the level range
+// The lenses that ripple the film: twisting ones over the streaks kept in copy A.
+inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
+
+// Frost drawn dark on white, then cut at half grey and turned into white
+// needles on black, as the freezing layers it.
+void FrostLayer(ImageEngine& engine, int32_t size) {
+    FrostCrystals(engine, 0, 8, size, 0, 0);
+    SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = 128;
+    SP(engine, stageWord(kAllColoursBlock, kXorMask)) = 255;
+    RunPostStages(engine, 0);
+}
+
+// The paper crumpled gently: the dose reaches a quarter of its range, and
+// its negative sign pushes the creases in.
+/* 58 wrinkles */ void Wrinkles(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    WrinkleFold(engine, pv(L_division), -(pv(L_dose) / 4), 0);
+}
+
+// Creases rising from the lower left (1), their shading by "contrast".
+/* 59 wrinkles(diagonal) */ void WrinklesDiagonal(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    DiagonalWrinkles(engine, pv(L_division), pv(L_dose), pv(L_contrast), 1);
+}
+
+// Streaks laid out as the list says, blurred and sharpened twice into soft
+// ridges, kept in copy A and rippled by twisting lenses; their relief is lit,
+// its brightness marked, and the picture smeared along it by "strength
+// distortion" and laid over by "opacity".
+/* 62 film(direction) */ void FilmDirection(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    StreakPattern(engine, pv.list(StreakLayoutList) + kGreyStreaksOnBlack, pv(L_size), pv(L_ratio), pv(L_interval),
+                  kMidGreyStreaks, pv(L_range), 0);
+    WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kExponentTone, 200, 0);
+    WindowMean(engine, 4, kPlainMean, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kExponentTone, 200, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    LensGrid(engine, kTwistLensesOverCopyA, 0, 4, 10, 0);
+    ReliefRecipe(engine, kReliefShade315, 8, 20, 8, 0, 0, 0);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 8, pv(L_opacity), 0, 1);
+}
+
+// Frost of "size" drawn dark on white and spread by a minimum into the
+// seams between grains; speckled, overlaid on itself, lit, and the picture
+// smeared along it.
+/* 68 crumple(stone grains) */ void CrumpleStoneGrains(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    FrostCrystals(engine, 0, 8, pv(L_size), 0, 0);
+    MinimumFilter(engine, 4, 100);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    SP(engine, kSpeckleProbability) = 100;
+    SP(engine, kSpeckleStrength) = 100;
+    SP(engine, kSpeckleGreyness) = 100;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kOverlay | kOperandSaved, 50, 0);
+    ReliefRecipe(engine, kReliefShade315, 8, 100, 167, 0, 0, 0);
+    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 19, pv(L_opacity), 0, 1);
+}
+
+// The blurred picture kept in copy B; three layers of frost, large to
+// small, screened together, thickened, cut and inverted into a height; its
+// outline lit and marked, and copy B smeared along it by "strength
+// distortion"; the frost's light laid over by "concentration".
+/* 77 freezing */ void Freezing(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SetSeed(engine, 113 * pv(L_random));
+    UseSourceAlpha(engine);
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    TentBlur(engine, pv(L_blur), 2, 0);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    KeepCopyA(engine);
+    FrostLayer(engine, 15);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    FrostLayer(engine, 10);
+    ApplyColourOp(engine, kScreen | kOperandCopyA, 66, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    FrostLayer(engine, 5);
+    ApplyColourOp(engine, kScreen | kOperandCopyA, 33, 0);
+    MaximumFilter(engine, 0, 100);
+    ApplyColourOp(engine, kThreshold, 100, 0);
+    ApplyColourOp(engine, kInvert, 100, 0);
+    ApplyColourOp(engine, kLumaOutputRange, 64, 128);
+    TentBlur(engine, 2, 0, 0);
+    SetNeighbourhood(engine, 1, 1, 100, 38, 0, 0, 0);
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kNormal, 0, 0);
+    BoxBlur(engine, 2, -99, 0, 0, 0);
+    SmudgeDisplace(engine, pv(L_strengthDistortion), kSmudgeSampleCopyB);
+    ApplyColourOp(engine, kLinearLight | kExchangeLines | kOperandMarkGrey, pv(L_concentration), 0);
+}
+
+// The picture crumpled hard: at full dose the facets fold over and show
+// turned and mirrored pieces of it again and again.
+/* 105 iteration(random) */ void IterationRandom(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseSourceAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    WrinkleFold(engine, pv(L_division), pv(L_dose), 0);
+}
+
+constexpr DistortRecipe kRecipes[] = {
+    {58, Wrinkles},           {59, WrinklesDiagonal}, {62, FilmDirection},
+    {68, CrumpleStoneGrains}, {77, Freezing},         {105, IterationRandom},
+};
+
+}  // namespace
+
+const std::span<const DistortRecipe> kDistortWrinkleRecipes{kRecipes};
 
 }  // namespace kestrova
