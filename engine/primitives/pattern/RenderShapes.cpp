@@ -20,9 +20,10 @@ enum ShapeBits : uint32_t {
     kVariedSize = 1u << 17,
     kDomed = 1u << 18,
     kScreened = 1u << 20,
+    kGlint = 1u << 21,
     kNetwork = 1u << 22,
     kFacets = 1u << 23,
-    kGlint = 1u << 24,
+    kHalo = 1u << 24,
     kFreeScatter = 1u << 25,
     kOpaqueGround = 1u << 26,
     kTransparentGround = 1u << 31,
@@ -55,6 +56,7 @@ struct Profile {
     bool domed;
     double softness;  // of the radius, 0..1
     bool glint;
+    bool halo;
 };
 
 // The weight (0..1) of a shape of radius rx x ry at (u, v) from its centre,
@@ -76,6 +78,10 @@ double shapeWeight(int32_t stamp, double u, double v, double rx, double ry, cons
         const double t = std::clamp((1 - rho) / profile.softness, 0.0, 1.0);
         light *= t * t * (3 - 2 * t);
     }
+    if (profile.halo) {
+        const double fall = std::clamp(1 - rho / 2, 0.0, 1.0);
+        light = std::max(light, 0.4 * fall * fall);
+    }
     if (profile.glint) {
         OutlineStamp cross{};
         cross.shape = kStampCross;
@@ -92,8 +98,8 @@ struct Sprite {
     std::vector<float> weights;  // (2 reach + 1)^2, row by row
 };
 
-int32_t reachOf(double rx, double ry, bool glint) {
-    return int32_t(std::ceil(std::max(rx, ry) * (glint ? 1.8 : 1.0))) + 2;
+int32_t reachOf(double rx, double ry, const Profile& profile) {
+    return int32_t(std::ceil(std::max(rx, ry) * (profile.halo ? 2.0 : profile.glint ? 1.8 : 1.0))) + 2;
 }
 
 struct ShapeDraw {
@@ -150,7 +156,7 @@ double tiltAt(const ShapeDraw& s, double u, double v) {
 
 void drawShape(Layer& layer, const ShapeDraw& s, const Profile& profile, std::map<uint64_t, Sprite>& sprites) {
     const WordPicture& p = layer.picture;
-    const int32_t reach = reachOf(s.rx, s.ry, profile.glint);
+    const int32_t reach = reachOf(s.rx, s.ry, profile);
     const int32_t x0 = std::max(s.x - reach, 0), x1 = std::min(s.x + reach, p.width - 1);
     const int32_t y0 = std::max(s.y - reach, 0), y1 = std::min(s.y + reach, p.height - 1);
     if (x0 > x1 || y0 > y1) return;
@@ -383,7 +389,8 @@ WordPicture RenderShapesPicture(ImageEngine& engine, const std::vector<PixelReco
     s.rx = std::clamp(sizeX, 1, kLargestSize) / 2.0, s.ry = std::clamp(sizeY, 1, kLargestSize) / 2.0;
     s.interval = std::max(interval > 0 ? interval : std::max(sizeX, sizeY), 2);
     s.colour = colour;
-    s.profile = {(word & kDomed) != 0, std::clamp(softness, 0, 256) / 256.0, (word & kGlint) != 0};
+    s.profile = {(word & kDomed) != 0, std::clamp(softness, 0, 256) / 256.0, (word & kGlint) != 0,
+                 (word & kHalo) != 0};
 
     Layer target{layer, (word & kScreened) != 0};
     std::map<uint64_t, Sprite> sprites;
@@ -394,7 +401,7 @@ WordPicture RenderShapesPicture(ImageEngine& engine, const std::vector<PixelReco
         drawNetwork(engine, target, s, cx, cy, radius, limit, sprites);
         return layer;
     }
-    const double margin = reachOf(s.rx, s.ry, s.profile.glint);
+    const double margin = reachOf(s.rx, s.ry, s.profile);
     const double left = std::max(cx - spread * width / 2, -margin);
     const double right = std::min(cx + spread * width / 2, width + margin);
     const double top = std::max(cy - spread * height / 2, -margin);

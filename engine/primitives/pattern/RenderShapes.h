@@ -25,12 +25,13 @@ namespace kestrova {
 //              hemisphere does, so that a relief of the layer shows lenses
 //   bit 20     shapes screened onto what lies below (lights add up) instead
 //              of covering it
+//   bit 21     a glint: four thin rays cross every shape
 //   bit 22     a network: the centres lie on a ball of `extent` and each is
 //              joined to its neighbours by lines; the far side of the ball
 //              is drawn darker
 //   bit 23     tilted facets: each shape's weight slopes across it in a
 //              random direction, as the facets of crumpled paper
-//   bit 24     a glint: four thin rays cross every shape
+//   bit 24     a halo: a faint glow around every shape, twice its radius
 //   bit 25     free scatter: the centres fall anywhere at random, clumps and
 //              gaps included, instead of one in each cell of a grid
 //   bit 26     an opaque ground of the run's background colour (black when
