@@ -23,7 +23,7 @@ constexpr PatternCell kPatternCells[] = {
     {"square pyramid", kTileSquarePyramid, 48, 48, 0, 0, 0},
     {"corrugated", kTileCorrugated, 48, 48, 0, 0, 64},
     {"brick frame", kTileBrickFrame, 64, 40, 1, 0, 0},
-    {"adaptive white joints", kTileWhiteJoints | kTileAdaptiveRectangleAndTriangle, 32, 32, 0, 0, 0},
+    {"adaptive black joints", kTileBlackJoints | kTileAdaptiveRectangleAndTriangle, 32, 32, 0, 0, 0},
     {"adaptive colour joints", kTileColourJoints | kTileAdaptiveRectangleAndTriangle, 24, 24, 0, 0, 0},
     {"adaptive fan", kTileAdaptiveFan, 32, 32, 0, 50, 0},
     {"mosaic gradation(blur)", kTileMosaicStyle | kMosaicGradationBlur, 32, 32, 0, 0, 0},

@@ -149,10 +149,11 @@ TEST(PatternTiles, BrickFrameIsOneCourseWideAndClearInside) {
 }
 
 TEST(PatternTiles, JointBitsDrawTheTilesOutline) {
-    const WordPicture white = tiles(flatRecords(8, 8, opaque(50, 60, 70)), 8, 8, kTileWhiteJoints | kTileSquarePyramid, 4, 4);
+    const WordPicture binary =
+        tiles(flatRecords(8, 8, opaque(50, 60, 70)), 8, 8, kTileBlackJoints | kTileSquarePyramid, 4, 4);
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 8; ++x)
-            ASSERT_EQ(white.at(x, y), (x % 4 == 3 || y % 4 == 3) ? 0xFFFFFFFFu : 0xFF000000u) << x << ", " << y;
+            ASSERT_EQ(binary.at(x, y), (x % 4 == 3 || y % 4 == 3) ? 0xFF000000u : 0xFFFFFFFFu) << x << ", " << y;
     // Colour joints: the tile's colour at full brightness (the pyramid's corner 63 grey).
     const WordPicture coloured =
         tiles(flatRecords(8, 8, opaque(50, 60, 70)), 8, 8, kTileColourJoints | kTileSquarePyramid, 4, 4);
@@ -167,11 +168,11 @@ TEST(PatternTiles, AdaptiveKindsFlattenTheCellsAndOutlineThem) {
         const WordPicture plain = tiles(flatRecords(40, 40, colour), 40, 40, kind | 0, 16, 16);
         std::set<uint32_t> seen(plain.words.begin(), plain.words.end());
         EXPECT_TRUE(seen.count(colour)) << "kind " << kind;
-        const WordPicture lines = tiles(flatRecords(40, 40, colour), 40, 40, kind | kTileWhiteJoints, 16, 16);
+        const WordPicture lines = tiles(flatRecords(40, 40, colour), 40, 40, kind | kTileBlackJoints, 16, 16);
         seen = std::set<uint32_t>(lines.words.begin(), lines.words.end());
         EXPECT_EQ(seen, (std::set<uint32_t>{0xFF000000u, 0xFFFFFFFFu})) << "kind " << kind;
-        EXPECT_EQ(lines.at(15, 3), 0xFFFFFFFFu) << "the joint at the first cell's last column";
-        EXPECT_EQ(lines.at(3, 10), 0xFF000000u);
+        EXPECT_EQ(lines.at(15, 3), 0xFF000000u) << "the joint at the first cell's last column";
+        EXPECT_EQ(lines.at(3, 10), 0xFFFFFFFFu);
     }
 }
 

@@ -136,12 +136,20 @@ struct Sampler {
     }
 };
 
+// A mean of the pixels weighted by their alpha, so a tile's colour comes
+// from what shows of the picture; the plain mean where nothing shows.
 struct Mean {
-    double red = 0, green = 0, blue = 0;
+    double red = 0, green = 0, blue = 0, weight = 0;
+    double plainRed = 0, plainGreen = 0, plainBlue = 0;
     int64_t count = 0;
-    void add(const PixelRecord& p) { red += p.red, green += p.green, blue += p.blue, ++count; }
+    void add(const PixelRecord& p) {
+        red += p.red * p.alpha, green += p.green * p.alpha, blue += p.blue * p.alpha, weight += p.alpha;
+        plainRed += p.red, plainGreen += p.green, plainBlue += p.blue, ++count;
+    }
     Colour colour(Colour otherwise) const {
-        return count ? Colour{std::floor(red / count), std::floor(green / count), std::floor(blue / count)} : otherwise;
+        if (weight > 0) return {std::floor(red / weight), std::floor(green / weight), std::floor(blue / weight)};
+        if (count == 0) return otherwise;
+        return {std::floor(plainRed / count), std::floor(plainGreen / count), std::floor(plainBlue / count)};
     }
 };
 
@@ -355,18 +363,38 @@ void paintGrid(const std::vector<PixelRecord>& picture, const Settings& s, Layer
 void paintAdaptive(const std::vector<PixelRecord>& picture, const Settings& s, uint32_t word, Layer& layer) {
     static constexpr int32_t kShapes[4] = {1, 2, 0, 3};  // rectangle, triangle, both, fan
     const int32_t shape = kShapes[s.kind - kTileAdaptiveRectangle];
-    const int32_t size = std::clamp(s.tileWidth, 2, 256), minimum = std::max(2, size / 8), threshold = 40;
+    const int32_t size = std::clamp(s.tileWidth, 2, 256), minimum = std::max(2, size / 4), threshold = 100;
     std::vector<uint8_t> guide(picture.size());
     for (size_t i = 0; i < guide.size(); ++i) guide[i] = lumaOf(picture[i]);
-    const bool joints = word & (kTileColourJoints | kTileWhiteJoints);
+    const bool joints = word & (kTileColourJoints | kTileBlackJoints);
     const WordPicture tiles =
         AdaptiveMosaicPicture(picture, guide, s.width, s.height, size, minimum, shape, threshold, joints ? 0 : 25);
     WordPicture grouted;
     if (joints)
         grouted = AdaptiveMosaicPicture(picture, guide, s.width, s.height, size, minimum, shape, threshold, 100);
+    // Where the picture is partly clear, the tiles' colours are the means
+    // of the colours weighted by alpha: premultiplied means over the mean
+    // alpha, on the same cells.
+    const bool clear = std::any_of(picture.begin(), picture.end(), [](const PixelRecord& p) { return p.alpha < 255; });
+    WordPicture premultiplied, alphas;
+    if (clear) {
+        std::vector<PixelRecord> weighted(picture), alphaGrey(picture);
+        for (size_t i = 0; i < picture.size(); ++i) {
+            const PixelRecord& p = picture[i];
+            weighted[i].red = uint8_t(p.red * p.alpha / 255);
+            weighted[i].green = uint8_t(p.green * p.alpha / 255);
+            weighted[i].blue = uint8_t(p.blue * p.alpha / 255);
+            alphaGrey[i].red = alphaGrey[i].green = alphaGrey[i].blue = p.alpha;
+        }
+        const int32_t grout = joints ? 0 : 25;
+        premultiplied = AdaptiveMosaicPicture(weighted, guide, s.width, s.height, size, minimum, shape, threshold, grout);
+        alphas = AdaptiveMosaicPicture(alphaGrey, guide, s.width, s.height, size, minimum, shape, threshold, 0);
+    }
     for (size_t i = 0; i < layer.colour.size(); ++i) {
         const uint32_t w = tiles.words[i] & 0xFFFFFF;
-        layer.colour[i] = wordOf(colourOfWord(w) + brightnessMove(s, tileHash(int32_t(w), 0, s.seed, 7)));
+        Colour c = colourOfWord(w);
+        if (clear && (alphas.words[i] & 0xFF) > 0) c = colourOfWord(premultiplied.words[i]) * (255.0 / (alphas.words[i] & 0xFF));
+        layer.colour[i] = wordOf(c + brightnessMove(s, tileHash(int32_t(w), 0, s.seed, 7)));
         layer.laid[i] = 1;
         layer.joint[i] = joints && (grouted.words[i] & 0xFFFFFF) != w;
     }
@@ -403,15 +431,15 @@ WordPicture PatternTilesPicture(const std::vector<PixelRecord>& picture, int32_t
     if (adaptive) paintAdaptive(picture, s, word, layer);
     else paintGrid(picture, s, layer);
 
-    const bool whiteJoints = word & kTileWhiteJoints, colourJoints = word & kTileColourJoints;
+    const bool blackJoints = word & kTileBlackJoints, colourJoints = word & kTileColourJoints;
     const bool insert = word & kTileInsert, fillHoles = word & kTileFillHoles;
     const int64_t share = std::clamp(ratio, 0, 100);
     constexpr int64_t kFull = 100 * 255 * 255;
     for (size_t i = 0; i < count; ++i) {
         const PixelRecord& in = picture[i];
         uint32_t tile = layer.colour[i];
-        if (whiteJoints) {
-            tile = layer.joint[i] ? 0xFFFFFFu : 0;
+        if (blackJoints) {
+            tile = layer.joint[i] ? 0 : 0xFFFFFFu;
         } else if (colourJoints) {
             const Colour c = colourOfWord(tile);
             const double top = std::max({c.red, c.green, c.blue});

@@ -21,8 +21,10 @@ enum PatternTileKind : uint32_t {
     kTileBrickWall = 29,    // bricks in the run's background colour (a brick red without
                             // one), mortar joints, brick by brick a lighter or darker face
     kTileBrickFrame = 30,   // the same bricks in a frame one course wide, transparent inside
-    // Adaptive mosaics of the picture (quadtree cells of at most `width`,
-    // split where the picture has detail), flattened to their mean colours.
+    // Adaptive mosaics of the picture (AdaptiveMosaic: quadtree cells of at
+    // most `width`, split down to a quarter of it where the luma spans more
+    // than 100), flattened to their mean colours, the joints darkened 25 %;
+    // rectangles, triangles, rectangles and triangles, or fans.
     kTileAdaptiveRectangle = 0x21,
     kTileAdaptiveTriangle = 0x22,
     kTileAdaptiveRectangleAndTriangle = 0x23,
@@ -53,7 +55,7 @@ enum PatternMosaicStyle : uint32_t {
 // Bits of the first word above the kind.
 inline constexpr uint32_t kTileKindMask = 0xFF;
 inline constexpr uint32_t kTileColourJoints = 0x4000000;  // black tiles, joints in the tile's colour at full brightness
-inline constexpr uint32_t kTileWhiteJoints = 0x8000000;   // black tiles, white joints
+inline constexpr uint32_t kTileBlackJoints = 0x8000000;   // white tiles, black joints
 inline constexpr uint32_t kTileMosaicStyle = 0x10000000;  // the low byte is a PatternMosaicStyle
 inline constexpr uint32_t kTileFillHoles = 0x20000000;    // laid tiles make the picture opaque
 inline constexpr uint32_t kTileInsert = 0x80000000;       // tiles only where the picture is transparent
@@ -75,6 +77,8 @@ inline constexpr uint32_t kTileInsert = 0x80000000;       // tiles only where th
 //              each tile's colour taken from a place moved at random by up to
 //              that percent of a tile (0..100); high 16 bits, the percent of
 //              tiles laid (0 reads as all; the adaptive kinds lay all).
+// Tiles take the means of the picture's colours weighted by alpha, so
+// partly clear areas take the colours that show around them.
 // With kTileInsert each pixel's share of the tiles is also scaled by its
 // transparency (255 - alpha) / 255; with kTileFillHoles the alpha rises by
 // the same share towards 255. The frame's clear middle takes the alpha to 0
