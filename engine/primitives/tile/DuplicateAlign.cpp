@@ -1,0 +1,40 @@
+#include "engine/primitives/tile/DuplicateAlign.h"
+
+#include <algorithm>
+
+#include "engine/core/Recording.h"
+#include "engine/primitives/tile/PieceCanvas.h"
+
+namespace kestrova {
+namespace {
+
+struct DuplicateAlignCanvas : PieceCanvas {};
+
+}  // namespace
+
+void DuplicateAlign(ImageEngine& engine, int32_t count, int32_t corner) {
+    if (!engine.executing()) {
+        RecordStep(engine, DuplicateAlign, StepShape{1, 0, 1, 1}, count, corner);
+        return;
+    }
+    const RunBlock& run = engine.run;
+    DuplicateAlignCanvas& canvas = RunState<DuplicateAlignCanvas>(engine);
+    if (run.cursor.firstLineOfStep) {
+        const ImageDescriptor& source = run.source;
+        canvas.start(source, 0);
+        const int32_t n = std::clamp(count, 1, 64);
+        const double cellX = double(source.width) / n, cellY = double(source.height) / n;
+        const double scale = double(n) / (n + 1) / n;  // of the whole picture
+        const double gapX = cellX - source.width * scale, gapY = cellY - source.height * scale;
+        for (int32_t row = 0; row < n; ++row)
+            for (int32_t column = 0; column < n; ++column) {
+                PlacedPiece piece{0, 0, double(source.width), double(source.height), 0, 0, scale};
+                piece.centreX = (column + 0.5) * cellX - (corner ? gapX / 2 : 0);
+                piece.centreY = (row + 0.5) * cellY - (corner ? gapY / 2 : 0);
+                DrawPiece(engine, canvas, source, piece);
+            }
+    }
+    EmitCanvasLine(engine, canvas);
+}
+
+}  // namespace kestrova

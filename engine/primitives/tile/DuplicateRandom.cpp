@@ -1,0 +1,56 @@
+#include "engine/primitives/tile/DuplicateRandom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Positions.h"
+#include "engine/core/Recording.h"
+#include "engine/primitives/tile/PieceCanvas.h"
+
+namespace kestrova {
+namespace {
+
+struct DuplicateRandomCanvas : PieceCanvas {};
+
+constexpr double kWidestTurn = 15 * kRadiansPerDegree;
+
+}  // namespace
+
+int32_t DuplicatePrintCount(double scale) {
+    if (!(scale > 0)) return 1;
+    return std::clamp(int32_t(std::lround(2 / (scale * scale))), 1, 800);
+}
+
+void DuplicateRandom(ImageEngine& engine, int32_t magnification, int32_t frame, int32_t bare) {
+    if (!engine.executing()) {
+        RecordStep(engine, DuplicateRandom, StepShape{1, 0, 1, 1}, magnification, frame, bare);
+        return;
+    }
+    const RunBlock& run = engine.run;
+    DuplicateRandomCanvas& canvas = RunState<DuplicateRandomCanvas>(engine);
+    if (run.cursor.firstLineOfStep) {
+        const ImageDescriptor& source = run.source;
+        if (bare)
+            canvas.start(source, 0);
+        else
+            canvas.startFrom(source);
+        const double scale = std::clamp(magnification, 5, 100) / 100.0;
+        const double shorter = std::min(source.width, source.height) * scale;
+        const double border = frame < 0 ? 0 : 1 + std::min(frame, 100) * shorter / 600;
+        const double shadow = std::max(2.0, std::min(source.width, source.height) / 100.0);
+        const int32_t prints = DuplicatePrintCount(scale);
+        for (int32_t k = 0; k < prints; ++k) {
+            PlacedPiece piece{0, 0, double(source.width), double(source.height), 0, 0, scale};
+            piece.centreX = RandomShare(engine) * source.width;
+            piece.centreY = RandomShare(engine) * source.height;
+            piece.angle = (RandomShare(engine) * 2 - 1) * kWidestTurn;
+            piece.frame = border;
+            piece.shadow = shadow;
+            piece.shadowShare = 150;
+            DrawPiece(engine, canvas, source, piece);
+        }
+    }
+    EmitCanvasLine(engine, canvas);
+}
+
+}  // namespace kestrova
