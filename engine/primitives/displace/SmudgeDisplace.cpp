@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/TransferPixels.h"
 
 namespace kestrova {
@@ -98,14 +100,19 @@ void SmudgeDisplace(ImageEngine& engine, int32_t strength, int32_t mode) {
     const ImageDescriptor& picture = sampledPicture(run, mode);
     const bool heightMode = mode & kSmudgeHeightMode;
     PixelRecord* out = run.lines.output;
-    for (int32_t i = 0; i < c.lineLength; ++i) {
+    const int32_t count = c.lineLength;
+    LineScratch scratch(engine.arena);
+    SamplePoints points(scratch, count);
+    if (!points.valid()) return;
+    for (int32_t i = 0; i < count; ++i) {
         const int32_t x = c.lineOffsetX + i * c.alongX, y = c.lineOffsetY + i * c.alongY;
         const SmudgeSample s = SmudgeSamplePosition(geometry, SmudgeGradientAt(ring, i, heightMode), x, y);
-        out[i] = ring.line(0)[i];
-        TransferPixels(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance,
-                       static_cast<int32_t>(s.x * 10'000), static_cast<int32_t>(s.y * 10'000), packPair(1, 1),
-                       nullptr, &out[i]);
+        points.setTenThousandths(i, static_cast<int32_t>(s.x * 10'000), static_cast<int32_t>(s.y * 10'000));
     }
+    // The samples overwrite colour, alpha, luma and the inside flag of the
+    // centre line's pixels.
+    std::copy(ring.line(0), ring.line(0) + count, out);
+    points.read(picture, out);
 }
 
 }  // namespace kestrova
