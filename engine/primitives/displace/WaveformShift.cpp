@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/LineNeighbourhood.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/SamplePoints.h"
 #include "engine/core/TransferPixels.h"
 
 namespace kestrova {
@@ -89,16 +91,19 @@ void WaveformShift(ImageEngine& engine, int32_t shape, int32_t wavesX, int32_t s
     // Without a kept copy A there is nothing but the source to read.
     const ImageDescriptor& picture = source == 1 && run.copyA.pixels ? run.copyA : run.source;
     PixelRecord* output = run.lines.output;
+    const int32_t count = c.lineLength;
+    SamplePoints points(scratch, count);
+    if (!points.valid()) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
         const WaveformPoint p =
             WaveformSamplePoint(tables, x, y, region.spanX, region.spanY, region.inverseSpanX, region.inverseSpanY);
-        PixelRecord& out = output[i];
-        TransferRectangle(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance,
-                          static_cast<int32_t>((region.x0 + p.x) * 10000), static_cast<int32_t>((region.y0 + p.y) * 10000),
-                          1, 1, &out);
-        if (out.alpha == 0) out = kZeroPixel;
+        points.setTenThousandths(i, static_cast<int32_t>((region.x0 + p.x) * 10000),
+                                 static_cast<int32_t>((region.y0 + p.y) * 10000));
     }
+    points.read(picture, output);
+    for (int32_t i = 0; i < count; ++i)
+        if (output[i].alpha == 0) output[i] = kZeroPixel;
 }
 
 }  // namespace kestrova

@@ -1,5 +1,7 @@
 #include "engine/primitives/mapping/StretchLinear.h"
 
+#include <algorithm>
+
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
 
@@ -18,13 +20,17 @@ void StretchLinearLine(const ImageDescriptor& picture, const ProcessRegion& regi
                        int32_t vertical, int32_t x, int32_t y, int32_t alongX, int32_t alongY,
                        std::span<PixelRecord> out) {
     const int32_t originX = region.x0 * 10'000, originY = region.y0 * 10'000;
-    for (PixelRecord& record : out) {
-        record = kZeroPixel;
-        TransferRectangle(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance,
-                          originX + StretchPosition(horizontal, x, region.width),
-                          originY + StretchPosition(vertical, y, region.height), 1, 1, &record);
-        x += alongX;
-        y += alongY;
+    // The samples are read a batch at a time, each batch in one call.
+    constexpr size_t kBatch = 256;
+    int32_t xs[kBatch], ys[kBatch];
+    std::fill(out.begin(), out.end(), kZeroPixel);
+    for (size_t first = 0; first < out.size(); first += kBatch) {
+        const size_t count = std::min(kBatch, out.size() - first);
+        for (size_t i = 0; i < count; ++i, x += alongX, y += alongY) {
+            xs[i] = originX + StretchPosition(horizontal, x, region.width);
+            ys[i] = originY + StretchPosition(vertical, y, region.height);
+        }
+        ReadSamples(picture, xs, ys, int32_t(count), out.data() + first);
     }
 }
 
