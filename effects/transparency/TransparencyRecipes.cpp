@@ -13,10 +13,11 @@ namespace kestrova {
 Recipe transparencyRecipe(int32_t effect) {
     static const std::array<Recipe, kTransparencyEffectCount> table = [] {
         std::array<Recipe, kTransparencyEffectCount> recipes{};
-        for (auto family : {kTransparencyCutRecipes, kTransparencyEraseRecipes, kTransparencyObjectRecipes,
-                            kTransparencyInsertRecipes, kTransparencyCrystalRecipes, kTransparencyShapeRecipes,
-                            kTransparencyTileRecipes, kTransparencyFrameRecipes, kTransparencyBallRecipes,
-                            kTransparencySceneRecipes, kTransparencyPatternRecipes})
+        for (auto family :
+             {kTransparencyCutRecipes, kTransparencyEraseRecipes, kTransparencyObjectRecipes,
+              kTransparencyInsertRecipes, kTransparencyCrystalRecipes, kTransparencyShapeRecipes,
+              kTransparencyTileRecipes, kTransparencyFrameRecipes, kTransparencyBallRecipes, kTransparencySceneRecipes,
+              kTransparencyPatternRecipes, kTransparencyNatureRecipes, kTransparencyWeaveRecipes})
             for (const TransparencyRecipe& entry : family) recipes[size_t(entry.effect)] = entry.recipe;
         return recipes;
     }();

@@ -32,6 +32,8 @@ extern const std::span<const TransparencyRecipe> kTransparencyFrameRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyBallRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencySceneRecipes;
 extern const std::span<const TransparencyRecipe> kTransparencyPatternRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyNatureRecipes;
+extern const std::span<const TransparencyRecipe> kTransparencyWeaveRecipes;
 
 // The recipe of effect 0..79, or null while it is not built.
 Recipe transparencyRecipe(int32_t effect);
