@@ -9,11 +9,17 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/cutout/PostageStamp.h"
 #include "engine/primitives/cutout/TransparentScan.h"
+#include "engine/primitives/frame/FrameBevel.h"
+#include "engine/primitives/frame/FramePicture.h"
+#include "engine/primitives/frame/LargeFormatPhoto.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
 #include "engine/primitives/shape/SlimeOp.h"
+#include "engine/primitives/texture/RenderTexture.h"
+#include "engine/primitives/tile/MirrorTiles.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyLists.h"
 #include "labels/TransparencyParameterLabels.h"
@@ -59,6 +65,29 @@ std::vector<Row> recipeRows() {
          "postage stamps: the closing blend over the source with the box as extra",
          {V(L_division, 12), V(L_opacity, 40), V(L_overlappingOriginal, 1)},
          {Step(PostageStamp, 12), Op(OpWord{int32_t(0xC0000001u)}, 40, 1)}},
+        {23,
+         "frame: the moulding's light and shade over the picture by linear light, then over the source",
+         {V(L_frameSize, 45), V(L_opacity, 40), V(L_overlappingOriginal, 1)},
+         {Step(FramePicture, 3, 45, 0x1676432), Op(OpWord{22}, 100, 0), Op(OpWord{int32_t(0xC0000001u)}, 40, 1)}},
+        {24,
+         "frame(texture): the material list's texture first",
+         {V(BackgroundTextureList, 7), V(L_frameSize, 60), V(L_opacity, 70)},
+         {Step(RenderTexture, 7, 0, 0, 0), Step(FramePicture, 3, 60, 0x1676432), Op(OpWord{22}, 100, 0),
+          Op(OpWord{int32_t(0xC0000001u)}, 70, 0)}},
+        {25,
+         "frame(mirror): mirrored tiles of the division first",
+         {V(L_division, 12), V(L_frameSize, 20)},
+         {Step(MirrorTiles, 12, 0), Step(FramePicture, 3, 20, 0x1676432), Op(OpWord{22}, 100, 0),
+          Op(OpWord{int32_t(0xC0000001u)}, 100, 0)}},
+        {26,
+         "frame(bevel)",
+         {V(L_frameSize, 70), V(L_opacity, 40), V(L_overlappingOriginal, 1)},
+         {Step(FrameBevel, 70), Op(OpWord{int32_t(0xC0000001u)}, 40, 1)}},
+        {58,
+         "large format photo: size and angle, the seed from random",
+         {V(L_size, 150), V(L_angle, 4), V(L_random, 9)},
+         {Step(LargeFormatPhoto, 150, 4)},
+         {.seed = 9 * 113}},
         {53,
          "slime: the packed colour and the negated all-areas box",
          {V(L_waveforms, 1), V(L_strengthDistortion, 20), V(L_size, 60), V(L_hue, 120), V(L_saturation, 50),
