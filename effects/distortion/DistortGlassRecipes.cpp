@@ -67,7 +67,10 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
 
 // "repetition" layers of a coloured random-walk texture, each finer grained
 // than the last, joined by their differences; the result is rubbed into
-// ridges, stretched to twice its size and the picture smeared along it.
+// ridges, stretched to twice its size and the picture smeared along it. The
+// ridges are laid over the picture by overlay, as much as "overlay" says:
+// an exchange of the picture's channels there would only recolour it and
+// hide the wrinkles.
 /* 60 wrinkles(texture) */ void WrinklesTexture(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
@@ -218,7 +221,7 @@ void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int3
 // of a prism.
 void PrismFacets(const Panel& pv, ImageEngine& engine) {
     RenderCellNoise(engine, kCellManhattan, kCellOneMinusF2, 2, cellFrequency(pv));
-    ApplyColourOp(engine, kTint, 100, 0x1862832);
+    ApplyColourOp(engine, kTint, 100, colour(30, 40, 50));
     ApplyColourOp(engine, kPeriodicMap, 8, 0);
     ApplyColourOp(engine, kSaturation, -100, 0);
 }
@@ -274,6 +277,8 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     RunPostStages(engine, 0);
     ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
     ReliefRecipe(engine, kReliefShadeGrain, 2, 100, kMaxWeightedMix, 0, 0, 0);
+    // A gamma of exponent 100 / 100 keeps the colours; the output keeps its
+    // own alpha.
     ApplyColourOp(engine, kGammaByExtra | kOperandOutput | kPostLowerAlpha, 50, 100);
 }
 
