@@ -156,8 +156,10 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     ApplyColourOp(engine, kNormal | kOperandSource | kPostAlphaComposite, 100, 0);
 }
 
-// The picture blended with its own mirror image twice: by the first listed
-// blend, then the result with its mirror image by the second.
+// The picture blended with its mirror image across the middle column by the
+// first listed blend, then the result with its mirror image across the middle
+// row by the second: steps run by rows and by columns in turn, so the second
+// reversed line is a column.
 /* 121 synthesis(both inverse) */ void SynthesisBothInverse(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);

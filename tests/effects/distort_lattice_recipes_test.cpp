@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -163,20 +164,32 @@ TEST_F(DistortLatticeRecipes, SynthesisBlendsByTheFirstListThenByTheSecond) {
     for (const LatticeRow& row : rows) check(row);
 }
 
-// The second list changes the picture: a blend of a lopsided picture with
-// its mirror image by normal, then by two different modes.
-TEST_F(DistortLatticeRecipes, TheSecondCompositingListChangesThePicture) {
-    DibPtr picture = createDib32(7, 3, kDibNoFill);
-    for (int32_t i = 0; i < 7 * 3; ++i) picture->pixels[i] = 0xFF000000u | uint32_t(i * 37 % 256) * 0x010101u;
-    std::vector<uint32_t> results[2];
-    const int32_t secondModes[2] = {0, 12};  // normal, subtract
-    for (int32_t k = 0; k < 2; ++k) {
-        record(panel, engine, kDistortCategory, 121, {V(CompositingList, 0, 0), V(CompositingList, secondModes[k], 1)});
-        const DibPtr out = ExecuteSteps(engine, picture.get());
-        ASSERT_NE(out, nullptr);
-        results[k].assign(out->pixels.get(), out->pixels.get() + out->pixelCount());
+// Steps run by rows and by columns in turn, so the first pass blends every
+// pixel with its mirror image across the middle column and the second with
+// its mirror image across the middle row: darken, then lighten, gives every
+// channel max(min(p, mirrored p), min(p flipped, p flipped and mirrored)).
+TEST_F(DistortLatticeRecipes, SynthesisDarkensAcrossTheColumnsThenLightensAcrossTheRows) {
+    const int32_t w = 5, h = 3;
+    DibPtr picture = createDib32(w, h, kDibNoFill);
+    for (int32_t i = 0; i < w * h; ++i)
+        picture->pixels[i] = 0xFF000000u | uint32_t(i * 37 % 256) | uint32_t(i * 91 % 256) << 8 |
+                             uint32_t((200 - i * 13) & 0xFF) << 16;
+    const int32_t darken = 10, lighten = 11;  // items of the list: blend modes 11 and 12
+    record(panel, engine, kDistortCategory, 121, {V(CompositingList, darken, 0), V(CompositingList, lighten, 1)});
+    const DibPtr out = ExecuteSteps(engine, picture.get());
+    ASSERT_NE(out, nullptr);
+    auto channel = [&](int32_t x, int32_t y, int32_t shift) { return (picture->row(y)[x] >> shift) & 0xFFu; };
+    for (int32_t y = 0; y < h; ++y) {
+        for (int32_t x = 0; x < w; ++x) {
+            uint32_t want = 0xFF000000u;
+            for (int32_t shift : {0, 8, 16}) {
+                const uint32_t top = std::min(channel(x, y, shift), channel(w - 1 - x, y, shift));
+                const uint32_t bottom = std::min(channel(x, h - 1 - y, shift), channel(w - 1 - x, h - 1 - y, shift));
+                want |= std::max(top, bottom) << shift;
+            }
+            EXPECT_EQ(out->row(y)[x], want) << x << ", " << y;
+        }
     }
-    EXPECT_NE(results[0], results[1]);
 }
 
 // The recipes that end in relief finishes, against the same calls made by
