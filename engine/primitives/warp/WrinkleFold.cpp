@@ -87,7 +87,7 @@ bool facetOf(const CreasePoint& a, const CreasePoint& b, const CreasePoint& c, d
     const double h1 = b.height - a.height, h2 = c.height - a.height;
     const double slopeX = ux * h1 + vx * h2, slopeY = uy * h1 + vy * h2;
     const double facing = -(slopeX * lightX + slopeY * lightY);
-    facet.shade = int32_t(std::lround(std::clamp(facing * 1.6 * 256, -200.0, 200.0)));
+    facet.shade = int32_t(std::lround(std::clamp(facing * 0.8 * 256, -140.0, 140.0)));
     return true;
 }
 

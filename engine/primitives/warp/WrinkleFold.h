@@ -18,7 +18,7 @@ namespace kestrova {
 // facets fold over and show mirrored and repeated pieces. Each point also
 // gets a random height, up or down by up to |dose| / 100 of a cell (at most
 // a quarter cell); the facets facing the light are lightened and the others
-// darkened by their slope, by at most 200 / 256 of the way; the sign of dose
+// darkened by their slope, by at most 140 / 256 of the way; the sign of dose
 // turns the relief inside out (what one sign raises the other pushes in). light turns the light
 // from the upper left by that many degrees counter-clockwise. Near the
 // picture's sides the shifts fade out so the sides stay in place; what would
