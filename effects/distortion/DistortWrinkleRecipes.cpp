@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/distortion/FrostLayers.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -44,7 +45,7 @@ inline constexpr int32_t kMidGreyStreaks = 0x800080;  // 128 at both ends of the
 inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
 
 // Frost drawn dark on white, then cut at half grey and turned into white
-// needles on black, as the freezing layers it.
+// needles on black.
 void FrostLayer(ImageEngine& engine, int32_t size) {
     FrostCrystals(engine, 0, 8, size, 0, 0);
     SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = 128;
@@ -122,16 +123,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
     TentBlur(engine, pv(L_blur), 2, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     KeepCopyA(engine);
-    FrostLayer(engine, 15);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 10);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 66, 0);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 5);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 33, 0);
-    MaximumFilter(engine, 0, 100);
-    ApplyColourOp(engine, kThreshold, 100, 0);
-    ApplyColourOp(engine, kInvert, 100, 0);
+    RecordFrostLayers(engine);
     ApplyColourOp(engine, kLumaOutputRange, 64, 128);
     TentBlur(engine, 2, 0, 0);
     SetNeighbourhood(engine, 1, 1, 100, 38, 0, 0, 0);
@@ -158,6 +150,19 @@ constexpr DistortRecipe kRecipes[] = {
 };
 
 }  // namespace
+
+void RecordFrostLayers(ImageEngine& engine) {
+    FrostLayer(engine, 15);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    FrostLayer(engine, 10);
+    ApplyColourOp(engine, kScreen | kOperandCopyA, 66, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    FrostLayer(engine, 5);
+    ApplyColourOp(engine, kScreen | kOperandCopyA, 33, 0);
+    MaximumFilter(engine, 0, 100);
+    ApplyColourOp(engine, kThreshold, 100, 0);
+    ApplyColourOp(engine, kInvert, 100, 0);
+}
 
 const std::span<const DistortRecipe> kDistortWrinkleRecipes{kRecipes};
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "effects/distortion/FrostLayers.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -12,9 +13,7 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
-#include "engine/primitives/pattern/FrostCrystals.h"
 #include "engine/primitives/pattern/StreakPattern.h"
-#include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
@@ -28,15 +27,6 @@ inline constexpr int32_t kSparkLevels = 0xc000ff;
 // The sparks' colour ramp: black, the chosen colour, white.
 inline constexpr int32_t kWhite = colour(-1, 100, 100);
 inline constexpr int32_t kThreeColourRamp = 12;
-
-// Frost drawn dark on white, then cut at half grey and turned into white
-// needles on black, as the freezing layers it.
-void FrostLayer(ImageEngine& engine, int32_t size) {
-    FrostCrystals(engine, 0, 8, size, 0, 0);
-    SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = 128;
-    SP(engine, stageWord(kAllColoursBlock, kXorMask)) = 255;
-    RunPostStages(engine, 0);
-}
 
 // The mask softened by "range" marks where sparks may fly: two layers of
 // sparks, the second kept off the first, lightened together, glowing in two
@@ -86,16 +76,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
     ApplyColourOp(engine, kOpaque, 100, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     KeepCopyA(engine);
-    FrostLayer(engine, 15);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 10);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 66, 0);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 5);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 33, 0);
-    MaximumFilter(engine, 0, 100);
-    ApplyColourOp(engine, kThreshold, 100, 0);
-    ApplyColourOp(engine, kInvert, 100, 0);
+    RecordFrostLayers(engine);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 0, 0);
     IA(engine, kInputAlphaToGrey) = 1;

@@ -61,6 +61,21 @@ void frostLayer(ImageEngine& e, int32_t size) {
     RunPostStages(e, 0);
 }
 
+// The three frost layers both freezing effects lay down, screened together,
+// thickened, cut at 100 and inverted.
+void frozenLayers(ImageEngine& e) {
+    frostLayer(e, 15);
+    ApplyColourOp(e, 180, 100, 0);
+    frostLayer(e, 10);
+    ApplyColourOp(e, 0x10000011, 66, 0);
+    ApplyColourOp(e, 180, 100, 0);
+    frostLayer(e, 5);
+    ApplyColourOp(e, 0x10000011, 33, 0);
+    MaximumFilter(e, 0, 100);
+    ApplyColourOp(e, 153, 100, 0);
+    ApplyColourOp(e, 156, 100, 0);
+}
+
 std::vector<Case> cases() {
     return {
         {2, 58, "wrinkles: a quarter of the dose, truncated, negated",
@@ -119,16 +134,7 @@ std::vector<Case> cases() {
              KeepCopyB(e);
              TentBlur(e, 30, 2, 0);
              ApplyColourOp(e, 181, 100, 0);
-             frostLayer(e, 15);
-             ApplyColourOp(e, 180, 100, 0);
-             frostLayer(e, 10);
-             ApplyColourOp(e, 0x10000011, 66, 0);
-             ApplyColourOp(e, 180, 100, 0);
-             frostLayer(e, 5);
-             ApplyColourOp(e, 0x10000011, 33, 0);
-             MaximumFilter(e, 0, 100);
-             ApplyColourOp(e, 153, 100, 0);
-             ApplyColourOp(e, 156, 100, 0);
+             frozenLayers(e);
              ApplyColourOp(e, 45, 64, 128);
              TentBlur(e, 2, 0, 0);
              SetNeighbourhood(e, 1, 1, 100, 38, 0, 0, 0);
@@ -188,16 +194,7 @@ std::vector<Case> cases() {
              CopyInputToOutput(e, {});
              ApplyColourOp(e, 177, 100, 0);
              ApplyColourOp(e, 181, 100, 0);
-             frostLayer(e, 15);
-             ApplyColourOp(e, 180, 100, 0);
-             frostLayer(e, 10);
-             ApplyColourOp(e, 0x10000011, 66, 0);
-             ApplyColourOp(e, 180, 100, 0);
-             frostLayer(e, 5);
-             ApplyColourOp(e, 0x10000011, 33, 0);
-             MaximumFilter(e, 0, 100);
-             ApplyColourOp(e, 153, 100, 0);
-             ApplyColourOp(e, 156, 100, 0);
+             frozenLayers(e);
              ApplyColourOp(e, 180, 100, 0);
              ApplyColourOp(e, 0x40100001, 0, 0);
              ia(e, 1, 1);

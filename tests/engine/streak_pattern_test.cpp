@@ -47,22 +47,24 @@ TEST(StreakPatternTest, RecordsItsSevenArguments) {
     EXPECT_EQ(record.independentLines, 1);
 }
 
-// One cell, one streak of 10..20 pixels, 1.2 thick: along the layout's
-// direction it spans its length, across it no more than three pixels.
+// One cell, one streak of 10..20 pixels (50% of 40), 6 thick: along the
+// layout's direction it spans its length, across it no more than eight
+// pixels.
 TEST(StreakPatternTest, HorizontalAndVerticalStreaksLieAlongTheirAxis) {
     ImageEngine engine;
     const DibPtr black = plainPicture(40, 40, testing::opaque(0, 0, 0));
     for (int32_t layout : {kStreaksHorizontal, kStreaksVertical}) {
         const std::vector<uint32_t> out = runRecorded(engine, *black, [=](ImageEngine& e) {
             SetSeed(e, 113 * 30);
-            StreakPattern(e, layout + int32_t(kStreaksOnBlack), 20, 100, 40, 0xFF00FF, 0, 0);
+            StreakPattern(e, layout + int32_t(kStreaksOnBlack), 50, 100, 40, 0xFF00FF, 0, 0);
         });
         const LitBox box = litBox(out, 40);
         const int32_t along = layout == kStreaksHorizontal ? box.right - box.left : box.bottom - box.top;
         const int32_t across = layout == kStreaksHorizontal ? box.bottom - box.top : box.right - box.left;
         EXPECT_GE(along, 8) << layout;
         EXPECT_LE(along, 21) << layout;
-        EXPECT_LE(across, 2) << layout;
+        EXPECT_LE(across, 7) << layout;
+        EXPECT_GE(across, 5) << layout;
     }
 }
 
@@ -72,7 +74,7 @@ TEST(StreakPatternTest, LevelsGroundAndRatio) {
     ImageEngine engine;
     const DibPtr picture = testing::variedPicture(48, 40);
     const std::vector<uint32_t> grey = runRecorded(engine, *picture, [](ImageEngine& e) {
-        StreakPattern(e, kStreaksHorizontal + int32_t(kStreaksOnBlack), 60, 100, 8, 0x800080, 0, 0);
+        StreakPattern(e, kStreaksHorizontal + int32_t(kStreaksOnBlack), 400, 100, 8, 0x800080, 0, 0);
     });
     int32_t full = 0;
     for (uint32_t p : grey) {
@@ -96,7 +98,7 @@ TEST(StreakPatternTest, CopyAColoursAndScreening) {
     const DibPtr orange = plainPicture(32, 32, testing::opaque(200, 100, 50));
     const std::vector<uint32_t> coloured = runRecorded(engine, *orange, [](ImageEngine& e) {
         KeepCopyA(e);
-        StreakPattern(e, int32_t(kStreaksOnBlack | kStreaksCopyAColour), 40, 100, 8, 0xFF00FF, 0, 0);
+        StreakPattern(e, int32_t(kStreaksOnBlack | kStreaksCopyAColour), 400, 100, 8, 0xFF00FF, 0, 0);
     });
     int32_t full = 0;
     for (uint32_t p : coloured) full += p == testing::opaque(200, 100, 50);
@@ -114,15 +116,15 @@ TEST(StreakPatternTest, MarkPlaneAndStepIndex) {
     const DibPtr white = plainPicture(40, 30, testing::opaque(255, 255, 255));
     const std::vector<uint32_t> held = runRecorded(engine, *white, [](ImageEngine& e) {
         ApplyColourOp(e, kLumaToMarkPlane, 100, 0);
-        StreakPattern(e, int32_t(kStreaksOnBlack), 30, 100, 8, 0xFF00FF, 0, 0);
+        StreakPattern(e, int32_t(kStreaksOnBlack), 300, 100, 8, 0xFF00FF, 0, 0);
     });
     EXPECT_EQ(litBox(held, 40).count, 0);
     const std::vector<uint32_t> first = runRecorded(engine, *white, [](ImageEngine& e) {
-        StreakPattern(e, int32_t(kStreaksOnBlack), 30, 50, 8, 0xFF00FF, 0, 0);
+        StreakPattern(e, int32_t(kStreaksOnBlack), 300, 50, 8, 0xFF00FF, 0, 0);
     });
     const std::vector<uint32_t> second = runRecorded(engine, *white, [](ImageEngine& e) {
         CopyInputToOutput(e, {});
-        StreakPattern(e, int32_t(kStreaksOnBlack), 30, 50, 8, 0xFF00FF, 0, 0);
+        StreakPattern(e, int32_t(kStreaksOnBlack), 300, 50, 8, 0xFF00FF, 0, 0);
     });
     EXPECT_GT(litBox(first, 40).count, 0);
     EXPECT_NE(first, second);

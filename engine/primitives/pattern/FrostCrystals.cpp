@@ -71,9 +71,9 @@ void growFrost(ImageEngine& engine, int32_t arms, int32_t size, int32_t density,
     const ProcessRegion& r = engine.run.region;
     picture.frost.assign(size_t(r.width) * size_t(r.height), 0);
     const int32_t armCount = arms <= 0 ? 6 : std::min(arms, 12);
-    const double length = 2.0 * std::max(size, 1);
+    const double length = 1.5 * std::max(size, 1);
     const double seeds = (density <= 0 ? 100 : std::min(density, 1000)) * 0.01;
-    const double cell = std::max(1.6 * length / std::sqrt(seeds), 2.0);
+    const double cell = std::max(1.3 * length / std::sqrt(seeds), 2.0);
     const double branchAngle = (angle <= 0 ? 60 : std::min(angle, 89)) * kRadiansPerDegree;
     FrostGrower grower(engine, picture.frost, r.width, r.height, branchAngle);
     // The cells start half a cell beyond the top left side, so crystals grow
@@ -87,7 +87,7 @@ void growFrost(ImageEngine& engine, int32_t arms, int32_t size, int32_t density,
                 needle.x = x, needle.y = y;
                 needle.angle = start + a * kFullTurn / armCount + (grower.share() - 0.5) * 0.3;
                 needle.length = length * (0.6 + 0.4 * grower.share());
-                needle.radius = (1 + size / 12.0) / 2;
+                needle.radius = (1 + size / 20.0) / 2;
                 needle.generation = 0;
                 grower.grow(needle);
             }

@@ -13,14 +13,14 @@ inline constexpr int32_t kFrostOverInput = 2;   // laid over the input (screened
 // FrostCrystals(mode, arms, size, density, angle): frost on a window pane,
 // dendritic ice crystals grown from random seeds. Seeds lie one to a cell of
 // a grid laid over the picture, at a random point of the cell; the cells are
-// 1.6 x the needle length wide at density 100 (density 1..1000 percent of
+// 1.3 x the needle length wide at density 100 (density 1..1000 percent of
 // that many seeds, 0 as 100). Each seed grows arms needles (1..12, 0 as 6)
 // evenly round it from a random start, each turned a little at random, of
-// 2 x size pixels (size at least 1) times 0.6..1. Every needle sprouts four
+// 1.5 x size pixels (size at least 1) times 0.6..1. Every needle sprouts four
 // pairs of side needles, one to each side at angle degrees from it (0 as
 // 60, the angle of ice; 1..89), shorter the nearer its tip, and those
 // sprout again, three generations deep, down to needles of four pixels.
-// Needles are (1 + size / 12) pixels thick at the seed, thinner towards their
+// Needles are (1 + size / 20) pixels thick at the seed, thinner towards their
 // tips and in every generation, anti-aliased; where they cross the denser
 // wins. The mode word's flags (kFrost...) choose light or dark needles and
 // the ground; the output keeps the input's alpha. The growth is a fixed

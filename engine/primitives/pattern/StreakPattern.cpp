@@ -73,7 +73,7 @@ void drawStreaks(ImageEngine& engine, uint32_t mode, int32_t size, int32_t ratio
     StreakDrawer drawer(canvas.texels, r.width, r.height);
     engine.randomState = uint32_t(run.settings.seed) + 0x9E3779B9u * uint32_t(run.cursor.stepIndex);
     const int32_t cell = std::max(interval, 2);
-    const int32_t length = std::max(size, 1);
+    const double length = std::max(size, 1) * 0.01 * cell;
     const int32_t share = std::clamp(ratio, 0, 100);
     const int32_t bright = colours & 0xFF, dim = colours >> 16 & 0xFF;
     const int32_t low = std::min(bright, dim), high = std::max(bright, dim);
@@ -108,7 +108,7 @@ void drawStreaks(ImageEngine& engine, uint32_t mode, int32_t size, int32_t ratio
             angle += turn;
             s.directionX = std::cos(angle);
             s.directionY = std::sin(angle);
-            s.halfThickness = (1 + length / 100.0) / 2;
+            s.halfThickness = (1 + cell / 8.0) / 2;
             s.fade = std::clamp(fade, 0, 256) / 256.0;
             s.tapered = (mode & kStreaksTapered) != 0;
             const int32_t px = int32_t(s.middleX), py = int32_t(s.middleY);

@@ -23,9 +23,9 @@ inline constexpr uint32_t kStreaksScreened = 0x80000000;   // screened onto the 
 // StreakPattern(mode, size, ratio, interval, colours, range, fade): a
 // generator of straight streaks. The picture is cut into cells of interval
 // pixels (at least 2); ratio percent of them (0..100, chosen at random) hold
-// a streak through a random point of the cell. A streak is size / 2 .. size
-// pixels long (size at least 1) and 1 + size / 100 pixels thick, edges
-// anti-aliased; its direction follows the layout in the mode word's low four
+// a streak through a random point of the cell. A streak is half to all of
+// size percent of the interval long (size at least 1: 200 reaches two cells)
+// and 1 + interval / 8 pixels thick, edges anti-aliased; its direction follows the layout in the mode word's low four
 // bits (StreakLayout; other values as random), turned at random by up to
 // range / 2 degrees either way (0 keeps the layout exactly, 360 and more
 // leaves the direction free). Its level is drawn between the two grey levels

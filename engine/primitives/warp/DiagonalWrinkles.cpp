@@ -15,6 +15,7 @@ inline constexpr double kTwoPi = 6.283185307179586;
 
 struct Wrinkle {
     double centre, halfWidth, height;
+    double inverseHalfWidth;
 };
 
 // Positions count in diagonal steps: across = x + y or x - y, along the
@@ -49,6 +50,7 @@ void buildTables(ImageEngine& engine, const ProcessRegion& r, int32_t division, 
         Wrinkle& w = t.wrinkles[size_t(k)];
         w.centre = (k + 0.5 + 0.6 * (RandomShare(engine) - 0.5)) * t.spacing;
         w.halfWidth = (0.5 + 0.4 * RandomShare(engine)) * t.spacing;
+        w.inverseHalfWidth = 1 / w.halfWidth;
         w.height = 0.5 + 0.5 * RandomShare(engine);
         // The wrinkle runs over half to all of the picture's length, its ends
         // rising and falling over a quarter of that each.
@@ -97,27 +99,43 @@ void DiagonalWrinkles(ImageEngine& engine, int32_t division, int32_t dose, int32
     // the light comes from the upper side across them.
     const double acrossY = t.rising ? half : -half;
     const double rise = t.depth * std::sqrt(2.0) * (t.rising ? 1 : -1);
-    SampleShadedLine(engine, run.source, [&](int32_t x, int32_t y, int32_t& shade) {
-        if (t.flat) return SourceAt(x, y);
-        const int32_t across = t.rising ? x + y : x - y + r.height - 1;
-        const int32_t along = t.rising ? x - y + r.height - 1 : x + y;
-        const double s = across + t.bend[size_t(along)];
+    if (t.flat) {
+        SampleShadedLine(engine, run.source, [](int32_t x, int32_t y, int32_t&) { return SourceAt(x, y); });
+        return;
+    }
+    // The tables in locals, so that the line loop's stores cannot be taken
+    // to change them.
+    const Wrinkle* wrinkles = t.wrinkles.data();
+    const float* envelope = t.envelope.data();
+    const float* bend = t.bend.data();
+    const size_t diagonals = size_t(t.diagonals);
+    const bool rising = t.rising;
+    const int32_t lastRow = r.height - 1;
+    const double depth = t.depth, light = rise * t.light;
+    SampleShadedLine(engine, run.source, [=, &r](int32_t x, int32_t y, int32_t& shade) {
+        const int32_t across = rising ? x + y : x - y + lastRow;
+        const size_t along = size_t(rising ? x - y + lastRow : x + y);
+        const double s = across + bend[along];
         double h = 0, hAcross = 0;
-        const int32_t nearest = int32_t(std::floor(s * inverseSpacing));
-        for (int32_t k = std::max(nearest - 2, 0); k <= std::min(nearest + 1, count - 1); ++k) {
-            const Wrinkle& w = t.wrinkles[size_t(k)];
-            const double u = (s - w.centre) / w.halfWidth;
+        // Wrinkle k lies within (k - 0.7 .. k + 1.7) spacings: only the
+        // share s falls in and its two neighbours can reach s.
+        // (s is never below -0.25 spacings, so truncation serves as floor.)
+        const int32_t nearest = int32_t(s * inverseSpacing);
+        const int32_t last = std::min(nearest + 1, count - 1);
+        for (int32_t k = std::max(nearest - 1, 0); k <= last; ++k) {
+            const Wrinkle& w = wrinkles[k];
+            const double u = (s - w.centre) * w.inverseHalfWidth;
             if (!(std::abs(u) < 1)) continue;
-            const size_t entry = size_t(k) * size_t(t.diagonals) + size_t(along);
-            const double e = t.envelope[entry];
-            const double bump = (1 - u * u) * (1 - u * u), bumpSlope = -4 * u * (1 - u * u) / w.halfWidth;
-            h += w.height * e * bump;
-            hAcross += w.height * e * bumpSlope;
+            const double lift = w.height * envelope[size_t(k) * diagonals + along];
+            const double flank = 1 - u * u;
+            h += lift * flank * flank;
+            hAcross -= lift * 4 * u * flank * w.inverseHalfWidth;
         }
         // The slope per pixel (a pixel is sqrt(2) steps across), lit where it
         // rises away from the light.
-        shade = int32_t(std::lround(std::clamp(hAcross * rise * t.light, -256.0, 256.0)));
-        const double shift = t.depth * h;
+        const double lit = std::clamp(hAcross * light, -256.0, 256.0);
+        shade = int32_t(lit + (lit < 0 ? -0.5 : 0.5));
+        const double shift = depth * h;
         return HeldSource(r, x - shift * half, y - shift * acrossY);
     });
 }

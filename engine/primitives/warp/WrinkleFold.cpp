@@ -29,6 +29,13 @@ struct CreasePoint {
 
 inline constexpr uint16_t kNoFacet = 0xFFFF;
 
+// A source position beyond a side of the picture mirrored back in, as paper
+// pulled over its edge would show its own margin; held on the picture after.
+SourcePosition MirroredSource(const ProcessRegion& r, double x, double y) {
+    auto mirrored = [](double v, double span) { return v < 0 ? -v : v > span ? 2 * span - v : v; };
+    return HeldSource(r, mirrored(x, r.spanX), mirrored(y, r.spanY));
+}
+
 struct WrinkleFoldState {
     std::vector<Facet> facets;
     std::vector<uint16_t> facetOf;  // per pixel of the region, row by row
@@ -87,7 +94,7 @@ bool facetOf(const CreasePoint& a, const CreasePoint& b, const CreasePoint& c, d
     const double h1 = b.height - a.height, h2 = c.height - a.height;
     const double slopeX = ux * h1 + vx * h2, slopeY = uy * h1 + vy * h2;
     const double facing = -(slopeX * lightX + slopeY * lightY);
-    facet.shade = int32_t(std::lround(std::clamp(facing * 1.6 * 256, -200.0, 200.0)));
+    facet.shade = int32_t(std::lround(std::clamp(facing * 0.8 * 256, -140.0, 140.0)));
     return true;
 }
 
@@ -159,7 +166,7 @@ void WrinkleFold(ImageEngine& engine, int32_t division, int32_t dose, int32_t li
         if (index == kNoFacet) return SourceAt(x, y);
         const Facet& f = s.facets[index];
         shade = f.shade;
-        return HeldSource(r, f.ax * x + f.bx * y + f.cx, f.ay * x + f.by * y + f.cy);
+        return MirroredSource(r, f.ax * x + f.bx * y + f.cx, f.ay * x + f.by * y + f.cy);
     });
 }
 

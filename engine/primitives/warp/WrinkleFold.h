@@ -18,15 +18,16 @@ namespace kestrova {
 // facets fold over and show mirrored and repeated pieces. Each point also
 // gets a random height, up or down by up to |dose| / 100 of a cell (at most
 // a quarter cell); the facets facing the light are lightened and the others
-// darkened by their slope, by at most 200 / 256 of the way; the sign of dose
-// turns the relief inside out (what one sign raises the other pushes in). light turns the light
-// from the upper left by that many degrees counter-clockwise. Near the
-// picture's sides the shifts fade out so the sides stay in place; what would
-// come from beyond them reads the nearest side. Dose 0 copies the picture.
-// The facets are drawn into a per-run map of the picture on the step's first
-// line (cost linear in the pixels); each pixel then costs one lookup, one
-// affine position and one bilinear sample. Recorded with three arguments;
-// one step, ring 0, write-back 1, lines independent.
+// darkened by their slope, by at most 140 / 256 of the way; the sign of dose
+// turns the relief inside out (what one sign raises the other pushes in).
+// light turns the light from the upper left by that many degrees
+// counter-clockwise. Within a cell of the picture's sides the shifts and
+// heights fade out, so the sides stay nearly in place; what would come from
+// beyond them is mirrored back in. Dose 0 copies the picture. The facets are
+// drawn into a per-run map of the picture on the step's first line (cost
+// linear in the pixels); each pixel then costs one lookup, one affine
+// position and one bilinear sample. Recorded with three arguments; one step,
+// ring 0, write-back 1, lines independent.
 void WrinkleFold(ImageEngine& engine, int32_t division, int32_t dose, int32_t light);
 
 }  // namespace kestrova
