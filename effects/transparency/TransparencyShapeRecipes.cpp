@@ -72,10 +72,11 @@ void MaskIntoCopyA(ImageEngine& engine) {
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
 }
 
-// A net of grey lines tinted in "hue", "saturation" and "value" unless the
-// hue is -1.
+// A net of light lines on black multiplied by the colour of "hue",
+// "saturation" and "value" unless the hue is -1; the black stays black.
 void TintNet(const Panel& pv, ImageEngine& engine) {
-    if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    if (pv(L_hue) >= 0)
+        ApplyColourOp(engine, kMultiply | kOperandConstant, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
 }
 
 // Cells of "interval" x "interval" bordered in black and stitched over in

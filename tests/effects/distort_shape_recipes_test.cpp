@@ -252,14 +252,14 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              ApplyColourOp(e, 172, 100, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 50, 0);
          }},
-        {kT, 47, "connecting sphere with a hue: the net tinted (hue + 360) << 16 | saturation << 8 | value",
+        {kT, 47, "connecting sphere with a hue: the net coloured (hue + 360) << 16 | saturation << 8 | value",
          {V(L_hue, 210), V(L_saturation, 60), V(L_value, 70), V(L_overlappingOriginal, 1)},
          [](ImageEngine& e) {
              UseAlpha(e);
              SetSeed(e, 0);
              RenderShapes(e, 0x4520000, 0xff0080, 10, 30, 0x1a40032, 80, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 49, 100, 0x23A3C46);
+             ApplyColourOp(e, 0x400F, 100, 0x23A3C46);  // multiplied by the constant colour
              RunPostStages(e, 0);
              glow(e);
              ApplyColourOp(e, 172, 100, 0);
@@ -371,7 +371,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              insertStart(e, 8);
              RenderShapes(e, int32_t(0x84520000u), 0x8000ff, 20, 120, 0x1a40032, 10000, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 49, 100, 0x1686432);
+             ApplyColourOp(e, 0x400F, 100, 0x1686432);
              RunPostStages(e, 0);
              glow(e);
              insertClose(e, 9, 40);

@@ -42,15 +42,32 @@ VoronoiNearest VoronoiLayout::nearest(int32_t x, int32_t y) const {
 
 double VoronoiLayout::borderDistance(int32_t x, int32_t y, const VoronoiNearest& n) const {
     if (n.second < 0) return 1e300;
+    const double ax = seedX[size_t(n.first)], ay = seedY[size_t(n.first)];
+    const double bx = seedX[size_t(n.second)], by = seedY[size_t(n.second)];
     if (metric != kVoronoiChebyshev && metric != kVoronoiManhattan) {
-        const double ax = seedX[size_t(n.first)], ay = seedY[size_t(n.first)];
-        const double bx = seedX[size_t(n.second)], by = seedY[size_t(n.second)];
         const double apart = std::hypot(bx - ax, by - ay);
         if (apart < 1e-9) return 0;
         return (n.secondDistance * n.secondDistance - n.firstDistance * n.firstDistance) / (2 * apart);
     }
-    (void)x, (void)y;
-    return (n.secondDistance - n.firstDistance) / 2;
+    // The difference of the two distances over the length of its gradient.
+    // Where two seeds lie on a diagonal these metrics tie over a whole area
+    // (the gradient vanishes there): that area belongs to the first seed's
+    // cell and lies inside it, not on its border.
+    const auto gradient = [&](double dx, double dy, double& gx, double& gy) {
+        const double sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0), sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        if (metric == kVoronoiManhattan) {
+            gx = sx, gy = sy;
+        } else if (std::abs(dx) >= std::abs(dy)) {
+            gx = sx, gy = 0;
+        } else {
+            gx = 0, gy = sy;
+        }
+    };
+    double gax, gay, gbx, gby;
+    gradient(x - ax, y - ay, gax, gay);
+    gradient(x - bx, y - by, gbx, gby);
+    const double slope = std::hypot(gbx - gax, gby - gay);
+    return slope > 0 ? (n.secondDistance - n.firstDistance) / slope : 1e300;
 }
 
 void VoronoiGrid(int32_t division, int32_t width, int32_t height, int32_t& columns, int32_t& rows) {

@@ -43,8 +43,9 @@ struct VoronoiLayout {
     // The nearest and second nearest seeds of the pixel (x, y) of the region.
     VoronoiNearest nearest(int32_t x, int32_t y) const;
     // The distance from (x, y) to the border between its two nearest cells:
-    // the exact distance to their bisector for Euclidean cells, half the
-    // difference of the two distances for the others.
+    // the exact distance to their bisector for Euclidean cells, the
+    // difference of the two distances over its gradient's length for the
+    // others (none inside an area where the two distances tie).
     double borderDistance(int32_t x, int32_t y, const VoronoiNearest& n) const;
 };
 
