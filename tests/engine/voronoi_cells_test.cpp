@@ -181,6 +181,7 @@ TEST(VoronoiEdgePixelTieTest, AnAreaWhereManhattanDistancesTieIsNoBorder) {
     l.width = 20, l.height = 20, l.metric = kVoronoiManhattan, l.columns = 2, l.rows = 1;
     l.cellWidth = 10, l.cellHeight = 20;
     l.seedX = {4.5, 14.5}, l.seedY = {4.5, 14.5};
+    l.tileColumns = 2, l.tileRows = 1, l.tileWidth = 10, l.tileHeight = 20;
     l.candidateStart = {0, 2, 4}, l.candidates = {0, 1, 0, 1};
     const auto at = [&](int32_t x, int32_t y) {
         PixelRecord p = px(200, 100, 40);
