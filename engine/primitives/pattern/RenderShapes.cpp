@@ -336,18 +336,20 @@ void drawNetwork(ImageEngine& engine, Layer& layer, const Settings& s, double cx
             // Right, down and one of the two diagonals: a mesh of triangles.
             const int32_t diagonal = (EngineRandom(engine) >> 8) % 2 ? 1 : -1;
             const int32_t neighbours[3][2] = {{1, 0}, {0, 1}, {diagonal, 1}};
-            const double brightness = side == 0 ? 0.3 + 0.7 * a.depth : 0.15 + 0.5 * a.depth;
+            const double brightness = side == 0 ? 0.3 + 0.7 * a.depth : 0.1 + 0.3 * a.depth;
             for (const auto& n : neighbours) {
                 const int32_t i = a.cellX + n[0], j = a.cellY + n[1];
                 if (i < 0 || i >= cells || j >= cells) continue;
                 const int32_t k = index[size_t(i) + size_t(j) * size_t(cells)];
                 if (k < 0) continue;
                 const NetPoint& b = points[size_t(k)];
-                const double mean = side == 0 ? 0.3 + 0.35 * (a.depth + b.depth) : 0.15 + 0.25 * (a.depth + b.depth);
+                const double mean = side == 0 ? 0.3 + 0.35 * (a.depth + b.depth) : 0.1 + 0.15 * (a.depth + b.depth);
                 ShapeDraw line = nextShape(engine, s, 0, 0, mean);
                 drawSegment(layer, a.x, a.y, b.x, b.y, lineHalfWidth, line.ink, line.strength);
             }
-            const ShapeDraw dot = nextShape(engine, s, int32_t(std::lround(a.x)), int32_t(std::lround(a.y)), brightness);
+            ShapeDraw dot = nextShape(engine, s, int32_t(std::lround(a.x)), int32_t(std::lround(a.y)), brightness);
+            // The dots half the size: knots in the net rather than beads.
+            dot.rx = std::max(std::round(dot.rx * 2) / 4, 0.5), dot.ry = std::max(std::round(dot.ry * 2) / 4, 0.5);
             drawShape(layer, dot, s.profile, sprites);
         }
     }

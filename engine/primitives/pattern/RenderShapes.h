@@ -42,7 +42,7 @@ namespace kestrova {
 //   between byte 0 and byte 2 (either may be the larger).
 // size: the shapes' diameter in pixels (1..1024), or a packed width (bits
 //   0..15) and height (bits 16..31) when it is 65,536 or more; in a network,
-//   the dots' diameter, the lines a tenth of it (at least one pixel).
+//   twice the dots' diameter, the lines a tenth of it (at least one pixel).
 // interval: the mean distance between shape centres in pixels (at least 2;
 //   0 takes the size): one centre in each cell of a jittered grid.
 // colour: -1 white (the strength alone makes the grey, for a layer of
