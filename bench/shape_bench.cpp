@@ -29,6 +29,8 @@ BENCHMARK(ShapeCopyStepOneThread)->Arg(0)->Unit(benchmark::kMillisecond);
     }                                                                         \
     BENCHMARK(Name##OneThread)->Arg(0)->Unit(benchmark::kMillisecond)
 
+// The layer alone, no shape drawn: what every RenderShapes costs.
+SHAPE_BENCH(ShapeEmptyLayer, RenderShapes(e, 0x4000000, 0xff00ff, 10, 10, -1, 100, 0, 0));
 // Distortion 70, 84, 85, 92.
 SHAPE_BENCH(ShapeCrumpleFacets, SetSeed(e, 5650); RenderShapes(e, 0x820000, 0xff0080, 50, 37, -1, 100, 0, kNoLimit));
 SHAPE_BENCH(ShapeGlassDomes,
