@@ -63,19 +63,24 @@ void GlowInThreeRings(ImageEngine& engine) {
     }
 }
 
-// The alpha of the picture, read as grey, kept in copy A; the layer of
-// shapes is drawn after it.
-void MaskIntoCopyA(ImageEngine& engine) {
+// The start of the inserts: the source's alpha used, "random" seeding the
+// shapes, and the alpha of the picture, read as grey, kept in copy A; the
+// layer of shapes is drawn after it.
+void InsertStart(const Panel& pv, ImageEngine& engine) {
+    UseSourceAlpha(engine);
+    KeepCopyA(engine);
+    SetSeed(engine, 113 * pv(L_random));
     IA(engine, kInputAlphaToGrey) = 1;
     CommitInputAdjustments(engine);
     CopyInputToOutput(engine, {});
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
 }
 
-// A net of grey lines tinted in "hue", "saturation" and "value" unless the
-// hue is -1.
+// A net of light lines on black multiplied by the colour of "hue",
+// "saturation" and "value" unless the hue is -1; the black stays black.
 void TintNet(const Panel& pv, ImageEngine& engine) {
-    if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    if (pv(L_hue) >= 0)
+        ApplyColourOp(engine, kMultiply | kOperandConstant, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
 }
 
 // Cells of "interval" x "interval" bordered in black and stitched over in
@@ -193,10 +198,7 @@ int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation)
 /* 72 insert(defocus) */ void InsertDefocus(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_size);
-    UseSourceAlpha(engine);
-    KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
-    MaskIntoCopyA(engine);
+    InsertStart(pv, engine);
     RenderShapes(engine,
                  (pv.ticked(L_drawBackgroundColor) ? kBlackGroundLights : 0) + pv.list(NoiseShapeList) + kDefocusWord,
                  kHalfToFullStrengths, size, size, shapeColour(pv), kWholePicture, 0, kNoShapeLimit);
@@ -215,10 +217,7 @@ int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation)
 /* 73 insert(symbolic dance) */ void InsertSymbolicDance(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_size);
-    UseSourceAlpha(engine);
-    KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
-    MaskIntoCopyA(engine);
+    InsertStart(pv, engine);
     RenderShapes(engine, (pv.ticked(L_drawBackgroundColor) ? kBlackGroundLights : 0) + kDanceWord,
                  kHalfToFullStrengths, size, size * 125 / 100, shapeColour(pv), kWholePicture, 0, kNoShapeLimit);
     BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
@@ -231,10 +230,7 @@ int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation)
 /* 74 insert(soap bubbles) */ void InsertSoapBubbles(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_size);
-    UseSourceAlpha(engine);
-    KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
-    MaskIntoCopyA(engine);
+    InsertStart(pv, engine);
     RenderShapes(engine, kBubblesWord, kHalfToFullStrengths, size, 2 * size, (pv(L_saturation) << 8) + 0x1670032,
                  kWholePicture, 0, kNoShapeLimit);
     closeInsert(panel, engine);
@@ -245,10 +241,7 @@ int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation)
 /* 75 insert(connecting line) */ void InsertConnectingLine(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t flatBall = 10000;
-    UseSourceAlpha(engine);
-    KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
-    MaskIntoCopyA(engine);
+    InsertStart(pv, engine);
     RenderShapes(engine, kInsertedNetWord, kHalfToFullStrengths, pv(L_thickness), pv(L_interval), kPaleNet, flatBall,
                  0, kNoShapeLimit);
     WindowMean(engine, 1, kPlainMean, kWindowPerChannel, 0);

@@ -177,6 +177,33 @@ void insertStart(ImageEngine& e, int32_t random) {
     ApplyColourOp(e, 180, 100, 0);
 }
 
+// The magic dust's start: the alpha as grey blurred, red and green taken
+// out, blue's contrast raised, a random threshold kept in copy A.
+void dustStart(ImageEngine& e, int32_t seed) {
+    UseSourceAlpha(e);
+    KeepCopyA(e);
+    SetSeed(e, seed);
+    e.run.pendingInputAdjustments[1] = 1;
+    CommitInputAdjustments(e);
+    TentBlur(e, 32, 0, 0);
+    e.run.pendingStageParams[14] = -255;
+    e.run.pendingStageParams[39] = -255;
+    e.run.pendingStageParams[53] = 100;
+    RunPostStages(e, 0);
+    ApplyColourOp(e, 101, 100, 0);
+    ApplyColourOp(e, 180, 100, 0);
+}
+
+// The defocused lights spread: blurred, overlaid, lightened twice.
+void defocusBlurs(ImageEngine& e) {
+    BoxBlur(e, 16, -100, 0, 0, 0);
+    ApplyColourOp(e, 159, 50, 0);
+    BoxBlur(e, 16, -100, 0, 0, 0);
+    ApplyColourOp(e, 12, 100, 0);
+    BoxBlur(e, 32, -100, 0, 0, 0);
+    ApplyColourOp(e, 12, 100, 0);
+}
+
 // The inserts' close: the compositing list's item k is blend mode k + 1.
 void insertClose(ImageEngine& e, int32_t item, int32_t opacity) {
     composeResult(e, item, opacity, 0x40000000);
@@ -252,14 +279,14 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              ApplyColourOp(e, 172, 100, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 50, 0);
          }},
-        {kT, 47, "connecting sphere with a hue: the net tinted (hue + 360) << 16 | saturation << 8 | value",
+        {kT, 47, "connecting sphere with a hue: the net coloured (hue + 360) << 16 | saturation << 8 | value",
          {V(L_hue, 210), V(L_saturation, 60), V(L_value, 70), V(L_overlappingOriginal, 1)},
          [](ImageEngine& e) {
              UseAlpha(e);
              SetSeed(e, 0);
              RenderShapes(e, 0x4520000, 0xff0080, 10, 30, 0x1a40032, 80, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 49, 100, 0x23A3C46);
+             ApplyColourOp(e, 0x400F, 100, 0x23A3C46);  // multiplied by the constant colour
              RunPostStages(e, 0);
              glow(e);
              ApplyColourOp(e, 172, 100, 0);
@@ -269,18 +296,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
          {V(L_size, 11), V(L_hue, 120), V(L_saturation, 60), V(L_value, 30), V(L_opacity, 90), V(L_random, 3),
           V(L_rainbowColor, 0), V(L_crossFilter, 1), V(CompositingList, 3), V(NoiseShapeList, 6)},
          [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             KeepCopyA(e);
-             SetSeed(e, 339);
-             e.run.pendingInputAdjustments[1] = 1;
-             CommitInputAdjustments(e);
-             TentBlur(e, 32, 0, 0);
-             e.run.pendingStageParams[14] = -255;
-             e.run.pendingStageParams[39] = -255;
-             e.run.pendingStageParams[53] = 100;
-             RunPostStages(e, 0);
-             ApplyColourOp(e, 101, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             dustStart(e, 339);
              RenderShapes(e, int32_t(6 + 0x83020000u + 0x200000u), 0xfe00ff, 11, 22, 0x1676432, 100, 0, 0x5f5e0ff);
              ApplyColourOp(e, 147, -40, 0);
              WindowMean(e, 1, -50, int32_t(0x80000000u), 0);
@@ -297,18 +313,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
         {kT, 71, "magic dust in rainbow colours: the shapes keep their hues",
          {V(L_size, 5), V(NoiseShapeList, 2)},
          [](ImageEngine& e) {
-             UseSourceAlpha(e);
-             KeepCopyA(e);
-             SetSeed(e, 5650);
-             e.run.pendingInputAdjustments[1] = 1;
-             CommitInputAdjustments(e);
-             TentBlur(e, 32, 0, 0);
-             e.run.pendingStageParams[14] = -255;
-             e.run.pendingStageParams[39] = -255;
-             e.run.pendingStageParams[53] = 100;
-             RunPostStages(e, 0);
-             ApplyColourOp(e, 101, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             dustStart(e, 5650);
              RenderShapes(e, int32_t(2 + 0x83020000u), 0xfe00ff, 5, 10, 0x1676432, 100, 0, 0x5f5e0ff);
              WindowMean(e, 1, -50, int32_t(0x80000000u), 0);
              RenderClouds(e, int32_t(0x80000003u), 0, 100, 0x1676432, 0, 0, 0);
@@ -324,12 +329,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              RenderShapes(e, int32_t(0x4100000u + 4 + 0x80020000u), 0x8000ff, 60, 60, (30 << 16) + (40 << 8) + 90 + 0x1680000,
                           100, 0, 0x5f5e0ff);
              ApplyColourOp(e, 156, 100, 0);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 50, 0);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 12, 100, 0);
-             BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 12, 100, 0);
+             defocusBlurs(e);
              insertClose(e, 11, 70);
          }},
         {kT, 72, "defocus without a ground, random hues",
@@ -338,12 +338,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              insertStart(e, 0);
              RenderShapes(e, int32_t(0x80020000u), 0x8000ff, 150, 150, (-1 << 16) + (20 << 8) + 10 + 0x1680000, 100, 0,
                           0x5f5e0ff);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 50, 0);
-             BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 12, 100, 0);
-             BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 12, 100, 0);
+             defocusBlurs(e);
              insertClose(e, 16, 100);
          }},
         {kT, 73, "symbolic dance on black, size x 125 / 100 apart",
@@ -371,7 +366,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              insertStart(e, 8);
              RenderShapes(e, int32_t(0x84520000u), 0x8000ff, 20, 120, 0x1a40032, 10000, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 49, 100, 0x1686432);
+             ApplyColourOp(e, 0x400F, 100, 0x1686432);
              RunPostStages(e, 0);
              glow(e);
              insertClose(e, 9, 40);

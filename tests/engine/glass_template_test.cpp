@@ -83,6 +83,20 @@ TEST(GlassTemplateRunTest, RibsStandAcrossRowsAndLieAcrossColumns) {
     EXPECT_NE(lying, upright);
 }
 
+TEST(GlassTemplateRunTest, TheEdgeRibsMirrorThePictureInsteadOfSmearingItsEdge) {
+    ImageEngine engine;
+    // One dark column at the left edge; the first rib reads up to 1.2 rib
+    // widths beyond it and must not repeat the dark column there.
+    const int32_t w = 64, h = 2;
+    DibPtr input = createDib32(w, h, kDibNoFill);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) input->row(y)[x] = x == 0 ? opaque(0, 0, 0) : opaque(200, 200, 200);
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { GlassTemplate(e, 4); });
+    int32_t dark = 0;
+    for (int32_t x = 0; x < 16; ++x) dark += testing::channelOf(out[size_t(x)], 1) < 60;
+    EXPECT_LE(dark, 2) << "at most the mirrored column itself, not a smeared band";
+}
+
 TEST(GlassTemplateRunTest, SameBytesOnOneThreadAndOnThreeAndTinyPictures) {
     ImageEngine engine;
     const DibPtr input = variedPicture(97, 61);

@@ -61,8 +61,8 @@ TEST_F(RenderShapesPictureTest, OneDiscLiesAroundItsCentreAndNowhereElse) {
                 EXPECT_EQ(w, 0xFFFFFFFFu) << x << "," << y << " inside the radius: full white";
             } else if (d >= 4) {
                 EXPECT_EQ(w, 0u) << x << "," << y << " past the anti-aliased rim: untouched";
-            } else if (alphaOf(w) > 0) {
-                EXPECT_EQ(w & 0xFFFFFF, 0xFFFFFFu) << "the rim keeps the ink's colour";
+            } else {
+                EXPECT_EQ(redOf(w), alphaOf(w)) << "the rim's colour premultiplied by its alpha";
             }
         }
 }

@@ -174,6 +174,26 @@ TEST_F(VoronoiEdgePixelTest, AFadeReachesTheBorderColourAtTheBorder) {
     }
 }
 
+TEST(VoronoiEdgePixelTieTest, AnAreaWhereManhattanDistancesTieIsNoBorder) {
+    // Seeds on a diagonal: their Manhattan distances tie on the line between
+    // them and over the two far corners; only the line is a border.
+    VoronoiLayout l;
+    l.width = 20, l.height = 20, l.metric = kVoronoiManhattan, l.columns = 2, l.rows = 1;
+    l.cellWidth = 10, l.cellHeight = 20;
+    l.seedX = {4.5, 14.5}, l.seedY = {4.5, 14.5};
+    l.tileColumns = 2, l.tileRows = 1, l.tileWidth = 10, l.tileHeight = 20;
+    l.candidateStart = {0, 2, 4}, l.candidates = {0, 1, 0, 1};
+    const auto at = [&](int32_t x, int32_t y) {
+        PixelRecord p = px(200, 100, 40);
+        VoronoiEdgePixel(l, x, y, kVoronoiFlat, 3, 0x00FF00, 0, p);
+        return testing::rgb(p);
+    };
+    EXPECT_EQ(at(10, 9), (testing::Rgb{0, 255, 0})) << "on the line between the seeds";
+    EXPECT_EQ(at(9, 10), (testing::Rgb{0, 255, 0}));
+    EXPECT_EQ(at(1, 18), (testing::Rgb{200, 100, 40})) << "inside the tied corner";
+    EXPECT_EQ(at(18, 1), (testing::Rgb{200, 100, 40}));
+}
+
 TEST(VoronoiEdgesRunTest, SameBytesOnOneThreadAndOnThreeAfterTheCells) {
     ImageEngine engine;
     const DibPtr input = variedPicture(97, 61);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The seeds the Voronoi steps share: one seed at a random place in each cell
-// of a grid over the picture (a jittered grid), and for each grid cell the
-// few seeds that can be the nearest or the second nearest to any of its
-// pixels, so that finding a pixel's cell costs a handful of distances
+// of a grid over the picture (a jittered grid), and for each tile of a finer
+// grid the few seeds that can be the nearest or the second nearest to any of
+// its pixels, so that finding a pixel's cell costs a handful of distances
 // whatever the number of seeds.
 
 #include <cstdint>
@@ -36,15 +36,18 @@ struct VoronoiLayout {
     int32_t columns = 0, rows = 0;
     double cellWidth = 1, cellHeight = 1;
     std::vector<double> seedX, seedY;  // one per grid cell, row by row
-    std::vector<int32_t> candidateStart;  // per grid cell, into candidates; one more at the end
+    int32_t tileColumns = 0, tileRows = 0;  // the tiles that hold candidate lists
+    double tileWidth = 1, tileHeight = 1;
+    std::vector<int32_t> candidateStart;  // per tile, into candidates; one more at the end
     std::vector<int32_t> candidates;
 
     int32_t seeds() const { return int32_t(seedX.size()); }
     // The nearest and second nearest seeds of the pixel (x, y) of the region.
     VoronoiNearest nearest(int32_t x, int32_t y) const;
     // The distance from (x, y) to the border between its two nearest cells:
-    // the exact distance to their bisector for Euclidean cells, half the
-    // difference of the two distances for the others.
+    // the exact distance to their bisector for Euclidean cells, the
+    // difference of the two distances over its gradient's length for the
+    // others (none inside an area where the two distances tie).
     double borderDistance(int32_t x, int32_t y, const VoronoiNearest& n) const;
 };
 

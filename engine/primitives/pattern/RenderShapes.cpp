@@ -118,29 +118,23 @@ struct Layer {
 };
 
 // One pixel of the layer receives the ink at weight w (0..256): screened
-// lights add to what lies below; covering paint is laid over it with alpha
-// compositing, so a transparent ground takes the ink's own colour.
+// lights add to what lies below; covering paint is laid over it. A
+// transparent ground is black, and its colours stay premultiplied by their
+// alpha, so that the layer screened or lightened over a picture shows the
+// shapes at their strength without reading the alpha.
 void blendPixel(uint32_t& word, uint32_t ink, int32_t w, bool screened) {
     const int32_t oldAlpha = int32_t(word >> 24);
     int32_t out[3];
-    int32_t alpha;
-    if (screened) {
-        for (int k = 0; k < 3; ++k) {
-            const int32_t below = int32_t(word >> (16 - 8 * k)) & 0xFF;
-            const int32_t added = ((int32_t(ink >> (16 - 8 * k)) & 0xFF) * w) >> 8;
-            out[k] = below + added * (255 - below) / 255;
+    for (int k = 0; k < 3; ++k) {
+        const int32_t below = int32_t(word >> (16 - 8 * k)) & 0xFF;
+        const int32_t paint = int32_t(ink >> (16 - 8 * k)) & 0xFF;
+        if (screened) {
+            out[k] = below + ((paint * w) >> 8) * (255 - below) / 255;
+        } else {
+            out[k] = (paint * w + below * (256 - w)) >> 8;
         }
-        alpha = std::max(oldAlpha, std::min(w, 255));
-    } else {
-        const int32_t total = w * 255 + oldAlpha * (256 - w);  // alpha in 1/(256 * 255)
-        if (total == 0) return;
-        for (int k = 0; k < 3; ++k) {
-            const int32_t below = int32_t(word >> (16 - 8 * k)) & 0xFF;
-            const int32_t paint = int32_t(ink >> (16 - 8 * k)) & 0xFF;
-            out[k] = int32_t((int64_t(paint) * w * 255 + int64_t(below) * oldAlpha * (256 - w)) / total);
-        }
-        alpha = total / 256;
     }
+    const int32_t alpha = screened ? std::max(oldAlpha, std::min(w, 255)) : (w * 255 + oldAlpha * (256 - w)) >> 8;
     word = uint32_t(alpha) << 24 | uint32_t(out[0]) << 16 | uint32_t(out[1]) << 8 | uint32_t(out[2]);
 }
 
@@ -316,11 +310,12 @@ void drawNetwork(ImageEngine& engine, Layer& layer, const Settings& s, double cx
     const double step = s.interval;
     const int32_t cells = int32_t(std::ceil(2 * reach / step));
     if (double(cells) * cells > kMostCentres) return;
-    const double lineHalfWidth = std::max(0.5, s.rx / 5);
+    const double lineHalfWidth = std::max(0.5, s.rx / 10);
     int32_t drawn = 0;
-    // The far side first, so that the near side covers it.
+    // The far side (side 1) first, so that the near side covers it.
     for (int32_t pass = 0; pass < (wholeBall ? 2 : 1); ++pass) {
-        const double sideSign = wholeBall && pass == 0 ? -1 : 1;
+        const int32_t side = wholeBall && pass == 0 ? 1 : 0;
+        const double sideSign = side == 0 ? 1 : -1;
         std::vector<int32_t> index(size_t(cells) * size_t(cells), -1);
         std::vector<NetPoint> points;
         for (int32_t j = 0; j < cells; ++j)
@@ -338,27 +333,26 @@ void drawNetwork(ImageEngine& engine, Layer& layer, const Settings& s, double cx
             }
         for (const NetPoint& a : points) {
             if (drawn++ >= limit) return;
-            static constexpr int32_t kNeighbours[4][2] = {{1, 0}, {0, 1}, {1, 1}, {-1, 1}};
-            const double brightness = 0.3 + 0.7 * a.depth;
-            for (const auto& n : kNeighbours) {
+            // Right, down and one of the two diagonals: a mesh of triangles.
+            const int32_t diagonal = (EngineRandom(engine) >> 8) % 2 ? 1 : -1;
+            const int32_t neighbours[3][2] = {{1, 0}, {0, 1}, {diagonal, 1}};
+            const double brightness = side == 0 ? 0.3 + 0.7 * a.depth : 0.1 + 0.3 * a.depth;
+            for (const auto& n : neighbours) {
                 const int32_t i = a.cellX + n[0], j = a.cellY + n[1];
                 if (i < 0 || i >= cells || j >= cells) continue;
                 const int32_t k = index[size_t(i) + size_t(j) * size_t(cells)];
                 if (k < 0) continue;
                 const NetPoint& b = points[size_t(k)];
-                const double mean = 0.3 + 0.35 * (a.depth + b.depth);
+                const double mean = side == 0 ? 0.3 + 0.35 * (a.depth + b.depth) : 0.1 + 0.15 * (a.depth + b.depth);
                 ShapeDraw line = nextShape(engine, s, 0, 0, mean);
                 drawSegment(layer, a.x, a.y, b.x, b.y, lineHalfWidth, line.ink, line.strength);
             }
-            const ShapeDraw dot = nextShape(engine, s, int32_t(std::lround(a.x)), int32_t(std::lround(a.y)), brightness);
+            ShapeDraw dot = nextShape(engine, s, int32_t(std::lround(a.x)), int32_t(std::lround(a.y)), brightness);
+            // The dots half the size: knots in the net rather than beads.
+            dot.rx = std::max(std::round(dot.rx * 2) / 4, 0.5), dot.ry = std::max(std::round(dot.ry * 2) / 4, 0.5);
             drawShape(layer, dot, s.profile, sprites);
         }
     }
-}
-
-uint32_t groundWord(const RunSettings& settings) {
-    if (settings.background <= 0) return 0xFF000000u;
-    return 0xFF000000u | rgbWord(settings.background & 0xFFFFFF);
 }
 
 }  // namespace
@@ -369,7 +363,7 @@ WordPicture RenderShapesPicture(ImageEngine& engine, const std::vector<PixelReco
     const uint32_t word = uint32_t(shapeWord);
     WordPicture layer;
     if (word & kOpaqueGround) {
-        layer = FilledWordPicture(width, height, groundWord(engine.run.settings));
+        layer = FilledWordPicture(width, height, 0xFF000000u);
     } else if (word & kTransparentGround) {
         layer = FilledWordPicture(width, height, 0);
     } else {

@@ -27,15 +27,14 @@ namespace kestrova {
 //              of covering it
 //   bit 21     a glint: four thin rays cross every shape
 //   bit 22     a network: the centres lie on a ball of `extent` and each is
-//              joined to its neighbours by lines; the far side of the ball
-//              is drawn darker
+//              joined by lines to three neighbours (a mesh of triangles); the
+//              far side of the ball is drawn darker
 //   bit 23     tilted facets: each shape's weight slopes across it in a
 //              random direction, as the facets of crumpled paper
 //   bit 24     a halo: a faint glow around every shape, twice its radius
 //   bit 25     free scatter: the centres fall anywhere at random, clumps and
 //              gaps included, instead of one in each cell of a grid
-//   bit 26     an opaque ground of the run's background colour (black when
-//              none is set) under the shapes
+//   bit 26     an opaque black ground under the shapes
 //   bit 31     a transparent ground: the layer's alpha is the shapes'
 //              coverage (bit 26 wins when both are set)
 //   Without bits 26 and 31 the shapes are drawn over the step's input.
@@ -43,7 +42,7 @@ namespace kestrova {
 //   between byte 0 and byte 2 (either may be the larger).
 // size: the shapes' diameter in pixels (1..1024), or a packed width (bits
 //   0..15) and height (bits 16..31) when it is 65,536 or more; in a network,
-//   the dots' diameter, the lines a fifth of it (at least one pixel).
+//   twice the dots' diameter, the lines a tenth of it (at least one pixel).
 // interval: the mean distance between shape centres in pixels (at least 2;
 //   0 takes the size): one centre in each cell of a jittered grid.
 // colour: -1 white (the strength alone makes the grey, for a layer of

@@ -18,6 +18,15 @@ struct GlassTemplateState {
     GlassRibs ribs;
 };
 
+// A position reflected back into 0..span at the picture's ends, so the ribs
+// at the edges show the picture mirrored rather than its edge smeared.
+double reflected(double v, double span) {
+    if (span <= 0) return 0;
+    if (v < 0) v = -v;
+    if (v > span) v = std::max(2 * span - v, 0.0);
+    return v;
+}
+
 }  // namespace
 
 GlassRibs GlassTemplateRibs(int32_t length, int32_t division) {
@@ -58,7 +67,7 @@ void GlassTemplate(ImageEngine& engine, int32_t division) {
         if (a < 0 || a >= int32_t(ribs.offset.size())) return HeldSource(r, x, y);
         shade = ribs.shade[size_t(a)];
         const double moved = a + ribs.offset[size_t(a)];
-        return columns ? HeldSource(r, x, moved) : HeldSource(r, moved, y);
+        return columns ? HeldSource(r, x, reflected(moved, r.spanY)) : HeldSource(r, reflected(moved, r.spanX), y);
     });
 }
 

@@ -15,8 +15,9 @@ namespace kestrova {
 // does: at the offset t (-1..1) from its middle c a pixel a reads
 // c - 1.6 (a - c) (1 + 0.5 t^2), so a rib shows 2.4 rib widths of its
 // surroundings, squeezed most at its sides. The rib's sides darken (t^4)
-// and a highlight lies on its left shoulder (t = -0.45). Sources are held on the picture; alpha comes with
-// the sample. One step reading the source, lines independent; cost: one
+// and a highlight lies on its left shoulder (t = -0.45). Sources beyond
+// the picture's ends are mirrored back into it; alpha comes with the
+// sample. One step reading the source, lines independent; cost: one
 // bilinear sample per pixel, the rib's profile tabulated once per run.
 void GlassTemplate(ImageEngine& engine, int32_t division);
 
