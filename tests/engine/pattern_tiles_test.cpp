@@ -162,17 +162,23 @@ TEST(PatternTiles, JointBitsDrawTheTilesOutline) {
 }
 
 TEST(PatternTiles, AdaptiveKindsFlattenTheCellsAndOutlineThem) {
-    // A flat picture stays one colour; the cells' joints show only as outlines.
+    // A flat picture stays one colour.
     const uint32_t colour = opaque(90, 120, 200);
+    // Red and blue halves: the cells of 16 from the left are red, red and
+    // blue, blue; the joints lie where the colour changes.
+    std::vector<PixelRecord> halves = flatRecords(40, 40, opaque(200, 0, 0));
+    for (int32_t y = 0; y < 40; ++y)
+        for (int32_t x = 20; x < 40; ++x) setPixelWord(halves[size_t(x + y * 40)], opaque(0, 0, 200));
     for (uint32_t kind = kTileAdaptiveRectangle; kind <= kTileAdaptiveFan; ++kind) {
         const WordPicture plain = tiles(flatRecords(40, 40, colour), 40, 40, kind | 0, 16, 16);
         std::set<uint32_t> seen(plain.words.begin(), plain.words.end());
         EXPECT_TRUE(seen.count(colour)) << "kind " << kind;
-        const WordPicture lines = tiles(flatRecords(40, 40, colour), 40, 40, kind | kTileBlackJoints, 16, 16);
+        const WordPicture lines = tiles(halves, 40, 40, kind | kTileBlackJoints, 16, 16);
         seen = std::set<uint32_t>(lines.words.begin(), lines.words.end());
         EXPECT_EQ(seen, (std::set<uint32_t>{0xFF000000u, 0xFFFFFFFFu})) << "kind " << kind;
-        EXPECT_EQ(lines.at(15, 3), 0xFF000000u) << "the joint at the first cell's last column";
-        EXPECT_EQ(lines.at(3, 10), 0xFFFFFFFFu);
+        EXPECT_EQ(lines.at(15, 3), 0xFF000000u) << "kind " << kind << ": the joint at the first cell's last column";
+        EXPECT_EQ(lines.at(3, 10), 0xFFFFFFFFu) << "kind " << kind;
+        EXPECT_EQ(lines.at(3, 15), 0xFFFFFFFFu) << "kind " << kind << ": cells of one colour read as one tile";
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/primitives/pattern/PolygonTiling.h"
@@ -93,15 +94,23 @@ TEST(PolygonTiling, MeanColourPaintsEachTileWithThePictureUnderIt) {
     EXPECT_EQ(squares.at(5, 35), opaque(0, 0, 200));
 }
 
-TEST(PolygonTiling, KeepsAlphaAndRunsTheSameOnOneAndThreeThreads) {
+TEST(PolygonTiling, LinesGiveTheWholePicturesShadesKeepAlphaAndRunTheSameOnOneAndThreeThreads) {
     const DibPtr picture = variedPicture(97, 61);
     picture->row(3)[5] = 0x40102030u;
-    for (int32_t kind : {int32_t(kTilingCube), int32_t(kTilingCross), int32_t(kTilingArrowFeather)}) {
-        ImageEngine engine;
-        const auto runs = runOnOneAndThreeThreads(engine, *picture, [&](ImageEngine& e) { PolygonTiling(e, 8, kind, 0); });
-        ASSERT_EQ(runs.oneThread.size(), size_t(97 * 61));
-        EXPECT_EQ(runs.oneThread, runs.threeThreads) << "kind " << kind;
-    }
+    for (int32_t kind = 0; kind <= kTilingArrowFeather; ++kind)
+        for (int32_t paint : {int32_t(kTilingShades), int32_t(kTilingMeanColourJoints)}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " paint " + std::to_string(paint));
+            ImageEngine engine;
+            const auto runs =
+                runOnOneAndThreeThreads(engine, *picture, [&](ImageEngine& e) { PolygonTiling(e, 8, kind, paint); });
+            ASSERT_EQ(runs.oneThread.size(), size_t(97 * 61));
+            EXPECT_EQ(runs.oneThread, runs.threeThreads);
+            std::vector<PixelRecord> records(runs.oneThread.size());
+            for (size_t i = 0; i < records.size(); ++i) setPixelWord(records[i], picture->pixels[i]);
+            const WordPicture whole = PolygonTilingPicture(records, 97, 61, 8, kind, paint);
+            for (size_t i = 0; i < records.size(); ++i)
+                ASSERT_EQ(runs.oneThread[i], (whole.words[i] & 0xFFFFFFu) | (picture->pixels[i] & 0xFF000000u)) << i;
+        }
 }
 
 TEST(PolygonTiling, DegenerateArgumentsDoNotCrash) {

@@ -56,7 +56,18 @@ struct Settings {
     int32_t frequency;    // percent of tiles laid
     int32_t seed;
     Colour base;          // the bricks' colour
+    std::vector<double> flute;  // the corrugation's shade across one flute
 };
+
+// The shade across a flute of the corrugated board: a cosine ridge, one
+// flute a fifth of the piece's shorter side (at least 4 pixels).
+std::vector<double> fluteShades(int32_t tileWidth, int32_t tileHeight) {
+    const int32_t period = std::max(4, std::min(tileWidth, tileHeight) / 5);
+    std::vector<double> shades(static_cast<size_t>(period));
+    for (int32_t i = 0; i < period; ++i)
+        shades[size_t(i)] = 0.55 + 0.55 * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / period));
+    return shades;
+}
 
 // One tile of the grid: its place in the grid, its full rectangle (which
 // may reach past the picture) and the part inside the picture.
@@ -108,10 +119,9 @@ Colour corrugated(const Settings& s, const Tile& t, const TilePoint& p, const Pi
     constexpr Colour kCard{196, 164, 118};
     if (p.px == s.tileWidth - 1 || p.py == s.tileHeight - 1) return colourOf(pixel) * 0.3;
     const bool down = tileHash(t.column, t.row, s.seed, 1) & 1;
-    const double period = std::max(4, std::min(s.tileWidth, s.tileHeight) / 5);
-    const double along = down ? p.py : p.px;
-    const double flute = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * along / period);
-    return mix(colourOf(pixel), kCard, s.fade / 256.0) * (0.55 + 0.55 * flute);
+    const std::vector<double>& flute = s.flute;
+    const double shade = flute[size_t((down ? p.py : p.px) % int32_t(flute.size()))];
+    return mix(colourOf(pixel), kCard, s.fade / 256.0) * shade;
 }
 
 Colour brick(const Settings& s, const Tile& t, const TilePoint& p) {
@@ -369,9 +379,6 @@ void paintAdaptive(const std::vector<PixelRecord>& picture, const Settings& s, u
     const bool joints = word & (kTileColourJoints | kTileBlackJoints);
     const WordPicture tiles =
         AdaptiveMosaicPicture(picture, guide, s.width, s.height, size, minimum, shape, threshold, joints ? 0 : 25);
-    WordPicture grouted;
-    if (joints)
-        grouted = AdaptiveMosaicPicture(picture, guide, s.width, s.height, size, minimum, shape, threshold, 100);
     // Where the picture is partly clear, the tiles' colours are the means
     // of the colours weighted by alpha: premultiplied means over the mean
     // alpha, on the same cells.
@@ -396,8 +403,17 @@ void paintAdaptive(const std::vector<PixelRecord>& picture, const Settings& s, u
         if (clear && (alphas.words[i] & 0xFF) > 0) c = colourOfWord(premultiplied.words[i]) * (255.0 / (alphas.words[i] & 0xFF));
         layer.colour[i] = wordOf(c + brightnessMove(s, tileHash(int32_t(w), 0, s.seed, 7)));
         layer.laid[i] = 1;
-        layer.joint[i] = joints && (grouted.words[i] & 0xFFFFFF) != w;
     }
+    // The joints: where the right or lower neighbour has another colour
+    // (neighbouring cells of one mean colour read as one tile).
+    if (joints)
+        for (int32_t y = 0; y < s.height; ++y)
+            for (int32_t x = 0; x < s.width; ++x) {
+                const size_t i = size_t(x) + size_t(y) * size_t(s.width);
+                const uint32_t own = tiles.words[i] & 0xFFFFFF;
+                layer.joint[i] = (x + 1 < s.width && (tiles.words[i + 1] & 0xFFFFFF) != own) ||
+                                 (y + 1 < s.height && (tiles.words[i + size_t(s.width)] & 0xFFFFFF) != own);
+            }
 }
 
 }  // namespace
@@ -421,7 +437,9 @@ WordPicture PatternTilesPicture(const std::vector<PixelRecord>& picture, int32_t
                seed,
                background > 0 ? Colour{double(background & 0xFF), double(background >> 8 & 0xFF),
                                        double(background >> 16 & 0xFF)}
-                              : Colour{178, 74, 50}};
+                              : Colour{178, 74, 50},
+               {}};
+    if (s.kind == kTileCorrugated) s.flute = fluteShades(s.tileWidth, s.tileHeight);
     if (s.mosaic && s.kind > kMosaicAquaButton) s.kind = kMosaicNormal;
     const size_t count = size_t(width) * size_t(height);
     Layer layer{std::vector<uint32_t>(count), std::vector<uint8_t>(count), std::vector<uint8_t>(count),
@@ -446,7 +464,11 @@ WordPicture PatternTilesPicture(const std::vector<PixelRecord>& picture, int32_t
             tile = layer.joint[i] ? (top > 0 ? wordOf(c * (255 / top)) : 0xFFFFFFu) : 0;
         }
         const int64_t weight = share * 255 * layer.laid[i] * (insert ? 255 - in.alpha : 255);
-        const auto blend = [&](int32_t from, int32_t to) { return uint32_t(from + (to - from) * weight / kFull); };
+        const auto blend = [&](int32_t from, int32_t to) {
+            if (weight == kFull) return uint32_t(to);
+            if (weight == 0) return uint32_t(from);
+            return uint32_t(from + (to - from) * weight / kFull);
+        };
         const uint32_t red = blend(in.red, int32_t(tile >> 16 & 0xFF)), green = blend(in.green, int32_t(tile >> 8 & 0xFF));
         const uint32_t blue = blend(in.blue, int32_t(tile & 0xFF));
         const uint32_t alpha = ownAlpha ? blend(in.alpha, layer.alpha[i]) : fillHoles ? blend(in.alpha, 255) : in.alpha;

@@ -85,7 +85,8 @@ inline constexpr uint32_t kTileInsert = 0x80000000;       // tiles only where th
 // by the ratio; otherwise alpha is kept. Random choices hash the tile's
 // place with the run's seed. Whole-picture step (lines independent); cost
 // linear in the pixels whatever the tile size, the adaptive kinds times
-// their quadtree levels (twice with joints).
+// their quadtree levels. The adaptive kinds' joints are the pixels whose
+// right or lower neighbour has another colour.
 void PatternTiles(ImageEngine& engine, int32_t word, int32_t width, int32_t height, int32_t ratio, int32_t shift,
                   int32_t noise, int32_t variation);
 

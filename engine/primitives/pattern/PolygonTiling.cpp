@@ -22,7 +22,11 @@ struct TileOf {
 };
 
 int64_t labelOf(int64_t a, int64_t b, int64_t part) { return ((a << 24) ^ (b & 0xFFFFFF)) << 3 | part; }
-int32_t floorOf(double v) { return int32_t(std::floor(v)); }
+// floor for the tile coordinates' range, without a library call.
+int32_t floorOf(double v) {
+    const int32_t i = int32_t(v);
+    return i - (v < i ? 1 : 0);
+}
 int32_t positiveMod(int32_t v, int32_t m) { return ((v % m) + m) % m; }
 
 // Hexagons of width 1 with pointed tops: centres in rows 0.866 apart, odd
@@ -113,18 +117,40 @@ TileOf tileOf(int32_t kind, double u, double v) {
 
 uint32_t greyWord(int32_t grey) { return 0xFF000000u | uint32_t(grey) * 0x010101u; }
 
+double periodOf(int32_t width, int32_t division) { return std::max(3.0, double(width) / std::clamp(division, 2, 256)); }
+
+// The shades of one line of n pixels from (x, y) in steps of (ax, ay): each
+// pixel's tile against the tiles of its right and lower neighbours. Along a
+// row the right neighbour's tile is the next pixel's own.
+void shadeLine(int32_t kind, double period, int32_t width, int32_t x, int32_t y, int32_t ax, int32_t ay, int32_t n,
+               const PixelRecord* input, PixelRecord* output) {
+    const double scale = 1 / period;
+    const auto tileAt = [&](int32_t tx, int32_t ty) { return tileOf(kind, (tx + 0.5) * scale, (ty + 0.5) * scale); };
+    const bool alongRow = ax == 1 && ay == 0;
+    TileOf here = tileAt(x, y);
+    for (int32_t i = 0; i < n; ++i, x += ax, y += ay) {
+        if (!alongRow && i > 0) here = tileAt(x, y);
+        const TileOf right = x + 1 < width ? tileAt(x + 1, y) : here;
+        const bool joint = right.label != here.label || tileAt(x, y + 1).label != here.label;
+        const uint8_t grey = uint8_t(joint ? 255 : here.shade);
+        output[i] = input[i];
+        output[i].blue = output[i].green = output[i].red = output[i].luma = grey;
+        if (alongRow) here = right;
+    }
+}
+
 }  // namespace
 
 WordPicture PolygonTilingPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
                                  int32_t division, int32_t kind, int32_t paint) {
     WordPicture result = FilledWordPicture(width, height, 0xFF000000u);
     if (width <= 0 || height <= 0) return result;
-    const double period = std::max(3.0, double(width) / std::clamp(division, 2, 256));
+    const double scale = 1 / periodOf(width, division);
     // Labels of one row more than the picture, for the joints of the last row.
     std::vector<TileOf> tiles(size_t(width) * size_t(height + 1));
     for (int32_t y = 0; y <= height; ++y)
         for (int32_t x = 0; x < width; ++x)
-            tiles[size_t(x) + size_t(y) * size_t(width)] = tileOf(kind, (x + 0.5) / period, (y + 0.5) / period);
+            tiles[size_t(x) + size_t(y) * size_t(width)] = tileOf(kind, (x + 0.5) * scale, (y + 0.5) * scale);
     const auto at = [&](int32_t x, int32_t y) -> const TileOf& { return tiles[size_t(x) + size_t(y) * size_t(width)]; };
     const auto isJoint = [&](int32_t x, int32_t y) {
         const int64_t own = at(x, y).label;
@@ -161,9 +187,17 @@ void PolygonTiling(ImageEngine& engine, int32_t division, int32_t kind, int32_t 
         RecordStep(engine, PolygonTiling, kIndependentLineStep, division, kind, paint);
         return;
     }
-    RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
-        return PolygonTilingPicture(picture, width, height, division, kind, paint);
-    });
+    if (paint == kTilingMeanColour || paint == kTilingMeanColourJoints) {
+        RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
+            return PolygonTilingPicture(picture, width, height, division, kind, paint);
+        });
+        return;
+    }
+    // The shades need nothing of the picture: each line works out its own.
+    const ExecutionCursor& c = engine.run.cursor;
+    const int32_t width = engine.run.region.width;
+    shadeLine(kind, periodOf(width, division), width, c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, c.lineLength,
+              engine.run.lines.input, engine.run.lines.output);
 }
 
 }  // namespace kestrova

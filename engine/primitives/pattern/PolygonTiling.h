@@ -40,8 +40,10 @@ enum PolygonTilingPaint : int32_t {
 // in another tile, one pixel wide. Alpha is kept.
 // Each pixel's tile is found from its centre in closed form (nearest lattice
 // point for the hexagons, floors of sheared coordinates for the others), so
-// the cost is linear in the pixels and independent of the division. Whole
-// picture step (lines independent).
+// the cost is linear in the pixels and independent of the division. One
+// step, lines independent: in shades each line works out its own tiles (two
+// or three per pixel, its own and its neighbours'); the mean colours need
+// the whole picture first, on the step's first line.
 void PolygonTiling(ImageEngine& engine, int32_t division, int32_t kind, int32_t paint);
 
 // PolygonTiling's result over a picture of records (width x height).
