@@ -17,7 +17,7 @@ namespace kestrova {
 // shadow 1 a sector stretched further stands above its neighbours and casts a
 // shade onto each lower neighbour along their common edge, 2 pixels plus 12
 // per unit of the factors' difference (at most 1.5 units) wide. One
-// arctangent, one square root and one bilinear sample per pixel. Recorded
+// arctangent and one bilinear sample per pixel. Recorded
 // with three arguments; one step, ring 0, write-back 1, lines independent.
 void DeclinationExtend(ImageEngine& engine, int32_t sectorAngle, int32_t dose, int32_t shadow);
 

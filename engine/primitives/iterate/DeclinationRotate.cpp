@@ -22,7 +22,10 @@ struct RingTurns {
 };
 
 // v folded back into 0..span, mirrored at both ends.
-double mirrored(double v, double span) { return span > 0 ? span * MirrorFolded(std::abs(v) / span) : 0.0; }
+double mirrored(double v, double span) {
+    if (v >= 0 && v <= span) return v;
+    return span > 0 ? span * MirrorFolded(std::abs(v) / span) : 0.0;
+}
 
 }  // namespace
 

@@ -89,7 +89,7 @@ void DrosteMap(ImageEngine& engine, int32_t inner, int32_t outer, int32_t angle)
         }
         // The table's last entries lie past the outer ring, where t < 0.
         bands = std::max(bands, 0.0);
-        const double whole = std::floor(bands);
+        const double whole = double(int64_t(bands));  // bands >= 0 and small
         const double p = (bands - whole) * kBandEntries;
         const size_t i = std::min(size_t(p), size_t(kBandEntries - 1));
         const double f = p - double(i);

@@ -14,11 +14,28 @@
 namespace kestrova {
 
 // The direction of (u, v) (v downwards) in turns clockwise from straight up,
-// in [0, 1); 0 at (0, 0).
+// in [0, 1); 0 at (0, 0). The arctangent is the odd polynomial of
+// Abramowitz and Stegun 4.4.49 on the octant (error under 2e-8 radians, far
+// below a 1/10,000 pixel step at any distance a picture has), at a fraction
+// of the library's cost.
 inline double TurnsFromTop(double u, double v) {
-    if (u == 0 && v == 0) return 0;
-    const double t = std::atan2(u, -v) * (0.5 / std::numbers::pi);
-    return t < 0 ? t + 1 : (t >= 1 ? 0 : t);
+    const double up = -v, right = u;
+    const double a = std::abs(up), b = std::abs(right);
+    if (a == 0 && b == 0) return 0;
+    const bool steep = b > a;
+    const double t = steep ? a / b : b / a;
+    const double s = t * t;
+    double angle = t * (0.9999993329 +
+                        s * (-0.3332985605 +
+                             s * (0.1994653599 +
+                                  s * (-0.1390853351 +
+                                       s * (0.0964200441 +
+                                            s * (-0.0559098861 + s * (0.0218612288 - 0.0040540580 * s)))))));
+    if (steep) angle = std::numbers::pi / 2 - angle;
+    if (up < 0) angle = std::numbers::pi - angle;
+    const double turns = angle * (0.5 / std::numbers::pi);
+    if (right < 0) return turns > 0 ? 1 - turns : 0;
+    return turns < 1 ? turns : 0;
 }
 
 // Copies of the picture nested inside it toward the effect centre: copy 0 is

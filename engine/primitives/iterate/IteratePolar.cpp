@@ -10,8 +10,12 @@
 namespace kestrova {
 namespace {
 
-// The fraction of v in [0, 1).
-double wrapped(double v) { return v - std::floor(v); }
+// The fraction of v in [0, 1), by a truncating conversion (std::floor is a
+// library call on the processor baseline); |v| stays far below 2^63 here.
+double wrapped(double v) {
+    const double fraction = v - double(int64_t(v));
+    return fraction < 0 ? fraction + 1 : fraction;
+}
 
 }  // namespace
 

@@ -13,6 +13,12 @@ namespace kestrova {
 namespace {
 
 constexpr double kRelief = 40;  // the strongest lightening and shading, of 256
+constexpr int32_t kReliefSteps = 1024;  // the shade table's entries over one period of two folds
+
+struct RippleTables {
+    TwistGeometry zone;
+    int16_t shades[kReliefSteps];  // -kRelief cos(pi along) over along in [0, 2)
+};
 
 }  // namespace
 
@@ -23,9 +29,14 @@ void IterateRipples(ImageEngine& engine, int32_t division, int32_t waveforms, in
     }
     const RunBlock& run = engine.run;
     const ProcessRegion& r = run.region;
-    TwistGeometry& zone = RunState<TwistGeometry>(engine);
-    if (run.cursor.firstLineOfStep) zone = TwistLensGeometry(100, 50, 0, std::clamp(waveforms, 0, 360), shape, 0);
-    const TwistGeometry& g = zone;
+    RippleTables& tables = RunState<RippleTables>(engine);
+    if (run.cursor.firstLineOfStep) {
+        tables.zone = TwistLensGeometry(100, 50, 0, std::clamp(waveforms, 0, 360), shape, 0);
+        for (int32_t i = 0; i < kReliefSteps; ++i)
+            tables.shades[i] = int16_t(std::lround(-kRelief * std::cos(2 * std::numbers::pi * i / kReliefSteps)));
+    }
+    const TwistGeometry& g = tables.zone;
+    const int16_t* shades = tables.shades;
     // Each ring is one period of the fold: out to the edge and back.
     const double folds = 2.0 * std::clamp(division, 1, 64);
     const double cx = run.centre.centreX, cy = run.centre.centreY;
@@ -35,7 +46,9 @@ void IterateRipples(ImageEngine& engine, int32_t division, int32_t waveforms, in
         const double E = TwistZoneDistance(g, std::abs(u) * scaleX, std::abs(v) * scaleY);
         if (!(E > 1e-12)) return SourceAt(cx, cy);
         const double along = E * folds;
-        shade = int32_t(std::lround(-kRelief * std::cos(along * std::numbers::pi)));
+        // along is at most a few hundred: its whole periods by truncation.
+        const double period = along * 0.5;
+        shade = shades[std::min(int32_t((period - double(int64_t(period))) * kReliefSteps), kReliefSteps - 1)];
         const double ratio = MirrorFolded(along) / E;
         return SourceAt(cx + u * ratio, cy + v * ratio);
     });
