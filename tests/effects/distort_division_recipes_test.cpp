@@ -47,22 +47,12 @@ protected:
     ImageEngine engine;
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 
+    // The row's recording and run settings, and the alpha it keeps.
     void check(const DivisionRow& r) {
+        checkRow(panel, engine, kDistortCategory, r.row);
         SCOPED_TRACE(nameOf(r.row));
-        record(panel, engine, kDistortCategory, r.row.effect, r.row.values, r.row.picked);
-        checkRecording(engine, r.row.items);
-        const RunSettings& s = engine.run.settings;
-        EXPECT_EQ(s.seed, r.row.settings.seed);
-        EXPECT_EQ(s.background, r.row.settings.background);
-        EXPECT_EQ(s.columnsFirst, r.row.settings.columnsFirst);
-        EXPECT_EQ(s.copyA, r.row.settings.copyA);
-        EXPECT_EQ(s.copyB, 0);
-        EXPECT_EQ(s.fixedOrientation, 0);
-        EXPECT_EQ(s.alphaInUse, r.alpha == kAlpha ? 1 : 0);
-        EXPECT_EQ(s.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
-        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
-        for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
-            EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
+        EXPECT_EQ(engine.run.settings.alphaInUse, r.alpha == kAlpha ? 1 : 0);
+        EXPECT_EQ(engine.run.settings.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
     }
 };
 

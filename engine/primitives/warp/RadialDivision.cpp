@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
+#include "engine/primitives/warp/FoldedSource.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 #include "engine/primitives/warp/WarpMaps.h"
@@ -77,14 +78,16 @@ void RadialDivision(ImageEngine& engine, int32_t division, int32_t dose) {
     SamplePoints points(scratch, c.lineLength);
     int16_t* shades = scratch.take<int16_t>(length);
     if (!points.valid() || !shades) return;
-    const int32_t light = int32_t(std::lround(strength * 60));
-    const double originX = run.region.x0, originY = run.region.y0;
+    const double light = std::floor(strength * 60 + 0.5);
+    const ProcessRegion& r = run.region;
+    const double originX = r.x0, originY = r.y0;
     for (int32_t i = 0; i < c.lineLength; ++i) {
         double across;
         const int32_t k = RadialSector(angles[i], n, across);
         const double u = us[i], v = vs[i], a = t.as[size_t(k)], b = t.bs[size_t(k)];
-        shades[i] = int16_t(std::lround((0.5 - across) * 2 * light));
-        points.set(i, originX + cx + a * u - b * v, originY + cy + b * u + a * v);
+        shades[i] = int16_t(std::floor((0.5 - across) * 2 * light + 0.5));
+        points.set(i, originX + FoldedInto(cx + a * u - b * v, r.spanX),
+                   originY + FoldedInto(cy + b * u + a * v, r.spanY));
     }
     PixelRecord* line = run.lines.output;
     points.read(run.source, line);

@@ -1,36 +1,37 @@
 #include "engine/primitives/warp/SynthesisRadial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/MappedLine.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/core/TransferPixels.h"
+#include "engine/primitives/warp/FoldedSource.h"
 
 namespace kestrova {
 namespace {
 
-// How many layers the run's stack holds, counted as each step starts.
+// How many layers the run's stack holds, counted as each step starts, and
+// what a layer differing by d from the stack adds to it: the rounded d / m,
+// floored, at [d + 255].
 struct SynthesisStack {
     int32_t layers;
     double cosine, sine;
+    std::array<int16_t, 511> share;
 };
 
-// v (pixel centres along an axis spanning `span`) folded back mirrored into 0..span.
-double foldedInto(double v, double span) {
-    if (!(span > 0)) return 0;
-    return MirrorFolded(v / span + 10000) * span;
-}
-
-uint8_t meanOf(uint8_t stack, uint8_t layer, int32_t m) {
-    return uint8_t((stack * (m - 1) + layer + m / 2) / m);
+// (stack (m - 1) + layer + m / 2) / m, as stack + the share of the difference.
+uint8_t meanOf(uint8_t stack, uint8_t layer, const std::array<int16_t, 511>& share) {
+    return uint8_t(stack + share[size_t(layer - stack + 255)]);
 }
 
 }  // namespace
 
 void SynthesisRadial(ImageEngine& engine, int32_t magnification, int32_t angle, int32_t layer) {
     if (!engine.executing()) {
-        RecordStep(engine, SynthesisRadial, StepShape{1, 1, 1, 1}, magnification, angle, layer);
+        RecordStep(engine, SynthesisRadial, StepShape{1, 0, 1, 1}, magnification, angle, layer);
         return;
     }
     const RunBlock& run = engine.run;
@@ -41,6 +42,11 @@ void SynthesisRadial(ImageEngine& engine, int32_t magnification, int32_t angle, 
         const double turn = (angle % 360) * kRadiansPerDegree;
         stack.cosine = std::cos(turn);
         stack.sine = std::sin(turn);
+        const int32_t m = stack.layers;
+        for (int32_t d = -255; d <= 255; ++d) {
+            const int32_t n = d + m / 2;  // floored division by m
+            stack.share[size_t(d + 255)] = int16_t(n >= 0 ? n / m : -((-n + m - 1) / m));
+        }
     }
     const int32_t m = stack.layers;
     const double shrink = 100.0 / std::clamp(magnification, 1, 1000);
@@ -49,21 +55,25 @@ void SynthesisRadial(ImageEngine& engine, int32_t magnification, int32_t angle, 
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     const ExecutionCursor& c = run.cursor;
     PixelRecord* line = run.lines.output;
-    const PixelRecord* before = run.lines.input;
     SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
         // Turned back by the angle: the output pixel's place in the layer.
         const double u = (x - cx) * mirror, v = y - cy;
-        return SourceAt(foldedInto(cx + a * u + b * v * mirror, r.spanX),
-                        foldedInto(cy - b * u * mirror + a * v, r.spanY));
+        return SourceAt(FoldedInto(cx + a * u + b * v * mirror, r.spanX),
+                        FoldedInto(cy - b * u * mirror + a * v, r.spanY));
     });
     if (m <= 1) return;
+    // The stack so far: the step's input at this line.
+    LineScratch scratch(engine.arena);
+    PixelRecord* before = scratch.take<PixelRecord>(size_t(std::max(c.lineLength, 0)));
+    if (!before) return;
+    ReadCurrentLine(engine, run.stepInput, before);
     for (int32_t i = 0; i < c.lineLength; ++i) {
         PixelRecord& px = line[i];
         const PixelRecord& s = before[i];
-        px.red = meanOf(s.red, px.red, m);
-        px.green = meanOf(s.green, px.green, m);
-        px.blue = meanOf(s.blue, px.blue, m);
-        px.alpha = meanOf(s.alpha, px.alpha, m);
+        px.red = meanOf(s.red, px.red, stack.share);
+        px.green = meanOf(s.green, px.green, stack.share);
+        px.blue = meanOf(s.blue, px.blue, stack.share);
+        px.alpha = meanOf(s.alpha, px.alpha, stack.share);
         px.luma = lumaOf(px);
     }
 }

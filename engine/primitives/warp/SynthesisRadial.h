@@ -23,7 +23,7 @@ enum SynthesisLayer : int32_t {
 // rounded); kSynthesisMirroredMean mirrors the layer left to right about the
 // centre before turning it, which makes the stack symmetric about every
 // turned axis like a kaleidoscope. Any other layer value adds as
-// kSynthesisMean. Recorded with three arguments; one step, ring 1, write-back
+// kSynthesisMean. Recorded with three arguments; one step, ring 0, write-back
 // 1, lines independent; one bilinear sample per pixel.
 void SynthesisRadial(ImageEngine& engine, int32_t magnification, int32_t angle, int32_t layer);
 
