@@ -81,9 +81,11 @@ void buildTables(BurnTables& t, const RunBlock& run, int32_t size, int32_t stren
     t.holes.clear();
     t.cells.assign(size_t(t.across) * size_t(t.down), {});
     for (int32_t h = 0; h < count; ++h) {
-        const double x = -radius + TearHash01(t.seed, 1, h) * (r.width + 2 * radius);
-        const double y = -radius + TearHash01(t.seed, 2, h) * (r.height + 2 * radius);
-        const double own = radius * (0.6 + 0.8 * TearHash01(t.seed, 3, h));
+        // A picked point is where the first and largest hole burns.
+        const bool picked = h == 0 && run.pointFlag != 0;
+        const double x = picked ? run.centre.centreX : -radius + TearHash01(t.seed, 1, h) * (r.width + 2 * radius);
+        const double y = picked ? run.centre.centreY : -radius + TearHash01(t.seed, 2, h) * (r.height + 2 * radius);
+        const double own = radius * (picked ? 1.4 : 0.6 + 0.8 * TearHash01(t.seed, 3, h));
         t.holes.push_back({x, y, 1 / own});
         const double reach = own * (1 - kScorched + kNoise);
         const int32_t i0 = std::max(int32_t(std::floor((x - reach) / t.cellSize)), 0);
