@@ -64,6 +64,22 @@ TEST(BurntHolesTest, HolesAreBurntThroughWithScorchedRims) {
         }
 }
 
+// At size 100 on a 160 x 120 picture the holes' middle radius is 12 pixels;
+// the picked one is 16.8, and its noise moves its rim by at most 30%.
+TEST(BurntHolesTest, APickedPointBurnsTheLargestHole) {
+    ImageEngine engine;
+    const DibPtr input = testing::variedPicture(160, 120);
+    const int32_t point[2] = {2500, 5000};
+    engine.pickPoint = point;
+    const std::vector<uint32_t> out = burn(engine, *input, 100, 10, kOrange, false);
+    engine.pickPoint = nullptr;
+    for (int32_t dy = -8; dy <= 8; ++dy)
+        for (int32_t dx = -8; dx <= 8; ++dx)
+            if (dx * dx + dy * dy <= 64) {
+                EXPECT_EQ(channelOf(out[size_t(40 + dx + 160 * (60 + dy))], 3), 0) << dx << "," << dy;
+            }
+}
+
 TEST(BurntHolesTest, FlamesLickOverTheRimsAndIntoTheHoles) {
     ImageEngine engine;
     const DibPtr input = testing::variedPicture(160, 120);

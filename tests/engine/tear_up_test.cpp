@@ -28,7 +28,7 @@ std::vector<uint32_t> tearUp(ImageEngine& engine, const Dib& input, int32_t inte
 bool transparent(uint32_t p) { return channelOf(p, 3) == 0; }
 
 // On a 64 x 40 picture the tear wanders at most 2.6 pixels from the middle
-// column, its white band is at most 4.2 pixels wide and interval 100 pulls
+// column, its white band is at most 5.4 pixels wide and interval 100 pulls
 // the halves 8 pixels each way.
 TEST(TearUpTest, TheHalvesArePulledApartAcrossATransparentGap) {
     ImageEngine engine;

@@ -13,9 +13,12 @@ namespace kestrova {
 namespace {
 
 constexpr int32_t kMostHoles = 400;
-constexpr int32_t kTongueSamples = 6;  // field readings up a flame
+constexpr int32_t kTongueSamples = 8;  // field readings down from a flame to its rim
+// Disc values below which neither a rim nor its noise can be: the rim burns
+// at field values above -0.06, the noise adds at most kNoise.
+constexpr double kFlameReach = -0.06 - 0.3;
 constexpr double kNoise = 0.3;      // the noise's weight in the burn field
-constexpr double kCharred = -0.10;  // field values: the charred rim from here to the hole
+constexpr double kCharred = -0.14;  // field values: the charred rim from here to the hole
 constexpr double kScorched = -0.45; // the scorch from here to the charred rim
 
 struct Hole {
@@ -27,13 +30,14 @@ struct BurnTables {
     std::vector<Hole> holes;
     std::vector<std::vector<int32_t>> cells;  // the holes reaching each grid cell
     int32_t across = 1, down = 1;
-    double cellSize = 1, reach = 1;
+    double cellSize = 1, inverseCellSize = 1, reach = 1;
     // Fractal noise on a lattice of `step` pixels, and a second one stretched
     // upright for the flames.
     std::vector<float> noise, flicker;
     int32_t noiseAcross = 1, noiseDown = 1;
-    double step = 1;
+    double step = 1, inverseStep = 1;
     double radius = 1;  // the holes' middle radius
+    double tallest = 1; // the highest a flame rises
     double shrink = 0, buckle = 0;
     uint32_t scorch = 0, char_ = 0;  // 0x00RRGGBB
     bool flames = false;
@@ -51,7 +55,8 @@ double latticeNoise(uint32_t seed, int32_t salt, double x, double y) {
 
 // A noise table value at pixel (x, y), bilinear between lattice points.
 double tableAt(const BurnTables& t, const std::vector<float>& table, double x, double y) {
-    const double u = std::clamp(x / t.step, 0.0, t.noiseAcross - 1.001), v = std::clamp(y / t.step, 0.0, t.noiseDown - 1.001);
+    const double u = std::clamp(x * t.inverseStep, 0.0, t.noiseAcross - 1.001);
+    const double v = std::clamp(y * t.inverseStep, 0.0, t.noiseDown - 1.001);
     const int32_t i = int32_t(u), j = int32_t(v);
     const double fu = u - i, fv = v - j;
     const float* row = &table[size_t(j) * size_t(t.noiseAcross) + size_t(i)];
@@ -67,16 +72,20 @@ void buildTables(BurnTables& t, const RunBlock& run, int32_t size, int32_t stren
     const double area = double(r.width) * r.height;
     const int32_t count = std::clamp(int32_t(std::lround(area * 0.16 / (std::numbers::pi * radius * radius))), 1, kMostHoles);
     t.radius = radius;
+    t.tallest = radius * (0.12 + 0.8 * 1.3);
     t.reach = radius * 1.4 * (1 - kScorched + kNoise);
     t.cellSize = std::max(t.reach, 4.0);
+    t.inverseCellSize = 1 / t.cellSize;
     t.across = int32_t(r.width / t.cellSize) + 1;
     t.down = int32_t(r.height / t.cellSize) + 1;
     t.holes.clear();
     t.cells.assign(size_t(t.across) * size_t(t.down), {});
     for (int32_t h = 0; h < count; ++h) {
-        const double x = -radius + TearHash01(t.seed, 1, h) * (r.width + 2 * radius);
-        const double y = -radius + TearHash01(t.seed, 2, h) * (r.height + 2 * radius);
-        const double own = radius * (0.6 + 0.8 * TearHash01(t.seed, 3, h));
+        // A picked point is where the first and largest hole burns.
+        const bool picked = h == 0 && run.pointFlag != 0;
+        const double x = picked ? run.centre.centreX : -radius + TearHash01(t.seed, 1, h) * (r.width + 2 * radius);
+        const double y = picked ? run.centre.centreY : -radius + TearHash01(t.seed, 2, h) * (r.height + 2 * radius);
+        const double own = radius * (picked ? 1.4 : 0.6 + 0.8 * TearHash01(t.seed, 3, h));
         t.holes.push_back({x, y, 1 / own});
         const double reach = own * (1 - kScorched + kNoise);
         const int32_t i0 = std::max(int32_t(std::floor((x - reach) / t.cellSize)), 0);
@@ -87,6 +96,7 @@ void buildTables(BurnTables& t, const RunBlock& run, int32_t size, int32_t stren
             for (int32_t i = i0; i <= i1; ++i) t.cells[size_t(j) * size_t(t.across) + size_t(i)].push_back(h);
     }
     t.step = std::max(radius / 6, 2.0);
+    t.inverseStep = 1 / t.step;
     t.noiseAcross = int32_t(r.width / t.step) + 3;
     t.noiseDown = int32_t(r.height / t.step) + 3;
     t.noise.assign(size_t(t.noiseAcross) * size_t(t.noiseDown), 0);
@@ -110,25 +120,40 @@ void buildTables(BurnTables& t, const RunBlock& run, int32_t size, int32_t stren
     t.char_ = (red * 12 / 100) << 16 | (green * 12 / 100) << 8 | (blue * 12 / 100);
 }
 
-// The burn field at (x, y): above 0 inside a hole; the nearest hole's
-// outward direction and its radius.
-double burnAt(const BurnTables& t, double x, double y, double& outX, double& outY, double& radius) {
-    const int32_t i = std::clamp(int32_t(x / t.cellSize), 0, t.across - 1);
-    const int32_t j = std::clamp(int32_t(y / t.cellSize), 0, t.down - 1);
-    double best = -1e9;
-    outX = outY = 0, radius = 0;
+// a mixed share of the way towards b, both 0x00RRGGBB.
+uint32_t blend(uint32_t a, uint32_t b, double share) {
+    uint32_t mixed = 0;
+    for (int32_t shift = 0; shift <= 16; shift += 8) {
+        const double from = a >> shift & 0xFF, to = b >> shift & 0xFF;
+        mixed |= uint32_t(std::lround(from + (to - from) * share)) << shift;
+    }
+    return mixed;
+}
+
+// The burn field at (x, y) without its noise: above 0 inside a hole's
+// disc; the nearest hole's outward direction and its radius.
+double discAt(const BurnTables& t, double x, double y, double& outX, double& outY) {
+    const int32_t i = std::clamp(int32_t(x * t.inverseCellSize), 0, t.across - 1);
+    const int32_t j = std::clamp(int32_t(y * t.inverseCellSize), 0, t.down - 1);
+    // The hole whose rim is nearest in its own radii: the smallest d / r.
+    double nearest = 1e30, dxBest = 0, dyBest = 0;
     for (const int32_t h : t.cells[size_t(j) * size_t(t.across) + size_t(i)]) {
         const Hole& hole = t.holes[size_t(h)];
         const double dx = x - hole.x, dy = y - hole.y;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        const double f = 1 - d * hole.inverseRadius;
-        if (f > best) {
-            best = f;
-            outX = d > 0 ? dx / d : 0, outY = d > 0 ? dy / d : 0;
-            radius = 1 / hole.inverseRadius;
-        }
+        const double scaled = (dx * dx + dy * dy) * hole.inverseRadius * hole.inverseRadius;
+        if (scaled < nearest) nearest = scaled, dxBest = dx, dyBest = dy;
     }
-    return best + kNoise * tableAt(t, t.noise, x, y);
+    if (nearest >= 1e30) {
+        outX = outY = 0;
+        return -1e9;
+    }
+    const double d = std::sqrt(dxBest * dxBest + dyBest * dyBest);
+    outX = d > 0 ? dxBest / d : 0, outY = d > 0 ? dyBest / d : 0;
+    return 1 - std::sqrt(nearest);
+}
+
+double burnAt(const BurnTables& t, double x, double y, double& outX, double& outY) {
+    return discAt(t, x, y, outX, outY) + kNoise * tableAt(t, t.noise, x, y);
 }
 
 // Flame colours from dark red through orange to yellow-white, 0..1.
@@ -162,15 +187,23 @@ void BurntHoles(ImageEngine& engine, int32_t size, int32_t strength, int32_t col
         // How brightly the rim burns at field value f.
         auto rim = [](double f) { return std::max(0.0, 1 - std::abs(f + 0.005) / 0.055); };
         for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-            double ox = 0, oy = 0, radius = 0;
-            double heat = rim(burnAt(t, x, y, ox, oy, radius));
+            double ox = 0, oy = 0;
+            // No rim within a flame's height of here: nothing burns.
+            if (discAt(t, x, y, ox, oy) < kFlameReach && discAt(t, x, y + t.tallest / 2, ox, oy) < kFlameReach &&
+                discAt(t, x, y + t.tallest, ox, oy) < kFlameReach) {
+                out[i] = below[i];
+                continue;
+            }
+            double heat = rim(burnAt(t, x, y, ox, oy));
             // Tongues rise from the rim below, as high as the flicker lets them,
             // bending with it.
             const double flick = tableAt(t, t.flicker, x, y);
-            const double tongue = t.radius * (0.1 + 0.6 * std::max(0.0, flick + 0.3));
+            const double tongue = t.radius * (0.12 + 0.8 * std::max(0.0, flick + 0.3));
+            // The readings' heights jittered per pixel, so that no contour steps show.
+            const double jitter = TearHash01(t.seed, x, y);
             for (int32_t k = 1; k <= kTongueSamples; ++k) {
-                const double d = tongue * k / kTongueSamples;
-                const double h = rim(burnAt(t, x + flick * 0.15 * d, y + d, ox, oy, radius)) * (1 - d / (tongue + 1e-9));
+                const double d = tongue * (k - jitter) / kTongueSamples;
+                const double h = rim(burnAt(t, x + flick * 0.15 * d, y + d, ox, oy)) * (1 - d / (tongue + 1e-9));
                 heat = std::max(heat, h);
             }
             out[i] = heat > 0.02 ? CompositeOver(flameColour(heat), below[i]) : below[i];
@@ -178,17 +211,19 @@ void BurntHoles(ImageEngine& engine, int32_t size, int32_t strength, int32_t col
         return;
     }
     SampleTornLine(engine, run.source, [&](int32_t x, int32_t y, TornPaint& paint) {
-        double ox = 0, oy = 0, radius = 0;
-        const double f = burnAt(t, x, y, ox, oy, radius);
+        double ox = 0, oy = 0;
+        const double disc = discAt(t, x, y, ox, oy);
+        if (disc < kScorched * 1.6 - kNoise) return kInPlace;  // no noise brings a rim here
+        const double f = disc + kNoise * tableAt(t, t.noise, x, y);
         if (f >= 0) {
             paint.cover = 0;
             return kOffPicture;
         }
-        if (f < kScorched * 1.6) return SourceAt(x, y);
+        if (f < kScorched * 1.6) return kInPlace;
         // Shrunk towards the hole and buckled, most just outside the char.
         const double bump = std::max(0.0, 1 - std::abs(f - kCharred * 2) / 0.5);
         const double pull = t.shrink * bump;
-        const double ripple = tableAt(t, t.noise, x * 3 + 17, y * 3 + 29);
+        const double ripple = tableAt(t, t.flicker, x, y);
         paint.shade = int16_t(std::lround(t.buckle * bump * ripple));
         if (f >= kCharred) {
             paint.paper = 255;
@@ -196,9 +231,10 @@ void BurntHoles(ImageEngine& engine, int32_t size, int32_t strength, int32_t col
             paint.shade = int16_t(-int32_t(TearHash(t.seed, x, y) & 31));
             if (f > -0.02) paint.cover = uint8_t(160 + (TearHash(t.seed ^ 7u, x, y) & 95));
         } else if (f >= kScorched) {
+            // Browner and darker towards the char.
             const double k = (f - kScorched) / (kCharred - kScorched);
-            paint.paper = uint8_t(std::lround(235 * k * std::sqrt(k)));
-            paint.colour = t.scorch;
+            paint.paper = uint8_t(std::lround(255 * std::min(1.0, 1.3 * k * std::sqrt(k))));
+            paint.colour = blend(t.scorch, t.char_, k * k);
         }
         return SourceAt(x + ox * pull, y + oy * pull);
     });

@@ -12,7 +12,8 @@ inline constexpr int32_t kBurntHoleFlames = 0x40000000;
 // BurntHoles(size, strength, colour): the picture as a sheet of paper with
 // holes burnt through it. The holes are irregular discs of about size / 1000
 // of the picture's shorter side in radius (0.6 to 1.4 times that), placed by
-// the run's seed so that they cover about a sixth of the picture; a burn
+// the run's seed so that they cover about a sixth of the picture (a picked
+// point takes the first and largest hole); a burn
 // field (1 - distance / radius of the nearest hole, plus fractal noise) gives
 // their ragged outlines: inside the hole transparent, then a charred black
 // rim, then a scorch fading outwards in `colour` (a colour value, as

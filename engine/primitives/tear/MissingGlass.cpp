@@ -29,10 +29,18 @@ struct GlassTables {
     uint32_t seed = 0;
     std::vector<double> boundary;         // pseudo-angles, wedges + 1 (the last one 4 past the first)
     std::vector<double> crossX, crossY;   // unit normals of the radial cracks
+    std::vector<double> inverseSpan;      // per wedge: 1 / its pseudo-angle span (0 when empty)
     std::vector<int32_t> firstWedge;      // per angle bin
     std::vector<double> radius;           // [ring * wedges + crack]: the ring's radius on that crack
-    double shift, scale;                  // largest shard shift (pixels), magnification (share)
-    int32_t missing;
+    std::vector<int32_t> firstRing;       // per whole pixel of distance: the first ring it can lie in
+    // Per shard [ring * wedges + wedge]: its shift, its magnification, its
+    // light; missing shards are marked.
+    struct Shard {
+        double shiftX, shiftY, grow;
+        int16_t shade;
+        bool missing;
+    };
+    std::vector<Shard> shards;
 };
 
 }  // namespace
@@ -74,6 +82,11 @@ void MissingGlass(ImageEngine& engine, int32_t division, int32_t dose) {
         }
         b[size_t(n)] = b[0] + 4;
         g.boundary = b, g.crossX = nx, g.crossY = ny;
+        g.inverseSpan.assign(size_t(n), 0);
+        for (int32_t k = 0; k < n; ++k) {
+            const double span = b[size_t(k) + 1] - b[size_t(k)];
+            g.inverseSpan[size_t(k)] = span > 0 ? 1 / span : 0;
+        }
         g.firstWedge.assign(kAngleBins, 0);
         for (int32_t bin = 0, k = 0; bin < kAngleBins; ++bin) {
             const double at = b[0] + 4.0 * bin / kAngleBins;
@@ -92,9 +105,30 @@ void MissingGlass(ImageEngine& engine, int32_t division, int32_t dose) {
             ++g.rings;
             ring *= 1.35 + 0.3 * TearHash01(g.seed, 100, g.rings);
         }
-        g.shift = diagonal * 0.006;
-        g.scale = 0.015;
-        g.missing = std::clamp(dose, 0, 100);
+        // Where the ring search starts at each distance: the first ring whose
+        // radius somewhere reaches past it.
+        g.firstRing.assign(size_t(far * 1.2) + 2, 0);
+        for (size_t d = 0; d < g.firstRing.size(); ++d) {
+            int32_t ring = 0;
+            for (; ring < g.rings; ++ring) {
+                const double* radii = &g.radius[size_t(ring) * size_t(n)];
+                if (*std::max_element(radii, radii + n) > double(d)) break;
+            }
+            g.firstRing[d] = ring;
+        }
+        const double shift = diagonal * 0.006, scale = 0.015;
+        const int32_t missing = std::clamp(dose, 0, 100);
+        g.shards.assign(size_t(g.rings + 1) * size_t(n), {});
+        for (int32_t ring = 0; ring <= g.rings; ++ring)
+            for (int32_t k = 0; k < n; ++k) {
+                const uint32_t h = TearHash(g.seed ^ 0xC0FFEEu, ring, k);
+                GlassTables::Shard& shard = g.shards[size_t(ring) * size_t(n) + size_t(k)];
+                shard.shiftX = ((h & 0xFF) / 255.0 - 0.5) * 2 * shift;
+                shard.shiftY = ((h >> 8 & 0xFF) / 255.0 - 0.5) * 2 * shift;
+                shard.grow = ((h >> 16 & 0xFF) / 255.0 - 0.5) * 2 * scale;
+                shard.shade = int16_t(int32_t(h >> 24 & 0xFF) / 4 - 32);
+                shard.missing = int32_t(TearHash(g.seed, ring, k) % 100) < missing;
+            }
     }
     const GlassTables& t = g;
     const int32_t n = t.wedges;
@@ -107,11 +141,14 @@ void MissingGlass(ImageEngine& engine, int32_t division, int32_t dose) {
         int32_t k = t.firstWedge[size_t(bin)];
         while (k + 1 <= n - 1 && pa >= t.boundary[size_t(k) + 1]) ++k;
         const int32_t k1 = (k + 1) % n;
-        const double span = t.boundary[size_t(k) + 1] - t.boundary[size_t(k)];
-        const double f = span > 0 ? (pa - t.boundary[size_t(k)]) / span : 0;
+        const double f = (pa - t.boundary[size_t(k)]) * t.inverseSpan[size_t(k)];
         // The ring the pixel lies in, and its distance to the nearest crack.
-        int32_t ring = 0;
+        int32_t ring = t.firstRing[std::min(size_t(distance), t.firstRing.size() - 1)];
         double inner = 0, outer = 1e30;
+        if (ring > 0) {
+            const double* radii = &t.radius[size_t(ring - 1) * size_t(n)];
+            inner = radii[k] + (radii[k1] - radii[k]) * f;
+        }
         for (; ring < t.rings; ++ring) {
             const double* radii = &t.radius[size_t(ring) * size_t(n)];
             const double at = radii[k] + (radii[k1] - radii[k]) * f;
@@ -127,19 +164,17 @@ void MissingGlass(ImageEngine& engine, int32_t division, int32_t dose) {
         if (ring == 0) {
             // Crushed round the blow: frosted white, every grain its own.
             paint.paper = uint8_t(120 + (TearHash(t.seed, x, y) & 63));
-            return SourceAt(x, y);
+            return kInPlace;
         }
-        if (int32_t(TearHash(t.seed, ring, k) % 100) < t.missing) {
+        const GlassTables::Shard& shard = t.shards[size_t(ring) * size_t(n) + size_t(k)];
+        if (shard.missing) {
             paint.cover = 0;
             return kOffPicture;
         }
-        const uint32_t h = TearHash(t.seed ^ 0xC0FFEEu, ring, k);
-        const double sx = ((h & 0xFF) / 255.0 - 0.5) * 2 * t.shift;
-        const double sy = ((h >> 8 & 0xFF) / 255.0 - 0.5) * 2 * t.shift;
-        const double grow = ((h >> 16 & 0xFF) / 255.0 - 0.5) * 2 * t.scale;
-        int32_t shade = int32_t((h >> 24 & 0xFF)) / 4 - 32;
+        int32_t shade = shard.shade;
         if (toCrack < kCrackWidth) shade += int32_t(200 * (1 - toCrack / kCrackWidth));
         paint.shade = int16_t(shade);
+        const double sx = shard.shiftX, sy = shard.shiftY, grow = shard.grow;
         return SourceAt(x + sx - dx * grow, y + sy - dy * grow);
     });
 }

@@ -68,7 +68,7 @@ void PageCurl(ImageEngine& engine, int32_t dose, int32_t ratio) {
     }
     const CurlGeometry& t = g;
     SampleTornLine(engine, run.source, [&](int32_t x, int32_t y, TornPaint& paint) {
-        if (!t.curled) return SourceAt(x, y);
+        if (!t.curled) return kInPlace;
         // s: the distance past the fold line towards the corner.
         const double s = (x - t.cornerX) * t.dirX + (y - t.cornerY) * t.dirY + t.reach;
         const double footX = x - s * t.dirX, footY = y - s * t.dirY;
@@ -106,9 +106,9 @@ void PageCurl(ImageEngine& engine, int32_t dose, int32_t ratio) {
             const double gap = flapEdge - s;
             const double dark = gap < t.shadowWidth ? (1 - gap / t.shadowWidth) : 0;
             paint.shade = int16_t(std::lround(-256 * kShadowDepth * dark * dark));
-            return SourceAt(x, y);
+            return kInPlace;
         }
-        if (s < 0) return SourceAt(x, y);
+        if (s < 0) return kInPlace;
         const double gap = std::max(s - t.radius, 0.0);
         const double dark = gap < t.shadowWidth ? (1 - gap / t.shadowWidth) : 0;
         paint.cover = uint8_t(std::lround(255 * kShadowDepth * dark * dark));

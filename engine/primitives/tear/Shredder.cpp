@@ -71,7 +71,14 @@ void Shredder(ImageEngine& engine, int32_t interval, int32_t strength, int32_t s
         g.shadowLength = int32_t(std::lround(g.width * 0.3 * s));
     }
     const ShredTables& t = g;
+    PixelRecord* out = run.lines.output;
+    const PixelRecord* above = run.lines.input;
     SampleTornLine(engine, run.source, [&](int32_t x, int32_t y, TornPaint& paint) {
+        // Hidden under an opaque layer: nothing to read.
+        if (above[c.columns ? y - c.lineOffsetY : x - c.lineOffsetX].alpha == 255) {
+            paint.cover = 0;
+            return kOffPicture;
+        }
         const int32_t home = int32_t(x / t.width);
         for (const int32_t k : {home, home - 1, home + 1}) {
             if (k < 0 || k >= t.strips || !t.inLayer[size_t(k)]) continue;
@@ -90,8 +97,6 @@ void Shredder(ImageEngine& engine, int32_t interval, int32_t strength, int32_t s
         return kOffPicture;
     });
     // Laid under the layers above, in their shadow just past their edges.
-    PixelRecord* out = run.lines.output;
-    const PixelRecord* above = run.lines.input;
     int32_t sinceOpaque = 1 << 30;
     for (int32_t i = 0; i < c.lineLength; ++i) {
         if (above[i].alpha >= 128) {

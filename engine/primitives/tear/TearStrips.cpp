@@ -24,6 +24,10 @@ struct StripTables {
     // The strip's own move: output = turn(source - pivot) + pivot + shift.
     double pivotX, pivotY, shiftX, shiftY, turnCos, turnSin;
     double shadowX, shadowY;
+    // The across coordinate of an output pixel's source: A x + B y + C, and
+    // the values it must lie between for the pixel to be on the strip or in
+    // its shadow.
+    double acrossA, acrossB, acrossC, lowest, highest;
 };
 
 }  // namespace
@@ -59,7 +63,7 @@ void TearStrips(ImageEngine& engine, int32_t division, int32_t index, int32_t an
         g.stripWidth = std::max((acrossHigh - acrossLow) / g.strips, 1e-3);
         const double diagonal = std::max(std::hypot(r.spanX, r.spanY), 1.0);
         g.wander = std::min(g.stripWidth * 0.2, diagonal * 0.04);
-        g.band = std::max(2.0, diagonal / 320);
+        g.band = std::max(2.0, diagonal / 220);
         const int32_t length = int32_t(std::ceil(alongHigh - alongLow)) + 1;
         g.tears.assign(size_t(g.strips) + 1, RaggedLine{});
         for (int32_t k = 1; k < g.strips; ++k) g.tears[size_t(k)].build(length, std::max(length / 4.0, 2.0), 0.6, g.seed, k);
@@ -71,6 +75,18 @@ void TearStrips(ImageEngine& engine, int32_t division, int32_t index, int32_t an
         const double tilt = (TearHash01(g.seed, 902, index) - 0.5) * 5 * kRadiansPerDegree;
         g.turnCos = std::cos(tilt), g.turnSin = std::sin(tilt);
         g.shadowX = g.band * 1.5, g.shadowY = g.band * 2;
+        auto acrossOf = [&](double x, double y) {
+            const double dx = x - g.pivotX - g.shiftX, dy = y - g.pivotY - g.shiftY;
+            const double sx = g.pivotX + dx * g.turnCos + dy * g.turnSin;
+            const double sy = g.pivotY - dx * g.turnSin + dy * g.turnCos;
+            return (sx - g.middleX) * g.acrossX + (sy - g.middleY) * g.acrossY - g.acrossFrom;
+        };
+        g.acrossC = acrossOf(0, 0);
+        g.acrossA = acrossOf(1, 0) - g.acrossC;
+        g.acrossB = acrossOf(0, 1) - g.acrossC;
+        const double margin = g.wander + std::abs(g.acrossA * g.shadowX + g.acrossB * g.shadowY) + 2;
+        g.lowest = index > 0 ? index * g.stripWidth - margin : -1e30;
+        g.highest = index + 1 < g.strips ? (index + 1) * g.stripWidth + margin : 1e30;
     }
     const StripTables& t = g;
     if (t.index < 0 || t.index >= t.strips) {
@@ -103,6 +119,12 @@ void TearStrips(ImageEngine& engine, int32_t division, int32_t index, int32_t an
     SampleTornLine(engine, run.source, [&](int32_t x, int32_t y, TornPaint& paint) {
         const int32_t i = c.columns ? y - c.lineOffsetY : x - c.lineOffsetX;
         flags[i].spare[0] = 0;
+        // Far from the strip and its shadow: what lies below stays.
+        const double across = t.acrossA * x + t.acrossB * y + t.acrossC;
+        if (across < t.lowest || across > t.highest) {
+            paint.cover = 0;
+            return kOffPicture;
+        }
         double sx = 0, sy = 0, depth = 0;
         unmove(x, y, sx, sy);
         const int32_t where = onStrip(sx, sy, depth);

@@ -40,7 +40,7 @@ void TearUp(ImageEngine& engine, int32_t interval) {
         const int32_t length = c.lineLength, lines = c.lineCount;
         g.seed = uint32_t(run.settings.seed) ^ 0x7EA4u;
         g.wander = length * 0.04;
-        g.band = std::max(2.0, std::min(length, lines) / 220.0);
+        g.band = std::max(2.0, std::min(length, lines) / 150.0);
         g.tear.build(lines, std::max(lines / 3.0, 2.0), 0.55, g.seed, 1);
         g.firstBand.build(lines, 24, 0.6, g.seed, 2);
         g.secondBand.build(lines, 24, 0.6, g.seed, 3);
@@ -71,7 +71,7 @@ void TearUp(ImageEngine& engine, int32_t interval) {
         // The first half, moved back along the line by half the gap.
         const double u1 = u + t.apart / 2;
         const double edge1 = tearAt(v);
-        const double band1 = t.band * (0.9 + 1.2 * std::abs(t.firstBand.at(v)));
+        const double band1 = t.band * (0.7 + 2.0 * std::abs(t.firstBand.at(v)));
         if (u1 < edge1 - band1) return at(u1, v);
         if (u1 <= edge1) {
             paper(0);

@@ -89,6 +89,11 @@ struct TornPaint {
     uint32_t colour = kPaperWhite;
 };
 
+// What sourceOf returns for a pixel that reads itself: the picture's own
+// pixel at the same place, as a sample there would read it, without the
+// sample's arithmetic.
+inline constexpr SourcePosition kInPlace{-2'000'000, -2'000'000};
+
 inline uint8_t TornMix(uint8_t v, uint32_t to, int32_t share) { return uint8_t(v + ((int32_t(to) - v) * share) / 255); }
 
 inline uint8_t TornShade(uint8_t v, int32_t shade) {
@@ -129,9 +134,10 @@ inline PixelRecord CompositeOver(const PixelRecord& top, const PixelRecord& bott
 
 // Reads the current line of the step from picture into the output line:
 // sourceOf(x, y, paint), with x and y the output pixel's column and row in
-// the region, returns the SourcePosition to sample and sets its paint. Only
-// the pixels with a cover above 0 are sampled, in one call; the others are
-// transparent black. Nothing is written when the line's scratch is short.
+// the region, returns the SourcePosition to sample (or kInPlace) and sets its
+// paint. Only the pixels with a cover above 0 are sampled, in one call; the
+// others are transparent black. Nothing is written when the line's scratch is
+// short.
 template <class SourceOf>
 void SampleTornLine(ImageEngine& engine, const ImageDescriptor& picture, SourceOf&& sourceOf) {
     const RunBlock& run = engine.run;
@@ -142,18 +148,26 @@ void SampleTornLine(ImageEngine& engine, const ImageDescriptor& picture, SourceO
     TornPaint* paints = scratch.take<TornPaint>(length);
     int32_t* where = scratch.take<int32_t>(length);
     PixelRecord* samples = scratch.take<PixelRecord>(length);
-    if (!points.valid() || !paints || !where || !samples) return;
+    PixelRecord* own = scratch.take<PixelRecord>(length);
+    if (!points.valid() || !paints || !where || !samples || !own) return;
+    bool ownRead = false;  // the picture's own line, read when a pixel first asks for it
     const int32_t originX = run.region.x0 * 10'000, originY = run.region.y0 * 10'000;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY, count = 0;
     PixelRecord* line = run.lines.output;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         TornPaint paint;
         const SourcePosition p = sourceOf(x, y, paint);
-        line[i] = kZeroPixel;
-        if (paint.cover == 0) continue;
-        paints[count] = paint;
-        where[count] = i;
-        points.setTenThousandths(count++, originX + p.x, originY + p.y);
+        if (paint.cover == 0) {
+            line[i] = kZeroPixel;
+        } else if (p.x == kInPlace.x && p.y == kInPlace.y) {
+            if (!ownRead) ReadCurrentLine(engine, picture, own), ownRead = true;
+            line[i] = own[i];
+            if (paint.shade != 0 || paint.paper != 0 || paint.cover != 255) PaintTorn(line[i], paint);
+        } else {
+            paints[count] = paint;
+            where[count] = i;
+            points.setTenThousandths(count++, originX + p.x, originY + p.y);
+        }
     }
     points.read(picture, count, samples);
     for (int32_t k = 0; k < count; ++k) {
