@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/Vocabulary.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/primitives/geometry/RadialSection.h"
 #include "tests/engine/AreaFixture.h"
 
@@ -40,6 +43,22 @@ TEST(RadialSectionTest, BrightPixelsReadNearerTheMiddle) {
         runOnOneAndThreeThreads(engine, *varied, [](ImageEngine& e) { RadialSection(e, 50); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));
+}
+
+// A cut made on the step's input stays cut: outside the ellipse the section is
+// clear, inside it reads the source.
+TEST(RadialSectionTest, KeepsTheCutOfItsInput) {
+    ImageEngine engine;
+    const DibPtr input = coordinatePicture(9, 9);
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) {
+        UseAlpha(e);
+        CopyInputToOutput(e, {});
+        ApplyColourOp(e, kEllipticCutOut, 50, 0);
+        RadialSection(e, 0);
+    });
+    ASSERT_EQ(out.size(), 81u);
+    EXPECT_EQ(out[0] >> 24, 0u) << "the corner was cut";
+    EXPECT_EQ(out[4 + 9 * 4], pixelsOf(*input)[4 + 9 * 4]) << "the middle reads the source";
 }
 
 }  // namespace

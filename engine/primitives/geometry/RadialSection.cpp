@@ -23,6 +23,9 @@ void RadialSection(ImageEngine& engine, int32_t height) {
         const double scale = 1 - pull * input[i].luma;
         return SourceAt(middleX + (x - middleX) * scale, middleY + (y - middleY) * scale);
     });
+    // Where the step's input was cut away, so is the section.
+    PixelRecord* output = run.lines.output;
+    for (int32_t i = 0; i < c.lineLength; ++i) output[i].alpha = std::min(output[i].alpha, input[i].alpha);
 }
 
 }  // namespace kestrova
