@@ -6,29 +6,6 @@
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 
-// Effects not offered yet, and what each waits for. An effect is available
-// only when its setup and its whole recipe are built, so none of these runs
-// as a silent copy of the picture.
-//
-//   waits for                  effects
-//   their recipes, and besides 58..133: the wrinkles, films, blobs,
-//   these primitives           crumples, glasses, iterations, lattices,
-//                              lenses, divisions, duplicates, tiles and
-//                              tears. Not built yet: WrinkleFold,
-//                              DiagonalWrinkles, StreakPattern,
-//                              FrostCrystals, RenderShapes, VoronoiCells,
-//                              VoronoiEdges, PolygonTiling, PatternTiles,
-//                              GlassTemplate, DrosteMap, IterateScale,
-//                              IterateRotation, IteratePolar, IterateRipples,
-//                              ContourIterate, DeclinationRotate,
-//                              DeclinationExtend, RandomLenses,
-//                              RadialDivision, LinearDivision,
-//                              ExtrusionBlocks, DuplicateRandom,
-//                              DuplicateAlign, SeamlessDuplicate,
-//                              SynthesisRadial, MirrorTiles, DiffusionTiles,
-//                              MissingGlass, TearUp, TearStrips, BurntHoles,
-//                              PageCurl and Shredder
-
 namespace kestrova {
 namespace {
 
