@@ -37,10 +37,10 @@ std::vector<ContactEntry> wrinkleCells() {
              SetSeed(e, 113 * 70);
              DiagonalWrinkles(e, 10, 100, 100, 0);
          }},
-        {"streaks radial",
+        {"streaks radial 40%",
          [](ImageEngine& e) {
              SetSeed(e, 113 * 50);
-             StreakPattern(e, kStreaksRadial + 0x28000000, 200, 10, 32, 0x800080, 0, 0);
+             StreakPattern(e, kStreaksRadial + 0x28000000, 200, 40, 32, 0x800080, 0, 0);
          }},
         {"streaks random sparks",
          [](ImageEngine& e) {
