@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "engine/primitives/iterate/DeclinationExtend.h"
-#include "tests/engine/WarpFixture.h"
+#include "tests/engine/IterateFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::pixelsOf;
-using testing::runRecorded;
+using namespace testing;  // the mapping fixtures
 
 constexpr int32_t kSide = 21;
 

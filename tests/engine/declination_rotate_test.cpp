@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "engine/primitives/iterate/DeclinationRotate.h"
-#include "tests/engine/WarpFixture.h"
+#include "tests/engine/IterateFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::pixelsOf;
-using testing::runRecorded;
+using namespace testing;  // the mapping fixtures
 
 constexpr int32_t kSide = 21;
-uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixels[size_t(x + y * kSide)]; }
+uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixelAt(pixels, kSide, x, y); }
 
 TEST(DeclinationRotateTest, EveryRingTurnsItsOwnWay) {
     std::set<double> turns;

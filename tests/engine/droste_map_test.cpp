@@ -3,19 +3,17 @@
 #include <vector>
 
 #include "engine/primitives/iterate/DrosteMap.h"
-#include "tests/engine/WarpFixture.h"
+#include "tests/engine/IterateFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::coordinatePicture;
-using testing::pixelsOf;
-using testing::runRecorded;
+using namespace testing;  // the mapping fixtures
 
 // On 21 x 21 pixels the diagonal is 20 sqrt 2: rings of 25 and 50 percent
 // have radii 3.54 and 7.07 around the middle (10, 10), a ratio of 2.
 constexpr int32_t kSide = 21, kMiddle = 10;
-uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixels[size_t(x + y * kSide)]; }
+uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixelAt(pixels, kSide, x, y); }
 
 TEST(DrosteMapTest, NestsTheBandBetweenTheRingsAndKeepsTheOutside) {
     ImageEngine engine;

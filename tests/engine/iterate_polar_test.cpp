@@ -3,20 +3,18 @@
 #include <vector>
 
 #include "engine/primitives/iterate/IteratePolar.h"
-#include "tests/engine/WarpFixture.h"
+#include "tests/engine/IterateFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::coordinatePicture;
-using testing::pixelsOf;
-using testing::runRecorded;
+using namespace testing;  // the mapping fixtures
 
 // On 9 x 7 pixels the middle (4, 3) lies 5 from every corner, so whole
 // distances fall on whole rows: with 5 copies outward each pixel of distance
 // is one copy, and shifted half a copy out every such pixel reads row 3.
 constexpr int32_t kWidth = 9, kHeight = 7;
-uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixels[size_t(x + y * kWidth)]; }
+uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixelAt(pixels, kWidth, x, y); }
 
 TEST(IteratePolarTest, WrapsCopiesAroundAndOutward) {
     ImageEngine engine;

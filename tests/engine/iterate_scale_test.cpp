@@ -4,17 +4,15 @@
 
 #include "engine/primitives/iterate/IterateRotation.h"
 #include "engine/primitives/iterate/IterateScale.h"
-#include "tests/engine/WarpFixture.h"
+#include "tests/engine/IterateFixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::coordinatePicture;
-using testing::pixelsOf;
-using testing::runRecorded;
+using namespace testing;  // the mapping fixtures
 
 constexpr int32_t kSide = 21;
-uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixels[size_t(x + y * kSide)]; }
+uint32_t at(const std::vector<uint32_t>& pixels, int32_t x, int32_t y) { return pixelAt(pixels, kSide, x, y); }
 
 TEST(IterateScaleTest, NestsHalfSizeCopiesTowardTheCentre) {
     ImageEngine engine;
