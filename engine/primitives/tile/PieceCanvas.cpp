@@ -62,9 +62,8 @@ void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& 
         lx = cosA * u + sinA * v;
         ly = -sinA * u + cosA * v;
     };
-    if (piece.shadow != 0 &&
-        coveredBox(canvas.picture, piece.centreX + piece.shadow, piece.centreY + piece.shadow, halfX, halfY,
-                   piece.angle, x0, y0, x1, y1)) {
+    if (piece.shadow != 0 && coveredBox(canvas.picture, piece.centreX + piece.shadow, piece.centreY + piece.shadow,
+                                        halfX, halfY, piece.angle, x0, y0, x1, y1)) {
         for (int32_t y = y0; y < y1; ++y)
             for (int32_t x = x0; x < x1; ++x) {
                 double lx, ly;

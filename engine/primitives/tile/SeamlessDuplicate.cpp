@@ -86,7 +86,7 @@ void SeamlessDuplicate(ImageEngine& engine, int32_t opacity, int32_t direction) 
     for (int32_t i = 0; i < n; ++i, x += c.alongX, y += c.alongY) {
         const int32_t wx = tables.columns[size_t(x)].partnerWeight, wy = tables.rows[size_t(y)].partnerWeight;
         if (wx == 0 && wy == 0) continue;
-        mixInto(line[i], samples[0][i], wx);   // the top pair across the seam
+        mixInto(line[i], samples[0][i], wx);        // the top pair across the seam
         mixInto(samples[1][i], samples[2][i], wx);  // the bottom pair
         mixInto(line[i], samples[1][i], wy);
         line[i].luma = lumaOf(line[i]);
