@@ -37,8 +37,7 @@ inline constexpr int32_t kCopiesCentred = 0;
     const Panel pv{panel};
     UseSourceAlpha(engine);
     SetSeed(engine, 113 * pv(L_random));
-    RandomLenses(engine, pv.list(LensKindList), pv.list(LensShapeList), pv(L_size), pv(L_dose),
-                 pv(L_threeDimensional));
+    RandomLenses(engine, pv.list(LensKindList), pv.list(LensShapeList), pv(L_size), pv(L_dose), pv(L_threeDimensional));
 }
 
 // The picture cut into sectors about the centre, each turned by "dose".

@@ -121,7 +121,7 @@ TEST_F(DistortDivisionRecipes, DuplicatesNegateTheOverlapAndLayerTheirGridsInCop
         {{119,
           "duplicate(align) with repetition 3: grids of 3, 2 and 1, the later ones over copy A",
           {V(L_repetition, 3)},
-          {Step(DuplicateAlign, 3, 0), Op(saveToCopyA, 100, 0),  //
+          {Step(DuplicateAlign, 3, 0), Op(saveToCopyA, 100, 0),                               //
            Step(DuplicateAlign, 2, 0), Op(normalOverCopyA, 100, 1), Op(saveToCopyA, 100, 0),  //
            Step(DuplicateAlign, 1, 0), Op(normalOverCopyA, 100, 1), Op(saveToCopyA, 100, 0)},
           {.copyA = 1}},
@@ -171,8 +171,7 @@ TEST_F(DistortDivisionRecipes, RadialSynthesisTurnsEachLayerByItsShareOfAFullTur
 
 TEST_F(DistortDivisionRecipes, TilesPassTheirDirectionAndScatterOverTransparency) {
     const DivisionRow rows[] = {
-        {{124, "mirrored tiles", {V(L_division, 5), V(TileDirectionList, 1)}, {Step(MirrorTiles, 5, 1)}},
-         kSourceAlpha},
+        {{124, "mirrored tiles", {V(L_division, 5), V(TileDirectionList, 1)}, {Step(MirrorTiles, 5, 1)}}, kSourceAlpha},
         {{124, "mirrored tiles about a picked point", {V(L_division, 12)}, {Step(MirrorTiles, 12, 0)}, {}, true},
          kSourceAlpha},
         {{125,

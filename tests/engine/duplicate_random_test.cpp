@@ -45,7 +45,7 @@ TEST(DuplicateRandomTest, PrintsCastShadowsAndFramesAndCoverTransparencyOrThePic
     const std::vector<uint32_t> plain = run(-1, 0, 113);
     EXPECT_EQ(count(plain, [](uint32_t p) { return p == 0xFFFFFFFFu; }), 0);
     EXPECT_GT(count(plain, [](uint32_t p) { return (p & 0xFF) < 0x20 && (p >> 24) == 255; }), 0);  // shadows
-    EXPECT_EQ(count(plain, [](uint32_t p) { return (p >> 24) != 255; }), 0);  // over the picture
+    EXPECT_EQ(count(plain, [](uint32_t p) { return (p >> 24) != 255; }), 0);                       // over the picture
     const std::vector<uint32_t> framed = run(60, 0, 113);
     EXPECT_GT(count(framed, [](uint32_t p) { return p == 0xFFFFFFFFu; }), 0);
     const std::vector<uint32_t> bare = run(-1, 1, 113);

@@ -42,12 +42,13 @@ TEST(ExtrusionBlocksTest, FlatBlocksCopyOrShowTheirMeanColour) {
     EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
     const DibPtr input = testing::variedPicture(13, 9);
     EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { ExtrusionBlocks(e, 4, 0, 0, 50); }), pixelsOf(*input));
-    const DibPtr small = testing::pictureOf(4, 2, {0xFF000000, 0xFF0A0B0C, 0xFF102030, 0xFF102030,  //
-                                                   0xFF010203, 0xFF000001, 0xFF102030, 0xFF304050});
+    const DibPtr small = testing::pictureOf(4, 2,
+                                            {0xFF000000, 0xFF0A0B0C, 0xFF102030, 0xFF102030,  //
+                                             0xFF010203, 0xFF000001, 0xFF102030, 0xFF304050});
     // Each channel's mean rounded: (0 + 12 + 3 + 1 + 2) / 4 = 4 blue on the left, (96 + 2) / 4 = 0x18 red on the right.
     EXPECT_EQ(runRecorded(engine, *small, [](ImageEngine& e) { ExtrusionBlocks(e, 2, 1, 0, 0); }),
-              (std::vector<uint32_t>{0xFF030304, 0xFF030304, 0xFF182838, 0xFF182838, 0xFF030304, 0xFF030304,
-                                     0xFF182838, 0xFF182838}));
+              (std::vector<uint32_t>{0xFF030304, 0xFF030304, 0xFF182838, 0xFF182838, 0xFF030304, 0xFF030304, 0xFF182838,
+                                     0xFF182838}));
 }
 
 TEST(ExtrusionBlocksTest, RaisedBlocksShowLitAndShadedWallsAndTheMiddleTopStays) {

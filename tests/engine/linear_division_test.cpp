@@ -14,9 +14,10 @@ using testing::runRecorded;
 TEST(LinearDivisionTest, BandsShareTheLinesEvenly) {
     struct Row {
         int32_t line, lines, bands, band;
-    } rows[] = {{0, 10, 3, 0}, {3, 10, 3, 0}, {4, 10, 3, 1}, {9, 10, 3, 2}, {5, 10, 1, 0},
+    } rows[] = {{0, 10, 3, 0}, {3, 10, 3, 0}, {4, 10, 3, 1}, {9, 10, 3, 2},  {5, 10, 1, 0},
                 {2, 3, 8, 5},  {0, 0, 4, 0},  {7, 10, 0, 0}, {-2, 10, 2, 0}, {12, 10, 2, 1}};
-    for (const Row& r : rows) EXPECT_EQ(LinearDivisionBand(r.line, r.lines, r.bands), r.band) << r.line << " " << r.lines;
+    for (const Row& r : rows)
+        EXPECT_EQ(LinearDivisionBand(r.line, r.lines, r.bands), r.band) << r.line << " " << r.lines;
 }
 
 // The slide s (0..width - 1) that turns input row `y` round into output row `y`, or -1.

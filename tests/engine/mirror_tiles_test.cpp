@@ -58,12 +58,24 @@ TEST(MirrorTilesTest, OneTileCopiesAndMirroredTilesMeetLikeReflections) {
         }
 }
 
+TEST(MirrorTilesTest, AThinLineStaysInEveryTileAsItsMean) {
+    ImageEngine engine;
+    // A black column on white, 16 pixels wide: four tiles of four pixels
+    // each hold the line as a quarter-dark column, where a sample every
+    // fourth pixel would miss it.
+    const DibPtr input = createDib32(16, 1, kDibNoFill);
+    for (int32_t x = 0; x < 16; ++x) input->row(0)[x] = x == 5 ? 0xFF000000u : 0xFFFFFFFFu;
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { MirrorTiles(e, 4, 2); });
+    ASSERT_EQ(out.size(), 16u);
+    for (int32_t tile = 0; tile < 4; ++tile) EXPECT_EQ(out[size_t(4 * tile + 1)], 0xFFBFBFBFu) << tile;
+}
+
 TEST(MirrorTilesTest, RunsInBandsAndOnTinyPictures) {
     ImageEngine engine;
     const DibPtr varied = testing::variedPicture(97, 61);
     for (int32_t direction : {0, 1, 2}) {
-        const testing::ThreadedRuns runs = testing::runOnOneAndThreeThreads(
-            engine, *varied, [=](ImageEngine& e) { MirrorTiles(e, 7, direction); });
+        const testing::ThreadedRuns runs =
+            testing::runOnOneAndThreeThreads(engine, *varied, [=](ImageEngine& e) { MirrorTiles(e, 7, direction); });
         EXPECT_EQ(runs.oneThread, runs.threeThreads);
         EXPECT_NE(runs.oneThread, pixelsOf(*varied));
     }

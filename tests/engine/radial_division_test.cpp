@@ -21,13 +21,13 @@ TEST(RadialDivisionTest, SectorsCountClockwiseFromStraightUp) {
         int32_t sector;
         double across;
     } rows[] = {
-        {-kPi / 2, 4, 0, 0},         // straight up starts the first sector
-        {0, 4, 1, 0},                // to the right (y runs down): a quarter turn on
-        {kPi / 2, 4, 2, 0},          // straight down
-        {kPi, 4, 3, 0},              // to the left
-        {-kPi / 4, 4, 0, 0.5},       // up and to the right: half way across the first
+        {-kPi / 2, 4, 0, 0},                    // straight up starts the first sector
+        {0, 4, 1, 0},                           // to the right (y runs down): a quarter turn on
+        {kPi / 2, 4, 2, 0},                     // straight down
+        {kPi, 4, 3, 0},                         // to the left
+        {-kPi / 4, 4, 0, 0.5},                  // up and to the right: half way across the first
         {-kPi / 2 - 0.1, 4, 3, 1 - 0.2 / kPi},  // just left of up: the end of the last
-        {0, 1, 0, 0.5},              // division held to two sectors
+        {0, 1, 0, 0.5},                         // division held to two sectors
     };
     for (const Row& r : rows) {
         double across = -1;

@@ -25,10 +25,8 @@ TEST(RandomLensesTest, BeadsAreLitFromTheUpperLeft) {
         int32_t sign;
         const char* what;
     } rows[] = {
-        {-0.7, -0.7, 0.99, 1, "the rim towards the light"},
-        {0.7, 0.7, 0.99, -1, "the rim away from it"},
-        {0.7, -0.7, 0.99, 0, "the rim across the light"},
-        {0.1, 0.1, 0.14, 0, "the middle, past the highlight"},
+        {-0.7, -0.7, 0.99, 1, "the rim towards the light"}, {0.7, 0.7, 0.99, -1, "the rim away from it"},
+        {0.7, -0.7, 0.99, 0, "the rim across the light"},   {0.1, 0.1, 0.14, 0, "the middle, past the highlight"},
         {-0.45, -0.45, 0.64, 1, "the highlight"},
     };
     for (const Row& r : rows) {

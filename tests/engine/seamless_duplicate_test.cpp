@@ -52,8 +52,8 @@ TEST(SeamlessDuplicateTest, FourTilesAndTheDirectionPicksTheSeamlessAxis) {
     EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
     const DibPtr input = testing::variedPicture(12, 8);
     for (int32_t direction : {0, 1, 2}) {
-        const std::vector<uint32_t> out = runRecorded(
-            engine, *input, [=](ImageEngine& e) { SeamlessDuplicate(e, 6, direction); });
+        const std::vector<uint32_t> out =
+            runRecorded(engine, *input, [=](ImageEngine& e) { SeamlessDuplicate(e, 6, direction); });
         ASSERT_EQ(out.size(), 96u);
         for (int32_t y = 0; y < 8; ++y)
             for (int32_t x = 0; x < 12; ++x)

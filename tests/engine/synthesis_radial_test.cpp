@@ -57,8 +57,10 @@ TEST(SynthesisRadialTest, LaterLayersJoinInEqualSharesAndMirroredOnesMakeItSymme
             for (int ch = 0; ch < 3; ++ch) {
                 // Two layers: the rounded mean; three: the second layer a copy, the third a third.
                 EXPECT_EQ(channelOf(two[size_t(x + 7 * y)], ch), (channelOf(a, ch) + channelOf(turned, ch) + 1) / 2);
-                EXPECT_EQ(channelOf(three[size_t(x + 7 * y)], ch), (channelOf(a, ch) * 2 + channelOf(turned, ch) + 1) / 3);
-                EXPECT_EQ(channelOf(mirrored[size_t(x + 7 * y)], ch), (channelOf(a, ch) + channelOf(flipped, ch) + 1) / 2);
+                EXPECT_EQ(channelOf(three[size_t(x + 7 * y)], ch),
+                          (channelOf(a, ch) * 2 + channelOf(turned, ch) + 1) / 3);
+                EXPECT_EQ(channelOf(mirrored[size_t(x + 7 * y)], ch),
+                          (channelOf(a, ch) + channelOf(flipped, ch) + 1) / 2);
             }
             EXPECT_EQ(mirrored[size_t(x + 7 * y)], mirrored[size_t(6 - x + 7 * y)]) << x << "," << y;
         }
@@ -78,7 +80,8 @@ TEST(SynthesisRadialTest, RunsInBandsAndOnTinyPictures) {
     ImageEngine engine;
     const DibPtr varied = testing::variedPicture(97, 61);
     const testing::ThreadedRuns runs = testing::runOnOneAndThreeThreads(engine, *varied, [](ImageEngine& e) {
-        for (int32_t i = 0; i < 6; ++i) SynthesisRadial(e, 70, i * 60, i == 0 ? kSynthesisFirst : kSynthesisMirroredMean);
+        for (int32_t i = 0; i < 6; ++i)
+            SynthesisRadial(e, 70, i * 60, i == 0 ? kSynthesisFirst : kSynthesisMirroredMean);
     });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));

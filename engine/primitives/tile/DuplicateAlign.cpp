@@ -1,14 +1,18 @@
 #include "engine/primitives/tile/DuplicateAlign.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/tile/ReducedPicture.h"
 
 namespace kestrova {
 namespace {
 
-struct DuplicateAlignCanvas : PieceCanvas {};
+struct DuplicateAlignCanvas : PieceCanvas {
+    ReducedPicture copy;  // the picture at about the copies' size
+};
 
 }  // namespace
 
@@ -26,12 +30,15 @@ void DuplicateAlign(ImageEngine& engine, int32_t count, int32_t corner) {
         const double cellX = double(source.width) / n, cellY = double(source.height) / n;
         const double scale = double(n) / (n + 1) / n;  // of the whole picture
         const double gapX = cellX - source.width * scale, gapY = cellY - source.height * scale;
+        canvas.copy.build(source, int32_t(std::ceil(source.width * scale)), int32_t(std::ceil(source.height * scale)));
+        const ImageDescriptor& copy = canvas.copy.picture;
         for (int32_t row = 0; row < n; ++row)
             for (int32_t column = 0; column < n; ++column) {
-                PlacedPiece piece{0, 0, double(source.width), double(source.height), 0, 0, scale};
+                PlacedPiece piece{
+                    0, 0, double(copy.width), double(copy.height), 0, 0, source.width * scale / copy.width};
                 piece.centreX = (column + 0.5) * cellX - (corner ? gapX / 2 : 0);
                 piece.centreY = (row + 0.5) * cellY - (corner ? gapY / 2 : 0);
-                DrawPiece(engine, canvas, source, piece);
+                DrawPiece(engine, canvas, copy, piece);
             }
     }
     EmitCanvasLine(engine, canvas);

@@ -6,11 +6,14 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/tile/ReducedPicture.h"
 
 namespace kestrova {
 namespace {
 
-struct DuplicateRandomCanvas : PieceCanvas {};
+struct DuplicateRandomCanvas : PieceCanvas {
+    ReducedPicture print;  // the picture at about the prints' size
+};
 
 constexpr double kWidestTurn = 15 * kRadiansPerDegree;
 
@@ -39,15 +42,18 @@ void DuplicateRandom(ImageEngine& engine, int32_t magnification, int32_t frame, 
         const double border = frame < 0 ? 0 : 1 + std::min(frame, 100) * shorter / 600;
         const double shadow = std::max(2.0, std::min(source.width, source.height) / 100.0);
         const int32_t prints = DuplicatePrintCount(scale);
+        canvas.print.build(source, int32_t(std::ceil(source.width * scale)), int32_t(std::ceil(source.height * scale)));
+        const ImageDescriptor& print = canvas.print.picture;
         for (int32_t k = 0; k < prints; ++k) {
-            PlacedPiece piece{0, 0, double(source.width), double(source.height), 0, 0, scale};
+            PlacedPiece piece{
+                0, 0, double(print.width), double(print.height), 0, 0, source.width * scale / print.width};
             piece.centreX = RandomShare(engine) * source.width;
             piece.centreY = RandomShare(engine) * source.height;
             piece.angle = (RandomShare(engine) * 2 - 1) * kWidestTurn;
             piece.frame = border;
             piece.shadow = shadow;
             piece.shadowShare = 150;
-            DrawPiece(engine, canvas, source, piece);
+            DrawPiece(engine, canvas, print, piece);
         }
     }
     EmitCanvasLine(engine, canvas);

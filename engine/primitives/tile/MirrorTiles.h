@@ -13,8 +13,10 @@ namespace kestrova {
 // seam meets), 1 only the columns (the horizontal run is seamless, the rows
 // repeat), 2 only the rows. The grid is laid symmetrically about the effect
 // centre, so a picked point moves where the tiles meet; division 1 about the
-// middle copies the picture. A pure mapping: one bilinear sample per pixel,
-// per-column and per-row tables. Recorded with two arguments; one step, ring
+// middle copies the picture. The tiles read the picture reduced once by box
+// means to a tile's size, so thin lines and fine texture stay as their mean.
+// One bilinear sample per pixel from per-column and per-row tables; the
+// reduction visits every pixel once. Recorded with two arguments; one step, ring
 // 0, write-back 1, lines independent.
 void MirrorTiles(ImageEngine& engine, int32_t division, int32_t direction);
 

@@ -62,11 +62,35 @@ void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& 
         lx = cosA * u + sinA * v;
         ly = -sinA * u + cosA * v;
     };
-    if (piece.shadow != 0 &&
-        coveredBox(canvas.picture, piece.centreX + piece.shadow, piece.centreY + piece.shadow, halfX, halfY,
-                   piece.angle, x0, y0, x1, y1)) {
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = x0; x < x1; ++x) {
+    // The columns of row y the turned rectangle (moved by shift) may cover,
+    // one pixel wider each side than its exact span; every pixel is still
+    // tested, the span only spares the corners of the box.
+    auto rowSpan = [&](int32_t y, double shift, int32_t& from, int32_t& to) {
+        const double v = y + 0.5 - piece.centreY - shift;
+        double low = -1e9, high = 1e9;
+        auto within = [&](double a, double b, double reach) {  // |a u + b v| < reach
+            if (std::abs(a) > 1e-9) {
+                const double e1 = (-reach - b * v) / a, e2 = (reach - b * v) / a;
+                low = std::max(low, std::min(e1, e2));
+                high = std::min(high, std::max(e1, e2));
+            } else if (!(std::abs(b * v) < reach)) {
+                high = low - 1;
+            }
+        };
+        within(cosA, sinA, halfX);
+        within(-sinA, cosA, halfY);
+        const double left = piece.centreX + shift + low - 0.5, right = piece.centreX + shift + high - 0.5;
+        if (!(left <= right)) return false;
+        from = std::max(from, int32_t(std::floor(left)) - 1);
+        to = std::min(to, int32_t(std::ceil(right)) + 2);
+        return from < to;
+    };
+    if (piece.shadow != 0 && coveredBox(canvas.picture, piece.centreX + piece.shadow, piece.centreY + piece.shadow,
+                                        halfX, halfY, piece.angle, x0, y0, x1, y1)) {
+        for (int32_t y = y0; y < y1; ++y) {
+            int32_t from = x0, to = x1;
+            if (!rowSpan(y, piece.shadow, from, to)) continue;
+            for (int32_t x = from; x < to; ++x) {
                 double lx, ly;
                 local(x, y, piece.shadow, lx, ly);
                 if (std::abs(lx) < halfX && std::abs(ly) < halfY) {
@@ -74,6 +98,7 @@ void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& 
                     p = darkened(p, piece.shadowShare);
                 }
             }
+        }
     }
     if (!coveredBox(canvas.picture, piece.centreX, piece.centreY, halfX, halfY, piece.angle, x0, y0, x1, y1)) return;
     LineScratch scratch(engine.arena);
@@ -86,8 +111,9 @@ void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& 
     const double firstX = piece.sourceX + 0.5, firstY = piece.sourceY + 0.5;
     for (int32_t y = y0; y < y1; ++y) {
         uint32_t* row = canvas.pixels.data() + size_t(y) * size_t(width);
-        int32_t n = 0;
-        for (int32_t x = x0; x < x1; ++x) {
+        int32_t n = 0, from = x0, to = x1;
+        if (!rowSpan(y, 0, from, to)) continue;
+        for (int32_t x = from; x < to; ++x) {
             double lx, ly;
             local(x, y, 0, lx, ly);
             if (!(std::abs(lx) < halfX && std::abs(ly) < halfY)) continue;

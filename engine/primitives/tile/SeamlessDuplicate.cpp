@@ -63,32 +63,37 @@ void SeamlessDuplicate(ImageEngine& engine, int32_t opacity, int32_t direction) 
     PixelRecord* samples[3] = {scratch.take<PixelRecord>(size_t(std::max(n, 0))),
                                scratch.take<PixelRecord>(size_t(std::max(n, 0))),
                                scratch.take<PixelRecord>(size_t(std::max(n, 0)))};
+    int32_t* blended = scratch.take<int32_t>(size_t(std::max(n, 0)));  // the pixels in a fade band
     for (const SamplePoints& p : corners)
         if (!p.valid()) return;
     for (PixelRecord* s : samples)
         if (!s) return;
+    if (!blended) return;
     const double x0 = r.x0, y0 = r.y0;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY, count = 0;
     for (int32_t i = 0; i < n; ++i, x += c.alongX, y += c.alongY) {
         const SeamlessSource& h = tables.columns[size_t(x)];
         const SeamlessSource& v = tables.rows[size_t(y)];
         corners[0].set(i, x0 + h.primary, y0 + v.primary);
-        corners[1].set(i, x0 + h.partner, y0 + v.primary);
-        corners[2].set(i, x0 + h.primary, y0 + v.partner);
-        corners[3].set(i, x0 + h.partner, y0 + v.partner);
+        if (h.partnerWeight == 0 && v.partnerWeight == 0) continue;
+        // Only the pixels in a fade band read the partners across the seams.
+        corners[1].set(count, x0 + h.partner, y0 + v.primary);
+        corners[2].set(count, x0 + h.primary, y0 + v.partner);
+        corners[3].set(count, x0 + h.partner, y0 + v.partner);
+        blended[count++] = i;
     }
     PixelRecord* line = run.lines.output;
     corners[0].read(run.source, line);
-    corners[1].read(run.source, samples[0]);
-    corners[2].read(run.source, samples[1]);
-    corners[3].read(run.source, samples[2]);
-    x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < n; ++i, x += c.alongX, y += c.alongY) {
+    corners[1].read(run.source, count, samples[0]);
+    corners[2].read(run.source, count, samples[1]);
+    corners[3].read(run.source, count, samples[2]);
+    for (int32_t k = 0; k < count; ++k) {
+        const int32_t i = blended[k];
+        x = c.lineOffsetX + i * c.alongX, y = c.lineOffsetY + i * c.alongY;
         const int32_t wx = tables.columns[size_t(x)].partnerWeight, wy = tables.rows[size_t(y)].partnerWeight;
-        if (wx == 0 && wy == 0) continue;
-        mixInto(line[i], samples[0][i], wx);   // the top pair across the seam
-        mixInto(samples[1][i], samples[2][i], wx);  // the bottom pair
-        mixInto(line[i], samples[1][i], wy);
+        mixInto(line[i], samples[0][k], wx);        // the top pair across the seam
+        mixInto(samples[1][k], samples[2][k], wx);  // the bottom pair
+        mixInto(line[i], samples[1][k], wy);
         line[i].luma = lumaOf(line[i]);
     }
 }

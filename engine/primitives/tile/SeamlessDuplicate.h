@@ -15,8 +15,9 @@ namespace kestrova {
 // both axes seamless, 1 the horizontal run (the side-by-side seams), 2 the
 // vertical one; the other axis repeats the picture as it is. opacity 0 lays
 // the plain half-size picture four times. Up to four bilinear samples per
-// pixel from per-column and per-row tables. Recorded with two arguments; one
-// step, ring 0, write-back 1, lines independent.
+// pixel from per-column and per-row tables, one outside the fade bands.
+// Recorded with two arguments; one step, ring 0, write-back 1, lines
+// independent.
 void SeamlessDuplicate(ImageEngine& engine, int32_t opacity, int32_t direction);
 
 // Along an axis of `length` pixels with a cross-fade band of `band` pixels:

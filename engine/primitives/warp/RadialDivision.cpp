@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/warp/FoldedSource.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/warp/FoldedSource.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
