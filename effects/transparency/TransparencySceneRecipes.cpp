@@ -7,6 +7,8 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/scene/Curtain.h"
+#include "engine/primitives/scene/FencePattern.h"
+#include "engine/stages/PostStages.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
@@ -17,6 +19,7 @@ namespace {
 // The closing blend: the rendered scene over the working picture with
 // alpha compositing.
 constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
+constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 
 // Stage curtains of "division" folds in the packed colour, opened by
 // "ratio(open close)" from the picked crossing, their hems swung by the two
@@ -30,8 +33,24 @@ constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
+// A wooden fence of "division(horizontal)" boards and twice "division(vertical)"
+// rails: grey wood mapped from black through the packed colour to white.
+/* 35 fence */ void Fence(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t gradientMap = 12;
+    UseAlpha(engine);
+    FencePattern(engine, pv(L_divisionHorizontal), 2 * pv(L_divisionVertical));
+    SP(engine, gradientColour(0)) = kBlack;
+    SP(engine, gradientColour(1)) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
+    SP(engine, kGradientType) = gradientMap;
+    RunPostStages(engine, 1);
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
+}
+
 constexpr TransparencyRecipe kRecipes[] = {
     {34, Curtains},
+    {35, Fence},
 };
 
 }  // namespace

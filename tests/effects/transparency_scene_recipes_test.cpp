@@ -13,6 +13,7 @@
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/scene/Curtain.h"
+#include "engine/primitives/scene/FencePattern.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
@@ -39,6 +40,16 @@ std::vector<Row> sceneRows() {
          "curtain with hue -1: the grey base in the colour's high word",
          {V(L_hue, -1), V(L_saturation, 0), V(L_value, 90), V(L_random, 0)},
          {Step(Curtain, 11, 50, -10, 10, 0x167005a, 0), Op(0x80000001, 100, 0)}},
+        {35,
+         "fence: twice the vertical division as rails, the gradient black, packed colour, white of type 12",
+         {V(L_divisionHorizontal, 9), V(L_divisionVertical, 3), V(L_hue, 90), V(L_saturation, 20), V(L_value, 40),
+          V(L_opacity, 80), V(L_overlappingOriginal, 1)},
+         {Step(FencePattern, 9, 6), Copy(),
+          Post({{StageWord(146), 0x1676400},
+                {StageWord(147), (90 << 16) + (20 << 8) + 40 + 0x1680000},
+                {StageWord(148), 0x1676464},
+                {StageWord(154), 12}}),
+          Op(0xc0000001, 80, 1)}},
     };
 }
 
@@ -86,7 +97,7 @@ protected:
 // Without the original laid under it, the scene's openings stay transparent;
 // with it, every pixel is opaque.
 TEST_F(TransparencySceneRecipes, OpeningsAreClearUnlessTheOriginalIsLaidUnder) {
-    for (int32_t effect : {34}) {
+    for (int32_t effect : {34, 35}) {
         SCOPED_TRACE(effect);
         const std::vector<uint32_t> alone = render(effect, {});
         ASSERT_EQ(alone.size(), 48u * 32u);
