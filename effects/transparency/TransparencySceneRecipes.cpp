@@ -8,9 +8,11 @@
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
+#include "engine/primitives/scene/PipeRender.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
@@ -48,9 +50,19 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
+// The picture inside "division" glass pipes "interval" apart, their axis at
+// "angle" or toward the picked direction, shifted by "position".
+/* 37 pipe */ void Pipe(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    PipeRender(engine, pv(L_division), pv(L_interval), pv(L_angle), pv(L_position));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
 constexpr TransparencyRecipe kRecipes[] = {
     {34, Curtains},
     {35, Fence},
+    {37, Pipe},
 };
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
+#include "engine/primitives/scene/PipeRender.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
 #include "tests/effects/HandRecording.h"
 #include "tests/effects/RecipeExpectations.h"
@@ -50,6 +52,11 @@ std::vector<Row> sceneRows() {
                 {StageWord(148), 0x1676464},
                 {StageWord(154), 12}}),
           Op(0xc0000001, 80, 1)}},
+        {37,
+         "pipe: division, interval, angle and position in their order",
+         {V(L_division, 7), V(L_interval, 35), V(L_angle, -45), V(L_position, 20), V(L_opacity, 55),
+          V(L_overlappingOriginal, 1)},
+         {Step(PipeRender, 7, 35, -45, 20), Op(0x80000001, 55, 1)}},
     };
 }
 
@@ -97,7 +104,7 @@ protected:
 // Without the original laid under it, the scene's openings stay transparent;
 // with it, every pixel is opaque.
 TEST_F(TransparencySceneRecipes, OpeningsAreClearUnlessTheOriginalIsLaidUnder) {
-    for (int32_t effect : {34, 35}) {
+    for (int32_t effect : {34, 35, 37}) {
         SCOPED_TRACE(effect);
         const std::vector<uint32_t> alone = render(effect, {});
         ASSERT_EQ(alone.size(), 48u * 32u);
