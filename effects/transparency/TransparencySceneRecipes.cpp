@@ -6,6 +6,7 @@
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
+#include "engine/primitives/scene/BlindCurtains.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
 #include "engine/primitives/scene/PipeRender.h"
@@ -59,10 +60,21 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
+// Venetian blinds of "division" groups of slats in the packed colour, open
+// by "ratio(open close)", glossy by "reflectance", turned by "vertical".
+/* 38 blind curtains */ void Blinds(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    BlindCurtains(engine, pv(L_division), pv(L_ratioOpenClose), pv(L_reflectance), pv(L_vertical),
+                  colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
 constexpr TransparencyRecipe kRecipes[] = {
     {34, Curtains},
     {35, Fence},
     {37, Pipe},
+    {38, Blinds},
 };
 
 }  // namespace

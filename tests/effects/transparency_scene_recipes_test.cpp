@@ -12,6 +12,7 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/StepRecord.h"
+#include "engine/primitives/scene/BlindCurtains.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
 #include "engine/primitives/scene/PipeRender.h"
@@ -57,6 +58,11 @@ std::vector<Row> sceneRows() {
          {V(L_division, 7), V(L_interval, 35), V(L_angle, -45), V(L_position, 20), V(L_opacity, 55),
           V(L_overlappingOriginal, 1)},
          {Step(PipeRender, 7, 35, -45, 20), Op(0x80000001, 55, 1)}},
+        {38,
+         "blind curtains: division, ratio, reflectance, vertical and the packed colour",
+         {V(L_division, 9), V(L_ratioOpenClose, 60), V(L_reflectance, 40), V(L_vertical, 80), V(L_hue, 30),
+          V(L_saturation, 70), V(L_value, 20), V(L_opacity, 90)},
+         {Step(BlindCurtains, 9, 60, 40, 80, (30 << 16) + (70 << 8) + 20 + 0x1680000), Op(0x80000001, 90, 0)}},
     };
 }
 
@@ -104,9 +110,11 @@ protected:
 // Without the original laid under it, the scene's openings stay transparent;
 // with it, every pixel is opaque.
 TEST_F(TransparencySceneRecipes, OpeningsAreClearUnlessTheOriginalIsLaidUnder) {
-    for (int32_t effect : {34, 35, 37}) {
+    for (int32_t effect : {34, 35, 37, 38}) {
         SCOPED_TRACE(effect);
-        const std::vector<uint32_t> alone = render(effect, {});
+        // The blinds' slats lie a few pixels apart on so small a picture: open them wide.
+        const std::vector<Value> opened = effect == 38 ? std::vector<Value>{V(L_division, 1), V(L_ratioOpenClose, 100)} : std::vector<Value>{};
+        const std::vector<uint32_t> alone = render(effect, opened);
         ASSERT_EQ(alone.size(), 48u * 32u);
         EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](uint32_t w) { return w >> 24 == 0; }));
         EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](uint32_t w) { return w >> 24 == 255; }));
