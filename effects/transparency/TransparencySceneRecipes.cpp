@@ -1,9 +1,84 @@
 // Recipes of the transparency effects' curtains, fences, pipes, blinds, go board, candle light, bubbles, stains, webs, plants and trees.
+// Each renders its object with alpha where it leaves the picture open and
+// lays the result over the picture at "opacity", "overlapping original"
+// passed on.
 
 #include "effects/transparency/TransparencyRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/StepRecord.h"
+#include "engine/primitives/scene/BlindCurtains.h"
+#include "engine/primitives/scene/Curtain.h"
+#include "engine/primitives/scene/FencePattern.h"
+#include "engine/primitives/scene/PipeRender.h"
+#include "engine/stages/PostStages.h"
+#include "labels/DistortParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
+#include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const TransparencyRecipe> kTransparencySceneRecipes{};
+// The closing blend: the rendered scene over the working picture with
+// alpha compositing.
+constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
+constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
+
+// Stage curtains of "division" folds in the packed colour, opened by
+// "ratio(open close)" from the picked crossing, their hems swung by the two
+// distortions, the folds made uneven by "random".
+/* 34 curtain */ void Curtains(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, pv(L_random));
+    Curtain(engine, pv(L_division), pv(L_ratioOpenClose), pv(L_distortionLeft), pv(L_distortionRight),
+            colour(pv(L_hue), pv(L_saturation), pv(L_value)), pv(L_random));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
+// A wooden fence of "division(horizontal)" boards and twice "division(vertical)"
+// rails: grey wood mapped from black through the packed colour to white.
+/* 35 fence */ void Fence(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t gradientMap = 12;
+    UseAlpha(engine);
+    FencePattern(engine, pv(L_divisionHorizontal), 2 * pv(L_divisionVertical));
+    SP(engine, gradientColour(0)) = kBlack;
+    SP(engine, gradientColour(1)) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
+    SP(engine, kGradientType) = gradientMap;
+    RunPostStages(engine, 1);
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
+}
+
+// The picture inside "division" glass pipes "interval" apart, their axis at
+// "angle" or toward the picked direction, shifted by "position".
+/* 37 pipe */ void Pipe(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    PipeRender(engine, pv(L_division), pv(L_interval), pv(L_angle), pv(L_position));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
+// Venetian blinds of "division" groups of slats in the packed colour, open
+// by "ratio(open close)", glossy by "reflectance", turned by "vertical".
+/* 38 blind curtains */ void Blinds(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    BlindCurtains(engine, pv(L_division), pv(L_ratioOpenClose), pv(L_reflectance), pv(L_vertical),
+                  colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
+constexpr TransparencyRecipe kRecipes[] = {
+    {34, Curtains},
+    {35, Fence},
+    {37, Pipe},
+    {38, Blinds},
+};
+
+}  // namespace
+
+const std::span<const TransparencyRecipe> kTransparencySceneRecipes{kRecipes};
 
 }  // namespace kestrova
