@@ -39,7 +39,7 @@ public:
             [&](int32_t x, int32_t y, double cover, double) {
                 if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
                 uint8_t& f = frost_[size_t(y) * size_t(width_) + size_t(x)];
-                f = std::max(f, uint8_t(std::lround(cover * 255)));
+                f = std::max(f, uint8_t(cover * 255 + 0.5));  // cover is never negative: + 0.5 rounds
             });
         if (needle.generation >= kGenerations) return;
         for (int32_t k = 1; k <= 4; ++k) {

@@ -54,11 +54,12 @@ private:
     void plot(int32_t x, int32_t y, double cover, double level, const Streak& s) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         StreakTexel& t = texels_[size_t(y) * size_t(width_) + size_t(x)];
-        const double weight = cover * level / 255;
-        t.blue = std::max(t.blue, uint8_t(std::lround(s.blue * weight)));
-        t.green = std::max(t.green, uint8_t(std::lround(s.green * weight)));
-        t.red = std::max(t.red, uint8_t(std::lround(s.red * weight)));
-        t.cover = std::max(t.cover, uint8_t(std::lround(cover * 255)));
+        // Every factor is at least 0, so + 0.5 rounds to the nearest.
+        const double weight = cover * std::max(level, 0.0) / 255;
+        t.blue = std::max(t.blue, uint8_t(s.blue * weight + 0.5));
+        t.green = std::max(t.green, uint8_t(s.green * weight + 0.5));
+        t.red = std::max(t.red, uint8_t(s.red * weight + 0.5));
+        t.cover = std::max(t.cover, uint8_t(cover * 255 + 0.5));
     }
 
     std::vector<StreakTexel>& texels_;
