@@ -61,7 +61,7 @@ void ExtrusionBlocks(ImageEngine& engine, int32_t size, int32_t face, int32_t he
         const ImageDescriptor& source = run.source;
         const int32_t W = source.width, H = source.height;
         canvas.startFrom(source);
-        canvas.depth.assign(canvas.pixels.size(), -1.0f);
+        canvas.depth.assign(canvas.pixels.size(), 0.0f);  // the growth seen so far: 1 at the ground
         const int32_t side = std::clamp(size, 2, 1024);
         const double tallest = std::clamp(height, 0, 100) * 0.004, spread = std::clamp(random, 0, 100) / 100.0;
         // The viewer's foot, in edge coordinates.
@@ -72,7 +72,8 @@ void ExtrusionBlocks(ImageEngine& engine, int32_t size, int32_t face, int32_t he
         PixelRecord* samples = scratch.take<PixelRecord>(size_t(longest));
         int32_t* columns = scratch.take<int32_t>(size_t(longest));
         int16_t* lights = scratch.take<int16_t>(size_t(longest));
-        if (!points.valid() || !samples || !columns || !lights) return;
+        AxisReach* reaches = scratch.take<AxisReach>(size_t(longest));  // per column, for the block at hand
+        if (!points.valid() || !samples || !columns || !lights || !reaches) return;
         for (int32_t by = 0; by < H; by += side)
             for (int32_t bx = 0; bx < W; bx += side) {
                 const int32_t bw = std::min(side, W - bx), bh = std::min(side, H - by);
@@ -88,7 +89,10 @@ void ExtrusionBlocks(ImageEngine& engine, int32_t size, int32_t face, int32_t he
                     const uint64_t area = uint64_t(bw) * uint64_t(bh);
                     for (int32_t ch = 0; ch < 4; ++ch) mean |= uint32_t((sum[ch] + area / 2) / area) << (8 * ch);
                 }
-                // The rows the block and its top cover.
+                // The columns and rows the block and its top cover.
+                const int32_t bx0 = std::max(0, int32_t(std::floor(cx + std::min(ax0, ax0 * top) - 1))),
+                              bx1 = std::min(W, int32_t(std::ceil(cx + std::max(ax1, ax1 * top))) + 1);
+                for (int32_t x = bx0; x < bx1; ++x) reaches[x] = ExtrusionAxisReach(x + 0.5 - cx, ax0, ax1);
                 const int32_t y0 = std::max(0, int32_t(std::floor(cy + std::min(ay0, ay0 * top) - 1))),
                               y1 = std::min(H, int32_t(std::ceil(cy + std::max(ay1, ay1 * top))) + 1);
                 for (int32_t y = y0; y < y1; ++y) {
@@ -98,18 +102,19 @@ void ExtrusionBlocks(ImageEngine& engine, int32_t size, int32_t face, int32_t he
                     if (!(rowLeast <= rowMost)) continue;
                     const double left = std::min(rowLeast * ax0, rowMost * ax0),
                                  right = std::max(rowLeast * ax1, rowMost * ax1);
-                    const int32_t x0 = std::max(0, int32_t(std::floor(cx + left - 0.5))),
-                                  x1 = std::min(W, int32_t(std::ceil(cx + right - 0.5)) + 1);
+                    const int32_t x0 = std::max(bx0, int32_t(std::floor(cx + left - 0.5))),
+                                  x1 = std::min(bx1, int32_t(std::ceil(cx + right - 0.5)) + 1);
                     int32_t n = 0;
                     for (int32_t x = x0; x < x1; ++x) {
                         const double px = x + 0.5 - cx;
-                        const AxisReach across = ExtrusionAxisReach(px, ax0, ax1);
+                        const AxisReach& across = reaches[x];
                         const double least = std::max(rowLeast, across.least);
                         double most = rowMost;
                         int32_t axis = down.most < top ? 1 : -1, wall = down.most < top ? down.wall : 0;
                         if (across.most < most) most = across.most, axis = 0, wall = across.wall;
                         if (!(least <= most)) continue;
-                        const float seen = float(1 - 1 / most);
+                        // A larger growth is a surface higher up, nearer the viewer.
+                        const float seen = float(most);
                         float& depth = canvas.depth[size_t(x) + size_t(y) * size_t(W)];
                         if (!(seen > depth)) continue;
                         depth = seen;

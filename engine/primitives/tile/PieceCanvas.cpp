@@ -47,10 +47,35 @@ uint32_t darkened(uint32_t word, int32_t share) {
     return out;
 }
 
+// A piece laid upright at full size on whole pixels reads its source pixels
+// as they are (what a bilinear sample at a whole pixel reads): its rows are
+// copied. False, with nothing drawn, for any other piece.
+bool copiedWhole(PieceCanvas& canvas, const ImageDescriptor& source, const PlacedPiece& piece) {
+    const double left = piece.centreX - piece.sourceWidth / 2, top = piece.centreY - piece.sourceHeight / 2;
+    const bool whole =
+        piece.angle == 0 && piece.scale == 1 && piece.frame == 0 && piece.shadow == 0 && left == std::floor(left) &&
+        top == std::floor(top) && piece.sourceX == std::floor(piece.sourceX) &&
+        piece.sourceY == std::floor(piece.sourceY) && piece.sourceWidth == std::floor(piece.sourceWidth) &&
+        piece.sourceHeight == std::floor(piece.sourceHeight) && std::abs(left) < 1e9 && std::abs(top) < 1e9 &&
+        piece.sourceX >= 0 && piece.sourceY >= 0 && piece.sourceX + piece.sourceWidth <= source.width &&
+        piece.sourceY + piece.sourceHeight <= source.height;
+    if (!whole || !source.pixels) return false;
+    const int32_t W = canvas.picture.width, H = canvas.picture.height;
+    const int32_t x0 = std::max(int32_t(left), 0), x1 = std::min(int32_t(left + piece.sourceWidth), W);
+    const int32_t y0 = std::max(int32_t(top), 0), y1 = std::min(int32_t(top + piece.sourceHeight), H);
+    for (int32_t y = y0; y < y1; ++y) {
+        const int32_t sy = int32_t(piece.sourceY) + y - int32_t(top);
+        const uint32_t* from = &source.at(int32_t(piece.sourceX) + x0 - int32_t(left), sy);
+        std::copy(from, from + std::max(x1 - x0, 0), canvas.pixels.data() + size_t(x0) + size_t(y) * size_t(W));
+    }
+    return true;
+}
+
 }  // namespace
 
 void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& source, const PlacedPiece& piece) {
     if (!canvas.picture.pixels || !(piece.scale > 0) || !(piece.sourceWidth >= 1) || !(piece.sourceHeight >= 1)) return;
+    if (copiedWhole(canvas, source, piece)) return;
     const double halfX = piece.sourceWidth * piece.scale / 2 + piece.frame;
     const double halfY = piece.sourceHeight * piece.scale / 2 + piece.frame;
     const double cosA = std::cos(piece.angle), sinA = std::sin(piece.angle);
