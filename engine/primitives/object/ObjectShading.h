@@ -87,7 +87,7 @@ struct ObjectPixel {
 };
 
 inline uint8_t LitChannel(int32_t surface, int32_t second, int32_t mix, int32_t gain, int32_t add) {
-    const int32_t mixed = surface + ((second - surface) * mix + (second > surface ? 127 : -127)) / 255;
+    const int32_t mixed = mix == 0 ? surface : surface + ((second - surface) * mix + (second > surface ? 127 : -127)) / 255;
     return uint8_t(std::clamp((mixed * gain >> 8) + add, 0, 255));
 }
 
