@@ -86,11 +86,7 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 }
 
 constexpr TransparencyRecipe kRecipes[] = {
-    {34, Curtains},
-    {35, Fence},
-    {37, Pipe},
-    {38, Blinds},
-    {57, GoBoards},
+    {34, Curtains}, {35, Fence}, {37, Pipe}, {38, Blinds}, {57, GoBoards},
 };
 
 }  // namespace

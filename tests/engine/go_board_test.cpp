@@ -80,8 +80,7 @@ TEST(GoBoardTest, LinesAreIndependentAndDegenerateSettingsRun) {
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}, std::pair{3, 3}}) {
         const DibPtr small = variedPicture(w, h);
-        for (int32_t share : {-1, 0, 10, 1000})
-            EXPECT_EQ(goBoard(engine, *small, -7, share).size(), size_t(w * h));
+        for (int32_t share : {-1, 0, 10, 1000}) EXPECT_EQ(goBoard(engine, *small, -7, share).size(), size_t(w * h));
     }
 }
 

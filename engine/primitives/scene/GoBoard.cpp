@@ -118,8 +118,10 @@ void GoBoard(ImageEngine& engine, int32_t black, int32_t white, int32_t board, i
         double ink = 0;
         if (bx > first - lineHalf - 0.5 && bx < last + lineHalf + 0.5 && by > first - lineHalf - 0.5 &&
             by < last + lineHalf + 0.5 && nearest(bx, by, i, j, dx, dy)) {
-            const double onLine = std::max(SceneCoverage(lineHalf - std::abs(dx)), SceneCoverage(lineHalf - std::abs(dy)));
-            const double alongGrid = SceneCoverage(std::min(std::min(bx - first, last - bx), std::min(by - first, last - by)) + lineHalf);
+            const double onLine =
+                std::max(SceneCoverage(lineHalf - std::abs(dx)), SceneCoverage(lineHalf - std::abs(dy)));
+            const double alongGrid =
+                SceneCoverage(std::min(std::min(bx - first, last - bx), std::min(by - first, last - by)) + lineHalf);
             ink = onLine * alongGrid;
             if (StarPoint(i, j)) ink = std::max(ink, SceneCoverage(starRadius - std::sqrt(dx * dx + dy * dy)));
         }
