@@ -9,6 +9,7 @@
 #include "engine/primitives/scene/BlindCurtains.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
+#include "engine/primitives/scene/GoBoard.h"
 #include "engine/primitives/scene/PipeRender.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortParameterLabels.h"
@@ -70,11 +71,22 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
+// A go board in the board colour with black and white stones on
+// intersections chosen by "random", as many as "percentage kalpa" asks;
+// laid over the picture at "opacity", around it the picture or, with
+// "overlapping original", the board over the whole picture.
+/* 57 go board */ void GoBoards(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    GoBoard(engine, colour(pv(L_blackstoneHue), pv(L_blackstoneSaturation), pv(L_blackstoneValue)),
+            colour(pv(L_whitestoneHue), pv(L_whitestoneSaturation), pv(L_whitestoneValue)),
+            colour(pv(L_boardHue), pv(L_boardSaturation), pv(L_boardValue)), pv(L_random), pv(L_percentageKalpa));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
+}
+
 constexpr TransparencyRecipe kRecipes[] = {
-    {34, Curtains},
-    {35, Fence},
-    {37, Pipe},
-    {38, Blinds},
+    {34, Curtains}, {35, Fence}, {37, Pipe}, {38, Blinds}, {57, GoBoards},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/primitives/scene/BlindCurtains.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/FencePattern.h"
+#include "engine/primitives/scene/GoBoard.h"
 #include "engine/primitives/scene/PipeRender.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -34,9 +35,8 @@ std::vector<Row> sceneRows() {
     return {
         {34,
          "curtain: the colour packed from hue, saturation and value over 0x1680000, seeded by random",
-         {V(L_division, 6), V(L_ratioOpenClose, 20), V(L_distortionLeft, -30), V(L_distortionRight, 40),
-          V(L_hue, 240), V(L_saturation, 60), V(L_value, 30), V(L_opacity, 70), V(L_random, 9),
-          V(L_overlappingOriginal, 1)},
+         {V(L_division, 6), V(L_ratioOpenClose, 20), V(L_distortionLeft, -30), V(L_distortionRight, 40), V(L_hue, 240),
+          V(L_saturation, 60), V(L_value, 30), V(L_opacity, 70), V(L_random, 9), V(L_overlappingOriginal, 1)},
          {Step(Curtain, 6, 20, -30, 40, (240 << 16) + (60 << 8) + 30 + 0x1680000, 9), Op(0x80000001, 70, 1)},
          {.seed = 9}},
         {34,
@@ -63,6 +63,20 @@ std::vector<Row> sceneRows() {
          {V(L_division, 9), V(L_ratioOpenClose, 60), V(L_reflectance, 40), V(L_vertical, 80), V(L_hue, 30),
           V(L_saturation, 70), V(L_value, 20), V(L_opacity, 90)},
          {Step(BlindCurtains, 9, 60, 40, 80, (30 << 16) + (70 << 8) + 20 + 0x1680000), Op(0x80000001, 90, 0)}},
+        {57,
+         "go board: three packed colours, random and percentage kalpa, seed 113 x random",
+         {V(L_blackstoneHue, 200), V(L_blackstoneSaturation, 10), V(L_blackstoneValue, 20), V(L_whitestoneHue, 60),
+          V(L_whitestoneSaturation, 30), V(L_whitestoneValue, 90), V(L_boardHue, 20), V(L_boardSaturation, 80),
+          V(L_boardValue, 60), V(L_opacity, 40), V(L_random, 300), V(L_percentageKalpa, 8),
+          V(L_overlappingOriginal, 1)},
+         {Step(GoBoard, (200 << 16) + (10 << 8) + 20 + 0x1680000, (60 << 16) + (30 << 8) + 90 + 0x1680000,
+               (20 << 16) + (80 << 8) + 60 + 0x1680000, 300, 8),
+          Op(0x80000001, 40, 1)},
+         {.seed = 33900}},
+        {57,
+         "go board with both stones at hue -1: the grey base in their high words",
+         {V(L_blackstoneHue, -1), V(L_whitestoneHue, -1), V(L_random, 0)},
+         {Step(GoBoard, 0x1673228, 0x1673264, (30 << 16) + (90 << 8) + 70 + 0x1680000, 0, 5), Op(0x80000001, 100, 0)}},
     };
 }
 
@@ -110,10 +124,11 @@ protected:
 // Without the original laid under it, the scene's openings stay transparent;
 // with it, every pixel is opaque.
 TEST_F(TransparencySceneRecipes, OpeningsAreClearUnlessTheOriginalIsLaidUnder) {
-    for (int32_t effect : {34, 35, 37, 38}) {
+    for (int32_t effect : {34, 35, 37, 38, 57}) {
         SCOPED_TRACE(effect);
         // The blinds' slats lie a few pixels apart on so small a picture: open them wide.
-        const std::vector<Value> opened = effect == 38 ? std::vector<Value>{V(L_division, 1), V(L_ratioOpenClose, 100)} : std::vector<Value>{};
+        const std::vector<Value> opened =
+            effect == 38 ? std::vector<Value>{V(L_division, 1), V(L_ratioOpenClose, 100)} : std::vector<Value>{};
         const std::vector<uint32_t> alone = render(effect, opened);
         ASSERT_EQ(alone.size(), 48u * 32u);
         EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](uint32_t w) { return w >> 24 == 0; }));

@@ -17,8 +17,8 @@ using testing::variedPicture;
 
 constexpr int32_t kLightGrey = 0x1670046;  // grey base, value 70
 
-std::vector<uint32_t> blinds(ImageEngine& engine, const Dib& input, int32_t division, int32_t open,
-                             int32_t reflectance, int32_t tilt, int32_t colour = kLightGrey) {
+std::vector<uint32_t> blinds(ImageEngine& engine, const Dib& input, int32_t division, int32_t open, int32_t reflectance,
+                             int32_t tilt, int32_t colour = kLightGrey) {
     return runRecorded(engine, input, [=](ImageEngine& e) {
         UseAlpha(e);
         BlindCurtains(e, division, open, reflectance, tilt, colour);

@@ -1,9 +1,10 @@
+#include "engine/primitives/scene/Curtain.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/scene/Curtain.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {
@@ -64,7 +65,8 @@ TEST_F(CurtainTest, HemsSwungOutwardOpenTheBottomWiderAndStayMirrored) {
     };
     EXPECT_GT(clear(8), clear(0));
     for (int32_t y = 0; y < 9; ++y)
-        for (int32_t x = 0; x < 21; ++x) ASSERT_EQ(out[size_t(y * 21 + x)], out[size_t(y * 21 + 20 - x)]) << x << ", " << y;
+        for (int32_t x = 0; x < 21; ++x)
+            ASSERT_EQ(out[size_t(y * 21 + x)], out[size_t(y * 21 + 20 - x)]) << x << ", " << y;
 }
 
 TEST_F(CurtainTest, UnevenFoldsDependOnTheSeedAndNotOnTheThreads) {

@@ -69,7 +69,8 @@ TEST(FencePatternTest, LinesAreIndependentAndDegenerateSettingsRun) {
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     for (const auto& [w, h] : {std::pair{1, 1}, std::pair{1, 9}, std::pair{9, 1}}) {
         const DibPtr small = variedPicture(w, h);
-        for (const auto& [boards, rails] : {std::pair{-1, -1}, std::pair{0, 0}, std::pair{16, 16}, std::pair{100000, 100000}})
+        for (const auto& [boards, rails] :
+             {std::pair{-1, -1}, std::pair{0, 0}, std::pair{16, 16}, std::pair{100000, 100000}})
             EXPECT_EQ(fence(engine, *small, boards, rails).size(), size_t(w * h));
     }
 }

@@ -61,7 +61,8 @@ TEST(PipeRenderTest, AQuarterTurnOfTheAxisTransposesTheResult) {
     ASSERT_EQ(across.size(), 225u);
     ASSERT_EQ(along.size(), 225u);
     for (int32_t y = 0; y < 15; ++y)
-        for (int32_t x = 0; x < 15; ++x) ASSERT_EQ(across[size_t(y * 15 + x)], along[size_t(x * 15 + y)]) << x << ", " << y;
+        for (int32_t x = 0; x < 15; ++x)
+            ASSERT_EQ(across[size_t(y * 15 + x)], along[size_t(x * 15 + y)]) << x << ", " << y;
 }
 
 TEST(PipeRenderTest, PickedDirectionLinesAndDegenerateSettings) {

@@ -52,8 +52,7 @@ void BlindCurtains(ImageEngine& engine, int32_t division, int32_t open, int32_t 
         PixelRecord& out = output[i];
         out = kZeroPixel;
         const double px = x + 0.5, py = y + 0.5;
-        const double cordInside =
-            cordWidth / 2 - std::min(std::abs(px - r.width * 0.2), std::abs(px - r.width * 0.8));
+        const double cordInside = cordWidth / 2 - std::min(std::abs(px - r.width * 0.2), std::abs(px - r.width * 0.8));
         if (py < railHeight) {
             const double w = py / railHeight;
             ScenePaint(out, slat, 0.75 + 0.3 * (1 - w) - (w > 0.8 ? 0.3 : 0), 0, 1);

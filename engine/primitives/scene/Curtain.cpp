@@ -60,8 +60,8 @@ void FoldLight(double f, double& light, double& gloss) {
 
 }  // namespace
 
-void Curtain(ImageEngine& engine, int32_t folds, int32_t open, int32_t swingLeft, int32_t swingRight,
-             int32_t colour, int32_t irregular) {
+void Curtain(ImageEngine& engine, int32_t folds, int32_t open, int32_t swingLeft, int32_t swingRight, int32_t colour,
+             int32_t irregular) {
     if (!engine.executing()) {
         RecordStep(engine, Curtain, kIndependentLineStep, folds, open, swingLeft, swingRight, colour, irregular);
         return;

@@ -18,7 +18,7 @@ namespace kestrova {
 //   irregular   0 even folds; up to 100 folds of uneven widths (from the run's
 //               random sequence)
 // Every pixel is written, alpha included.
-void Curtain(ImageEngine& engine, int32_t folds, int32_t open, int32_t swingLeft, int32_t swingRight,
-             int32_t colour, int32_t irregular);
+void Curtain(ImageEngine& engine, int32_t folds, int32_t open, int32_t swingLeft, int32_t swingRight, int32_t colour,
+             int32_t irregular);
 
 }  // namespace kestrova

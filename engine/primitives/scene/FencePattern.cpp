@@ -75,8 +75,7 @@ void FencePattern(ImageEngine& engine, int32_t boards, int32_t rails) {
             const double below = rOffset - railWidth / 2;
             if (below > 0 && below < shadowDepth) grey *= 0.55 + 0.45 * below / shadowDepth;
             if (rInside > -0.5) {
-                const double railGrey =
-                    PlankGrey(rail, 1, (rOffset + railWidth / 2) / railWidth, px, railWidth) * 1.08;
+                const double railGrey = PlankGrey(rail, 1, (rOffset + railWidth / 2) / railWidth, px, railWidth) * 1.08;
                 const double cover = SceneCoverage(rInside);
                 grey = alpha > 0 ? grey + (railGrey - grey) * cover : railGrey;
                 alpha = alpha + (1 - alpha) * cover;

@@ -45,11 +45,16 @@ PipeProfile MakeProfile() {
 // Sine and cosine of whole degrees, exact at the quarter turns.
 void DegreeSinCos(double degrees, double& s, double& c) {
     const double turned = std::fmod(degrees, 360.0) + (degrees < 0 ? 360.0 : 0.0);
-    if (turned == 0 || turned == 360) s = 0, c = 1;
-    else if (turned == 90) s = 1, c = 0;
-    else if (turned == 180) s = 0, c = -1;
-    else if (turned == 270) s = -1, c = 0;
-    else s = std::sin(turned * kRadiansPerDegree), c = std::cos(turned * kRadiansPerDegree);
+    if (turned == 0 || turned == 360)
+        s = 0, c = 1;
+    else if (turned == 90)
+        s = 1, c = 0;
+    else if (turned == 180)
+        s = 0, c = -1;
+    else if (turned == 270)
+        s = -1, c = 0;
+    else
+        s = std::sin(turned * kRadiansPerDegree), c = std::cos(turned * kRadiansPerDegree);
 }
 
 }  // namespace
