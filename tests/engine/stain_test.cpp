@@ -36,7 +36,7 @@ TEST_F(StainTest, RecordsOneIndependentStep) {
 // darker at the rim where the liquid dried, clear far outside.
 TEST_F(StainTest, DarkDenseRimThinMiddleClearOutside) {
     const DibPtr input = variedPicture(161, 161);
-    const std::vector<uint32_t> out = stain(*input, 100, 0, kCoffee);
+    const std::vector<uint32_t> out = stain(*input, 50, 0, kCoffee);
     // Radius 40 around (80, 80): the middle, just inside the rim, a corner.
     const uint32_t middle = out[80 + 80 * 161], rim = out[(80 - 39) + 80 * 161], corner = out[0];
     EXPECT_GT(middle >> 24, 20u);
@@ -45,7 +45,7 @@ TEST_F(StainTest, DarkDenseRimThinMiddleClearOutside) {
     EXPECT_LT(channelOf(rim, 2), channelOf(middle, 2));
     EXPECT_EQ(corner >> 24, 0u);
     // More wobble moves the outline.
-    EXPECT_NE(stain(*input, 100, 100, kCoffee), out);
+    EXPECT_NE(stain(*input, 50, 100, kCoffee), out);
 }
 
 TEST_F(StainTest, SameOnOneAndThreeThreadsAndDegenerateSettings) {

@@ -27,7 +27,7 @@ void channelsOf(int32_t colourWord, double (&rgb)[3]) {
 CandleSetup MakeCandle(const RunBlock& run, int32_t size, int32_t ratio, int32_t flameColour, int32_t baseColour) {
     CandleSetup s{};
     s.height = std::max(std::max(run.region.halfMin, 1.0) * std::clamp(size, 1, 400) / 200.0, 2.0);
-    s.halfWidth = std::max(s.height * std::clamp(ratio, 5, 100) / 200.0, 1.0);
+    s.halfWidth = std::max(s.height * (std::clamp(ratio, 5, 100) + 20) / 200.0, 1.0);
     s.cx = run.centre.centreX;
     s.cy = run.centre.centreY;
     channelsOf(flameColour, s.flame);

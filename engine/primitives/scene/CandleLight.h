@@ -9,8 +9,8 @@ namespace kestrova {
 // CandleLight(size, ratio, flameColour, baseColour): a candle flame standing
 // on the effect centre and the light it throws, as a layer with alpha. The
 // flame is a teardrop `size` percent (held to 1..400) of half the picture's
-// shorter half side tall and `ratio` percent (held to 5..100) of its height
-// wide: a white-hot core, a body and a glow in flameColour, its root tinged
+// shorter half side tall and `ratio` + 20 percent (ratio held to 5..100) of its
+// height wide: a white-hot core, a body and a glow in flameColour, its root tinged
 // with baseColour, a dark wick below. Around it the light falls off with
 // distance: near the flame the layer is flameColour at a level that lets the
 // picture show through warm; far from it the layer is a dark veil (alpha

@@ -28,8 +28,8 @@ void Branch(ImageEngine& engine, ThreadCanvas& canvas, double x, double y, doubl
     canvas.stroke(x, y, ex, ey, std::max(width, 0.5));
     if (level == 0 || length < 1) {
         // A leaf at every twig's end.
-        const double leaf = std::max(length * 0.6, 1.5);
-        canvas.stroke(ex, ey, ex + std::cos(heading) * leaf, ey + std::sin(heading) * leaf, leaf * 0.35);
+        const double leaf = std::max(length * 0.5, 1.5);
+        canvas.stroke(ex, ey, ex + std::cos(heading) * leaf, ey + std::sin(heading) * leaf, leaf * 0.22);
         return;
     }
     const int32_t children = fraction(engine) < 0.25 ? 3 : 2;

@@ -42,7 +42,7 @@ void MakeOutline(Blotch& b, double wobble, int32_t salt) {
 
 StainSetup MakeStain(const RunBlock& run, int32_t size, int32_t distortion, int32_t colour) {
     StainSetup s{};
-    const double radius = std::max(std::max(run.region.halfMin, 1.0) * std::clamp(size, 1, 400) / 200.0, 1.0);
+    const double radius = std::max(std::max(run.region.halfMin, 1.0) * std::clamp(size, 1, 400) / 100.0, 1.0);
     const double wobble = std::clamp(distortion, 0, 100) / 100.0;
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     // The main spill, the second ring and four drops thrown off to one side.
@@ -84,7 +84,7 @@ void StainPixel(const StainSetup& s, double x, double y, PixelRecord& out) {
         const double band = std::max(b.radius / 12, 1.0);
         const double fromEdge = std::max(edge - d, 0.0) / band;
         const double rim = std::exp(-fromEdge * fromEdge) * b.rim;
-        const double a1 = inside * std::min(0.27 * b.body + 0.65 * rim, 0.92);
+        const double a1 = inside * std::min(0.35 * b.body + 0.6 * rim, 0.92);
         alpha = alpha + a1 * (1 - alpha);
         darkness = std::max(darkness, rim * inside);
     }

@@ -8,7 +8,7 @@ namespace kestrova {
 
 // Stain(size, distortion, colour): a dried spill of coffee or wine around the
 // effect centre, as a layer with alpha: a blotch `size` percent (held to
-// 1..400) of half the picture's shorter half side across, its outline made
+// 1..400) of the picture's shorter half side in radius, its outline made
 // irregular by `distortion` (0..100) percent of wobble, a second fainter ring
 // half overlapping it (the cup set down twice) and a few splash drops. Inside
 // each blotch the colour word's colour lies thin (alpha about 70); towards the

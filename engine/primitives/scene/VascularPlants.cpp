@@ -29,19 +29,19 @@ void Frond(ImageEngine& engine, ThreadCanvas& canvas, double x, double y, double
     const int32_t nodes = depth > 0 ? 14 : 1;
     const double piece = length / nodes;
     if (depth == 0) {
-        // A leaf: a short stroke as wide as a fifth of its length.
+        // A leaf: a short stroke about a quarter as wide as it is long.
         const double ex = x + std::cos(heading) * length, ey = y + std::sin(heading) * length;
-        canvas.stroke(x, y, ex, ey, std::max(length * 0.2, 0.5));
+        canvas.stroke(x, y, ex, ey, std::max(length * 0.12, 0.5));
         return;
     }
-    const double side = 0.95 + 0.1 * spread(engine);  // the leaflets' angle off the stem, radians
+    const double side = 1.05 + 0.1 * spread(engine);  // the leaflets' angle off the stem, radians
     for (int32_t i = 0; i < nodes; ++i) {
         const double t = double(i) / nodes;
         const double nx = x + std::cos(heading) * piece, ny = y + std::sin(heading) * piece;
         canvas.stroke(x, y, nx, ny, std::max(width * (1 - 0.75 * t), 0.5));
         // Leaflets longest in the lower third, none at the very base.
         const double profile = std::min(1.0, 0.35 + t * 3) * std::pow(1 - t, 0.9);
-        const double leaflet = length * (depth > 1 ? 0.36 : 0.3) * profile;
+        const double leaflet = length * (depth > 1 ? 0.28 : 0.26) * profile;
         for (double sideSign : {-1.0, 1.0}) {
             const double h = heading + sideSign * side + curl * 0.5;
             Frond(engine, canvas, nx, ny, h, leaflet, width * 0.45, depth - 1, curl * 1.2);
@@ -58,7 +58,7 @@ void DrawPlants(ImageEngine& engine, ThreadCanvas& canvas, int32_t size, int32_t
     const double tilt = (angle % 360) * kPi / 180;
     const double baseX = run.centre.centreX - std::sin(tilt) * length * 0.45;
     const double baseY = run.centre.centreY + std::cos(tilt) * length * 0.45;
-    const int32_t fronds = 4 + int32_t(EngineRandom(engine) % 3);
+    const int32_t fronds = 3 + int32_t(EngineRandom(engine) % 3);
     for (int32_t k = 0; k < fronds; ++k) {
         const double fan = (fronds > 1 ? double(k) / (fronds - 1) : 0.5) * 2 - 1;  // -1..1 across the clump
         const double heading = -kPi / 2 + tilt + fan * 0.75 + 0.12 * spread(engine);
