@@ -8,6 +8,15 @@
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
+namespace {
+
+// The offset of every row (every column when upright), kept under a type of
+// its own so no other primitive's run state can be taken for it.
+struct ShearOffsets {
+    std::vector<double> perLine;
+};
+
+}  // namespace
 
 double ShearOffset(double d, double stripHeight, int32_t dose) {
     if (!(stripHeight > 0)) return 0;
@@ -24,7 +33,7 @@ void ShearStrips(ImageEngine& engine, int32_t division, int32_t dose, int32_t ve
     }
     const RunBlock& run = engine.run;
     const ProcessRegion& r = run.region;
-    std::vector<double>& offsets = RunState<std::vector<double>>(engine);  // per row (per column when upright)
+    std::vector<double>& offsets = RunState<ShearOffsets>(engine).perLine;
     if (run.cursor.firstLineOfStep) {
         const int32_t strips = std::clamp(division, 1, 8);
         const int32_t count = vertical != 0 ? r.width : r.height;
