@@ -46,6 +46,7 @@ void BlindCurtains(ImageEngine& engine, int32_t division, int32_t open, int32_t 
     const double turn = std::clamp(tilt, 0, 100) * 0.75;
     const double gloss = std::clamp(reflectance, 0, 100) * 0.01;
     const double cordWidth = std::max(1.0, r.width * 0.004);
+    double litAt = -1, litLight = 0, litShine = 0;
     PixelRecord* output = run.lines.output;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
@@ -62,8 +63,13 @@ void BlindCurtains(ImageEngine& engine, int32_t division, int32_t open, int32_t 
         const double inPitch = (along - std::floor(along)) * pitch;  // pixels below the slat's top
         const double slatInside = std::min(inPitch, slatHeight - inPitch);
         if (slatInside > -0.5) {
-            double light, shine;
-            SlatLight(turn, std::clamp(inPitch / slatHeight, 0.0, 1.0), gloss, light, shine);
+            // Along a row the position within the pitch repeats: light it once.
+            if (inPitch != litAt) {
+                litAt = inPitch;
+                SlatLight(turn, std::clamp(inPitch / slatHeight, 0.0, 1.0), gloss, litLight, litShine);
+            }
+            double light = litLight;
+            const double shine = litShine;
             // A thin dark edge under each slat.
             if (slatHeight - inPitch < 1) light *= 0.6;
             ScenePaint(out, slat, light, shine, SceneCoverage(slatInside));

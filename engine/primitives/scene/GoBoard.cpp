@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <vector>
 
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
@@ -21,6 +21,9 @@ enum Point : uint8_t { kEmpty, kBlackStone, kWhiteStone };
 struct GoBoardState {
     std::array<uint8_t, kLines * kLines> points{};
     SceneRgb black, white, wood;
+    // The wood's grain drifts by row and by column apart: its noise per row
+    // and per column of the picture.
+    std::vector<double> rowDrift, columnDrift;
 };
 
 bool StarPoint(int32_t i, int32_t j) { return (i == 3 || i == 9 || i == 15) && (j == 3 || j == 9 || j == 15); }
@@ -74,17 +77,31 @@ void GoBoard(ImageEngine& engine, int32_t black, int32_t white, int32_t board, i
     const double side = std::min(r.width, r.height) * 0.94;
     const double left = (r.width - side) / 2, top = (r.height - side) / 2;
     const double step = side / (kLines - 1 + 2 * kMargin);
+    const double perStep = 1 / step;
     const double first = kMargin * step, last = first + (kLines - 1) * step;
     const double lineHalf = std::max(0.5, step / 40);
     const double starRadius = std::max(1.2, step / 10);
     const double stoneRadius = step * 0.48;
     const double shadowX = step * 0.07, shadowY = step * 0.09;
     const double boardShadow = std::max(1.5, side * 0.02);
+    if (c.firstLineOfStep) {
+        s.rowDrift.assign(size_t(r.height), 0);
+        s.columnDrift.assign(size_t(r.width), 0);
+        for (int32_t y = 0; y < r.height; ++y) {
+            const double v = (y + 0.5 - top) / side;
+            s.rowDrift[size_t(y)] = 2 * SceneNoise(kWoodSeed, v * 3, 0) + 0.1 * SceneNoise(kWoodSeed, v * 60, 2);
+        }
+        for (int32_t x = 0; x < r.width; ++x) {
+            const double u = (x + 0.5 - left) / side;
+            s.columnDrift[size_t(x)] = 0.4 * SceneNoise(kWoodSeed, u * 30, 1);
+        }
+    }
     // The intersection nearest to a board position, or -1 off the grid.
     const auto nearest = [&](double bx, double by, int32_t& i, int32_t& j, double& dx, double& dy) {
-        i = int32_t(std::lround((bx - first) / step));
-        j = int32_t(std::lround((by - first) / step));
-        if (i < 0 || j < 0 || i >= kLines || j >= kLines) return false;
+        const double gi = std::floor((bx - first) * perStep + 0.5), gj = std::floor((by - first) * perStep + 0.5);
+        if (gi < 0 || gj < 0 || gi >= kLines || gj >= kLines) return false;
+        i = int32_t(gi);
+        j = int32_t(gj);
         dx = bx - (first + i * step);
         dy = by - (first + j * step);
         return true;
@@ -108,10 +125,9 @@ void GoBoard(ImageEngine& engine, int32_t black, int32_t white, int32_t board, i
             continue;
         }
         // Grained wood: rings that wander down the board.
-        const double u = bx / side, v = by / side;
-        const double wander = 2 * SceneNoise(kWoodSeed, v * 3, 0) + 0.4 * SceneNoise(kWoodSeed, u * 30, 1);
-        const double grain = std::sin(2 * std::numbers::pi * (u * 14 + wander));
-        double light = 0.9 + 0.07 * grain + 0.04 * SceneNoise(kWoodSeed, v * 60 + u * 7, 2);
+        const double u = bx / side;
+        const double grain = SceneSine(u * 14 + s.rowDrift[size_t(y)] + s.columnDrift[size_t(x)]);
+        double light = 0.9 + 0.07 * grain;
         int32_t i, j;
         double dx, dy;
         // Lines and star points, in the dark of the wood.

@@ -5,8 +5,10 @@
 // smooth hashed noise for wood grain and irregular folds.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "engine/colour/ColourValue.h"
 #include "engine/core/PixelRecord.h"
@@ -62,6 +64,19 @@ inline double SceneNoise(uint32_t seed, double t, int32_t salt) {
     const double a = TearHash01(seed, i, salt), b = TearHash01(seed, i + 1, salt);
     const double s = f * f * (3 - 2 * f);
     return (a + (b - a) * s) * 2 - 1;
+}
+
+// The sine of `turns` whole turns, from a table of 4096 steps joined
+// linearly: close enough for shading, and far cheaper per pixel.
+inline double SceneSine(double turns) {
+    static const std::array<double, 4097> table = [] {
+        std::array<double, 4097> t{};
+        for (size_t k = 0; k < t.size(); ++k) t[k] = std::sin(2 * std::numbers::pi * double(k) / 4096);
+        return t;
+    }();
+    const double f = (turns - std::floor(turns)) * 4096;
+    const size_t k = std::min(size_t(f), size_t(4095));
+    return table[k] + (table[k + 1] - table[k]) * (f - double(k));
 }
 
 }  // namespace kestrova
