@@ -44,19 +44,22 @@ void CandlePixel(const CandleSetup& s, double x, double y, PixelRecord& out) {
     // Flame coordinates: u across, v up from the flame's middle, both in
     // flame heights; the teardrop is round below and drawn out to a tip.
     const double u = (x - s.cx) / s.halfWidth, v = (s.cy - y) / s.height;
-    const double up = v > 0 ? v / 0.7 : v / 0.3;
-    const double narrowing = v > 0 ? std::max(1 - v / 0.7, 0.05) : 1.0;
-    const double across = u / narrowing;
-    const double inFlame = across * across + up * up;  // 1 on the flame's outline
-    const double body = 1 - smooth(0.55, 1.0, inFlame);
-    const double core =
-        1 - smooth(0.1, 0.6, (u / 0.6) * (u / 0.6) / (narrowing * narrowing) + (v / 0.5) * (v / 0.5));
-    const double root = smooth(-0.05, -0.3, v) * body;  // the blue foot of the flame
+    double body = 0, core = 0, root = 0;
+    // Only the flame's own box needs its shape.
+    if (std::abs(u) < 1.1 && v > -0.45 && v < 0.75) {
+        const double up = v > 0 ? v / 0.7 : v / 0.3;
+        const double narrowing = v > 0 ? std::max(1 - v / 0.7, 0.05) : 1.0;
+        const double across = u / narrowing;
+        const double inFlame = across * across + up * up;  // 1 on the flame's outline
+        body = 1 - smooth(0.55, 1.0, inFlame);
+        core = 1 - smooth(0.1, 0.6, (u / 0.6) * (u / 0.6) / (narrowing * narrowing) + (v / 0.5) * (v / 0.5));
+        root = smooth(-0.05, -0.3, v) * body;  // the blue foot of the flame
+    }
     // The light: falls off with the distance from the flame in flame heights.
     const double dx = (x - s.cx) / s.height, dy = (y - s.cy) / s.height;
     const double d2 = dx * dx + dy * dy;
     const double light = 1 / (1 + d2 / 2.2);
-    const double halo = std::exp(-d2 * 2.5);
+    const double halo = d2 < 12 ? std::exp(-d2 * 2.5) : 0;
     const bool wick = std::abs(x - s.cx) < std::max(s.halfWidth * 0.08, 0.6) && v < -0.2 && v > -0.45;
     double colour[3], alpha;
     for (int c = 0; c < 3; ++c) {
