@@ -1,7 +1,7 @@
 #include "picture/ImageConversion.h"
 
 #include <QColorSpace>
-
+#include <algorithm>
 #include <cstring>
 
 #include "picture/ColourProfiles.h"
@@ -13,8 +13,17 @@ QImage imageFromDib(const Dib& picture) {
     if (image.isNull()) return image;
     image.setColorSpace(QColorSpace(QColorSpace::SRgb));
     for (int32_t y = 0; y < picture.height; ++y)
-        std::memcpy(image.scanLine(y), picture.row(y), size_t(picture.width) * 4);
+        copyHeldToAlpha(picture.row(y), reinterpret_cast<uint32_t*>(image.scanLine(y)), size_t(picture.width));
     return image;
+}
+
+void copyHeldToAlpha(const uint32_t* from, uint32_t* to, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t word = from[i], alpha = word >> 24;
+        uint32_t held = word & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) held |= std::min((word >> shift) & 0xFFu, alpha) << shift;
+        to[i] = held;
+    }
 }
 
 DibPtr dibFromImage(const QImage& source) {

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 
 #include "picture/ColourProfiles.h"
 #include "picture/FileChecks.h"
@@ -153,7 +155,14 @@ bool savePicture(const std::string& path, const Dib& picture, const PictureRecor
         }
     } else {
         // Our pixels are premultiplied; files get straight alpha.
-        const QImage premultiplied(reinterpret_cast<const uchar*>(out->pixels.get()), out->width, out->height,
+        std::unique_ptr<uint32_t[]> held(new (std::nothrow) uint32_t[out->pixelCount()]);
+        if (!held) {
+            reason = "out of memory";
+            file.cancelWriting();
+            return false;
+        }
+        copyHeldToAlpha(out->pixels.get(), held.get(), out->pixelCount());
+        const QImage premultiplied(reinterpret_cast<const uchar*>(held.get()), out->width, out->height,
                                    out->width * 4, QImage::Format_ARGB32_Premultiplied);
         const QImage straight = premultiplied.convertToFormat(QImage::Format_ARGB32);
         if (straight.isNull()) {

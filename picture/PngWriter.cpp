@@ -12,6 +12,8 @@
 #include <memory>
 #include <new>
 
+#include "picture/ImageConversion.h"
+
 namespace kestrova {
 namespace {
 
@@ -67,9 +69,12 @@ std::unique_ptr<uint8_t[]> filteredRows(const Dib& picture, size_t& filteredByte
     if (!filtered) return nullptr;
     QImage previousBand;  // holds the row above the band's first
     const uint8_t* above = nullptr;
+    std::unique_ptr<uint32_t[]> held(new (std::nothrow) uint32_t[size_t(picture.width) * size_t(kBandRows)]);
+    if (!held) return nullptr;
     for (int32_t top = 0; top < picture.height; top += kBandRows) {
         const int32_t rows = std::min(kBandRows, picture.height - top);
-        const QImage premultiplied(reinterpret_cast<const uchar*>(picture.row(top)), picture.width, rows,
+        copyHeldToAlpha(picture.row(top), held.get(), size_t(picture.width) * size_t(rows));
+        const QImage premultiplied(reinterpret_cast<const uchar*>(held.get()), picture.width, rows,
                                    qsizetype(rowBytes), QImage::Format_ARGB32_Premultiplied);
         QImage straight = premultiplied.convertToFormat(QImage::Format_RGBA8888);
         if (straight.isNull()) return nullptr;

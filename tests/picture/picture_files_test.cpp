@@ -367,6 +367,24 @@ TEST_F(PictureFiles, TransparencyIsKeptThroughLoadAndSave) {
     EXPECT_GT(transparent, 60000);
 }
 
+// A colour brighter than its alpha allows (an effect's straight colour in a
+// premultiplied word) is saved held at the alpha, never wrapped round into
+// another colour.
+TEST_F(PictureFiles, ColoursBeyondTheirAlphaAreSavedHeldNotWrapped) {
+    const DibPtr picture = createDib32(2, 1, 0);
+    picture->pixels[0] = 0x80FFFFFFu;  // white brighter than alpha 128 allows
+    picture->pixels[1] = 0x80402010u;  // a true premultiplied colour
+    const PictureRecord record{2, 1, "x"};
+    std::string reason;
+    for (const char* name : {"held.png", "held.bmp"}) {  // the bitmap keeps no alpha
+        ASSERT_TRUE(savePicture(file(name), *picture, record, kDefaultScaling, reason)) << reason;
+        const QImage saved = QImage(QString::fromStdString(file(name))).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(saved.size(), QSize(2, 1)) << name;
+        EXPECT_EQ(saved.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu) << name;  // white
+        EXPECT_EQ(qRed(saved.pixel(1, 0)), 0x40 * 255 / 128) << name;
+    }
+}
+
 TEST_F(PictureFiles, FailedSaveSaysWhyAndLeavesTheFolderClean) {
     const DibPtr picture = createDib32(4, 4, 0xFF102030);
     const PictureRecord record{4, 4, "x"};
