@@ -12,8 +12,8 @@ namespace {
 // cursor: a value and the count of values below it. In a large window the
 // value at a rank moves little from one pixel to the next, so each search
 // starts from the last answer. A small window's rank jumps about, so there
-// 16 coarse bins of 16 values are kept instead and each search starts from 0:
-// at most 16 + 16 steps.
+// 16 coarse bins of 16 values are kept instead and each search counts from 0,
+// through 15 coarse bins and then 15 values of one bin.
 template <bool coarseBins>
 struct RankCursors {
     int32_t fine[3][256];
@@ -41,12 +41,23 @@ struct RankCursors {
     uint8_t valueAt(int ch, int32_t k) {
         const int32_t* f = fine[ch];
         if constexpr (coarseBins) {
+            // Scans of fixed length, with no exits to mispredict: the bins
+            // below the answer are those whose running sum stays under k.
             const int32_t* c = coarse[ch];
-            int32_t b = 0, bin = 0;
-            while (bin < 15 && b + c[bin] < k) b += c[bin++];
-            int32_t v = bin * 16;
-            while (v < bin * 16 + 15 && b + f[v] < k) b += f[v++];
-            return static_cast<uint8_t>(v);
+            int32_t run = 0, b = 0, bin = 0;
+            for (int32_t j = 0; j < 15; ++j) {
+                run += c[j];
+                const int32_t under = run < k;
+                bin += under;
+                b += under * c[j];
+            }
+            const int32_t* values = f + bin * 16;
+            int32_t step = 0;
+            for (int32_t j = 0; j < 15; ++j) {
+                b += values[j];
+                step += b < k;
+            }
+            return static_cast<uint8_t>(bin * 16 + step);
         } else {
             int32_t v = cursor[ch], b = below[ch];
             while (b >= k) b -= f[--v];  // below(0) = 0 < k, so v > 0 here
