@@ -113,6 +113,12 @@ void RankFilterMedian(benchmark::State& state) {
 }
 BENCHMARK(RankFilterMedian)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
+// The median at the radii the effects use and the largest one.
+void RankFilterMedianOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t r) { RankFilter(e, r, 50); }, 1);
+}
+BENCHMARK(RankFilterMedianOneThread)->Arg(1)->Arg(3)->Arg(8)->Unit(benchmark::kMillisecond);
+
 // The argument is the distance; the method is Sobel.
 void EdgeDetectSobel(benchmark::State& state) {
     RunRecording(state, [](ImageEngine& e, int32_t d) { EdgeDetect(e, kEdgeSobel, d, 100); });

@@ -70,6 +70,40 @@ TEST_F(RankFilterTest, MinimumMedianMaximumOfTheWindowInsideThePicture) {
     }
 }
 
+// Random channels and alpha: the value at a rank jumps about from one pixel
+// to the next.
+DibPtr randomPicture(int32_t width, int32_t height, uint32_t seed) {
+    DibPtr dib = createDib32(width, height, kDibNoFill);
+    for (size_t i = 0; i < dib->pixelCount(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        dib->pixels[i] = seed;
+    }
+    return dib;
+}
+
+// Slow ramps with a dark band and a few repeated values: the value at a rank
+// walks up and down, across ties.
+DibPtr rampPicture(int32_t width, int32_t height) {
+    DibPtr dib = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            const int32_t ramp = x < width / 2 ? x * 9 : (width - x) * 9;
+            dib->row(y)[x] = testing::opaque(std::min(ramp + y, 255), (x / 5 % 3) * 120, x % 7 == 3 ? 0 : 255 - ramp % 256);
+        }
+    return dib;
+}
+
+TEST_F(RankFilterTest, EveryRadiusAndRankMatchesTheSortedWindow) {
+    const DibPtr pictures[] = {variedPicture(23, 19), randomPicture(31, 17, 7), randomPicture(9, 21, 99),
+                               rampPicture(40, 12)};
+    for (const DibPtr& input : pictures)
+        for (int32_t radius = 1; radius <= 8; ++radius)
+            for (int32_t rank : {0, 25, 50, 80, 100})
+                EXPECT_EQ(runRecorded(engine, *input, [&](ImageEngine& e) { RankFilter(e, radius, rank); }),
+                          rankReference(*input, radius, rank))
+                    << input->width << "x" << input->height << " radius " << radius << " rank " << rank;
+}
+
 TEST_F(RankFilterTest, RadiusZeroCopies) {
     const DibPtr input = variedPicture(4, 3);
     EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { RankFilter(e, 0, 50); }), testing::pixelsOf(*input));
