@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
@@ -52,7 +51,7 @@ FoldBounds MakeFolds(ImageEngine& engine, int32_t folds, int32_t irregular) {
 // The light on the cloth at fold position f: dark in the creases, bright on
 // the ridges, with a sheen on the crest.
 void FoldLight(double f, double& light, double& gloss) {
-    const double ridge = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * f);
+    const double ridge = 0.5 - 0.5 * SceneSine(f + 0.25);
     light = 0.3 + 0.8 * ridge;
     const double r2 = ridge * ridge, r4 = r2 * r2;
     gloss = 0.22 * r4 * r4;

@@ -97,7 +97,7 @@ void PipeRender(ImageEngine& engine, int32_t pipes, int32_t interval, int32_t an
         const double q = across / pitch + shift;
         const double v = halfPipe > 0 ? (q - std::floor(q) - 0.5) * pitch / halfPipe : 2;
         cover[i] = SceneCoverage((1 - std::abs(v)) * halfPipe);
-        const int32_t k = int32_t(std::lround((std::clamp(v, -1.0, 1.0) + 1) * 0.5 * kProfileSteps));
+        const int32_t k = int32_t((std::clamp(v, -1.0, 1.0) + 1) * 0.5 * kProfileSteps + 0.5);
         profileAt[i] = k;
         const double bend = p.bend[size_t(k)] * pitch / 2 - std::clamp(v, -1.0, 1.0) * halfPipe;
         points.set(i, std::clamp(x + nx * bend, 0.0, r.spanX) + r.x0, std::clamp(y + ny * bend, 0.0, r.spanY) + r.y0);
