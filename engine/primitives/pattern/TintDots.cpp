@@ -30,17 +30,21 @@ double cornerHue(uint32_t salt, int32_t cx, int32_t cy) {
     return double(h % 3600) / 10;
 }
 
-// The hue field at a pixel: the corner hues blended along the shorter way
-// round the colour circle.
+// The hue field at a pixel: the corner hues blended as directions round the
+// colour circle, so that the field has no seams where the hue wraps.
 int32_t hueAt(uint32_t salt, int32_t x, int32_t y) {
+    constexpr double kRadians = 3.14159265358979323846 / 180;
     const int32_t cx = x / kHueCell, cy = y / kHueCell;
     const double fx = double(x % kHueCell) / kHueCell, fy = double(y % kHueCell) / kHueCell;
-    const double h00 = cornerHue(salt, cx, cy);
-    const auto near = [&](double h) { return h - 360 * std::round((h - h00) / 360); };
-    const double h10 = near(cornerHue(salt, cx + 1, cy)), h01 = near(cornerHue(salt, cx, cy + 1));
-    const double h11 = near(cornerHue(salt, cx + 1, cy + 1));
-    const double h = (h00 * (1 - fx) + h10 * fx) * (1 - fy) + (h01 * (1 - fx) + h11 * fx) * fy;
-    return ((int32_t(std::floor(h)) % 360) + 360) % 360;
+    const double weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    double sx = 0, sy = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double h = cornerHue(salt, cx + (k & 1), cy + (k >> 1)) * kRadians;
+        sx += weights[k] * std::cos(h);
+        sy += weights[k] * std::sin(h);
+    }
+    const int32_t degrees = int32_t(std::floor(std::atan2(sy, sx) / kRadians));
+    return ((degrees % 360) + 360) % 360;
 }
 
 }  // namespace
