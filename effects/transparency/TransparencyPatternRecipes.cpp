@@ -1,9 +1,104 @@
-// Recipes of the transparency effects' inserted patterns, scattered and tinted dots.
+// Recipes of the transparency effects' inserted patterns, scattered and
+// tinted dots: effects 68 and 70.
+//
+// The picture's alpha, read as grey, marks the transparent areas (black);
+// the dots fall there on a black ground, are coloured and lit, and the layer
+// is blended with the source by the compositing list's item at "opacity".
+
+#include <cstdint>
 
 #include "effects/transparency/TransparencyRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/core/StepRecord.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/pattern/ScatterDots.h"
+#include "engine/primitives/pattern/TintDots.h"
+#include "engine/primitives/texture/RenderClouds.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/stages/PostStages.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
+#include "labels/SpatialParameterLabels.h"
+#include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
+namespace {
 
-const std::span<const TransparencyRecipe> kTransparencyPatternRecipes{};
+// ScatterDots' shapes of the blast and the glitter, and its ground that
+// keeps the shapes to the dark (transparent) areas.
+inline constexpr int32_t kSpark = 11;
+inline constexpr int32_t kOnBlackWhereDark = 1;
+// Every shape at full brightness.
+inline constexpr int32_t kFullStrength = 0xff00ff;
+inline constexpr int32_t kRandomHue = -1;
+
+// The alpha read as grey on the first step, copied to the output, so that
+// the dots see the transparent areas as black.
+void ReadAlphaIntoOutput(ImageEngine& engine) {
+    IA(engine, kInputAlphaToGrey) = 1;
+    CommitInputAdjustments(engine);
+    CopyInputToOutput(engine, {});
+}
+
+// The tone stage's ramp from black through `middle` to white, contrast `contrast`.
+void RampThrough(ImageEngine& engine, int32_t middle, int32_t contrast) {
+    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
+    SP(engine, gradientColour(1)) = middle;
+    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
+    SP(engine, kGradientType) = 12;
+    if (contrast != 0) SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = contrast;
+    RunPostStages(engine, 0);
+}
+
+// Three glows: the layer screened over its own blur at 4, 8 and 16.
+void Glow(ImageEngine& engine) {
+    for (int32_t radius : {4, 8, 16}) {
+        BoxBlur(engine, radius, -100, 0, 0, 0);
+        ApplyColourOp(engine, kScreen, 100, 0);
+    }
+}
+
+// Sparks of up to "size" pixels thrown into the transparent areas in random
+// hues, grained by noise and ramped through "hue", "saturation" and "value".
+/* 68 insert(blast) */ void InsertBlast(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    ReadAlphaIntoOutput(engine);
+    ScatterDots(engine, kSpark, kFullStrength, kOnBlackWhereDark, pv(L_size), 100, 1);
+    TintDots(engine, 100, kRandomHue, 100, 0);
+    RenderNoiseLayer(engine, 5, 0, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    RampThrough(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)), 200);
+    closeInsert(panel, engine);
+}
+
+// Glitter of the chosen shape, up to "size" pixels, in the transparent
+// areas: in random hues with "rainbow color", else in "hue"; "saturation"
+// sets how colourful the shapes are. Ramped, clouded and glowing.
+/* 70 insert(glitter) */ void InsertGlitter(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const bool rainbow = pv.ticked(L_rainbowColor);
+    UseAlpha(engine);
+    SetSeed(engine, 113 * pv(L_random));
+    ReadAlphaIntoOutput(engine);
+    ScatterDots(engine, pv.list(GlitterShapeList), kFullStrength, kOnBlackWhereDark, pv(L_size), 100, 32);
+    TintDots(engine, 100, rainbow ? kRandomHue : pv(L_hue), pv(L_saturation), 0);
+    RampThrough(engine, int32_t(uint32_t(pv(L_hue) << 16) + uint32_t(pv(L_value)) + 0x1686400u), 0);
+    RenderClouds(engine, int32_t(0x80000003u), 0, 100, colour(-1, 100, 50), 0, 0, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    Glow(engine);
+    closeInsert(panel, engine);
+}
+
+constexpr TransparencyRecipe kRecipes[] = {
+    {68, InsertBlast},
+    {70, InsertGlitter},
+};
+
+}  // namespace
+
+const std::span<const TransparencyRecipe> kTransparencyPatternRecipes{kRecipes};
 
 }  // namespace kestrova

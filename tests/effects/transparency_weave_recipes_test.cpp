@@ -1,5 +1,5 @@
-// The transparency effects' plain weave, black thread and masking tape: their
-// recorded recipes at non-default parameters, words written as their
+// The transparency effects' plain weave, black thread, masking tape and
+// inserted dots: their recorded recipes at non-default parameters, words written as their
 // descriptions give them.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include "effects/transparency/TransparencyCategory.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/edge/EdgeDetect.h"
@@ -17,9 +19,16 @@
 #include "engine/primitives/frame/MaskingTape.h"
 #include "engine/primitives/frame/PlainWeave.h"
 #include "engine/primitives/mapping/LensGrid.h"
+#include "engine/primitives/pattern/ScatterDots.h"
+#include "engine/primitives/pattern/TintDots.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/texture/RenderClouds.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/stages/PostStages.h"
+#include "labels/CompositingList.h"
+#include "labels/SpatialLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
@@ -103,6 +112,67 @@ TEST(TransparencyWeaveRecipes, BlackThreadSewsThreeTimesAfterTheEdgesAndBevelsTh
         ReliefRecipe(e, 14, 5, 100, 1, 0, 0, 0);
         ApplyColourOp(e, int32_t(0xc0000001u), 80, 1);
     });
+}
+
+// The blast and the glitter read the alpha as grey, scatter and tint the
+// dots, ramp them through the packed colour and blend them with the source
+// by the compositing list's item (its index + 1 as the blend mode).
+TEST(TransparencyWeaveRecipes, InsertedDotsScatterTintRampAndCompose) {
+    CAdjustCtrl panel;
+    panel.initCatalog(effectCatalog());
+    ImageEngine engine;
+    const auto readAlpha = [](ImageEngine& e) {
+        e.run.pendingInputAdjustments[1] = 1;
+        CommitInputAdjustments(e);
+        CopyInputToOutput(e, {});
+    };
+    const auto ramp = [](ImageEngine& e, int32_t middle) {
+        e.run.pendingStageParams[146] = 0x1676400;
+        e.run.pendingStageParams[147] = middle;
+        e.run.pendingStageParams[148] = 0x1676464;
+        e.run.pendingStageParams[154] = 12;
+    };
+    record(panel, engine, kTransparencyCategory, 68,
+           {V(L_size, 40), V(L_hue, 200), V(L_saturation, 60), V(L_value, 70), V(L_opacity, 80), V(L_random, 2),
+            V(CompositingList, 3)});
+    expectSameRecording(engine, [&](ImageEngine& e) {
+        UseAlpha(e);
+        SetSeed(e, 226);
+        readAlpha(e);
+        ScatterDots(e, 11, 0xff00ff, 1, 40, 100, 1);
+        TintDots(e, 100, -1, 100, 0);
+        RenderNoiseLayer(e, 5, 0, 0);
+        ApplyColourOp(e, 18, 100, 0);
+        ramp(e, (200 << 16) + (60 << 8) + 70 + 0x1680000);
+        e.run.pendingStageParams[103] = 200;
+        RunPostStages(e, 0);
+        ApplyColourOp(e, 0x40000000 + 4, 80, 0);
+        ApplyColourOp(e, 177, 100, 0);
+    });
+    for (int32_t rainbow : {1, 0}) {
+        SCOPED_TRACE(rainbow);
+        record(panel, engine, kTransparencyCategory, 70,
+               {V(L_size, 50), V(L_hue, 90), V(L_saturation, 40), V(L_value, 60), V(L_opacity, 70), V(L_random, 1),
+                V(L_rainbowColor, rainbow), V(CompositingList, 16), V(GlitterShapeList, 7)});
+        expectSameRecording(engine, [&](ImageEngine& e) {
+            UseAlpha(e);
+            SetSeed(e, 113);
+            readAlpha(e);
+            ScatterDots(e, 7, 0xff00ff, 1, 50, 100, 32);
+            // Without the rainbow the dots take "hue"; "saturation" always sets how colourful they are.
+            TintDots(e, 100, rainbow ? -1 : 90, 40, 0);
+            ramp(e, (90 << 16) + 60 + 0x1686400);
+            RunPostStages(e, 0);
+            RenderClouds(e, int32_t(0x80000003u), 0, 100, 0x1676432, 0, 0, 0);
+            ApplyColourOp(e, 18, 100, 0);
+            for (int32_t radius : {4, 8, 16}) {
+                BoxBlur(e, radius, -100, 0, 0, 0);
+                ApplyColourOp(e, 17, 100, 0);
+            }
+            ApplyColourOp(e, 0x40000000 + 17, 70, 0);
+            ApplyColourOp(e, 177, 100, 0);
+        });
+    }
 }
 
 }  // namespace
