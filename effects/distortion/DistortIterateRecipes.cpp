@@ -1,4 +1,5 @@
-// Recipes of the distortion effects' Droste map, iterations and declinations: effects 93..97, 106..108.
+// Recipes of the distortion effects' Droste map, iterations and declinations:
+// effects 93..97 and 106..108.
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
-// Recipes of the distortion effects' missing glass, tears, burnt holes, page curl and shredder: effects 127..133.
+// Recipes of the distortion effects' missing glass, tears, burnt holes, page
+// curl and shredder: effects 127 and 129..133.
 //
 // Each breaks the picture like a material: glass cracked from a blow, paper
 // torn in two or into strips, burnt through, curled at a corner or shredded.

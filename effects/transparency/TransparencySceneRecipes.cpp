@@ -1,4 +1,5 @@
-// Recipes of the transparency effects' curtains, fences, pipes, blinds, go board, candle light, bubbles, stains, webs, plants and trees.
+// Recipes of the transparency effects' curtains, fences, pipes, blinds and go
+// board: effects 34, 35, 37, 38 and 57.
 // Each renders its object with alpha where it leaves the picture open and
 // lays the result over the picture at "opacity", "overlapping original"
 // passed on.
