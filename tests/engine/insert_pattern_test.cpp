@@ -17,13 +17,15 @@ using testing::opaque;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 
-// Left half transparent (alpha 0, colour kept), right half opaque.
-DibPtr halfClear(int32_t width, int32_t height) {
+// The left clearColumns (half unless given) transparent (alpha 0, colour
+// kept), the rest opaque.
+DibPtr halfClear(int32_t width, int32_t height, int32_t clearColumns = -1) {
+    if (clearColumns < 0) clearColumns = width / 2;
     DibPtr dib = createDib32(width, height, kDibNoFill);
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) {
             const uint32_t word = opaque((x * 37 + y * 11) % 256, (x * 5 + y * 71) % 256, 90);
-            dib->row(y)[x] = x < width / 2 ? word & 0xFFFFFFu : word;
+            dib->row(y)[x] = x < clearColumns ? word & 0xFFFFFFu : word;
         }
     return dib;
 }
@@ -38,7 +40,7 @@ std::vector<uint32_t> pattern(const Dib& picture, int32_t colour, int32_t smalle
     });
 }
 
-// Cells of side 3 on a grid of 4 everywhere: in the clear half the cell
+// Cells of side 3 on a grid of 4 everywhere (any frequency from 100): in the clear half the cell
 // pixels (x % 4 and y % 4 in 0..2) are the colour with alpha 0 and the
 // grout lines opaque black; the opaque half is all opaque black.
 TEST(InsertPattern, FullFrequencyLaysEveryCellOfTheClearAreas) {
@@ -61,19 +63,19 @@ TEST(InsertPattern, NoFrequencyOrNoClearAreaLeavesOpaqueBlack) {
     EXPECT_EQ(pattern(*solid, -1, 2, 5, 1000), black);
 }
 
-// With the picture's colours every cell pixel is a picture colour (a piece
-// cut from somewhere else), clear, and the cells' sides lie between the
-// smallest and the step less one.
+// With the picture's colours every cell pixel is a colour of the opaque
+// three quarters (a piece cut from an opaque place), clear, and the cells'
+// sides lie between the smallest and the step less one.
 TEST(InsertPattern, PictureCellsArePiecesOfThePicture) {
-    const DibPtr picture = halfClear(64, 32);
-    const std::vector<uint32_t> out = pattern(*picture, -1, 3, 8, 1000);
+    const DibPtr picture = halfClear(128, 32, 32);
+    const std::vector<uint32_t> out = pattern(*picture, -1, 3, 8, 100);
     std::vector<uint32_t> colours;
     for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 64; ++x) colours.push_back(picture->row(y)[x] & 0xFFFFFFu);
+        for (int32_t x = 32; x < 128; ++x) colours.push_back(picture->row(y)[x] & 0xFFFFFFu);
     int32_t laid = 0;
     for (int32_t y = 0; y < 32; ++y)
-        for (int32_t x = 0; x < 64; ++x) {
-            const uint32_t word = out[size_t(y * 64 + x)];
+        for (int32_t x = 0; x < 128; ++x) {
+            const uint32_t word = out[size_t(y * 128 + x)];
             if (word == 0xFF000000u) continue;
             ++laid;
             ASSERT_LT(x, 32);
@@ -87,7 +89,7 @@ TEST(InsertPattern, PictureCellsArePiecesOfThePicture) {
     for (int32_t y = 0; y < 32; y += 8)
         for (int32_t x = 0; x < 32; x += 8) {
             int32_t row = 0;
-            for (int32_t k = 0; k < 8; ++k) row += out[size_t((y + 4) * 64 + x + k)] != 0xFF000000u;
+            for (int32_t k = 0; k < 8; ++k) row += out[size_t((y + 4) * 128 + x + k)] != 0xFF000000u;
             EXPECT_GE(row, 3);
             EXPECT_LE(row, 7);
         }
@@ -98,7 +100,7 @@ TEST(InsertPattern, SameBytesOnOneThreadAndThree) {
     const testing::ThreadedRuns runs = runOnOneAndThreeThreads(engine, *halfClear(97, 61), [](ImageEngine& e) {
         UseAlpha(e);
         SetSeed(e, 5);
-        InsertPattern(e, -1, 10, 20, 400);
+        InsertPattern(e, -1, 10, 20, 40);
     });
     ASSERT_FALSE(runs.oneThread.empty());
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
