@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "engine/colour/ColourOp.h"
 #include "engine/primitives/pattern/InsertPattern.h"
+#include "engine/stages/PostStages.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {
@@ -92,6 +94,26 @@ TEST(InsertPattern, PictureCellsArePiecesOfThePicture) {
             for (int32_t k = 0; k < 8; ++k) row += out[size_t((y + 4) * 128 + x + k)] != 0xFF000000u;
             EXPECT_GE(row, 3);
             EXPECT_LE(row, 7);
+        }
+}
+
+// Tagging with operator 0 measures how clear a pixel is: after the source's
+// colours are put back at dose 0, exactly the clear cells carry the stroke
+// candidates' blue bit 0.
+TEST(InsertPattern, ClearCellsAreTaggedAsStrokeCandidates) {
+    ImageEngine engine;
+    const std::vector<uint32_t> out = runRecorded(engine, *halfClear(16, 8), [](ImageEngine& e) {
+        UseAlpha(e);
+        InsertPattern(e, 0xffffff, 4, 4, 100);
+        ApplyColourOp(e, 0x40000001, 0, 0);
+        SetTagging(e, 2816, 1, 100);
+        RunPostStages(e, 0);
+    });
+    ASSERT_EQ(out.size(), 128u);
+    for (int32_t y = 0; y < 8; ++y)
+        for (int32_t x = 0; x < 16; ++x) {
+            const bool cell = x < 8 && x % 4 < 3 && y % 4 < 3;
+            EXPECT_EQ(out[size_t(y * 16 + x)] & 1u, cell ? 1u : 0u) << x << "," << y;
         }
 }
 
