@@ -1,5 +1,6 @@
-// Recipes of the transparency effects' inserted patterns, scattered and
-// tinted dots: effects 68 and 70.
+// Recipes of the transparency effects' inserted patterns: cut pieces,
+// paving and neon strokes laid on a cell pattern, scattered and tinted dots:
+// effects 64, 65, 68, 69 and 70.
 //
 // The picture's alpha, read as grey, marks the transparent areas (black);
 // the dots fall there on a black ground, are coloured and lit, and the layer
@@ -12,6 +13,9 @@
 #include "engine/core/BasicSteps.h"
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/mask/MaskDiffusedGlass.h"
+#include "engine/primitives/pattern/InsertPattern.h"
 #include "engine/primitives/pattern/ScatterDots.h"
 #include "engine/primitives/pattern/TintDots.h"
 #include "engine/primitives/texture/RenderClouds.h"
@@ -20,6 +24,7 @@
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
+#include "labels/TransparencyLists.h"
 #include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
@@ -32,6 +37,16 @@ inline constexpr int32_t kOnBlackWhereDark = 1;
 // Every shape at full brightness.
 inline constexpr int32_t kFullStrength = 0xff00ff;
 inline constexpr int32_t kRandomHue = -1;
+
+// A fine grid of 4 pixel cells cut from the picture everywhere in the
+// transparent areas: the cells' edges tag where strokes start.
+void LayFineGrid(ImageEngine& engine) { InsertPattern(engine, kInsertPictureColour, 4, 4, 1000); }
+
+// Tags the strong edges of the cell grid as stroke candidates.
+void TagCellEdges(ImageEngine& engine) {
+    SetTagging(engine, 2816, 1, 100);
+    RunPostStages(engine, 0);
+}
 
 // The alpha read as grey on the first step, copied to the output, so that
 // the dots see the transparent areas as black.
@@ -92,8 +107,67 @@ void Glow(ImageEngine& engine) {
     closeInsert(panel, engine);
 }
 
+
+// Pieces of the picture, "size" to half of it, cut and laid at "frequency
+// occurrence" per mille of the places of the transparent areas, then
+// scrambled behind octagonal diffusing glass and laid over the picture.
+/* 64 insert(cutting) */ void InsertCutting(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SetSeed(engine, 113 * pv(L_random));
+    KeepCopyA(engine);
+    UseAlpha(engine);
+    InsertPattern(engine, kInsertPictureColour, pv(L_size) * 50 / 100, pv(L_size), pv(L_frequencyOccurrence));
+    MaskDiffusedGlass(engine, pv(L_size), kGlassOctagon);
+    ApplyColourOp(engine, kAlphaInvert, 100, 0);
+    ApplyColourOp(engine, kNoOperation | kOperandSource | kPostUpperAlpha, 100, 0);
+}
+
+// The paving's brush mode: the material's sprite, coloured from its centre,
+// laid in every direction by best fit; a dense paving ("frequency
+// occurrence" from 50) lays long strokes.
+int32_t PavingMode(int32_t frequency, int32_t material) {
+    const int32_t fromCentre = 0x100, allBestFit = 0x4000000;
+    return material + fromCentre + allBestFit + (frequency >= 50 ? kBrushLongStrokes : 0);
+}
+
+// The transparent areas paved with the chosen material in the picture's
+// colours, "brush size" pixels, started from the cell grid's edges at
+// "frequency occurrence" in 10,000.
+/* 65 insert(patterned paving) */ void InsertPatternedPaving(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    UseAlpha(engine);
+    LayFineGrid(engine);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+    TagCellEdges(engine);
+    BrushStrokes(engine,
+                 PavingMode(pv(L_frequencyOccurrence),
+                            PavingMaterialList[pv.list(PavingMaterialList)].value),
+                 pv(L_brushSize), 0, pv(L_frequencyOccurrence), 1, 0, 0);
+    ApplyColourOp(engine, kOpaque, 100, 0);
+}
+
+// Neon tubes: strokes in the source's colours on black, started from the
+// cell grid's edges at "frequency occurrence" tenths of a percent, glowing
+// three times, made more colourful and composed over the picture.
+/* 69 insert(neon circuit) */ void InsertNeonCircuit(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const uint32_t background = pv.ticked(L_drawBackgroundColor) ? 0xffffff00u : 0u;
+    UseAlpha(engine);
+    LayFineGrid(engine);
+    ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0);
+    TagCellEdges(engine);
+    BrushStrokes(engine, int32_t(0xb2000166u), int32_t(uint32_t(pv(L_brushSize)) * 6553650u / 100u),
+                 int32_t(background | 256u), pv(L_frequencyOccurrence) * 10, 1, 113 * pv(L_random), 0);
+    Glow(engine);
+    ApplyColourOp(engine, kSaturation, 100, 0);
+    closeInsert(panel, engine);
+}
+
 constexpr TransparencyRecipe kRecipes[] = {
+    {64, InsertCutting},
+    {65, InsertPatternedPaving},
     {68, InsertBlast},
+    {69, InsertNeonCircuit},
     {70, InsertGlitter},
 };
 

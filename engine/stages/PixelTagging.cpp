@@ -71,8 +71,11 @@ void PixelTaggingStage(StageLine& s) {
             setLowBits(p, tagged ? blueOnly : none);
         }
     } else {
-        // Strength: the luma edge of the mode's outline operator at full amount;
-        // the random share (in 1/10,000) makes some pixels strong anyway.
+        // Strength: the luma edge of the mode's outline operator at full amount,
+        // or, for operator 0 (which measures no edge), how clear the pixel is,
+        // so that transparent areas can be tagged; the random share (in
+        // 1/10,000) makes some pixels strong anyway.
+        const bool byClearness = (mode & 0xFF) == 0;
         OutlineStage(engine, mode & 0xFF, s.words[kTagRadius], 100, s.words[kMagnitudeFlag]);
         const EdgeValues* edges = EdgeBufferLine(engine);
         const TagPattern pattern = tagPatternOf((mode >> 8) & 0xFF);
@@ -81,7 +84,7 @@ void PixelTaggingStage(StageLine& s) {
         const int32_t randomShare = s.words[kTagRandomShare];
         const int64_t limit = int64_t(threshold) * threshold;
         for (int32_t i = 0; i < s.n; ++i) {
-            const int64_t strength = edges[i].luma;
+            const int64_t strength = byClearness ? 255 - s.line[i].alpha : edges[i].luma;
             bool strong = strength * strength >= limit;
             if (randomShare > 0 && int32_t(EngineRandom(engine) % 10000u) < randomShare) strong = true;
             PixelRecord& p = s.line[i];
