@@ -7,51 +7,6 @@
 #include "labels/TransparencyLists.h"
 #include "labels/TransparencyParameterLabels.h"
 
-// Effects not offered yet, and what each waits for. An effect is available
-// only when its setup and its whole recipe are built, so none of these runs
-// as a silent copy of the picture.
-//
-//   waits for                  effects
-//   PlainWeave                 13 plain weave
-//   BlackThread                14 contour(black thread)
-//   VoronoiCells, VoronoiEdges 17 voronoi(embroidery), 18 voronoi(metal)
-//   PatternTiles               19 Suitable glass wire, 20 corrugated box
-//                              packing, 27 frame(brick), 60 insert(mosaic),
-//                              61 insert(adaptive mosaic)
-//   PolygonTiling              21 Polygonal tiling
-//   FramePicture               23 frame, 24 frame(texture), 25 frame(mirror))
-//                              (25 also MirrorTiles)
-//   FrameBevel                 26 frame(bevel)
-//   BallRender                 28 ice ball, 29 water polo, 30 rock ball,
-//                              45 mirror body(square) (also SquareMirror),
-//                              46 mirror body(round)
-//   CrystalBall                31 crystal ball, 41 sphere (also SphereMap)
-//   Jewelry                    32 jewelry
-//   CoinRelief                 33 coin
-//   Curtain                    34 curtain
-//   FencePattern               35 fence
-//   Loupe                      36 loupe
-//   PipeRender                 37 pipe
-//   BlindCurtains              38 blind curtains
-//   MaskingTape                39 masking tape
-//   CompactDisc                40 compact disc
-//   Planet                     42 planet
-//   RenderShapes               47 connecting sphere, 71..75 the inserted
-//                              dust, defocus, dance, bubbles and lines
-//   CandleLight                48 candle light
-//   SoapBubbles                49 soap bubbles
-//   Stain                      52 stain
-//   SpiderWeb                  54 spider web
-//   VascularPlants             55 vascular plants
-//   SelfSimilarTrees           56 self similar trees
-//   GoBoard                    57 go board
-//   LargeFormatPhoto           58 large format photo
-//   InsertPattern              64 insert(cutting), 65 insert(patterned
-//                              paving), 69 insert(neon circuit)
-//   StreakPattern              66 insert(spark)
-//   ScatterDots, TintDots      68 insert(blast), 70 insert(glitter)
-//   FrostCrystals              77 insert(freezing)
-
 namespace kestrova {
 namespace {
 
