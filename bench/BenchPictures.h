@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Dib.h"
@@ -16,6 +17,23 @@ inline DibPtr workingPicture() {
     for (size_t i = 0; i < dib->pixelCount(); ++i) {
         state = state * 1664525u + 1013904223u;
         dib->pixels[i] = 0xFF000000u | (state >> 8);
+    }
+    return dib;
+}
+
+// A working-size picture whose colours drift as slowly as a photograph's
+// (broad waves of light, no two neighbours far apart), for steps whose
+// sample positions follow the picture's own values.
+inline DibPtr smoothPicture() {
+    DibPtr dib = createDib32(kWidth, kHeight, kDibNoFill);
+    for (int32_t y = 0; y < kHeight; ++y) {
+        for (int32_t x = 0; x < kWidth; ++x) {
+            auto wave = [&](double fx, double fy, double phase) {
+                return static_cast<uint32_t>(127.5 + 127.5 * std::sin(x * fx + y * fy + phase));
+            };
+            dib->pixels[size_t(y) * kWidth + size_t(x)] =
+                0xFF000000u | wave(0.011, 0.004, 0) << 16 | wave(0.003, 0.013, 1) << 8 | wave(0.007, 0.009, 2);
+        }
     }
     return dib;
 }

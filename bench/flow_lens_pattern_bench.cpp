@@ -8,7 +8,6 @@
 
 #include "bench/BenchRecording.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/light/RenderSideLight.h"
 #include "engine/primitives/mapping/LatticeLenses.h"
 #include "engine/primitives/mapping/LensGrid.h"
@@ -37,27 +36,20 @@ void ApplyScreenPatternOneThread(benchmark::State& state) {
 }
 BENCHMARK(ApplyScreenPatternOneThread)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond);
 
-// Over the noise picture every pixel flows somewhere else at random, so the
-// samples miss the caches: the worst case. The recipes flow by a blurred
-// layer, as the second pair runs it (subtract the blur measured alone).
+// The flow moves each pixel by the sine of its own luma, so where it samples
+// follows the picture: over a photograph's slow colours neighbours sample
+// near each other, as they do in the effects (which flow by a blurred
+// layer). Over the noise picture every pixel samples somewhere else at
+// random and nearly every sample misses the caches: the worst case.
 void LiquidFlowOneThread(benchmark::State& state) {
-    RunRecording(state, [](ImageEngine& e, int32_t dose) { LiquidFlow(e, dose, 30); }, 1);
+    RunRecordingOn(state, *smoothPicture(), [](ImageEngine& e, int32_t dose) { LiquidFlow(e, dose, 30); }, 1);
 }
 BENCHMARK(LiquidFlowOneThread)->Arg(50)->Unit(benchmark::kMillisecond);
 
-void LiquidFlowLayerBlurOneThread(benchmark::State& state) {
-    RunRecording(state, [](ImageEngine& e, int32_t) { TentBlur(e, 12, 2, 0); }, 1);
+void LiquidFlowOverNoiseOneThread(benchmark::State& state) {
+    RunRecording(state, [](ImageEngine& e, int32_t dose) { LiquidFlow(e, dose, 30); }, 1);
 }
-BENCHMARK(LiquidFlowLayerBlurOneThread)->Arg(0)->Unit(benchmark::kMillisecond);
-
-void LiquidFlowBlurredLayerOneThread(benchmark::State& state) {
-    RunRecording(state, [](ImageEngine& e, int32_t dose) {
-        KeepCopyA(e);
-        TentBlur(e, 12, 2, 0);
-        LiquidFlow(e, dose, 30);
-    }, 1);
-}
-BENCHMARK(LiquidFlowBlurredLayerOneThread)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(LiquidFlowOverNoiseOneThread)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Flat sides against a shaded trapezoid with a vanishing position.
 void PerspectiveMapOneThread(benchmark::State& state) {

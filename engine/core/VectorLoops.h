@@ -13,3 +13,12 @@
 #else
 #define KESTROVA_VECTOR_LOOPS
 #endif
+
+// Marks a vectorised function whose selections between computed values may
+// compute both: the compiler vectorises such selections only when told that
+// computing them raises no trap the program watches for (none does).
+#if defined(__GNUC__) && !defined(__clang__)
+#define KESTROVA_NO_TRAPS __attribute__((optimize("no-trapping-math")))
+#else
+#define KESTROVA_NO_TRAPS
+#endif

@@ -5,6 +5,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
@@ -14,6 +15,67 @@ namespace {
 // The angle whose sine moves a pixel of luma.
 double flowAngle(double luma, int32_t angle) {
     return (luma * 1.411764705882353 + angle + 360) * kRadiansPerDegree;
+}
+
+// Where a position along one axis moves by s.
+[[gnu::always_inline]] inline double unfoldedFlow(int32_t position, double inverseSpan, double s, int32_t dose) {
+    return position * inverseSpan + s * dose * 0.01 + 10000;
+}
+
+// The line's pixels at offset + i x along (i = 0..count - 1), and the
+// region they move in.
+struct FlowLine {
+    int32_t x, y, alongX, alongY, count, dose;
+    double inverseSpanX, inverseSpanY, spanX, spanY, x0, y0;
+};
+
+// v held within (-limit, limit); NaN gives -limit. Plain comparisons, so
+// that the line below vectorises.
+[[gnu::always_inline]] inline double heldWithin(double v, double limit) {
+    const double above = v > -limit ? v : -limit;
+    return above < limit ? above : limit;
+}
+
+// TenThousandths(origin + MirrorFolded(unfolded) x span) for an unfolded
+// position under 2^31, with int32 conversions and trunc, which vectorise
+// and give the int64 conversions' values there. False where the position
+// or the sample lies beyond.
+[[gnu::always_inline]] inline bool foldedTenThousandths(double unfolded, double span, double origin,
+                                                        int32_t& tenThousandths) {
+    const bool small = (unfolded < 2.0e9) & (unfolded > -2.0e9);
+    const double v = heldWithin(unfolded, 2.0e9);
+    const double fraction = v - std::trunc(v);
+    const double folded = (static_cast<int32_t>(v) & 1) != 0 ? 1 - fraction : fraction;
+    const double units = (origin + folded * span) * 10'000.0;
+    const bool held = (units < kLargestTenThousandths) & (units > -kLargestTenThousandths);
+    const double u = heldWithin(units, kLargestTenThousandths);
+    const double rest = u - std::trunc(u);
+    tenThousandths = static_cast<int32_t>(u) + (rest >= 0.5) - (rest <= -0.5);
+    return small & held;
+}
+
+// The sample positions of the line that every sine within its margin gives
+// alike, as LiquidFlow's settled path finds them, for the commonest case:
+// the margin vanishes in the sum (the position at both ends is one double).
+// In one pass the compiler vectorises; settled is 0 where the line's other
+// paths must decide.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void settleFlowLine(const FlowLine line, const double* sines,
+                                                            const uint8_t* bounded, int32_t* xs, int32_t* ys,
+                                                            uint8_t* settled) {
+    for (int32_t i = 0; i < line.count; ++i) {
+        const int32_t x = line.x + i * line.alongX, y = line.y + i * line.alongY;
+        const double low = sines[i] - kTrigMargin, high = sines[i] + kTrigMargin;  // NearValue's ends
+        const double lowX = unfoldedFlow(x, line.inverseSpanX, low, line.dose);
+        const double highX = unfoldedFlow(x, line.inverseSpanX, high, line.dose);
+        const double lowY = unfoldedFlow(y, line.inverseSpanY, low, line.dose);
+        const double highY = unfoldedFlow(y, line.inverseSpanY, high, line.dose);
+        int32_t sampleX, sampleY;
+        const bool foldedX = foldedTenThousandths(lowX, line.spanX, line.x0, sampleX);
+        const bool foldedY = foldedTenThousandths(lowY, line.spanY, line.y0, sampleY);
+        xs[i] = sampleX;
+        ys[i] = sampleY;
+        settled[i] = (bounded[i] != 0) & (lowX == highX) & (lowY == highY) & foldedX & foldedY;
+    }
 }
 
 }  // namespace
@@ -44,7 +106,10 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     double* sines = scratch.take<double>(size_t(count));
     double* cosines = scratch.take<double>(size_t(count));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    if (!points.valid() || !lumas || !angles || !sines || !cosines || !bounded) return;
+    int32_t* xs = scratch.take<int32_t>(size_t(count));
+    int32_t* ys = scratch.take<int32_t>(size_t(count));
+    uint8_t* settled = scratch.take<uint8_t>(size_t(count));
+    if (!points.valid() || !lumas || !angles || !sines || !cosines || !bounded || !xs || !ys || !settled) return;
     // The sines of the line within a margin of the library's, in one pass
     // over its angles. Where every sine within the margin gives the same
     // sample position, that is the library's position too; elsewhere the
@@ -55,8 +120,12 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
         angles[i] = flowAngle(lumas[i], angle);
     }
     BoundedSinCosLine(angles, count, sines, cosines, bounded);
+    const FlowLine line{c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, count, dose,
+                        region.inverseSpanX, region.inverseSpanY, region.spanX, region.spanY,
+                        double(region.x0), double(region.y0)};
+    settleFlowLine(line, sines, bounded, xs, ys, settled);
     auto unfoldedAt = [&](int32_t position, double inverseSpan) {
-        return [=](double s) { return position * inverseSpan + s * dose * 0.01 + 10000; };
+        return [=](double s) { return unfoldedFlow(position, inverseSpan, s, dose); };
     };
     auto foldedInto = [](double span, double origin) {
         return [=](double unfolded) {
@@ -66,6 +135,10 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     const auto foldedX = foldedInto(region.spanX, region.x0), foldedY = foldedInto(region.spanY, region.y0);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        if (settled[i]) {
+            points.setTenThousandths(i, xs[i], ys[i]);
+            continue;
+        }
         const NearValue sine{sines[i]};
         int32_t sampleX, sampleY;
         if (bounded[i] && SettledCoordinate(sine, unfoldedAt(x, region.inverseSpanX), foldedX, sampleX) &&

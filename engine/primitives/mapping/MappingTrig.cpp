@@ -5,15 +5,7 @@
 namespace kestrova {
 
 // The steps of BoundedSinCos and BoundedAtan2, with every division computed
-// and every case chosen by selection. Selecting between computed values
-// needs the compiler to know that computing them raises no trap the program
-// watches for (none is): only then does it vectorise the loops.
-#if defined(__GNUC__) && !defined(__clang__)
-#define KESTROVA_NO_TRAPS __attribute__((optimize("no-trapping-math")))
-#else
-#define KESTROVA_NO_TRAPS
-#endif
-
+// and every case chosen by selection.
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void BoundedSinCosLine(const double* angles, int32_t n, double* sines, double* cosines, uint8_t* bounded) {
     using namespace bounded_trig_detail;
