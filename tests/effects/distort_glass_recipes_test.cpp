@@ -41,6 +41,7 @@
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
+#include "tests/effects/HandRecording.h"
 #include "tests/effects/RecipeExpectations.h"
 
 namespace kestrova {
@@ -139,43 +140,9 @@ protected:
     // the pending words with the calls made by hand.
     void check(const Case& c) {
         SCOPED_TRACE(std::to_string(c.effect) + " (" + c.what + ")");
-        ImageEngine byHand;
-        byHand.resetRun();
-        c.byHand(byHand);
         record(panel, engine, kDistortCategory, c.effect, c.values);
-        const StepList& got = engine.run.steps;
-        const StepList& want = byHand.run.steps;
-        EXPECT_EQ(got.overflow, 0);
-        EXPECT_EQ(want.overflow, 0);
-        ASSERT_EQ(got.count, want.count);
-        for (int32_t i = 0; i < want.count; ++i) {
-            SCOPED_TRACE("record " + std::to_string(i));
-            const StepRecord& g = got.records[size_t(i)];
-            const StepRecord& w = want.records[size_t(i)];
-            EXPECT_EQ(g.functions, w.functions);
-            EXPECT_EQ(g.arguments, w.arguments);
-            EXPECT_EQ(g.repeatIndex, w.repeatIndex);
-            EXPECT_EQ(g.stages, w.stages);
-            for (size_t s = 0; s < w.opSlots.size(); ++s) {
-                EXPECT_EQ(g.opSlots[s].opWord, w.opSlots[s].opWord) << s;
-                EXPECT_EQ(g.opSlots[s].amount, w.opSlots[s].amount) << s;
-                EXPECT_EQ(g.opSlots[s].extra, w.opSlots[s].extra) << s;
-            }
-            EXPECT_EQ(g.stageParams, w.stageParams);
-            EXPECT_EQ(g.inputAdjustments, w.inputAdjustments);
-        }
-        const RunSettings &a = engine.run.settings, &b = byHand.run.settings;
-        EXPECT_EQ(a.seed, b.seed);
-        EXPECT_EQ(a.background, b.background);
-        EXPECT_EQ(a.columnsFirst, b.columnsFirst);
-        EXPECT_EQ(a.copyA, b.copyA);
-        EXPECT_EQ(a.copyB, b.copyB);
-        EXPECT_EQ(a.alphaInUse, b.alphaInUse);
-        EXPECT_EQ(a.sourceAlpha, b.sourceAlpha);
-        EXPECT_EQ(a.fixedOrientation, b.fixedOrientation);
-        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
-        for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
-            EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
+        testing::expectSameRecording(engine, c.byHand);
+        testing::expectNothingPending(engine);
     }
 };
 

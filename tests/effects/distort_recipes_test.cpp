@@ -58,6 +58,7 @@
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
+#include "tests/effects/HandRecording.h"
 #include "tests/effects/RecipeExpectations.h"
 #include "tests/framework/FakePanelControls.h"
 
@@ -477,36 +478,8 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
-        ImageEngine byHand;
-        byHand.resetRun();
-        c.expected(byHand);
         record(panel, engine, kDistortCategory, c.effect, c.values);
-        const StepList& got = engine.run.steps;
-        const StepList& want = byHand.run.steps;
-        ASSERT_EQ(got.count, want.count);
-        EXPECT_EQ(got.overflow, 0);
-        for (int32_t i = 0; i < want.count; ++i) {
-            SCOPED_TRACE("record " + std::to_string(i));
-            const StepRecord& g = got.records[size_t(i)];
-            const StepRecord& w = want.records[size_t(i)];
-            EXPECT_EQ(g.functions, w.functions);
-            EXPECT_EQ(g.arguments, w.arguments);
-            EXPECT_EQ(g.repeatIndex, w.repeatIndex);
-            EXPECT_EQ(g.stages, w.stages);
-            for (size_t s = 0; s < w.opSlots.size(); ++s) {
-                EXPECT_EQ(g.opSlots[s].opWord, w.opSlots[s].opWord) << s;
-                EXPECT_EQ(g.opSlots[s].amount, w.opSlots[s].amount) << s;
-                EXPECT_EQ(g.opSlots[s].extra, w.opSlots[s].extra) << s;
-            }
-            EXPECT_EQ(g.stageParams, w.stageParams);
-            EXPECT_EQ(g.inputAdjustments, w.inputAdjustments);
-        }
-        const RunSettings &a = engine.run.settings, &b = byHand.run.settings;
-        EXPECT_EQ(a.seed, b.seed);
-        EXPECT_EQ(a.copyA, b.copyA);
-        EXPECT_EQ(a.copyB, b.copyB);
-        EXPECT_EQ(a.alphaInUse, b.alphaInUse);
-        EXPECT_EQ(a.sourceAlpha, b.sourceAlpha);
+        testing::expectSameRecording(engine, c.expected);
     }
 }
 
