@@ -5,26 +5,17 @@
 
 #include "engine/primitives/pattern/PatternTiles.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/RecordPictures.h"
 
 namespace kestrova {
 namespace {
 
+using testing::flatRecords;
 using testing::opaque;
+using testing::recordsOf;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
-
-std::vector<PixelRecord> flatRecords(int32_t width, int32_t height, uint32_t word) {
-    std::vector<PixelRecord> records(size_t(width) * size_t(height));
-    for (PixelRecord& r : records) setPixelWord(r, word);
-    return records;
-}
-
-std::vector<PixelRecord> recordsOf(const Dib& dib) {
-    std::vector<PixelRecord> records(dib.pixelCount());
-    for (size_t i = 0; i < records.size(); ++i) setPixelWord(records[i], dib.pixels[i]);
-    return records;
-}
 
 WordPicture tiles(const std::vector<PixelRecord>& picture, int32_t width, int32_t height, uint32_t word,
                   int32_t tileWidth, int32_t tileHeight, int32_t ratio = 100, int32_t shift = 0, int32_t noise = 0,

@@ -6,20 +6,16 @@
 
 #include "engine/primitives/pattern/PolygonTiling.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/RecordPictures.h"
 
 namespace kestrova {
 namespace {
 
+using testing::flatRecords;
 using testing::opaque;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
 using testing::variedPicture;
-
-std::vector<PixelRecord> flatRecords(int32_t width, int32_t height, uint32_t word) {
-    std::vector<PixelRecord> records(size_t(width) * size_t(height));
-    for (PixelRecord& r : records) setPixelWord(r, word);
-    return records;
-}
 
 std::vector<uint32_t> greys(std::initializer_list<uint32_t> levels) {
     std::vector<uint32_t> words;

@@ -5,7 +5,7 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/primitives/noise/RowJitter.h"
 #include "tests/engine/AreaFixture.h"
-#include "tests/engine/ChannelRampRecords.h"
+#include "tests/engine/RecordPictures.h"
 
 namespace kestrova {
 namespace {
