@@ -70,4 +70,10 @@ inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -
 // settles the pixel as before, one at a time.
 inline bool SettledLane(double low, double high) { return (std::abs(low) < kFoldableMagnitude) & (low == high); }
 
+// SettledBetween's whole verdict for finite positions rounded without a
+// fold: equal positions, or equal coordinates (TenThousandthsLane of each).
+inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate, double highCoordinate) {
+    return (low == high) | (lowCoordinate == highCoordinate);
+}
+
 }  // namespace kestrova
