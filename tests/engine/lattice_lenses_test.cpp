@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -96,6 +97,53 @@ TEST_F(LatticeLensesTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
                         differing += out[size_t(j + side * i)] != expected;
                     }
                 EXPECT_EQ(differing, 0) << side << ", shape " << shape << ", dose " << dose;
+            }
+}
+
+// Where the executor's cells of size c lie along a side of n pixels: as
+// many as c fits, spread evenly (each c or a little less).
+std::vector<std::pair<int32_t, int32_t>> cellSpans(int32_t n, int32_t c) {
+    const int32_t cells = (n + c - 1) / c;
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (int32_t k = 0; k < cells; ++k) spans.push_back({n * k / cells, n * (k + 1) / cells});
+    return spans;
+}
+
+TEST_F(LatticeLensesTest, EveryLensPixelOfEveryCellIsTheSampleAtItsSourcePosition) {
+    // Cells of unequal, non-square sizes away from the picture's corner: the
+    // twist's row passes settle positions with the cell's origin and sides,
+    // the other kinds take LatticeLensSource's place; every pixel must be the
+    // sample there (or the pixel itself outside the lens), for every shape.
+    // The squeeze draws its side per cell, so it is left out here.
+    const int32_t width = 70, height = 45, size = 24;
+    const DibPtr input = variedPicture(width, height);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    for (const int32_t kind : {0, 1, 2, 4})
+        for (const int32_t shape : {0, 1, 2, 3})
+            for (const int32_t dose : {100, -60, 37}) {
+                const auto out = lenses(*input, kind, shape, size, dose, 0);
+                int32_t differing = 0;
+                for (const auto& [x0, x1] : cellSpans(width, size))
+                    for (const auto& [y0, y1] : cellSpans(height, size)) {
+                        const int32_t W = x1 - x0, H = y1 - y0;
+                        const LatticeLens lens{kind, shape, dose * 0.01, 0, W, H};
+                        for (int32_t i = 0; i < H; ++i)
+                            for (int32_t j = 0; j < W; ++j) {
+                                uint32_t expected = input->row(y0 + i)[x0 + j];
+                                const double u = LatticeLensDistance(lens, j, i);
+                                if (u <= 1) {
+                                    double E, D;
+                                    LatticeLensSource(lens, j, i, u, E, D);
+                                    PixelRecord r{};
+                                    SampleBilinear(d, x0 + MirrorFolded(E / (W - 1) + 10000) * (W - 1),
+                                                   y0 + MirrorFolded(D / (H - 1) + 10000) * (H - 1), r);
+                                    expected = pixelWord(r);
+                                }
+                                differing += out[size_t(x0 + j + width * (y0 + i))] != expected;
+                            }
+                    }
+                EXPECT_EQ(differing, 0) << "kind " << kind << ", shape " << shape << ", dose " << dose;
             }
 }
 

@@ -141,7 +141,8 @@ TEST_F(LensGridTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
     struct Case {
         int32_t shape, cells, strength, seed;
     };
-    for (const Case c : {Case{0, 3, 100, 0}, Case{3, 4, -70, 0}, Case{1, 2, 45, 9}}) {
+    for (const Case c : {Case{0, 3, 100, 0}, Case{3, 4, -70, 0}, Case{1, 2, 45, 9}, Case{2, 3, -100, 0},
+                         Case{0, 5, 37, 4}, Case{2, 2, 63, 0}, Case{1, 7, -18, 0}, Case{3, 3, 100, 11}}) {
         const auto out = grid(*input, 1, c.shape, c.cells, c.strength, c.seed);
         std::array<int32_t, kLensGridStrengths> strengths{};
         if (c.seed != 0) {

@@ -121,8 +121,8 @@ TEST_F(TwistLensRunTest, EveryPixelIsTheSampleAtItsTurnedPosition) {
     // A smooth twist settles most positions with cheaper sines and rings
     // keep the sines of their few angles; every pixel must still be the
     // sample at the position the library's sine and cosine give, for a
-    // smooth twist both ways, rings and the flower zone, with the centre
-    // moved.
+    // smooth twist both ways, rings and the flower zone, every zone shape,
+    // with the centre moved.
     const DibPtr input = testing::variedPicture(97, 61);
     ImageDescriptor d{};
     fillDescriptor(d, input.get());
@@ -130,7 +130,8 @@ TEST_F(TwistLensRunTest, EveryPixelIsTheSampleAtItsTurnedPosition) {
         int32_t size, aspect, strength, lobes, shape, rings;
     };
     for (const Case c : {Case{100, 50, 50, 0, 0, 0}, Case{70, 30, -85, 0, 0, 0}, Case{100, 50, 60, 0, 0, 9},
-                         Case{120, 65, 40, 5, 3, -3}}) {
+                         Case{120, 65, 40, 5, 3, -3}, Case{90, 40, 75, 0, 1, 0}, Case{110, 60, -45, 0, 2, 0},
+                         Case{100, 50, 30, 0, 1, -4}, Case{80, 50, 100, 0, 2, 6}, Case{150, 20, 100, 7, 3, 0}}) {
         const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
             e.run.settings.centreShiftX = 13;
             TwistLens(e, c.size, c.aspect, c.strength, c.lobes, c.shape, c.rings, 0);

@@ -9,7 +9,9 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
@@ -116,6 +118,68 @@ void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double B, 
     });
 }
 
+namespace {
+
+// The lens distances u of a row of the cell (w down, across[j] = B of every
+// column) and the twist's angles K, one short pass over the row. The star's
+// arctangents stay with LatticeLensDistance.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void rowDistances(const LatticeLens& lens, const double* across, double w, int32_t W, double* distances,
+                  double* angles) {
+    switch (lens.shape) {
+        case 1:
+            for (int32_t j = 0; j < W; ++j) distances[j] = std::max(std::abs(across[j]), std::abs(w));
+            break;
+        case 2:
+            for (int32_t j = 0; j < W; ++j) distances[j] = std::abs(across[j]) + std::abs(w);
+            break;
+        case 3:
+            for (int32_t j = 0; j < W; ++j) distances[j] = LatticeLensDistance(lens, across[j], w);
+            break;
+        default:
+            for (int32_t j = 0; j < W; ++j) distances[j] = std::sqrt(across[j] * across[j] + w * w);
+            break;
+    }
+    for (int32_t j = 0; j < W; ++j) angles[j] = (1 - distances[j]) * lens.h * 360 * kRadiansPerDegree;
+}
+
+// Where the twisted pixels of a row sample, settled with the approximated
+// sines and cosines: a cosine and sine within their margins of the
+// library's serve wherever every pair within the margins gives the same
+// sample position (the library's pair then gives it too). The position
+// rises with the cosine where its factor is positive, with the sine likewise,
+// so its least and greatest come from opposite corners of the margins.
+// xs and ys are in 1/10,000 pixel, the sample's place in the picture (the
+// cell at x0, y0), or kUnsettled where the ends differ.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void settleTwistedRow(const LatticeLens& lens, int32_t x0, int32_t y0, const double* across, double w,
+                      const double* sines, const double* cosines, int32_t* xs, int32_t* ys) {
+    const int32_t W = lens.width;
+    const double W1 = lens.width - 1, H1 = lens.height - 1;
+    const double l = W1 / 2.0, m = H1 / 2.0;
+    const double left = x0, top = y0;
+    // The factors: across the cosine's is B and the sine's -w, down the
+    // cosine's w and the sine's B.
+    const double sineAcross = MarginToward(-w), cosineDown = MarginToward(w);
+    for (int32_t j = 0; j < W; ++j) {
+        const double B = across[j], c = cosines[j], s = sines[j];
+        const double byB = MarginToward(B);
+        const double lowX = (((c - byB) * B - (s - sineAcross) * w) * l + l) / W1 + 10000;
+        const double highX = (((c + byB) * B - (s + sineAcross) * w) * l + l) / W1 + 10000;
+        const double lowY = (((c - cosineDown) * w + (s - byB) * B) * m + m) / H1 + 10000;
+        const double highY = (((c + cosineDown) * w + (s + byB) * B) * m + m) / H1 + 10000;
+        const bool both = SettledLane(lowX, highX) & SettledLane(lowY, highY);
+        // A lane left unsettled folds whatever it holds; only settled
+        // coordinates are converted.
+        const double sampleX = TenThousandthsLane(left + MirrorFoldedLane(lowX) * W1);
+        const double sampleY = TenThousandthsLane(top + MirrorFoldedLane(lowY) * H1);
+        xs[j] = static_cast<int32_t>(both ? sampleX : kUnsettled);
+        ys[j] = static_cast<int32_t>(both ? sampleY : kUnsettled);
+    }
+}
+
+}  // namespace
+
 void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t size, int32_t dose, int32_t blend) {
     if (!engine.executing()) {
         const int32_t c = ClampPick(size, 1, 0x7FFF);
@@ -147,8 +211,10 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     double* sines = scratch.take<double>(size_t(W));
     double* cosines = scratch.take<double>(size_t(W));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(W));
+    int32_t* settledXs = scratch.take<int32_t>(size_t(W));  // the twist's settled samples, 1/10,000 pixel
+    int32_t* settledYs = scratch.take<int32_t>(size_t(W));
     if (!row || !samples || !lensPixel || !distance || !across || !points.valid() || !distances || !angles || !sines ||
-        !cosines || !bounded)
+        !cosines || !bounded || !settledXs || !settledYs)
         return;
     const bool twisting = lens.kind == 1;
     const bool lensless = W == 1 || H == 1;
@@ -167,41 +233,48 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
         const double w = (i - m) / m;
         int32_t n = 0;
         // The row's distances, and for the twist the sines and cosines of
-        // its angles in one pass over them all.
-        for (int32_t j = 0; j < W && !lensless; ++j) {
-            distances[j] = LatticeLensDistance(lens, across[j], w);
-            angles[j] = (1 - distances[j]) * lens.h * 360 * kRadiansPerDegree;
+        // its angles and the positions they settle, each in one pass over
+        // the whole row.
+        if (!lensless) rowDistances(lens, across, w, W, distances, angles);
+        if (twisting && !lensless) {
+            BoundedSinCosLine(angles, W, sines, cosines, bounded);
+            settleTwistedRow(lens, cell.x0, cell.y0, across, w, sines, cosines, settledXs, settledYs);
         }
-        if (twisting && !lensless) BoundedSinCosLine(angles, W, sines, cosines, bounded);
         for (int32_t j = 0; j < W && !lensless; ++j) {
             const double u = distances[j];
             if (u > 1) continue;
-            const double B = across[j];
-            // The twist turns every lens pixel by an angle of its own: a
-            // cosine and sine within a margin of the library's serve wherever
-            // every pair within the margins gives the same sample position
-            // (any of them then does); elsewhere the library's.
-            auto twist = [&](double K, double& cosK, double& sinK) {
-                const NearValue cosine{cosines[j]}, sine{sines[j]};
-                int32_t unused;
-                if (bounded[j] &&
-                    SettledCoordinate(
-                        cosine, B, sine, -w, [&](double c, double s) { return ((c * B - s * w) * l + l) / (W - 1) + 10000; },
-                        sampleX, unused) &&
-                    SettledCoordinate(
-                        cosine, w, sine, B, [&](double c, double s) { return ((c * w + s * B) * m + m) / (H - 1) + 10000; },
-                        sampleY, unused)) {
-                    cosK = cosine.value;
-                    sinK = sine.value;
-                    return;
-                }
-                cosK = std::cos(K);
-                sinK = std::sin(K);
-            };
-            double E, D;
-            lensPosition(lens, j, i, B, w, u, E, D, twist);
-            const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
-            points.set(n, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1));
+            if (twisting && bounded[j] && settledXs[j] != kUnsettled) {
+                points.setTenThousandths(n, settledXs[j], settledYs[j]);
+            } else {
+                const double B = across[j];
+                // Where the ends of the margins differ, their folded
+                // coordinates may still agree (any pair within the margins
+                // then gives the same sample position); elsewhere the
+                // library's cosine and sine.
+                auto twist = [&](double K, double& cosK, double& sinK) {
+                    const NearValue cosine{cosines[j]}, sine{sines[j]};
+                    int32_t unused;
+                    if (bounded[j] &&
+                        SettledCoordinate(
+                            cosine, B, sine, -w,
+                            [&](double c, double s) { return ((c * B - s * w) * l + l) / (W - 1) + 10000; }, sampleX,
+                            unused) &&
+                        SettledCoordinate(
+                            cosine, w, sine, B,
+                            [&](double c, double s) { return ((c * w + s * B) * m + m) / (H - 1) + 10000; }, sampleY,
+                            unused)) {
+                        cosK = cosine.value;
+                        sinK = sine.value;
+                        return;
+                    }
+                    cosK = std::cos(K);
+                    sinK = std::sin(K);
+                };
+                double E, D;
+                lensPosition(lens, j, i, B, w, u, E, D, twist);
+                const double fx = MirrorFolded(E / (W - 1) + 10000), fy = MirrorFolded(D / (H - 1) + 10000);
+                points.set(n, cell.x0 + fx * (W - 1), cell.y0 + fy * (H - 1));
+            }
             lensPixel[n] = j;
             distance[n++] = u;
         }

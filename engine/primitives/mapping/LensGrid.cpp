@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
@@ -73,11 +76,28 @@ bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width,
 
 namespace {
 
-// The source of a pixel from its places; twist(angle, lx, ly, q, r, cos, sin)
-// gives the cosine and sine the twist turns by.
-template <class Twist>
-bool lensSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
-                LensGridPlace row, double& X, double& Y, Twist&& twist) {
+// The cell's drawn entry (in 1/10,000) with a seed, and the share of the
+// strength s it gives: all of it without a seed.
+int32_t strengthEntry(const LensGridLens& lens, int32_t q, int32_t r) {
+    return lens.seed != 0 ? (*lens.strengths)[size_t((q + r * 32) & (kLensGridStrengths - 1))] : 0;
+}
+double strengthShare(const LensGridLens& lens, int32_t entry) {
+    double s = std::abs(lens.strength) * 0.01;
+    if (lens.seed != 0) s = s * entry * 0.0001;
+    return s;
+}
+
+// The angle the twist turns a pixel at lens distance K by, in radians;
+// degrees as every angle in degrees is turned.
+double twistAngle(const LensGridLens& lens, double K, double s) {
+    const double turn = (1 - K) * s * 360;
+    return (lens.strength <= 0 ? turn : 360 - turn) * kRadiansPerDegree;
+}
+
+}  // namespace
+
+bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
+                    LensGridPlace row, double& X, double& Y) {
     const int32_t I = grid.across, J = grid.down;
     const int32_t q = column.cell, r = row.cell;
     const double fu = column.fraction, fv = row.fraction;
@@ -85,9 +105,8 @@ bool lensSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int
     const double K = lensDistance(lens.shape, lx, ly);
     if (K >= 1) return false;
 
-    double s = std::abs(lens.strength) * 0.01;
-    const int32_t entry = lens.seed != 0 ? (*lens.strengths)[size_t((q + r * 32) & (kLensGridStrengths - 1))] : 0;
-    if (lens.seed != 0) s = s * entry * 0.0001;
+    const int32_t entry = strengthEntry(lens, q, r);
+    const double s = strengthShare(lens, entry);
     const double z = 1 - s;
     double fu2 = fu, fv2 = fv;
     switch (lens.kind) {
@@ -97,11 +116,9 @@ bool lensSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int
             fv2 = k * ly * 0.5 + 0.5;
             break;
         }
-        case 1: {  // twist; degrees as every angle in degrees is turned
-            const double turn = (1 - K) * s * 360;
-            const double angle = (lens.strength <= 0 ? turn : 360 - turn) * kRadiansPerDegree;
-            double cs, sn;
-            twist(angle, lx, ly, q, r, cs, sn);
+        case 1: {  // twist
+            const double angle = twistAngle(lens, K, s);
+            const double cs = std::cos(angle), sn = std::sin(angle);
             fu2 = (cs * lx - sn * ly) * 0.5 + 0.5;
             fv2 = (cs * ly + sn * lx) * 0.5 + 0.5;
             break;
@@ -129,16 +146,52 @@ bool lensSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int
     return true;
 }
 
-}  // namespace
+namespace {
 
-bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width, int32_t height, LensGridPlace column,
-                    LensGridPlace row, double& X, double& Y) {
-    return lensSource(lens, grid, width, height, column, row, X, Y,
-                      [](double angle, double, double, int32_t, int32_t, double& cs, double& sn) {
-                          cs = std::cos(angle);
-                          sn = std::sin(angle);
-                      });
+// A line of twisted pixels: each one's local coordinates in its cell
+// (-1..1), its cell's column and row, and the approximated cosine and sine
+// of its angle.
+struct TwistedLine {
+    const double *across, *down, *column, *row;
+    const double *cosines, *sines;
+};
+
+// Where the twisted pixels of a line sample, settled with the approximated
+// cosines and sines: a pair within their margins of the library's serves
+// wherever every pair within the margins gives the same sample position
+// (the library's pair then gives it too). The position rises with the cosine
+// where its factor is positive, with the sine likewise, so its least and
+// greatest come from opposite corners of the margins; unfolded, positions
+// are the unrounded ones. xs and ys are in 1/10,000 pixel, or kUnsettled
+// where the library's pair must decide.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void settleTwistedLine(const TwistedLine& line, int32_t count, LensGridCells grid, const ProcessRegion& region,
+                       int32_t* xs, int32_t* ys) {
+    const double I = grid.across, J = grid.down, width = region.width, height = region.height;
+    const double left = region.x0, top = region.y0;
+    for (int32_t i = 0; i < count; ++i) {
+        const double lx = line.across[i], ly = line.down[i], c = line.cosines[i], s = line.sines[i];
+        const double column = line.column[i], row = line.row[i];
+        // The factors: across the cosine's is lx and the sine's -ly, down
+        // the cosine's ly and the sine's lx.
+        const double byX = MarginToward(lx), byMinusY = MarginToward(-ly), byY = MarginToward(ly);
+        const double lowU = ((c - byX) * lx - (s - byMinusY) * ly) * 0.5 + 0.5;
+        const double highU = ((c + byX) * lx - (s + byMinusY) * ly) * 0.5 + 0.5;
+        const double lowV = ((c - byY) * ly + (s - byX) * lx) * 0.5 + 0.5;
+        const double highV = ((c + byY) * ly + (s + byX) * lx) * 0.5 + 0.5;
+        const double lowX = left + (lowU * 0.99999999 + column) / I * width;
+        const double highX = left + (highU * 0.99999999 + column) / I * width;
+        const double lowY = top + (lowV * 0.99999999 + row) / J * height;
+        const double highY = top + (highV * 0.99999999 + row) / J * height;
+        const double sampleX = TenThousandthsLane(lowX), sampleY = TenThousandthsLane(lowY);
+        const bool both = SettledLaneUnfolded(lowX, highX, sampleX, TenThousandthsLane(highX)) &
+                          SettledLaneUnfolded(lowY, highY, sampleY, TenThousandthsLane(highY));
+        xs[i] = static_cast<int32_t>(both ? sampleX : kUnsettled);
+        ys[i] = static_cast<int32_t>(both ? sampleY : kUnsettled);
+    }
 }
+
+}  // namespace
 
 void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, int32_t strength, int32_t seed) {
     if (!engine.executing()) {
@@ -167,62 +220,52 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
     const int32_t count = c.lineLength;
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, count);
-    double* angles = scratch.take<double>(size_t(count));
+    double* angles = scratch.take<double>(size_t(count));  // the twist's, NaN outside the lenses
     double* sines = scratch.take<double>(size_t(count));
     double* cosines = scratch.take<double>(size_t(count));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    if (!points.valid() || !angles || !sines || !cosines || !bounded) return;
+    double* across = scratch.take<double>(size_t(count));  // the pixels' places in their cells
+    double* down = scratch.take<double>(size_t(count));
+    double* columns = scratch.take<double>(size_t(count));
+    double* rows = scratch.take<double>(size_t(count));
+    int32_t* settledXs = scratch.take<int32_t>(size_t(count));  // the twist's settled samples, 1/10,000 pixel
+    int32_t* settledYs = scratch.take<int32_t>(size_t(count));
+    if (!points.valid() || !angles || !sines || !cosines || !bounded || !across || !down || !columns || !rows ||
+        !settledXs || !settledYs)
+        return;
     // The twist turns every lens pixel by an angle of its own: a cosine and
     // sine within a margin of the library's serve wherever every pair within
-    // the margins gives the same sample position (any of them then does);
-    // elsewhere the library's. The line's angles are gathered first, for one
-    // pass of the approximations over them all.
+    // the margins gives the same sample position; elsewhere the library's.
+    // The line's angles are gathered first, for one pass of the
+    // approximations over them all and one of the positions they settle.
     const bool twisting = lens.kind == 1;
     if (twisting) {
         int32_t x = c.lineOffsetX, y = c.lineOffsetY;
         for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-            double X, Y;
-            angles[i] = std::nan("");  // outside the lens
-            lensSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X, Y,
-                       [&](double angle, double, double, int32_t, int32_t, double& cs, double& sn) {
-                           angles[i] = angle;
-                           cs = 1;
-                           sn = 0;
-                       });
+            const LensGridPlace& column = state.columns[size_t(x)];
+            const LensGridPlace& row = state.rows[size_t(y)];
+            across[i] = column.local, down[i] = row.local;
+            columns[i] = column.cell, rows[i] = row.cell;
+            const double K = lensDistance(lens.shape, column.local, row.local);
+            angles[i] = K >= 1 ? std::numeric_limits<double>::quiet_NaN()
+                               : twistAngle(lens, K, strengthShare(lens, strengthEntry(lens, column.cell, row.cell)));
         }
         BoundedSinCosLine(angles, count, sines, cosines, bounded);
+        settleTwistedLine(TwistedLine{across, down, columns, rows, cosines, sines}, count, grid, region, settledXs,
+                          settledYs);
     }
-    // Unfolded, the positions are the unrounded ones.
-    auto rounded = [](double position) { return FoldedCoordinate{0, TenThousandths(position)}; };
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        if (twisting && !std::isnan(angles[i]) && bounded[i] && settledXs[i] != kUnsettled) {
+            points.setTenThousandths(i, settledXs[i], settledYs[i]);
+            continue;
+        }
         const LensGridPlace& column = state.columns[size_t(x)];
         const LensGridPlace& row = state.rows[size_t(y)];
         double X = x, Y = y;
-        if (twisting && !std::isnan(angles[i]) && bounded[i]) {
-            const double lx = column.local, ly = row.local;
-            const NearValue cosine{cosines[i]}, sine{sines[i]};
-            int32_t sampleX, sampleY;
-            if (SettledCoordinate(
-                    cosine, lx, sine, -ly,
-                    [&](double cosAngle, double sinAngle) {
-                        const double fu2 = (cosAngle * lx - sinAngle * ly) * 0.5 + 0.5;
-                        return region.x0 + (fu2 * 0.99999999 + column.cell) / grid.across * region.width;
-                    },
-                    rounded, sampleX) &&
-                SettledCoordinate(
-                    cosine, ly, sine, lx,
-                    [&](double cosAngle, double sinAngle) {
-                        const double fv2 = (cosAngle * ly + sinAngle * lx) * 0.5 + 0.5;
-                        return region.y0 + (fv2 * 0.99999999 + row.cell) / grid.down * region.height;
-                    },
-                    rounded, sampleY)) {
-                points.setTenThousandths(i, sampleX, sampleY);
-                continue;
-            }
-        }
         // Outside the lens the pixel is copied whole: a sample at its own
-        // place reads exactly its bytes.
+        // place reads exactly its bytes. A twisted pixel left unsettled takes
+        // the library's cosine and sine here.
         if (!twisting || !std::isnan(angles[i]))
             LensGridSource(lens, grid, region.width, region.height, column, row, X, Y);
         // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/Positions.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
@@ -31,6 +34,82 @@ const ImageDescriptor& twistSource(const RunBlock& run, int32_t source) {
     if (source == 1 && run.copyA.pixels) return run.copyA;
     if (source == 2 && run.copyB.pixels) return run.copyB;
     return run.source;
+}
+
+// Where a pixel at (across, down) from the centre (in half extents) turned
+// by an angle of cosine c and sine s samples, across and down, before the
+// fold back into the picture: the sums with a large multiple of the span
+// keep them positive.
+inline double turnedAcross(const ProcessRegion& r, double cx0, double across, double down, double c, double s) {
+    return ((across * c - down * s) * r.halfX + cx0 + r.spanX * 10'000) * r.inverseSpanX;
+}
+inline double turnedDown(const ProcessRegion& r, double cy0, double across, double down, double c, double s) {
+    return ((down * c + across * s) * r.halfY + cy0 + r.spanY * 10'000) * r.inverseSpanY;
+}
+
+// A line of pixels: its first pixel relative to the region's origin, the
+// step along it, and the effect's centre.
+struct TurnedLine {
+    const ProcessRegion& region;
+    double cx0, cy0;
+    int32_t x, y, alongX, alongY;
+};
+
+// The sample coordinates of a line of pixels turned by the library's
+// cosines and sines, in 1/10,000 pixel, folded as the scalar path folds
+// them; kUnsettled for a position too large to fold by integer periods (or
+// NaN), which the caller works out one at a time.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void foldTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
+                    double* ys) {
+    const ProcessRegion& r = line.region;
+    const double left = r.x0, top = r.y0;
+    for (int32_t i = 0; i < count; ++i) {
+        const double dx = (line.x + double(i) * line.alongX) - line.cx0;
+        const double dy = (line.y + double(i) * line.alongY) - line.cy0;
+        const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+        const double P = turnedAcross(r, line.cx0, across, down, cosines[i], sines[i]);
+        const double S = turnedDown(r, line.cy0, across, down, cosines[i], sines[i]);
+        const bool foldable = SettledLane(P, P) & SettledLane(S, S);
+        const double sampleX = TenThousandthsLane(r.spanX * MirrorFoldedLane(P) + left);
+        const double sampleY = TenThousandthsLane(r.spanY * MirrorFoldedLane(S) + top);
+        xs[i] = foldable ? sampleX : kUnsettled;
+        ys[i] = foldable ? sampleY : kUnsettled;
+    }
+}
+
+// The same for cosines and sines within kTrigMargin of the library's: a
+// pair within the margins serves wherever every pair within them gives the
+// same sample position (the library's pair then gives it too). A position
+// rises with the cosine where its factor is positive, with the sine
+// likewise, so its least and greatest come from opposite corners of the
+// margins. kUnsettled also where the two differ (the caller then settles the
+// pixel as before).
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void settleTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
+                      double* ys) {
+    const ProcessRegion& r = line.region;
+    const double left = r.x0, top = r.y0;
+    for (int32_t i = 0; i < count; ++i) {
+        const double dx = (line.x + double(i) * line.alongX) - line.cx0;
+        const double dy = (line.y + double(i) * line.alongY) - line.cy0;
+        const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+        const double c = cosines[i], s = sines[i];
+        // The factors: across the cosine's is across and the sine's -down,
+        // down the cosine's down and the sine's across.
+        const double byAcross = MarginToward(across), byMinusDown = MarginToward(-down), byDown = MarginToward(down);
+        const double lowP = turnedAcross(r, line.cx0, across, down, c - byAcross, s - byMinusDown);
+        const double highP = turnedAcross(r, line.cx0, across, down, c + byAcross, s + byMinusDown);
+        const double lowS = turnedDown(r, line.cy0, across, down, c - byDown, s - byAcross);
+        const double highS = turnedDown(r, line.cy0, across, down, c + byDown, s + byAcross);
+        const bool both = SettledLane(lowP, highP) & SettledLane(lowS, highS);
+        // A lane left unsettled folds whatever it holds; only settled
+        // coordinates are converted.
+        const double sampleX = TenThousandthsLane(r.spanX * MirrorFoldedLane(lowP) + left);
+        const double sampleY = TenThousandthsLane(r.spanY * MirrorFoldedLane(lowS) + top);
+        xs[i] = both ? sampleX : kUnsettled;
+        ys[i] = both ? sampleY : kUnsettled;
+    }
 }
 
 }  // namespace
@@ -70,6 +149,41 @@ double TwistAngle(const TwistGeometry& g, double E) {
     return (g.strength < 1 ? M : 1 - M) * 360;
 }
 
+namespace {
+
+// The turning angles of a line in radians, NaN outside the turned window;
+// zone distances go to distances. The rhombus and rectangle take one short
+// pass each; the ellipse's square roots and the lobes' arctangents go one
+// pixel at a time.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void lineAngles(const TwistGeometry& g, const TurnedLine& line, int32_t count, double* distances, double* angles) {
+    const ProcessRegion& r = line.region;
+    auto zoneX = [&](int32_t i) {
+        return std::abs((line.x + double(i) * line.alongX) - line.cx0) * r.inverseHalfX * g.ax;
+    };
+    auto zoneY = [&](int32_t i) {
+        return std::abs((line.y + double(i) * line.alongY) - line.cy0) * r.inverseHalfY * g.ay;
+    };
+    switch (g.shape) {
+        case 1:
+            for (int32_t i = 0; i < count; ++i) distances[i] = std::max(zoneX(i), zoneY(i));
+            break;
+        case 2:
+            for (int32_t i = 0; i < count; ++i) distances[i] = zoneX(i) + zoneY(i);
+            break;
+        default:
+            for (int32_t i = 0; i < count; ++i) distances[i] = TwistZoneDistance(g, zoneX(i), zoneY(i));
+            break;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        const double E = distances[i];
+        const bool turned = (E >= g.lo) & (E <= g.hi);
+        angles[i] = turned ? TwistAngle(g, E) * kRadiansPerDegree : std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+}  // namespace
+
 void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t strength, int32_t lobes, int32_t shape,
                int32_t rings, int32_t source) {
     if (!engine.executing()) {
@@ -94,25 +208,32 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, count);
     double* angles = scratch.take<double>(size_t(count));  // phi, or NaN outside the turned window
+    double* distances = scratch.take<double>(size_t(count));
     double* sines = scratch.take<double>(size_t(count));
     double* cosines = scratch.take<double>(size_t(count));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    if (!points.valid() || !angles || !sines || !cosines || !bounded) return;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        const double dx = x - cx0, dy = y - cy0;
-        const double Y = std::abs(dy) * r.inverseHalfY * g.ay;
-        const double X = std::abs(dx) * r.inverseHalfX * g.ax;
-        const double E = TwistZoneDistance(g, X, Y);
-        angles[i] = E >= g.lo && E <= g.hi ? TwistAngle(g, E) * kRadiansPerDegree : std::nan("");
-    }
+    double* settledXs = scratch.take<double>(size_t(count));  // the line passes' samples, 1/10,000 pixel
+    double* settledYs = scratch.take<double>(size_t(count));
+    if (!points.valid() || !angles || !distances || !sines || !cosines || !bounded || !settledXs || !settledYs) return;
+    const TurnedLine line{r, cx0, cy0, c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY};
+    lineAngles(g, line, count, distances, angles);
     // A smooth twist turns every pixel by an angle of its own: cheaper sines
     // over the whole line settle its positions nearly always. Rings turn
-    // whole bands by one angle each.
+    // whole bands by one angle each, the library's sine of each computed
+    // once. Either way one pass over the line then folds the positions.
     const bool smooth = g.ringCount == 0;
-    if (smooth) BoundedSinCosLine(angles, count, sines, cosines, bounded);
     RecurringSinCos ringTurn;
-    x = c.lineOffsetX, y = c.lineOffsetY;
+    if (smooth) {
+        BoundedSinCosLine(angles, count, sines, cosines, bounded);
+        settleTurnedLine(line, count, cosines, sines, settledXs, settledYs);
+    } else {
+        for (int32_t i = 0; i < count; ++i) {
+            if (std::isnan(angles[i])) sines[i] = 0, cosines[i] = 1;
+            else ringTurn.of(angles[i], sines[i], cosines[i]);
+        }
+        foldTurnedLine(line, count, cosines, sines, settledXs, settledYs);
+    }
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
         const double phi = angles[i];
         if (std::isnan(phi)) {
@@ -122,15 +243,15 @@ void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t streng
             points.set(i, r.x0 + x, r.y0 + y);
             continue;
         }
+        if ((!smooth || bounded[i]) && settledXs[i] != kUnsettled) {
+            points.setTenThousandths(i, static_cast<int32_t>(settledXs[i]), static_cast<int32_t>(settledYs[i]));
+            continue;
+        }
         // The turned offsets, before the fold back into the picture.
         const double dx = x - cx0, dy = y - cy0;
         const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
-        auto unfoldedS = [&](double cosPhi, double sinPhi) {
-            return ((down * cosPhi + across * sinPhi) * r.halfY + cy0 + r.spanY * 10'000) * r.inverseSpanY;
-        };
-        auto unfoldedP = [&](double cosPhi, double sinPhi) {
-            return ((across * cosPhi - down * sinPhi) * r.halfX + cx0 + r.spanX * 10'000) * r.inverseSpanX;
-        };
+        auto unfoldedS = [&](double cosPhi, double sinPhi) { return turnedDown(r, cy0, across, down, cosPhi, sinPhi); };
+        auto unfoldedP = [&](double cosPhi, double sinPhi) { return turnedAcross(r, cx0, across, down, cosPhi, sinPhi); };
         if (smooth && bounded[i]) {
             const NearValue sine{sines[i]}, cosine{cosines[i]};
             int32_t sampleX, sampleY;
