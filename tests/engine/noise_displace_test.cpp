@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/core/BasicSteps.h"
+#include "engine/core/Positions.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "tests/engine/AreaFixture.h"
 
@@ -120,6 +122,41 @@ TEST(NoiseDisplaceWarp, OctavesMoveFromThePositionBeforeThemAndMirror) {
     EXPECT_EQ(p.x, 4095 - 1024);
 }
 
+TEST(NoiseDisplaceWarp, LinesWarpAsEveryPixelAlone) {
+    // The line pass reads the octaves from tables and steps the places along
+    // the line without dividing; every place must still be NoiseWarp's. The
+    // strongest waves drive the positions below zero and past many periods.
+    struct Row {
+        int32_t shape, strength, width, height;
+    } rows[] = {{0, 150, 1280, 1024}, {1, 300, 97, 61}, {2, -450, 61, 97},  {0, 10'000, 4097, 7},
+                {1, -10'000, 7, 4097}, {2, 5, 1, 1},    {0, 100, 1, 5000}, {1, 700, 4096, 2}};
+    for (const Row& r : rows) {
+        ImageEngine engine;
+        engine.randomState = uint32_t(r.width * 7919 + r.height);
+        const NoiseDisplaceTables tables = BuildNoiseDisplaceTables(engine, r.shape, r.strength, r.width, r.height);
+        auto shifts = std::make_unique<NoiseWarpShifts>();
+        BuildNoiseWarpShifts(tables, *shifts);
+        // The first two rows and columns, the middle ones and the last ones.
+        for (const bool columns : {false, true}) {
+            const int32_t lines = columns ? r.width : r.height, length = columns ? r.height : r.width;
+            for (const int32_t line : {0, 1, lines / 2, lines - 2, lines - 1}) {
+                if (line < 0 || line >= lines) continue;
+                std::vector<int32_t> xs(static_cast<size_t>(length)), ys(static_cast<size_t>(length));
+                const int32_t x = columns ? line : 0, y = columns ? 0 : line;
+                NoiseWarpLine(*shifts, x, y, columns ? 0 : 1, columns ? 1 : 0, r.width, r.height, length, xs.data(),
+                              ys.data());
+                int32_t differing = 0;
+                for (int32_t i = 0; i < length; ++i) {
+                    const NoisePosition alone =
+                        NoiseWarp(tables, columns ? x : i, columns ? i : y, r.width, r.height);
+                    differing += xs[size_t(i)] != alone.x || ys[size_t(i)] != alone.y;
+                }
+                EXPECT_EQ(differing, 0) << r.width << "x" << r.height << (columns ? " column " : " row ") << line;
+            }
+        }
+    }
+}
+
 class NoiseDisplaceRun : public ::testing::Test {
 protected:
     ImageEngine engine;
@@ -226,6 +263,38 @@ TEST_F(NoiseDisplaceRun, EveryStepWarpsByItsOwnIndex) {
     EXPECT_NE(twice, alone) << "the second step warps differently";
     // Both second steps read copy A and warp by index 1, by columns.
     EXPECT_EQ(twice, afterCopy);
+}
+
+TEST_F(NoiseDisplaceRun, EveryPixelIsTheSampleAtItsWarpedPlace) {
+    // Rows (the first step) and columns (a second step after a copy): each
+    // pixel is the bilinear sample at NoiseWarp's place, scaled to the span,
+    // as the double position rounds to 1/10,000 pixel.
+    for (const bool columns : {false, true})
+        for (const auto& [width, height] : {std::pair{97, 61}, std::pair{61, 97}}) {
+            const DibPtr input = variedPicture(width, height);
+            ImageDescriptor d{};
+            fillDescriptor(d, input.get());
+            for (int32_t shape : {0, 1, 2}) {
+                const std::vector<uint32_t> out = runRecorded(engine, *input, [=](ImageEngine& e) {
+                    UseAlpha(e);
+                    SetSeed(e, 4520);
+                    if (columns) CopyInputToOutput(e, {});
+                    NoiseDisplace(e, shape, 300);
+                });
+                ImageEngine random;
+                random.randomState = (columns ? 2u : 1u) * (4520u + 1u) * 113u;
+                const NoiseDisplaceTables tables = BuildNoiseDisplaceTables(random, shape, 300, width, height);
+                int32_t differing = 0;
+                for (int32_t y = 0; y < height; ++y)
+                    for (int32_t x = 0; x < width; ++x) {
+                        const NoisePosition m = NoiseWarp(tables, x, y, width, height);
+                        PixelRecord r{};
+                        SampleBilinear(d, m.x * double(width - 1) / 4096, m.y * double(height - 1) / 4096, r);
+                        differing += out[size_t(x + width * y)] != pixelWord(r);
+                    }
+                EXPECT_EQ(differing, 0) << width << "x" << height << " shape " << shape << (columns ? " columns" : " rows");
+            }
+        }
 }
 
 TEST_F(NoiseDisplaceRun, SameBytesOnOneAndThreeThreads) {

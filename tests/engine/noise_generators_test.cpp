@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -46,6 +47,28 @@ TEST_F(NoiseGenerators, NoiseLayerValuesAtCoordinates) {
     for (const Row& r : rows) EXPECT_EQ(NoiseLayerValue(r.settings, r.x, r.y), r.expected) << r.settings.octaves;
     // One octave stretched keeps its value (the table starts with 0).
     for (int32_t x = 0; x < 20; ++x) EXPECT_EQ(NoiseLayerValue({1, 3, 4, 1}, x, 2), NoiseLayerValue({1, 3, 4, 0}, x, 2));
+}
+
+TEST_F(NoiseGenerators, NoiseLayerLinesHoldEachPixelsValue) {
+    // The line pass takes the octaves one at a time over the whole line (in
+    // vector registers where the processor has them); every value must be the
+    // pixel's own, along rows and columns, for every octave count, with and
+    // without the stretch, at pattern offsets large and small.
+    for (int32_t octaves = 1; octaves <= 10; ++octaves)
+        for (const int32_t stretch : {0, 1})
+            for (const auto& [x0, y0] : {std::pair{0, 0}, std::pair{7, 11}, std::pair{1279, 1023}})
+                for (const bool columns : {false, true}) {
+                    const NoiseLayerSettings settings{octaves, x0, y0, stretch};
+                    const int32_t length = 77, x = columns ? 45 : 3, y = columns ? 2 : 38;
+                    std::vector<int32_t> values(static_cast<size_t>(length));
+                    NoiseLayerLine(settings, x, y, columns ? 0 : 1, columns ? 1 : 0, length, values.data());
+                    int32_t differing = 0;
+                    for (int32_t i = 0; i < length; ++i)
+                        differing += values[size_t(i)] !=
+                                     NoiseLayerValue(settings, columns ? x : x + i, columns ? y + i : y);
+                    EXPECT_EQ(differing, 0) << octaves << " octaves, stretch " << stretch << ", offset " << x0
+                                            << (columns ? ", column" : ", row");
+                }
 }
 
 TEST_F(NoiseGenerators, NoiseLayerClampsOctavesAndRepeatsForASeed) {

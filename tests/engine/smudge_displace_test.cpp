@@ -38,6 +38,45 @@ TEST_F(SmudgeDisplaceTest, DisplacementRunsAlongTheContour) {
     EXPECT_NEAR(up.y, 18, kPosition);
 }
 
+TEST_F(SmudgeDisplaceTest, SettledPositionsAreTheLibrarysTruncated) {
+    // The step takes the angle's sine and cosine from the gradient itself
+    // where the margin allows; every position must still be the library's,
+    // truncated to 1/10,000 pixel: in every mode, strengths up and down, at
+    // gradients flat, tiny, axis-aligned and as steep as 16-bit heights give.
+    struct Row {
+        int32_t width, height, strength, mode;
+    } rows[] = {{97, 61, 100, kSmudgeHeightMode},
+                {1280, 1024, 100, kSmudgeHeightMode},
+                {61, 97, 37, 0},
+                {300, 200, -250, 0},
+                {97, 61, 100, kSmudgeCentreMode},
+                {97, 61, -40, kSmudgeCentreMode | kSmudgeHeightMode},
+                {97, 61, 300, kSmudgeGrowDownwards},
+                {1, 1, 100, 0}};
+    uint32_t state = 12345;
+    auto next = [&](int32_t range) {
+        state = state * 1'103'515'245u + 12'345u;
+        return static_cast<int32_t>((state >> 8) % uint32_t(2 * range + 1)) - range;
+    };
+    for (const Row& r : rows) {
+        const SmudgeGeometry g = geometryFor(r.width, r.height, r.strength, r.mode);
+        const bool height = r.mode & kSmudgeHeightMode;
+        int32_t differing = 0;
+        for (int32_t k = 0; k < 20'000; ++k) {
+            const int32_t range = k % 4 == 0 ? 3 : height ? 262'140 : 1'000;
+            SmudgeGradient gradient{double(next(range)), double(next(range))};
+            if (!height) gradient = {gradient.E * 0.001 * 255, gradient.F * 0.001 * 255};
+            if (k % 7 == 0) gradient.E = 0;
+            if (k % 11 == 0) gradient.F = 0;
+            const int32_t x = (k * 37) % r.width, y = (k * 53) % r.height;
+            const SmudgeSample s = SmudgeSamplePosition(g, gradient, x, y);
+            const SmudgeTenThousandths t = SmudgeSampleTenThousandths(g, gradient, x, y);
+            differing += t.x != static_cast<int32_t>(s.x * 10'000) || t.y != static_cast<int32_t>(s.y * 10'000);
+        }
+        EXPECT_EQ(differing, 0) << r.width << "x" << r.height << " strength " << r.strength << " mode " << r.mode;
+    }
+}
+
 TEST_F(SmudgeDisplaceTest, NegativeStrengthScalesWithThousandthsOfTheLongerSide) {
     // Strength -100 is 100 * 0.01 times longer side / 1,000: on a 4,000-pixel
     // side four times the displacement of strength 100, on 1,000 the same.

@@ -60,6 +60,21 @@ struct NoisePosition {
 };
 NoisePosition NoiseWarp(const NoiseDisplaceTables& tables, int32_t x, int32_t y, int32_t width, int32_t height);
 
+// The octaves as lookups. What an octave adds to y depends only on the low
+// 12 bits of x (the amplitude blended along x, times the y wave), and what it
+// adds to x only on the low 12 bits of y: down[o][x & 0xFFF] and
+// across[o][y & 0xFFF] hold NoiseWarp's shifts of octave o, one table read
+// each instead of a blend and a product.
+struct NoiseWarpShifts {
+    std::array<std::array<int32_t, kNoiseWaveSteps>, kNoiseOctaves> down, across;
+};
+void BuildNoiseWarpShifts(const NoiseDisplaceTables& tables, NoiseWarpShifts& shifts);
+
+// NoiseWarp for the count pixels of a line from (x, y), one step (alongX,
+// alongY) per pixel (steps of 0 or more): the same positions, into xs and ys.
+void NoiseWarpLine(const NoiseWarpShifts& shifts, int32_t x, int32_t y, int32_t alongX, int32_t alongY,
+                   int32_t width, int32_t height, int32_t count, int32_t* xs, int32_t* ys);
+
 // NoiseDisplace(flags, s): warps the picture through five cascaded octaves of
 // random waves: each octave moves the sampling position vertically by a wave
 // running along x and horizontally by one running along y, with amplitudes

@@ -42,6 +42,18 @@ struct SmudgeSample {
 };
 SmudgeSample SmudgeSamplePosition(const SmudgeGeometry& geometry, const SmudgeGradient& gradient, int32_t x, int32_t y);
 
+// SmudgeSamplePosition in 1/10,000 pixel, truncated: the position the step
+// samples. The angle's sine and cosine are the gradient's own -F / |g| and
+// -E / |g| up to the rounding of the angle, which moves the sample by less
+// than 1e-9 of the displacement; where both ends of that margin truncate
+// alike, that is the position; elsewhere it is taken with the library's
+// arctangent, sine and cosine as above.
+struct SmudgeTenThousandths {
+    int32_t x, y;
+};
+SmudgeTenThousandths SmudgeSampleTenThousandths(const SmudgeGeometry& geometry, const SmudgeGradient& gradient,
+                                                int32_t x, int32_t y);
+
 // SmudgeDisplace(strength, mode word): moves every pixel along the local edge
 // direction by an amount proportional to the local contrast, reading the
 // chosen picture bilinearly. Recorded with two arguments; one step, ring 1,

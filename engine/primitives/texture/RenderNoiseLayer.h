@@ -25,6 +25,12 @@ struct NoiseLayerSettings {
 // 60, 64, 68, 70, 72 (by octaves - 1) when asked.
 int32_t NoiseLayerValue(const NoiseLayerSettings& settings, int32_t x, int32_t y);
 
+// NoiseLayerValue for the count pixels of a line from (x, y), one step
+// (alongX, alongY) per pixel, into values: an octave at a time over the whole
+// line, in loops the compiler vectorises.
+void NoiseLayerLine(const NoiseLayerSettings& settings, int32_t x, int32_t y, int32_t alongX, int32_t alongY,
+                    int32_t count, int32_t* values);
+
 // RenderNoiseLayer(octaves, seed, stretch): grey value noise summed over up
 // to ten octaves into blue, green and red. A non-zero seed reseeds EngineRandom
 // for the step. Recorded with three arguments; one step, ring 1, write-back 1.
