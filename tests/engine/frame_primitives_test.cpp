@@ -10,10 +10,13 @@
 #include "engine/primitives/frame/FramePicture.h"
 #include "engine/primitives/frame/LargeFormatPhoto.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/PremultipliedWords.h"
 
 namespace kestrova {
 namespace {
 
+using testing::countStraightWords;
+using testing::greyAtAlpha;
 using testing::opaque;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
@@ -89,6 +92,26 @@ TEST(FrameBevel, LightsTopLeftShadesBottomRightAndRoundsTheCorners) {
         FrameBevel(e, 0);
     });
     EXPECT_EQ(none, std::vector<uint32_t>(1600, grey));
+}
+
+// Colours stay premultiplied: on grey 50 at alpha 128 the top side moves
+// 0.393 of the way to white at that alpha (81, where white 255 would give
+// 131 above the alpha), the bottom side 0.393 of the way to black (30); the
+// corner pixel of grey 100 keeps 37.9 % of its lit colour 161 with its alpha.
+TEST(FrameBevel, ColoursStayWithinAlphaOnTheSlopesAndTheRoundedCorners) {
+    ImageEngine engine;
+    const auto bevel = [](ImageEngine& e) {
+        UseAlpha(e);
+        FrameBevel(e, 40);
+    };
+    const std::vector<uint32_t> clear = runRecorded(engine, *flatPicture(40, greyAtAlpha(128, 50)), bevel);
+    ASSERT_EQ(clear.size(), 1600u);
+    EXPECT_EQ(countStraightWords(clear), 0);
+    EXPECT_EQ(clear[20], greyAtAlpha(128, 81));
+    EXPECT_EQ(clear[39 * 40 + 20], greyAtAlpha(128, 30));
+    const std::vector<uint32_t> solid = runRecorded(engine, *flatPicture(40, opaque(100, 100, 100)), bevel);
+    EXPECT_EQ(countStraightWords(solid), 0);
+    EXPECT_EQ(solid[0], greyAtAlpha(97, 61));
 }
 
 // Unturned at size 100 on 50 x 50: the picture 40 pixels across in the
