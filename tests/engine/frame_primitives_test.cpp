@@ -130,6 +130,21 @@ TEST(LargeFormatPhoto, PaperRoundThePictureOnAClearBackground) {
     EXPECT_GT(out[48 * 50 + 48] >> 24, 0u);  // the shadow falls down and to the right
 }
 
+// At size 90 on 50 x 50 the paper ends 19.8 pixels from the middle, so the
+// pixel at x = 5 is 0.8 paper over the shadow's alpha 23 (120 x 0.44²):
+// alpha 0.8 + 0.2 x 23 / 255 = 209, and the paper's colour premultiplied by
+// its coverage, 0.8 x (250, 248, 246), where full strength would exceed it.
+TEST(LargeFormatPhoto, PaperEdgeHoldsItsColourPremultiplied) {
+    ImageEngine engine;
+    const std::vector<uint32_t> out = runRecorded(engine, *flatPicture(50, opaque(0x30, 0x60, 0xA0)), [](ImageEngine& e) {
+        UseAlpha(e);
+        LargeFormatPhoto(e, 90, 0);
+    });
+    ASSERT_EQ(out.size(), 2500u);
+    EXPECT_EQ(countStraightWords(out), 0);
+    EXPECT_EQ(out[25 * 50 + 5], 0xD1C8C6C5u);  // alpha 209, red 200, green 198, blue 197
+}
+
 TEST(FramePrimitives, SameBytesOnOneAndThreeThreads) {
     ImageEngine engine;
     engine.randomState = 12345;
