@@ -1,6 +1,7 @@
-// The painted scenes hold premultiplied colours where their edges, shadows
-// and highlights are partly transparent: no colour byte above its alpha, and
-// the soft edge's colour scaled by its coverage rather than at full strength.
+// The painted scenes and shapes hold premultiplied colours where their edges,
+// films, stains and highlights are partly transparent: no colour byte above
+// its alpha, and the soft edge's colour scaled by its coverage rather than at
+// full strength.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/GoBoard.h"
 #include "engine/primitives/scene/PipeRender.h"
+#include "engine/primitives/scene/SoapBubbles.h"
+#include "engine/primitives/scene/Stain.h"
+#include "engine/primitives/shape/SlimeOp.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/PremultipliedWords.h"
 
@@ -56,6 +60,15 @@ TEST(SceneSoftEdges, ColoursArePremultipliedByTheEdgesAlpha) {
         // The board's top edge at alpha 150: (221, 207, 177).
         {"go board", [](ImageEngine& e) { GoBoard(e, -1, 0x00FFFFFF, 0x00C0E0F0, 5000, 5); }, 0xFF4080C0u, 61, 47,
          61 + 8, 0x96837A69u},
+        // The middle of a bubble, nearly clear film: (246, 210, 184) at alpha 15.
+        {"soap bubble", [](ImageEngine& e) { SoapBubbles(e, 50, 0, -1); }, 0xFF4080C0u, 41, 41, 20 * 41 + 20,
+         0x0F0F0D0Bu},
+        // The thin middle of a stain: the full colour (240, 224, 192) at alpha 98.
+        {"stain", [](ImageEngine& e) { Stain(e, 50, 0, 0x00C0E0F0); }, 0xFF4080C0u, 41, 41, 20 * 41 + 20, 0x625C564Au},
+        // The slime's rim on the highlight's diagonal: the highlight's white
+        // did not fade with the edge, (92, 90, 87) at alpha 70.
+        {"slime", [](ImageEngine& e) { SlimeOp(e, 3, 0, 50, 0x00C0E0F0, 0, 77); }, 0xFF4080C0u, 41, 41, 13 * 41 + 13,
+         0x462B2926u},
     };
     ImageEngine engine;
     for (const SoftEdgeCase& c : cases) {
