@@ -7,6 +7,7 @@
 #include "engine/primitives/cutout/PostageStamp.h"
 #include "engine/primitives/cutout/TransparentScan.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/PremultipliedWords.h"
 
 namespace kestrova {
 namespace {
@@ -81,6 +82,7 @@ TEST_F(CutOutTest, PostageStampOnFourHundredByThreeHundred) {
     const DibPtr input = variedPicture(400, 300);
     const std::vector<uint32_t> out = cut(*input, [](ImageEngine& e) { PostageStamp(e, 10); });
     const auto at = [&](int32_t x, int32_t y) { return out[size_t(y * 400 + x)]; };
+    EXPECT_EQ(testing::countStraightWords(out), 0);
     const double e = 400.0 / 14, h = 300.0 / 11;
     // Inside the inner bands (floor e = 28 < x < 371): the picture.
     EXPECT_EQ(at(29, 28), input->row(28)[29]);
@@ -88,9 +90,9 @@ TEST_F(CutOutTest, PostageStampOnFourHundredByThreeHundred) {
     // The paper: white and opaque (x = 28 is on the inner bound, inside 2e/3 = 19).
     EXPECT_EQ(at(28, 150), 0xFFFFFFFFu);
     EXPECT_EQ(at(20, 150), 0xFFFFFFFFu);
-    // Outside the perforation band (x <= floor(e/3) = 9): white, clear.
-    EXPECT_EQ(at(9, 150), 0x00FFFFFFu);
-    EXPECT_EQ(at(0, 0), 0x00FFFFFFu);
+    // Outside the perforation band (x <= floor(e/3) = 9): clear, no colour.
+    EXPECT_EQ(at(9, 150), 0u);
+    EXPECT_EQ(at(0, 0), 0u);
     // In the perforation band: at a cell centre the hole is clear, near a
     // cell border it is opaque.
     const auto holeAlpha = [&](int32_t x, int32_t y) {
@@ -101,8 +103,8 @@ TEST_F(CutOutTest, PostageStampOnFourHundredByThreeHundred) {
     };
     const int32_t row = int32_t(5.5 * h);  // the middle of the sixth cell down
     for (int32_t x = int32_t(e / 3) + 1; x <= int32_t(2 * e / 3); ++x) {
-        EXPECT_EQ(channelOf(at(x, row), 3), holeAlpha(x, row)) << x;
-        EXPECT_EQ(at(x, row) & 0xFFFFFFu, 0xFFFFFFu) << x;
+        // White paper premultiplied: every colour byte equals the alpha.
+        EXPECT_EQ(at(x, row), uint32_t(holeAlpha(x, row)) * 0x01010101u) << x;
     }
     EXPECT_EQ(channelOf(at(14, row), 3), 0);    // the hole's centre, x = e / 2
     EXPECT_EQ(channelOf(at(14, row + 7), 3), 255);  // a quarter cell away
@@ -112,7 +114,7 @@ TEST_F(CutOutTest, PostageStampOnOnePixel) {
     const DibPtr input = variedPicture(1, 1);
     const std::vector<uint32_t> out = cut(*input, [](ImageEngine& e) { PostageStamp(e, 20); });
     ASSERT_EQ(out.size(), 1u);
-    EXPECT_EQ(out[0] & 0xFFFFFFu, 0xFFFFFFu);  // no inner band: paper or hole, never the picture
+    EXPECT_EQ(out[0], (out[0] >> 24) * 0x01010101u);  // no inner band: paper or hole, never the picture
 }
 
 }  // namespace

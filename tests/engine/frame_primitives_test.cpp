@@ -10,10 +10,13 @@
 #include "engine/primitives/frame/FramePicture.h"
 #include "engine/primitives/frame/LargeFormatPhoto.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/PremultipliedWords.h"
 
 namespace kestrova {
 namespace {
 
+using testing::countStraightWords;
+using testing::greyAtAlpha;
 using testing::opaque;
 using testing::runOnOneAndThreeThreads;
 using testing::runRecorded;
@@ -91,6 +94,26 @@ TEST(FrameBevel, LightsTopLeftShadesBottomRightAndRoundsTheCorners) {
     EXPECT_EQ(none, std::vector<uint32_t>(1600, grey));
 }
 
+// Colours stay premultiplied: on grey 50 at alpha 128 the top side moves
+// 0.393 of the way to white at that alpha (81, where white 255 would give
+// 131 above the alpha), the bottom side 0.393 of the way to black (30); the
+// corner pixel of grey 100 keeps 37.9 % of its lit colour 161 with its alpha.
+TEST(FrameBevel, ColoursStayWithinAlphaOnTheSlopesAndTheRoundedCorners) {
+    ImageEngine engine;
+    const auto bevel = [](ImageEngine& e) {
+        UseAlpha(e);
+        FrameBevel(e, 40);
+    };
+    const std::vector<uint32_t> clear = runRecorded(engine, *flatPicture(40, greyAtAlpha(128, 50)), bevel);
+    ASSERT_EQ(clear.size(), 1600u);
+    EXPECT_EQ(countStraightWords(clear), 0);
+    EXPECT_EQ(clear[20], greyAtAlpha(128, 81));
+    EXPECT_EQ(clear[39 * 40 + 20], greyAtAlpha(128, 30));
+    const std::vector<uint32_t> solid = runRecorded(engine, *flatPicture(40, opaque(100, 100, 100)), bevel);
+    EXPECT_EQ(countStraightWords(solid), 0);
+    EXPECT_EQ(solid[0], greyAtAlpha(97, 61));
+}
+
 // Unturned at size 100 on 50 x 50: the picture 40 pixels across in the
 // middle, 2 pixels of paper round it, clear beyond the shadow.
 TEST(LargeFormatPhoto, PaperRoundThePictureOnAClearBackground) {
@@ -105,6 +128,21 @@ TEST(LargeFormatPhoto, PaperRoundThePictureOnAClearBackground) {
     EXPECT_EQ(out[25 * 50 + 3], opaque(250, 248, 246));
     EXPECT_EQ(out[0], 0u);
     EXPECT_GT(out[48 * 50 + 48] >> 24, 0u);  // the shadow falls down and to the right
+}
+
+// At size 90 on 50 x 50 the paper ends 19.8 pixels from the middle, so the
+// pixel at x = 5 is 0.8 paper over the shadow's alpha 23 (120 x 0.44²):
+// alpha 0.8 + 0.2 x 23 / 255 = 209, and the paper's colour premultiplied by
+// its coverage, 0.8 x (250, 248, 246), where full strength would exceed it.
+TEST(LargeFormatPhoto, PaperEdgeHoldsItsColourPremultiplied) {
+    ImageEngine engine;
+    const std::vector<uint32_t> out = runRecorded(engine, *flatPicture(50, opaque(0x30, 0x60, 0xA0)), [](ImageEngine& e) {
+        UseAlpha(e);
+        LargeFormatPhoto(e, 90, 0);
+    });
+    ASSERT_EQ(out.size(), 2500u);
+    EXPECT_EQ(countStraightWords(out), 0);
+    EXPECT_EQ(out[25 * 50 + 5], 0xD1C8C6C5u);  // alpha 209, red 200, green 198, blue 197
 }
 
 TEST(FramePrimitives, SameBytesOnOneAndThreeThreads) {

@@ -42,7 +42,8 @@ TEST_F(StainTest, DarkDenseRimThinMiddleClearOutside) {
     EXPECT_GT(middle >> 24, 20u);
     EXPECT_LT(middle >> 24, 120u);
     EXPECT_GT(rim >> 24, 150u);
-    EXPECT_LT(channelOf(rim, 2), channelOf(middle, 2));
+    // Colours are premultiplied: darker means less red for each unit of alpha.
+    EXPECT_LT(channelOf(rim, 2) * channelOf(middle, 3), channelOf(middle, 2) * channelOf(rim, 3));
     EXPECT_EQ(corner >> 24, 0u);
     // More wobble moves the outline.
     EXPECT_NE(stain(*input, 50, 100, kCoffee), out);

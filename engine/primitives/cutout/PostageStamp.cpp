@@ -64,8 +64,10 @@ void PostageStamp(ImageEngine& engine, int32_t perforations) {
             // Clear at the hole's centre, opaque from half the cell's half size out.
             const double twoR = 2 * std::sqrt(u * u + v * v);
             out.alpha = uint8_t(std::floor((twoR >= 1 ? 1.0 : std::pow(twoR, k)) * 255));
+            // White paper premultiplied by its alpha, as picture words hold it.
+            out.blue = out.green = out.red = out.alpha;
         } else {
-            out.alpha = 0;
+            out.blue = out.green = out.red = out.alpha = 0;
         }
     }
 }

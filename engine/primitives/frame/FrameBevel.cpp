@@ -45,12 +45,16 @@ void FrameBevel(ImageEngine& engine, int32_t size) {
         if (band.depth >= frame) continue;
         const double t = band.depth / frame;
         const double light = litFromTopLeft(kOuterLight + (kInnerLight - kOuterLight) * t, band.inX, band.inY);
+        // Colours are premultiplied: white at this pixel's alpha is the alpha
+        // itself, and the rounded corner scales colour and alpha alike.
+        const double alpha = out.alpha;
+        const double cover = cornerCoverage(x, y, region.width, region.height, frame / 2);
         for (uint8_t* ch = channels(out); ch != channels(out) + 3; ++ch) {
             const double v = *ch;
-            *ch = uint8_t(std::lround(light >= 0 ? v + (255 - v) * light : v * (1 + light)));
+            *ch = uint8_t(std::lround((light >= 0 ? v + (alpha - v) * light : v * (1 + light)) * cover));
         }
         out.luma = lumaOf(out);
-        out.alpha = uint8_t(std::lround(out.alpha * cornerCoverage(x, y, region.width, region.height, frame / 2)));
+        out.alpha = uint8_t(std::lround(alpha * cover));
     }
 }
 

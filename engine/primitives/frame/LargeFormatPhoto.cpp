@@ -104,11 +104,13 @@ void LargeFormatPhoto(ImageEngine& engine, int32_t size, int32_t angle) {
             1 - std::max(outside(su, sv, print.halfPaperX, print.halfPaperY), 0.0) / print.shadowSoftness, 0.0, 1.0);
         out.alpha = uint8_t(std::lround(kShadowAlpha * shade * shade));
         const double paper = std::clamp(0.5 - outside(u, v, print.halfPaperX, print.halfPaperY), 0.0, 1.0);
+        // Colours are premultiplied: the paper's edge pixels hold its colour
+        // scaled by their coverage, over the black shadow.
         if (paper > 0) {
             const double under = out.alpha / 255.0, alpha = paper + under * (1 - paper);
-            out.blue = mix(kPaper.blue, 0, paper / alpha);
-            out.green = mix(kPaper.green, 0, paper / alpha);
-            out.red = mix(kPaper.red, 0, paper / alpha);
+            out.blue = mix(kPaper.blue, 0, paper);
+            out.green = mix(kPaper.green, 0, paper);
+            out.red = mix(kPaper.red, 0, paper);
             out.alpha = uint8_t(std::lround(alpha * 255));
         }
         const double picture = std::clamp(0.5 - outside(u, v, print.halfPictureX, print.halfPictureY), 0.0, 1.0);
@@ -116,6 +118,7 @@ void LargeFormatPhoto(ImageEngine& engine, int32_t size, int32_t angle) {
             out.blue = mix(photo[i].blue, out.blue, picture);
             out.green = mix(photo[i].green, out.green, picture);
             out.red = mix(photo[i].red, out.red, picture);
+            out.alpha = mix(255, out.alpha, picture);
         }
         out.luma = lumaOf(out);
         out.inside = 1;

@@ -91,13 +91,23 @@ inline uint8_t LitChannel(int32_t surface, int32_t second, int32_t mix, int32_t 
     return uint8_t(std::clamp((mixed * gain >> 8) + add, 0, 255));
 }
 
+// A channel premultiplied by alpha, rounded to nearest.
+inline uint8_t CoveredChannel(int32_t channel, int32_t alpha) { return uint8_t((channel * alpha + 127) / 255); }
+
+// How the line loop leaves the colour of a partly covered pixel.
+enum class ObjectEdgeColour {
+    kPremultiplied,  // scaled by the pixel's alpha, as picture words are
+    kFullStrength,   // the lit colour itself, for a step that maps colours by their value next
+};
+
 // Renders the current line: pixelOf(x, y, pixel) fills the ObjectPixel of the
 // output pixel at (x, y) of the region (it starts as the pixel itself of
 // `surface`, unlit and transparent). The surface samples are read from
 // `surface`, the second ones (only when withSecond) from `second`.
 template <class PixelOf>
 void RenderObjectLine(ImageEngine& engine, const ImageDescriptor& surface, const ImageDescriptor& second,
-                      bool withSecond, PixelOf&& pixelOf) {
+                      bool withSecond, PixelOf&& pixelOf,
+                      ObjectEdgeColour edgeColour = ObjectEdgeColour::kPremultiplied) {
     const RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
     const int32_t count = c.lineLength;
@@ -119,6 +129,7 @@ void RenderObjectLine(ImageEngine& engine, const ImageDescriptor& surface, const
     PixelRecord* line = run.lines.output;
     surfacePoints.read(surface, line);
     if (withSecond) secondPoints.read(second, seconds);
+    const bool premultiply = edgeColour == ObjectEdgeColour::kPremultiplied;
     for (int32_t i = 0; i < count; ++i) {
         const ObjectPixel& p = pixels[i];
         PixelRecord& px = line[i];
@@ -127,6 +138,15 @@ void RenderObjectLine(ImageEngine& engine, const ImageDescriptor& surface, const
         px.green = LitChannel(px.green, s.green, p.mix, p.gain, p.addGreen);
         px.blue = LitChannel(px.blue, s.blue, p.mix, p.gain, p.addBlue);
         px.alpha = p.alpha;
+        // Picture words are premultiplied: the lit colour of a partly covered
+        // pixel is scaled by the object's alpha. Clear pixels keep the colour
+        // they hold, which later steps of some effects bring back (a mirror
+        // ball's reflections spun out over its surroundings).
+        if (premultiply && p.alpha != 0 && p.alpha != 255) {
+            px.red = CoveredChannel(px.red, p.alpha);
+            px.green = CoveredChannel(px.green, p.alpha);
+            px.blue = CoveredChannel(px.blue, p.alpha);
+        }
         px.luma = lumaOf(px);
     }
 }

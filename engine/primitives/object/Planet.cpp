@@ -76,7 +76,7 @@ void Planet(ImageEngine& engine, int32_t size, int32_t illuminance, int32_t atmo
         p.gain = GainOf(light * 0.25 + lit * (0.75 + 0.45 * light) * (0.55 + 0.45 * std::max(sun, 0.0)));
         const double rim = 1 - n.z;
         addAir(p, haze * rim * rim * (0.3 + 0.9 * lit));
-    });
+    }, ObjectEdgeColour::kFullStrength);  // the planet effect maps the colours through a gradient next
 }
 
 }  // namespace kestrova

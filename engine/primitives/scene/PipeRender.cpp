@@ -111,7 +111,9 @@ void PipeRender(ImageEngine& engine, int32_t pipes, int32_t interval, int32_t an
             continue;
         }
         const size_t k = size_t(profileAt[i]);
-        const SceneRgb seen{double(out.red), double(out.green), double(out.blue)};
+        // The picture's colour at full strength: the paint premultiplies it again.
+        const double strength = out.alpha ? 255.0 / out.alpha : 0;
+        const SceneRgb seen{out.red * strength, out.green * strength, out.blue * strength};
         ScenePaint(out, seen, p.light[k], p.gloss[k], cover[i] * out.alpha / 255);
     }
 }

@@ -32,9 +32,10 @@ inline uint8_t SceneByte(double v) { return uint8_t(std::clamp(v + 0.5, 0.0, 255
 inline double SceneCoverage(double inside) { return std::clamp(inside + 0.5, 0.0, 1.0); }
 
 // The colour lit by `light` (1 keeps it) with `gloss` (0..1) of white mixed
-// in, at coverage `alpha`; colour and luma filled, inside set.
+// in, at coverage `alpha` and premultiplied by it, as picture words are;
+// colour and luma filled, inside set.
 inline void ScenePaint(PixelRecord& out, const SceneRgb& c, double light, double gloss, double alpha) {
-    const auto channel = [&](double v) { return SceneByte(v * light * (1 - gloss) + 255 * gloss); };
+    const auto channel = [&](double v) { return SceneByte(std::min(v * light * (1 - gloss) + 255 * gloss, 255.0) * alpha); };
     out.red = channel(c.red);
     out.green = channel(c.green);
     out.blue = channel(c.blue);
@@ -43,7 +44,8 @@ inline void ScenePaint(PixelRecord& out, const SceneRgb& c, double light, double
     out.inside = 1;
 }
 
-// `over` laid on `under` with coverage `a` (0..1), alpha included.
+// `over` laid on `under` with coverage `a` (0..1), alpha included; premultiplied
+// words mix into premultiplied words.
 inline PixelRecord SceneOver(const PixelRecord& under, const PixelRecord& over, double a) {
     PixelRecord r = under;
     const auto mix = [a](uint8_t u, uint8_t o) { return SceneByte(u + (o - u) * a); };

@@ -95,10 +95,12 @@ void BubblePixel(const BubbleSetup& s, double x, double y, PixelRecord& out) {
         }
         alpha = a + alpha * (1 - a);
     }
-    out.blue = uint8_t(std::lround(std::clamp(colour[0], 0.0, 1.0) * 255));
-    out.green = uint8_t(std::lround(std::clamp(colour[1], 0.0, 1.0) * 255));
-    out.red = uint8_t(std::lround(std::clamp(colour[2], 0.0, 1.0) * 255));
-    out.alpha = uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    // The film's colour premultiplied by its alpha, as picture words hold it.
+    const double cover = std::clamp(alpha, 0.0, 1.0);
+    out.blue = uint8_t(std::lround(std::clamp(colour[0], 0.0, 1.0) * cover * 255));
+    out.green = uint8_t(std::lround(std::clamp(colour[1], 0.0, 1.0) * cover * 255));
+    out.red = uint8_t(std::lround(std::clamp(colour[2], 0.0, 1.0) * cover * 255));
+    out.alpha = uint8_t(std::lround(cover * 255));
     out.luma = lumaOf(out);
 }
 

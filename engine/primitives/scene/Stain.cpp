@@ -88,11 +88,12 @@ void StainPixel(const StainSetup& s, double x, double y, PixelRecord& out) {
         alpha = alpha + a1 * (1 - alpha);
         darkness = std::max(darkness, rim * inside);
     }
-    const double shade = 1 - 0.45 * darkness;
+    // The shaded colour premultiplied by the stain's alpha, as picture words hold it.
+    const double cover = std::clamp(alpha, 0.0, 1.0), shade = (1 - 0.45 * darkness) * cover;
     out.blue = uint8_t(std::lround(s.colour[0] * shade));
     out.green = uint8_t(std::lround(s.colour[1] * shade));
     out.red = uint8_t(std::lround(s.colour[2] * shade));
-    out.alpha = uint8_t(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+    out.alpha = uint8_t(std::lround(cover * 255));
     out.luma = lumaOf(out);
 }
 

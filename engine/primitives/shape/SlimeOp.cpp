@@ -120,7 +120,9 @@ void SlimeOp(ImageEngine& engine, int32_t waveforms, int32_t distortion, int32_t
         const double gPrime = (std::min(g, 1 - g) - 0.25) * 4;
         const double ring = std::min(std::abs(J - 0.6666) * 1.5001500150015001, 1.0);
         const double highlight = (1 - ring) * (1 - ring) * (1 - gPrime * gPrime);
-        const auto channel = [&](uint8_t c) { return uint8_t(c * shading * edge * (1 - highlight) + 255 * highlight); };
+        // The highlight fades with the edge as the colour does: words hold
+        // colours premultiplied by their alpha.
+        const auto channel = [&](uint8_t c) { return uint8_t(c * shading * edge * (1 - highlight) + 255 * highlight * edge); };
         out.red = channel(s.red);
         out.green = channel(s.green);
         out.blue = channel(s.blue);
