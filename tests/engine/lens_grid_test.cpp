@@ -164,6 +164,44 @@ TEST_F(LensGridTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
     }
 }
 
+TEST_F(LensGridTest, EveryPixelOfTheOtherKindsIsTheSampleAtItsSourcePosition) {
+    // Magnify, push, squeeze and the copying kinds place a whole line in one
+    // pass; every pixel must still be the sample at LensGridSource's place
+    // (or the pixel itself outside the lenses), for every shape, both ways
+    // round and with seeded strengths.
+    const DibPtr input = variedPicture(97, 61);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t kind, shape, cells, strength, seed;
+    };
+    for (const Case c : {Case{0, 0, 3, 100, 0}, Case{0, 3, 4, -70, 0}, Case{0, 2, 2, 45, 9}, Case{2, 0, 3, 60, 0},
+                         Case{2, 1, 5, -100, 0}, Case{2, 3, 2, 30, 4}, Case{3, 1, 4, 100, 0}, Case{3, 2, 3, -55, 0},
+                         Case{3, 0, 6, 80, 7}, Case{3, 3, 2, 100, 0}, Case{4, 0, 3, 100, 0}, Case{9, 1, 2, 50, 3}}) {
+        const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
+            SetSeed(e, 113);
+            LensGrid(e, c.kind, c.shape, c.cells, c.strength, c.seed);
+        });
+        std::array<int32_t, kLensGridStrengths> strengths{};
+        if (c.seed != 0) {
+            engine.randomState = static_cast<uint32_t>(c.seed);
+            for (int32_t& entry : strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
+        }
+        const LensGridLens lens{c.kind, c.shape, c.strength, c.seed, engine.run.settings.seed, &strengths};
+        const LensGridCells cells = LensGridLayout(97, 61, c.cells);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 61; ++y)
+            for (int32_t x = 0; x < 97; ++x) {
+                double X = x, Y = y;
+                LensGridSource(lens, cells, 97, 61, x, y, X, Y);
+                PixelRecord r{};
+                SampleBilinear(d, X, Y, r);
+                differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
+            }
+        EXPECT_EQ(differing, 0) << "kind " << c.kind << ", shape " << c.shape << ", strength " << c.strength;
+    }
+}
+
 TEST_F(LensGridTest, SameBytesOnOneAndThreeThreads) {
     const DibPtr input = variedPicture(97, 61);
     for (int32_t kind : {1, 3}) {

@@ -148,11 +148,17 @@ bool LensGridSource(const LensGridLens& lens, LensGridCells grid, int32_t width,
 
 namespace {
 
-// A line of twisted pixels: each one's local coordinates in its cell
-// (-1..1), its cell's column and row, and the approximated cosine and sine
-// of its angle.
-struct TwistedLine {
-    const double *across, *down, *column, *row;
+// A line of pixels as the passes below take it: each pixel's place in its
+// cell (local -1..1, fraction 0..1, the cell's column and row), its lens
+// distance K and share of the strength s, the squeeze's side (0..3) and the
+// twist's approximated cosine and sine. The passes' results are restrict:
+// overlapping none of these, they need no run-time checks against so many
+// inputs, which the compiler would not vectorise past.
+struct LensLine {
+    const double *across, *down;
+    const double *fractionAcross, *fractionDown;
+    const double *columns, *rows;
+    const double *distances, *shares, *sides;
     const double *cosines, *sines;
 };
 
@@ -165,13 +171,13 @@ struct TwistedLine {
 // are the unrounded ones. xs and ys are in 1/10,000 pixel, or kUnsettled
 // where the library's pair must decide.
 KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
-void settleTwistedLine(const TwistedLine& line, int32_t count, LensGridCells grid, const ProcessRegion& region,
-                       int32_t* xs, int32_t* ys) {
+void settleTwistedLine(const LensLine& line, int32_t count, LensGridCells grid, const ProcessRegion& region,
+                       int32_t* __restrict xs, int32_t* __restrict ys) {
     const double I = grid.across, J = grid.down, width = region.width, height = region.height;
     const double left = region.x0, top = region.y0;
     for (int32_t i = 0; i < count; ++i) {
         const double lx = line.across[i], ly = line.down[i], c = line.cosines[i], s = line.sines[i];
-        const double column = line.column[i], row = line.row[i];
+        const double column = line.columns[i], row = line.rows[i];
         // The factors: across the cosine's is lx and the sine's -ly, down
         // the cosine's ly and the sine's lx.
         const double byX = MarginToward(lx), byMinusY = MarginToward(-ly), byY = MarginToward(ly);
@@ -188,6 +194,63 @@ void settleTwistedLine(const TwistedLine& line, int32_t count, LensGridCells gri
                           SettledLaneUnfolded(lowY, highY, sampleY, TenThousandthsLane(highY));
         xs[i] = static_cast<int32_t>(both ? sampleX : kUnsettled);
         ys[i] = static_cast<int32_t>(both ? sampleY : kUnsettled);
+    }
+}
+
+// Where the pixels of a line sample for the lenses other than the twist, as
+// LensGridSource places them (each pixel outside its lens at its own place),
+// in 1/10,000 pixel; one short pass per kind. kUnsettled where a position
+// is NaN, which the caller works out one at a time. (x, y) is the line's
+// first pixel relative to the region, (alongX, alongY) the step along it.
+KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+void placeLine(int32_t kind, const LensLine& line, int32_t count, int32_t x, int32_t y, int32_t alongX,
+               int32_t alongY, LensGridCells grid, const ProcessRegion& region, int32_t* __restrict xs,
+               int32_t* __restrict ys) {
+    const double I = grid.across, J = grid.down, width = region.width, height = region.height;
+    const double left = region.x0, top = region.y0;
+    auto place = [&](int32_t i, double fu2, double fv2) {
+        const bool inside = !(line.distances[i] >= 1);
+        const double X = (fu2 * 0.99999999 + line.columns[i]) / I * width;
+        const double Y = (fv2 * 0.99999999 + line.rows[i]) / J * height;
+        const double pixelX = left + (inside ? X : x + double(i) * alongX);
+        const double pixelY = top + (inside ? Y : y + double(i) * alongY);
+        const bool numbers = (pixelX == pixelX) & (pixelY == pixelY);
+        xs[i] = static_cast<int32_t>(numbers ? TenThousandthsLane(pixelX) : kUnsettled);
+        ys[i] = static_cast<int32_t>(numbers ? TenThousandthsLane(pixelY) : kUnsettled);
+    };
+    switch (kind) {
+        case 0:  // magnify
+            for (int32_t i = 0; i < count; ++i) {
+                const double K = line.distances[i], s = line.shares[i], z = 1 - s;
+                const double k = K * K * s + z;
+                place(i, k * line.across[i] * 0.5 + 0.5, k * line.down[i] * 0.5 + 0.5);
+            }
+            break;
+        case 2:  // push
+            for (int32_t i = 0; i < count; ++i) {
+                const double K = line.distances[i], s = line.shares[i], z = 1 - s;
+                const double k = K > 0 ? (1 - K) / K : 0;
+                place(i, (k * s + z) * line.across[i] * 0.5 + 0.5, (k * s + z) * line.down[i] * 0.5 + 0.5);
+            }
+            break;
+        case 3:  // squeeze towards the cell's side d: rows eased for d < 2, columns else
+            for (int32_t i = 0; i < count; ++i) {
+                const double s = line.shares[i], z = 1 - s, d = line.sides[i];
+                const double lx = line.across[i], ly = line.down[i];
+                const double fu = line.fractionAcross[i], fv = line.fractionDown[i];
+                const double t = std::max(lx * lx, ly * ly);
+                const double c = d < 2 ? fv : fu;
+                const double eased = d == 0   ? 1 - fourth(1 - fv)
+                                     : d == 1 ? fourth(fv)
+                                     : d == 2 ? 1 - fourth(1 - fu)
+                                              : fourth(fu);
+                const double changed = ((1 - t) * eased + t * c) * s + z * c;
+                place(i, d < 2 ? fu : changed, d < 2 ? changed : fv);
+            }
+            break;
+        default:  // copies
+            for (int32_t i = 0; i < count; ++i) place(i, line.fractionAcross[i], line.fractionDown[i]);
+            break;
     }
 }
 
@@ -220,54 +283,71 @@ void LensGrid(ImageEngine& engine, int32_t mode, int32_t shape, int32_t cells, i
     const int32_t count = c.lineLength;
     LineScratch scratch(engine.arena);
     SamplePoints points(scratch, count);
+    double* across = scratch.take<double>(size_t(count));
+    double* down = scratch.take<double>(size_t(count));
+    double* fractionAcross = scratch.take<double>(size_t(count));
+    double* fractionDown = scratch.take<double>(size_t(count));
+    double* columns = scratch.take<double>(size_t(count));
+    double* rows = scratch.take<double>(size_t(count));
+    double* distances = scratch.take<double>(size_t(count));
+    double* shares = scratch.take<double>(size_t(count));
+    double* sides = scratch.take<double>(size_t(count));
     double* angles = scratch.take<double>(size_t(count));  // the twist's, NaN outside the lenses
     double* sines = scratch.take<double>(size_t(count));
     double* cosines = scratch.take<double>(size_t(count));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    double* across = scratch.take<double>(size_t(count));  // the pixels' places in their cells
-    double* down = scratch.take<double>(size_t(count));
-    double* columns = scratch.take<double>(size_t(count));
-    double* rows = scratch.take<double>(size_t(count));
-    int32_t* settledXs = scratch.take<int32_t>(size_t(count));  // the twist's settled samples, 1/10,000 pixel
-    int32_t* settledYs = scratch.take<int32_t>(size_t(count));
-    if (!points.valid() || !angles || !sines || !cosines || !bounded || !across || !down || !columns || !rows ||
-        !settledXs || !settledYs)
+    int32_t* xs = scratch.take<int32_t>(size_t(count));  // the passes' samples, 1/10,000 pixel
+    int32_t* ys = scratch.take<int32_t>(size_t(count));
+    if (!points.valid() || !across || !down || !fractionAcross || !fractionDown || !columns || !rows || !distances ||
+        !shares || !sides || !angles || !sines || !cosines || !bounded || !xs || !ys)
         return;
+    const LensLine line{across, down, fractionAcross, fractionDown, columns, rows, distances, shares, sides,
+                        cosines, sines};
+    // The places of the line's pixels in their cells, their lens distances
+    // and shares of the strength, gathered one pixel at a time (the square
+    // roots and arctangents of the distances among them) for the passes over
+    // the whole line.
+    const bool twisting = lens.kind == 1, squeezing = lens.kind == 3;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+        const LensGridPlace& column = state.columns[size_t(x)];
+        const LensGridPlace& row = state.rows[size_t(y)];
+        across[i] = column.local, down[i] = row.local;
+        fractionAcross[i] = column.fraction, fractionDown[i] = row.fraction;
+        columns[i] = column.cell, rows[i] = row.cell;
+        const double K = lensDistance(lens.shape, column.local, row.local);
+        const int32_t entry = strengthEntry(lens, column.cell, row.cell);
+        distances[i] = K;
+        shares[i] = strengthShare(lens, entry);
+        if (squeezing) {
+            const int32_t M = lens.seed != 0 ? entry & 0xFF : LensGridCellNoise(column.cell, row.cell, lens.runSeed);
+            sides[i] = M & 3;
+        }
+        if (twisting) angles[i] = K >= 1 ? std::numeric_limits<double>::quiet_NaN() : twistAngle(lens, K, shares[i]);
+    }
     // The twist turns every lens pixel by an angle of its own: a cosine and
     // sine within a margin of the library's serve wherever every pair within
     // the margins gives the same sample position; elsewhere the library's.
-    // The line's angles are gathered first, for one pass of the
-    // approximations over them all and one of the positions they settle.
-    const bool twisting = lens.kind == 1;
     if (twisting) {
-        int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-        for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-            const LensGridPlace& column = state.columns[size_t(x)];
-            const LensGridPlace& row = state.rows[size_t(y)];
-            across[i] = column.local, down[i] = row.local;
-            columns[i] = column.cell, rows[i] = row.cell;
-            const double K = lensDistance(lens.shape, column.local, row.local);
-            angles[i] = K >= 1 ? std::numeric_limits<double>::quiet_NaN()
-                               : twistAngle(lens, K, strengthShare(lens, strengthEntry(lens, column.cell, row.cell)));
-        }
         BoundedSinCosLine(angles, count, sines, cosines, bounded);
-        settleTwistedLine(TwistedLine{across, down, columns, rows, cosines, sines}, count, grid, region, settledXs,
-                          settledYs);
+        settleTwistedLine(line, count, grid, region, xs, ys);
+    } else {
+        placeLine(lens.kind, line, count, c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, grid, region, xs, ys);
     }
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        if (twisting && !std::isnan(angles[i]) && bounded[i] && settledXs[i] != kUnsettled) {
-            points.setTenThousandths(i, settledXs[i], settledYs[i]);
+        const bool passed = twisting ? !std::isnan(angles[i]) && bounded[i] : true;
+        if (passed && xs[i] != kUnsettled) {
+            points.setTenThousandths(i, xs[i], ys[i]);
             continue;
         }
-        const LensGridPlace& column = state.columns[size_t(x)];
-        const LensGridPlace& row = state.rows[size_t(y)];
         double X = x, Y = y;
         // Outside the lens the pixel is copied whole: a sample at its own
         // place reads exactly its bytes. A twisted pixel left unsettled takes
         // the library's cosine and sine here.
         if (!twisting || !std::isnan(angles[i]))
-            LensGridSource(lens, grid, region.width, region.height, column, row, X, Y);
+            LensGridSource(lens, grid, region.width, region.height, state.columns[size_t(x)], state.rows[size_t(y)], X,
+                           Y);
         // Rounded to the nearest 1/10,000 pixel: the 0.99999999 that keeps a
         // cell's last position inside the cell would, truncated, move every
         // lens pixel a hair to the left and up, so strength 0 would not leave
