@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/PerspectiveMap.h"
 #include "tests/engine/AreaFixture.h"
@@ -127,6 +129,67 @@ TEST_F(PerspectiveMapTest, VanishingPositionBendsOneAxis) {
     // positions count from the other side: By = 0.5, Ey = 0.37625, 1 - Ey = 0.62375.
     EXPECT_NEAR(X, 37.625, 1e-9);
     EXPECT_NEAR(Y, 62.375, 1e-9);
+}
+
+TEST_F(PerspectiveMapTest, EveryPixelIsTheShadedSampleAtItsSource) {
+    // Each line's sources and shades come from one pass over the line; every
+    // pixel must still be the sample at PerspectiveSource's place, shaded by
+    // the ramps at that place, or empty where it has no source or the sample
+    // is transparent: along rows and down columns, with sides of 0, far
+    // vanishing positions, shading up and down, from copy A.
+    DibPtr input = variedPicture(71, 43);
+    for (int32_t y = 0; y < 43; ++y)
+        for (int32_t x = 0; x < 71; ++x)
+            if ((x * 7 + y * 3) % 11 == 0) input->row(y)[x] &= 0x00FFFFFFu;
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        Sides sides;
+        bool columns;
+    };
+    const Case cases[] = {
+        {{60, 100, 140, 100, 40, -20, -50, 30, 0}, false}, {{60, 100, 140, 100, 40, -20, -50, 30, 0}, true},
+        {{100, 50, 100, 100, 0, 0, 0, 0, 0}, false},        {{100, 50, 100, 100, 0, 0, 0, 0, 0}, true},
+        {{0, 100, 100, 100, 0, 0, 20, -20, 0}, false},      {{100, 0, 100, 60, 0, 0, 20, -20, 0}, true},
+        {{120, 80, 50, 130, -100, 100, 100, -100, 0}, false}, {{130, 70, 90, 40, 100, -100, -100, 100, 1}, true},
+        {{100, 100, 100, 100, 0, 0, 50, 50, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const Sides& s = c.sides;
+        const auto out = runRecorded(engine, *input, [&](ImageEngine& e) {
+            e.run.settings.centreShiftX = 23;
+            e.run.settings.centreShiftY = -31;
+            UseAlpha(e);
+            if (c.columns) SetColumnsFirst(e);
+            if (s.fromCopyA) KeepCopyA(e);
+            PerspectiveMap(e, s.left, s.top, s.right, s.bottom, s.px, s.py, s.rear, s.front, s.fromCopyA);
+        });
+        const ProcessRegion& region = engine.run.region;
+        PerspectiveSettings settings;
+        BuildPerspectiveSettings(settings, region, engine.run.centre, s.left, s.top, s.right, s.bottom, s.px, s.py,
+                                 s.rear, s.front, s.fromCopyA == 1);
+        const auto rampAt = [](const std::vector<int32_t>& ramp, double v, int32_t n) {
+            return ramp[v > 0 ? (v >= n ? size_t(n) : size_t(v)) : 0];
+        };
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 43; ++y)
+            for (int32_t x = 0; x < 71; ++x) {
+                double X, Y;
+                PixelRecord sample{};
+                if (PerspectiveSource(settings, region, x, y, X, Y))
+                    SampleBilinear(d, region.x0 + X, region.y0 + Y, sample);
+                if (settings.shading && sample.alpha != 0) {
+                    const int32_t G = (rampAt(settings.rampY, Y, region.height) * settings.dy +
+                                       rampAt(settings.rampX, X, region.width) * settings.dx) /
+                                      (settings.dx + settings.dy);
+                    for (uint8_t* channel : {&sample.blue, &sample.green, &sample.red})
+                        *channel = uint8_t(std::clamp((*channel * G) >> 8, 0, 255));
+                }
+                differing += out[size_t(x + 71 * y)] != (sample.alpha != 0 ? pixelWord(sample) : 0u);
+            }
+        EXPECT_EQ(differing, 0) << s.left << " " << s.top << " " << s.right << " " << s.bottom
+                                << (c.columns ? " down columns" : " along rows");
+    }
 }
 
 TEST_F(PerspectiveMapTest, SameBytesOnOneAndThreeThreads) {

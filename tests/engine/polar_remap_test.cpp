@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/core/Positions.h"
@@ -23,7 +26,7 @@ PixelRecord record(int32_t red, int32_t green, int32_t blue, int32_t alpha) {
 
 struct Line {
     std::vector<PixelRecord> in, out;
-    std::vector<int64_t> scratch;
+    std::vector<int32_t> scratch;
     explicit Line(std::vector<PixelRecord> pixels)
         : in(std::move(pixels)), out(in.size()), scratch(PolarPassScratchSize(in.size())) {}
 };
@@ -93,6 +96,108 @@ TEST(PolarRemapPassTest, LightTrailsFallOverTheirLength) {
     // Radius 0: the line stays as it is.
     PolarLightTrails(l.in, 0, 100, l.out);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelWord(l.out[size_t(i)]), pixelWord(l.in[size_t(i)]));
+}
+
+// The passes as their windows read: every position of a window summed one
+// by one, the circular one wrapped position by position.
+struct PlainSums {
+    int64_t red = 0, green = 0, blue = 0, count = 0;
+    void add(const PixelRecord& p) {
+        if (p.alpha == 0) return;
+        red += p.red, green += p.green, blue += p.blue, ++count;
+    }
+};
+
+// The record a mean gives a pixel: the mixed mean, or all zero.
+PixelRecord plainMean(const PixelRecord& own, const PlainSums& w, int64_t weight) {
+    if (w.count == 0 || own.alpha == 0) return kZeroPixel;
+    PixelRecord o = own;
+    o.red = uint8_t((weight * (w.red / w.count) + (256 - weight) * own.red) >> 8);
+    o.green = uint8_t((weight * (w.green / w.count) + (256 - weight) * own.green) >> 8);
+    o.blue = uint8_t((weight * (w.blue / w.count) + (256 - weight) * own.blue) >> 8);
+    o.luma = lumaOf(o);
+    return o;
+}
+
+std::vector<PixelRecord> plainFadingMean(const std::vector<PixelRecord>& in, int64_t r, int32_t percent) {
+    const int64_t n = int64_t(in.size());
+    const std::vector<int32_t> weights = PolarFadeWeights(int32_t(n), percent);
+    std::vector<PixelRecord> out(in.size());
+    for (int64_t i = 0; i < n; ++i) {
+        PlainSums w;
+        for (int64_t k = std::max<int64_t>(i - r, 0); k <= std::min(i + r, n - 1); ++k) w.add(in[size_t(k)]);
+        out[size_t(i)] = plainMean(in[size_t(i)], w, weights[size_t(i)]);
+    }
+    return out;
+}
+
+std::vector<PixelRecord> plainCircularMean(const std::vector<PixelRecord>& in, int64_t r) {
+    const int64_t n = int64_t(in.size());
+    std::vector<PixelRecord> out(in.size());
+    for (int64_t i = 0; i < n; ++i) {
+        PlainSums w;
+        for (int64_t k = i - r; k <= i + r; ++k) w.add(in[size_t(((k % n) + n) % n)]);
+        out[size_t(i)] = plainMean(in[size_t(i)], w, 256);
+    }
+    return out;
+}
+
+std::vector<PixelRecord> plainOneSidedMean(const std::vector<PixelRecord>& in, int64_t r, int32_t c) {
+    const int64_t n = int64_t(in.size());
+    const int64_t start = std::clamp<int64_t>(int64_t(c) * (n >> 1) / 100, 0, n);
+    std::vector<PixelRecord> out(in);
+    for (int64_t i = start; i < n; ++i) {
+        PlainSums w;
+        for (int64_t k = std::max(start, i - r); k <= i; ++k) w.add(in[size_t(k)]);
+        out[size_t(i)] = plainMean(in[size_t(i)], w, 256);
+    }
+    return out;
+}
+
+uint64_t recordBits(const PixelRecord& p) {
+    uint64_t bits;
+    std::memcpy(&bits, &p, sizeof bits);
+    return bits;
+}
+
+// Whole records compared, so the kept bytes (alpha, inside, spare) count too.
+int32_t differingRecords(const std::vector<PixelRecord>& a, const std::vector<PixelRecord>& b) {
+    int32_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += recordBits(a[i]) != recordBits(b[i]);
+    return differing;
+}
+
+TEST(PolarRemapPassTest, MeansMatchTheirWindowsSummedOneByOne) {
+    // The means take each window from running sums laid around the line;
+    // summing the window position by position must give the same records:
+    // windows held at both ends, wider than the line, wrapped many times,
+    // pixels with alpha 0 (some lines all transparent), varied spare bytes.
+    std::mt19937 random(20261213);
+    struct Row {
+        int32_t n, radius, percent;
+    } rows[] = {{1, 0, 0},     {1, 3, 100},  {2, 1, 50},     {7, 0, 30},   {7, 3, 100}, {7, 6, 200},
+                {7, 9, -20},   {7, 500, 60}, {64, 20, 30},   {64, 31, 99}, {64, 64, 0}, {301, 20, 30},
+                {301, 149, 100}, {301, 150, 7}, {301, 1000, 250}, {2, 4000, 50}};
+    for (const Row& row : rows)
+        for (const int32_t transparentShare : {0, 30, 100}) {
+            std::vector<PixelRecord> in(size_t(row.n));
+            for (PixelRecord& p : in) {
+                const uint64_t bits = uint64_t(random()) << 32 | random();
+                std::memcpy(&p, &bits, sizeof p);
+                if (int32_t(random() % 100) < transparentShare) p.alpha = 0;
+                else if (p.alpha == 0) p.alpha = 1;
+            }
+            SCOPED_TRACE(::testing::Message() << "n " << row.n << " radius " << row.radius << " percent "
+                                            << row.percent << " transparent " << transparentShare);
+            std::vector<PixelRecord> out(in.size());
+            std::vector<int32_t> scratch(PolarPassScratchSize(in.size()));
+            PolarFadingMean(in, row.radius, PolarFadeWeights(row.n, row.percent), out, scratch);
+            EXPECT_EQ(differingRecords(out, plainFadingMean(in, row.radius, row.percent)), 0) << "fading";
+            PolarCircularMean(in, row.radius, out, scratch);
+            EXPECT_EQ(differingRecords(out, plainCircularMean(in, row.radius)), 0) << "circular";
+            PolarOneSidedMean(in, row.radius, row.percent, out, scratch);
+            EXPECT_EQ(differingRecords(out, plainOneSidedMean(in, row.radius, row.percent)), 0) << "one-sided";
+        }
 }
 
 class PolarRemapTest : public ::testing::Test {
@@ -174,6 +279,39 @@ TEST_F(PolarRemapTest, EveryPixelOfTheRingTypesIsTheSampleAtItsPosition) {
                 differing += out[size_t(x + 97 * y)] != (pixelWord(sample) | 0xFF000000u);
             }
         EXPECT_EQ(differing, 0) << "type " << c.type;
+    }
+}
+
+TEST_F(PolarRemapTest, EveryPixelOfRowsAndColumnsIsTheSampleAtItsPosition) {
+    // Each line's positions come from one pass over the line: unrolling
+    // types and ring types, along rows and down columns, must each still
+    // read the sample at PolarSourcePosition's place.
+    const DibPtr input = testing::variedPicture(83, 47);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    struct Case {
+        int32_t type, source, kind;
+        bool columns;
+    };
+    for (const Case c : {Case{1, 0, 0, false}, Case{1, 1, 0, true}, Case{5, 0, 0, false}, Case{5, 1, 0, true},
+                         Case{7, 0, 0, true}, Case{0, 0, 0, true}, Case{2, 1, 0, true}, Case{3, 0, 0, true},
+                         Case{4, 1, int32_t(kPolarSquareRings), true}}) {
+        const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
+            e.run.settings.centreShiftX = -9;
+            if (c.columns) SetColumnsFirst(e);
+            PolarRemap(e, c.type, c.source, c.kind, 0, 0, 0, 0);
+        });
+        const PolarMapping m = PolarRemapMapping(engine, c.type, c.source, c.kind);
+        const ProcessRegion& r = engine.run.region;
+        int32_t differing = 0;
+        for (int32_t y = 0; y < 47; ++y)
+            for (int32_t x = 0; x < 83; ++x) {
+                const PolarPosition p = PolarSourcePosition(m, r, x, y);
+                PixelRecord sample{};
+                SampleBilinear(d, r.x0 + p.x, r.y0 + p.y, sample);
+                differing += out[size_t(x + 83 * y)] != (pixelWord(sample) | 0xFF000000u);
+            }
+        EXPECT_EQ(differing, 0) << "type " << c.type << (c.columns ? " down columns" : " along rows");
     }
 }
 

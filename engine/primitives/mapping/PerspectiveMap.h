@@ -7,13 +7,14 @@
 
 namespace kestrova {
 
-// What one column (or row) of PerspectiveMap's output needs: its vanishing
-// curve minus 0.5 and 1 / its side, the height of the trapezoid at the column
-// (for a row: its width); noSide when that side is 0.
-struct PerspectiveLine {
-    double curve;
-    double inverseSide;
-    bool noSide;
+// What the columns (or rows) of PerspectiveMap's output need, an array each,
+// so that a line's pass reads its pixels' values side by side: the vanishing
+// curve minus 0.5 and 1 / the side, the height of the trapezoid at the column
+// (for a row: its width); noSide 1 where that side is 0.
+struct PerspectiveLines {
+    std::vector<double> curve;
+    std::vector<double> inverseSide;
+    std::vector<uint8_t> noSide;
 };
 
 // What PerspectiveMap builds on the first line of its step.
@@ -25,7 +26,7 @@ struct PerspectiveSettings {
     int32_t dx, dy;            // |L - R| and |T - B|: the shading weights
     bool shading;              // rear or front given and the sides differ
     std::vector<int32_t> rampX, rampY;  // 0..width and 0..height, in 1/256
-    std::vector<PerspectiveLine> columns, rows;
+    PerspectiveLines columns, rows;
 };
 
 // The settings of PerspectiveMap(L, T, R, B, px, py, rear, front, copy A) for a region and centre.

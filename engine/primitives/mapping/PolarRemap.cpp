@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Dib.h"
 #include "engine/core/Positions.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/mapping/LinePositions.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
@@ -15,58 +18,102 @@ namespace {
 
 bool wrapsIntoRings(int32_t type) { return type == 0 || type == 2 || type == 3 || type == 4; }
 
-// Running sums of the counted (alpha not 0) pixels of a line, in the
-// caller's scratch: sums[i] covers pixels 0..i-1.
-struct CountedSums {
-    std::span<int64_t> red, green, blue, count;
-
-    CountedSums(std::span<const PixelRecord> in, std::span<int64_t> scratch) {
-        const size_t m = in.size() + 1;
-        red = scratch.subspan(0, m), green = scratch.subspan(m, m);
-        blue = scratch.subspan(2 * m, m), count = scratch.subspan(3 * m, m);
-        red[0] = green[0] = blue[0] = count[0] = 0;
-        for (size_t i = 0; i < in.size(); ++i) {
-            const bool counted = in[i].alpha != 0;
-            red[i + 1] = red[i] + (counted ? in[i].red : 0);
-            green[i + 1] = green[i] + (counted ? in[i].green : 0);
-            blue[i + 1] = blue[i] + (counted ? in[i].blue : 0);
-            count[i + 1] = count[i] + (counted ? 1 : 0);
-        }
-    }
+// Running sums of the counted (alpha not 0) pixels of a line, laid out so
+// that every pixel's window is sums[i + hi] - sums[i + lo] for two offsets
+// fixed along the line: the window's ends are not clamped or wrapped pixel by
+// pixel, the sums around the line's running sums repeat them instead. 32 bits
+// hold every sum, as a line holds at most kMaxPictureSide pixels.
+struct WindowSums {
+    int32_t* red;
+    int32_t* green;
+    int32_t* blue;
+    int32_t* count;
+    int32_t lo, hi;
 };
+static_assert(int64_t(kMaxPictureSide) * 3 * 255 < INT32_MAX);
 
-// sum / count (count > 0, both not negative): in 32 bits, a quarter of the
-// 64-bit division's cost, whenever the sum fits, as it does for any window
-// that does not wrap around the line many times.
-inline int64_t meanOf(int64_t sum, int64_t count) {
-    if (sum <= int64_t(UINT32_MAX) && count <= int64_t(UINT32_MAX)) return uint32_t(sum) / uint32_t(count);
-    return sum / count;
+// Four arrays of length entries from the scratch (which holds PolarPassScratchSize).
+WindowSums windowArrays(std::span<int32_t> scratch, size_t length) {
+    return {scratch.data(), scratch.data() + length, scratch.data() + 2 * length, scratch.data() + 3 * length, 0, 0};
 }
 
-// The sums over pixels from..to (inclusive, inside the line).
-struct WindowSum {
-    int64_t red = 0, green = 0, blue = 0, count = 0;
-    void add(const CountedSums& s, int64_t from, int64_t to, int64_t times = 1) {
-        if (to < from) return;
-        red += (s.red[size_t(to + 1)] - s.red[size_t(from)]) * times;
-        green += (s.green[size_t(to + 1)] - s.green[size_t(from)]) * times;
-        blue += (s.blue[size_t(to + 1)] - s.blue[size_t(from)]) * times;
-        count += (s.count[size_t(to + 1)] - s.count[size_t(from)]) * times;
+// The running sums of the line from entry at on: entry at + i covers pixels 0..i-1.
+void runningSums(std::span<const PixelRecord> in, const WindowSums& s, size_t at) {
+    int32_t red = 0, green = 0, blue = 0, count = 0;
+    for (size_t i = 0;; ++i) {
+        s.red[at + i] = red, s.green[at + i] = green, s.blue[at + i] = blue, s.count[at + i] = count;
+        if (i == in.size()) break;
+        const int32_t counted = in[i].alpha != 0;
+        red += in[i].red * counted, green += in[i].green * counted, blue += in[i].blue * counted;
+        count += counted;
     }
+}
+
+// Entries from..to-1 set to entry at.
+void repeatEntry(const WindowSums& s, size_t from, size_t to, size_t at) {
+    std::fill(s.red + from, s.red + to, s.red[at]);
+    std::fill(s.green + from, s.green + to, s.green[at]);
+    std::fill(s.blue + from, s.blue + to, s.blue[at]);
+    std::fill(s.count + from, s.count + to, s.count[at]);
+}
+
+// What the windows add to the sums beside the running sums: the whole turns
+// of the circular mean (exact in doubles, far below 2^53).
+struct WindowExtra {
+    double red = 0, green = 0, blue = 0, count = 0;
 };
 
-// The mean of a window as the pixel's colour when the window has a counted
-// pixel and the pixel itself is opaque; the all-zero record otherwise.
-void meanOrEmpty(const PixelRecord& own, const WindowSum& w, PixelRecord& out) {
-    if (w.count == 0 || own.alpha == 0) {
-        out = kZeroPixel;
-        return;
+// The bytes a record keeps when its colour is replaced: alpha, inside, spare.
+constexpr uint64_t kKeptByMean = 0xFFFF'FF00'FF00'0000u;
+
+// The mean of pixel i's window as its colour, mixed with its own colour by
+// weight / 256 (0..256) when weights are given; the all-zero record when the
+// window has no counted pixel or the pixel itself is transparent. Quotients
+// of integers below 2^53 taken in doubles and truncated are the integer
+// quotients: the true quotient lies at least 1 / count below the next whole
+// number, more than the rounding can close. The loop has no branch, so the
+// compiler vectorises it.
+template <bool kWeighted>
+void windowMeans(const PixelRecord* __restrict in, const WindowSums& s, WindowExtra extra, const int32_t* weights,
+                 PixelRecord* __restrict out, int32_t from, int32_t to) {
+    const int32_t* __restrict sumsRed = s.red;
+    const int32_t* __restrict sumsGreen = s.green;
+    const int32_t* __restrict sumsBlue = s.blue;
+    const int32_t* __restrict sumsCount = s.count;
+    const int32_t lo = s.lo, hi = s.hi;
+    for (int32_t i = from; i < to; ++i) {
+        const int32_t a = i + lo, b = i + hi;
+        const double count = double(sumsCount[b] - sumsCount[a]) + extra.count;
+        const double divisor = std::max(count, 1.0);
+        const int32_t red = int32_t((double(sumsRed[b] - sumsRed[a]) + extra.red) / divisor);
+        const int32_t green = int32_t((double(sumsGreen[b] - sumsGreen[a]) + extra.green) / divisor);
+        const int32_t blue = int32_t((double(sumsBlue[b] - sumsBlue[a]) + extra.blue) / divisor);
+        uint64_t own;
+        std::memcpy(&own, in + i, sizeof own);
+        const int32_t ownRed = int32_t(own >> 16 & 0xFF), ownGreen = int32_t(own >> 8 & 0xFF);
+        const int32_t ownBlue = int32_t(own & 0xFF);
+        const int32_t w = kWeighted ? weights[i] : 256;
+        const uint32_t r = uint32_t(w * red + (256 - w) * ownRed) >> 8;
+        const uint32_t g = uint32_t(w * green + (256 - w) * ownGreen) >> 8;
+        const uint32_t bl = uint32_t(w * blue + (256 - w) * ownBlue) >> 8;
+        const uint32_t luma = (r * 299 + g * 587 + bl * 114) / 1000;
+        const uint64_t mean = (own & kKeptByMean) | bl | g << 8 | r << 16 | uint64_t(luma) << 32;
+        const bool shown = (count > 0) & ((own >> 24 & 0xFF) != 0);
+        const uint64_t result = mean & (0 - uint64_t(shown));
+        std::memcpy(out + i, &result, sizeof result);
     }
-    out = own;
-    out.red = static_cast<uint8_t>(meanOf(w.red, w.count));
-    out.green = static_cast<uint8_t>(meanOf(w.green, w.count));
-    out.blue = static_cast<uint8_t>(meanOf(w.blue, w.count));
-    out.luma = lumaOf(out);
+}
+
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+void plainWindowMeans(const PixelRecord* in, const WindowSums& s, WindowExtra extra, PixelRecord* out, int32_t from,
+                      int32_t to) {
+    windowMeans<false>(in, s, extra, nullptr, out, from, to);
+}
+
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+void weightedWindowMeans(const PixelRecord* in, const WindowSums& s, const int32_t* weights, PixelRecord* out,
+                         int32_t n) {
+    windowMeans<true>(in, s, WindowExtra{}, weights, out, 0, n);
 }
 
 // The picture a step reads: source 0 the source, 2 copy B, any other copy A.
@@ -135,8 +182,76 @@ double turnsAcross(const PolarMapping& m, double turns, int64_t& period) {
     return FractionOf(turns);
 }
 
-double ringDistance(const PolarMapping& m, RingOffsets o) {
+[[gnu::always_inline]] inline double ringDistance(const PolarMapping& m, RingOffsets o) {
     return m.squareRings ? std::max(std::abs(o.D), std::abs(o.E)) : std::sqrt(o.D * o.D + o.E * o.E) * 0.7071067811865475;
+}
+
+// MirrorFolded without an integer conversion: the period is trunc(v), whose
+// parity halving tells exactly (every double from 2^53 on is even, as fmod
+// finds it); NaN and the infinities give NaN as there.
+inline double mirrorFoldedInLine(double v) {
+    const double period = std::trunc(v);
+    const double fraction = v - period;
+    const bool odd = std::trunc(period * 0.5) * 2 != period;
+    return odd ? 1 - fraction : fraction;
+}
+
+// The sample positions in 1/10,000 pixel of a line of the types that unroll
+// rings into rows, from each pixel's R (its row's radius) and its column's
+// sine and minus cosine: PolarSourcePosition's steps, in the same order.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+void unrolledPositions(const PolarMapping& m, const ProcessRegion& region, const double* radii, const double* sines,
+                       const double* minusCosines, int32_t n, int32_t* __restrict xs, int32_t* __restrict ys) {
+    const double sx = m.sx, sy = m.sy, cx = m.cx, cy = m.cy, x0 = region.x0, y0 = region.y0;
+    const double spanX = region.spanX, spanY = region.spanY;
+    for (int32_t i = 0; i < n; ++i) {
+        const double F = mirrorFoldedInLine(radii[i] * sines[i] * sx + cx + 100);
+        const double H = mirrorFoldedInLine(radii[i] * minusCosines[i] * sy + cy + 100);
+        xs[i] = TenThousandthsInLine(x0 + F * spanX);
+        ys[i] = TenThousandthsInLine(y0 + H * spanY);
+    }
+}
+
+// The ring types' sample x of a line from the bounded arctangents, in
+// 1/10,000 pixel. The turns lie near 10^6, where a double's step (2^-33) is
+// some 36,000 times the width of the margin, so both ends of the margin
+// nearly always give the very same turns, and then the same coordinate, as
+// SettledCoordinate concludes: settled 1 there. The others (settled 0),
+// about 3 in 100,000, take the library's arctangent.
+template <int32_t kType>
+KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles, int32_t n,
+                                              int32_t* __restrict xs, int32_t* __restrict settled) {
+    const double x0 = region.x0, spanX = region.spanX;
+    for (int32_t i = 0; i < n; ++i) {
+        const double least = angles[i] - kTrigMargin, most = angles[i] + kTrigMargin;  // NearValue's ends
+        const double turns = ringTurns(least);
+        // turnsAcross, its periods left out: equal turns fold alike.
+        const double fraction = turns - std::trunc(turns);
+        double h = fraction;
+        if constexpr (kType == 2) h = fraction * 2 - 0.5;
+        if constexpr (kType == 3) h = mirrorFoldedInLine(fraction * 2 + 1.5);
+        settled[i] = turns == ringTurns(most);
+        xs[i] = TenThousandthsInLine(x0 + h * spanX);
+    }
+}
+
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, int32_t n, int32_t* xs,
+                 int32_t* settled) {
+    if (m.type == 2) ringColumnsOf<2>(region, angles, n, xs, settled);
+    else if (m.type == 3) ringColumnsOf<3>(region, angles, n, xs, settled);
+    else ringColumnsOf<0>(region, angles, n, xs, settled);
+}
+
+// The ring types' sample y of a line in 1/10,000 pixel from the offsets
+// (D, E) from the centre, as ringDistance measures them (each square root
+// keeps the library's check of its argument, so those stay one at a time).
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+void ringRows(const PolarMapping& m, const ProcessRegion& region, const double* ds, const double* es, int32_t n,
+              double* __restrict distances, int32_t* __restrict ys) {
+    for (int32_t i = 0; i < n; ++i) distances[i] = ringDistance(m, {ds[i], es[i]});
+    const double y0 = region.y0, spanY = region.spanY;
+    for (int32_t i = 0; i < n; ++i) ys[i] = TenThousandthsInLine(y0 + distances[i] * spanY);
 }
 
 }  // namespace
@@ -165,59 +280,55 @@ std::vector<int32_t> PolarFadeWeights(int32_t n, int32_t percent) {
 }
 
 void PolarFadingMean(std::span<const PixelRecord> in, int32_t r, std::span<const int32_t> weights,
-                     std::span<PixelRecord> out, std::span<int64_t> scratch) {
-    const int64_t n = static_cast<int64_t>(in.size()), reach = std::max(r, 0);
-    const CountedSums sums(in, scratch);
-    for (int64_t i = 0; i < n; ++i) {
-        WindowSum w;
-        w.add(sums, std::max<int64_t>(i - reach, 0), std::min(i + reach, n - 1));
-        const PixelRecord& own = in[size_t(i)];
-        PixelRecord& o = out[size_t(i)];
-        if (w.count == 0 || own.alpha == 0) {
-            o = kZeroPixel;
-            continue;
-        }
-        const int64_t W = weights[size_t(i)];
-        o = own;
-        o.red = static_cast<uint8_t>((W * meanOf(w.red, w.count) + (256 - W) * own.red) >> 8);
-        o.green = static_cast<uint8_t>((W * meanOf(w.green, w.count) + (256 - W) * own.green) >> 8);
-        o.blue = static_cast<uint8_t>((W * meanOf(w.blue, w.count) + (256 - W) * own.blue) >> 8);
-        o.luma = lumaOf(o);
-    }
+                     std::span<PixelRecord> out, std::span<int32_t> scratch) {
+    // Windows i - r .. i + r held to the line: the running sums behind r'
+    // entries of 0 and before r' of the total, r' = min(r, n) reaching as far.
+    const size_t n = in.size(), reach = std::min<size_t>(size_t(std::max(r, 0)), n);
+    WindowSums s = windowArrays(scratch, 3 * n + 1);
+    runningSums(in, s, reach);
+    repeatEntry(s, 0, reach, reach);
+    repeatEntry(s, n + reach + 1, n + 2 * reach + 1, n + reach);
+    s.lo = 0, s.hi = int32_t(2 * reach + 1);
+    weightedWindowMeans(in.data(), s, weights.data(), out.data(), int32_t(n));
 }
 
 void PolarCircularMean(std::span<const PixelRecord> in, int32_t r, std::span<PixelRecord> out,
-                       std::span<int64_t> scratch) {
+                       std::span<int32_t> scratch) {
     const int64_t n = static_cast<int64_t>(in.size()), reach = std::max(r, 0);
     if (n == 0) return;
-    const CountedSums sums(in, scratch);
     // A window of 2r + 1 positions taken modulo n: whole turns of the line,
-    // then the remainder from i - r on, wrapping past the end.
+    // then the remainder from (i - r) mod n on, wrapping past the end. The
+    // running sums go on for three turns, each adding the line's total, so
+    // the remainder of every pixel lies in them without a wrap.
     const int64_t length = 2 * reach + 1, turns = length / n, rest = length % n;
-    for (int64_t i = 0; i < n; ++i) {
-        WindowSum w;
-        w.add(sums, 0, n - 1, turns);
-        const int64_t from = (((i - reach) % n) + n) % n;
-        if (rest > 0) {
-            const int64_t to = from + rest - 1;
-            w.add(sums, from, std::min(to, n - 1));
-            if (to >= n) w.add(sums, 0, to - n);
-        }
-        meanOrEmpty(in[size_t(i)], w, out[size_t(i)]);
-    }
+    WindowSums s = windowArrays(scratch, size_t(3 * n + 1));
+    runningSums(in, s, 0);
+    const auto turnOn = [&](int32_t* sums) {
+        const int32_t total = sums[n];
+        for (int64_t k = 1; k <= n; ++k) sums[n + k] = sums[k] + total;
+        for (int64_t k = 1; k <= n; ++k) sums[2 * n + k] = sums[k] + 2 * total;
+    };
+    for (int32_t* sums : {s.red, s.green, s.blue, s.count}) turnOn(sums);
+    const WindowExtra extra{double(turns * s.red[n]), double(turns * s.green[n]), double(turns * s.blue[n]),
+                            double(turns * s.count[n])};
+    const int64_t first = (((-reach) % n) + n) % n;
+    s.lo = int32_t(first), s.hi = int32_t(first + rest);
+    plainWindowMeans(in.data(), s, extra, out.data(), 0, int32_t(n));
 }
 
 void PolarOneSidedMean(std::span<const PixelRecord> in, int32_t r, int32_t c, std::span<PixelRecord> out,
-                       std::span<int64_t> scratch) {
-    const int64_t n = static_cast<int64_t>(in.size()), reach = std::max(r, 0);
+                       std::span<int32_t> scratch) {
+    const int64_t n = static_cast<int64_t>(in.size());
     const int64_t start = std::clamp<int64_t>(int64_t(c) * (n >> 1) / 100, 0, n);
-    const CountedSums sums(in, scratch);
     for (int64_t i = 0; i < start; ++i) out[size_t(i)] = in[size_t(i)];
-    for (int64_t i = start; i < n; ++i) {
-        WindowSum w;
-        w.add(sums, std::max(start, i - reach), i);
-        meanOrEmpty(in[size_t(i)], w, out[size_t(i)]);
-    }
+    // Windows max(start, i - r) .. i: the running sums behind r' = min(r, n)
+    // entries, those before start held at start's.
+    const size_t reach = std::min<size_t>(size_t(std::max(r, 0)), size_t(n));
+    WindowSums s = windowArrays(scratch, 3 * size_t(n) + 1);
+    runningSums(in, s, reach);
+    repeatEntry(s, 0, reach + size_t(start), reach + size_t(start));
+    s.lo = 0, s.hi = int32_t(reach + 1);
+    plainWindowMeans(in.data(), s, WindowExtra{}, out.data(), int32_t(start), int32_t(n));
 }
 
 void PolarLightTrails(std::span<const PixelRecord> in, int32_t r, int64_t diagonal, std::span<PixelRecord> out) {
@@ -264,37 +375,51 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     double* es = scratch.take<double>(n);
     double* angles = scratch.take<double>(n);
     uint8_t* bounded = scratch.take<uint8_t>(n);
-    if (!points.valid() || !ds || !es || !angles || !bounded) return;
-    const bool rings = wrapsIntoRings(m.type);
-    if (rings) {
+    int32_t* settled = scratch.take<int32_t>(n);
+    double* distances = scratch.take<double>(n);
+    int32_t* xs = scratch.take<int32_t>(n);
+    int32_t* ys = scratch.take<int32_t>(n);
+    if (!points.valid() || !ds || !es || !angles || !bounded || !settled || !distances || !xs || !ys) return;
+    const int32_t length = c.lineLength;
+    if (wrapsIntoRings(m.type)) {
         // The arctangents of the line within a margin of the library's, in
         // one pass: where the turns of every angle within the margin give
         // the same sample position, so does the library's angle.
         int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-        for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
             const RingOffsets o = ringOffsets(m, r, x, y);
             ds[i] = o.D;
             es[i] = o.E;
         }
-        BoundedAtan2Line(es, ds, c.lineLength, angles, bounded);
-    }
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        int32_t sampleX;
-        if (rings && bounded[i] &&
-            SettledCoordinate(
-                NearValue{angles[i]}, [](double angle) { return ringTurns(angle); },
-                [&](double turns) {
-                    int64_t period;
-                    const double h = turnsAcross(m, turns, period);
-                    return FoldedCoordinate{period, TenThousandths(r.x0 + h * r.spanX)};
-                },
-                sampleX)) {
-            points.setTenThousandths(i, sampleX, TenThousandths(r.y0 + ringDistance(m, {ds[i], es[i]}) * r.spanY));
-            continue;
+        BoundedAtan2Line(es, ds, length, angles, bounded);
+        ringColumns(m, r, angles, length, xs, settled);
+        ringRows(m, r, ds, es, length, distances, ys);
+        x = c.lineOffsetX, y = c.lineOffsetY;
+        for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
+            // Bounded angles lie within a half turn, so their turns fold
+            // in one period near 10^6; the library places the others.
+            if (bounded[i] && std::abs(angles[i]) < 4 && settled[i]) {
+                points.setTenThousandths(i, xs[i], ys[i]);
+                continue;
+            }
+            const PolarPosition p = PolarSourcePosition(m, r, x, y);
+            points.set(i, r.x0 + p.x, r.y0 + p.y);
         }
-        const PolarPosition p = PolarSourcePosition(m, r, x, y);
-        points.set(i, r.x0 + p.x, r.y0 + p.y);
+    } else {
+        // R along the line and the sine and minus cosine of each pixel's
+        // column, then the positions in one pass.
+        double* radii = ds;
+        const double* sines = m.columnSin.data() + c.lineOffsetX;
+        const double* minusCosines = m.columnMinusCos.data() + c.lineOffsetX;
+        int32_t y = c.lineOffsetY;
+        for (int32_t i = 0; i < length; ++i, y += c.alongY) radii[i] = y * r.inverseSpanY * 0.7071067811865475;
+        if (c.alongX == 0 && length > 0) {
+            std::fill(es, es + length, *sines);
+            std::fill(angles, angles + length, *minusCosines);
+            sines = es, minusCosines = angles;
+        }
+        unrolledPositions(m, r, radii, sines, minusCosines, length, xs, ys);
+        for (int32_t i = 0; i < length; ++i) points.setTenThousandths(i, xs[i], ys[i]);
     }
     points.read(picture, out);
     const int32_t pass = kind & 0xFF;
@@ -304,7 +429,7 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
     std::memcpy(remapped, out, n * sizeof(PixelRecord));
     const std::span<const PixelRecord> in{remapped, n};
     const std::span<PixelRecord> line{out, n};
-    const std::span<int64_t> sums{scratch.take<int64_t>(PolarPassScratchSize(n)), PolarPassScratchSize(n)};
+    const std::span<int32_t> sums{scratch.take<int32_t>(PolarPassScratchSize(n)), PolarPassScratchSize(n)};
     switch (pass) {
         case kPolarFadingMean: PolarFadingMean(in, radius, m.fadeWeights, line, sums); break;
         case kPolarCircularMean: PolarCircularMean(in, radius, line, sums); break;

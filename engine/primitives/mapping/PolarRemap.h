@@ -46,14 +46,15 @@ std::vector<int32_t> PolarFadeWeights(int32_t n, int32_t percent);
 // when their alpha is not 0. radius r and percent c as recorded; diagonal is
 // trunc(sqrt(width^2 + height^2)) for the light trails. The means keep running
 // sums in scratch (PolarPassScratchSize of the line's length), so they cost
-// the same at every radius.
-constexpr size_t PolarPassScratchSize(size_t n) { return 4 * (n + 1); }
+// the same at every radius; a line holds at most kMaxPictureSide pixels, and
+// the fading mean's weights lie in 0..256.
+constexpr size_t PolarPassScratchSize(size_t n) { return 4 * (3 * n + 1); }
 void PolarFadingMean(std::span<const PixelRecord> in, int32_t r, std::span<const int32_t> weights,
-                     std::span<PixelRecord> out, std::span<int64_t> scratch);
+                     std::span<PixelRecord> out, std::span<int32_t> scratch);
 void PolarCircularMean(std::span<const PixelRecord> in, int32_t r, std::span<PixelRecord> out,
-                       std::span<int64_t> scratch);
+                       std::span<int32_t> scratch);
 void PolarOneSidedMean(std::span<const PixelRecord> in, int32_t r, int32_t c, std::span<PixelRecord> out,
-                       std::span<int64_t> scratch);
+                       std::span<int32_t> scratch);
 void PolarLightTrails(std::span<const PixelRecord> in, int32_t r, int64_t diagonal, std::span<PixelRecord> out);
 
 // PolarRemap(type, source, kind word, radius, percent, spare 1, spare 2):
