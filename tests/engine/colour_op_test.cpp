@@ -75,6 +75,43 @@ TEST(ColourOp, AlphaCompositingWithTransparentUpperGivesLower) {
     EXPECT_EQ(f.output[0].alpha, 200);
 }
 
+TEST(ColourOp, AlphaCompositingOverTheLowerLineForEveryPairOfAlphas) {
+    // The mixing weight divides by the result's alpha; for amounts up to 100
+    // the line takes it from a table of reciprocals, a block of pixels at a
+    // time. Every pair of alphas, at amounts below, at and above full
+    // strength, must give the plain division's bytes (the upper line is the
+    // destination, as on the output line).
+    for (const int32_t amount : {1, 37, 50, 99, 100, 150}) {
+        const int32_t w = amount * 256 / 100;
+        int32_t differing = 0;
+        LineFixture f(LineFixture::kMax);
+        for (int32_t upperAlpha = 0; upperAlpha < 256; ++upperAlpha)
+            for (int32_t first = 0; first < 256; first += LineFixture::kMax) {
+                for (int32_t i = 0; i < LineFixture::kMax; ++i) {
+                    f.input()[i] = px((first + i) * 7 % 256, (upperAlpha + i) * 13 % 256, i * 29 % 256, first + i);
+                    f.output[size_t(i)] = px(upperAlpha * 3 % 256, (first + 5 * i) % 256, 255 - i, upperAlpha);
+                }
+                const std::array<PixelRecord, LineFixture::kMax> before = f.output;
+                ApplyColourOp(f.engine, kPostAlphaComposite, amount, 1);
+                for (int32_t i = 0; i < LineFixture::kMax; ++i) {
+                    const PixelRecord& l = f.input()[i];
+                    PixelRecord expected = before[size_t(i)];
+                    const int32_t au = (upperAlpha * w) >> 8, al = l.alpha;
+                    const int32_t resultAlpha = 255 - ((255 - al) * (255 - au)) / 255;
+                    if (resultAlpha != 0) {
+                        const int32_t k = ((al * 256 / resultAlpha) * (255 - au)) >> 8;
+                        expected.blue = uint8_t((expected.blue * (255 - k) + l.blue * k) / 255);
+                        expected.green = uint8_t((expected.green * (255 - k) + l.green * k) / 255);
+                        expected.red = uint8_t((expected.red * (255 - k) + l.red * k) / 255);
+                    }
+                    expected.alpha = uint8_t(resultAlpha);
+                    differing += rgb(f.output[size_t(i)]) != rgb(expected) || f.output[size_t(i)].alpha != expected.alpha;
+                }
+            }
+        EXPECT_EQ(differing, 0) << "amount " << amount;
+    }
+}
+
 TEST(ColourOp, AlphaCompositingWithoutExtraScalesAlpha) {
     LineFixture f(1);
     f.output[0] = px(200, 100, 50, 128);

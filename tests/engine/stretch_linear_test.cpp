@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/BasicSteps.h"
+#include "engine/core/TransferPixels.h"
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "tests/engine/AreaFixture.h"
 
@@ -42,6 +43,33 @@ protected:
         });
     }
 };
+
+TEST(StretchLinearTest, LinesSampleEachPixelsOwnPosition) {
+    // The line steps its remainders instead of dividing per pixel; every
+    // record must still be the sample at StretchPosition, along rows longer
+    // than a batch and down columns, at factors up, down, negative, zero and
+    // beyond a whole turn of the period per pixel.
+    const DibPtr input = variedPicture(300, 41);
+    ImageDescriptor d{};
+    fillDescriptor(d, input.get());
+    ProcessRegion region{};
+    fillProcessRegion(region, 300, 41);
+    for (const int32_t percent : {100, 800, 50, 7, 0, -150, 333, 40'123, -99'999})
+        for (const bool columns : {false, true}) {
+            const int32_t length = columns ? 41 : 300, x = columns ? 17 : 0, y = columns ? 0 : 29;
+            std::vector<PixelRecord> line(static_cast<size_t>(length));
+            StretchLinearLine(d, region, percent, 100 - percent, x, y, columns ? 0 : 1, columns ? 1 : 0, line);
+            int32_t differing = 0;
+            for (int32_t i = 0; i < length; ++i) {
+                const int32_t px = x + (columns ? 0 : i), py = y + (columns ? i : 0);
+                const int32_t sx = StretchPosition(percent, px, 300), sy = StretchPosition(100 - percent, py, 41);
+                PixelRecord expected{};
+                ReadSamples(d, &sx, &sy, 1, &expected);
+                differing += pixelWord(line[size_t(i)]) != pixelWord(expected);
+            }
+            EXPECT_EQ(differing, 0) << percent << (columns ? " columns" : " rows");
+        }
+}
 
 TEST_F(StretchLinearRun, RecordsWithoutTheRingAndRunsInBands) {
     StretchLinear(engine, 200, 50, 1);

@@ -7,13 +7,42 @@
 
 namespace kestrova {
 
+namespace {
+
+// v modulo a positive period, towards minus infinity.
+int64_t flooredRemainder(int64_t v, int64_t period) {
+    const int64_t remainder = v % period;
+    return remainder < 0 ? remainder + period : remainder;
+}
+
+// StretchPosition along a line, p = first, first + step, ...: the remainder
+// advances by percent * step modulo the period, so one comparison per pixel
+// replaces the division.
+class StretchWalk {
+public:
+    StretchWalk(int32_t percent, int32_t first, int32_t step, int32_t size) : period_(int64_t(100) * size) {
+        if (period_ <= 0) return;
+        remainder_ = flooredRemainder(int64_t(percent) * first, period_);
+        advance_ = flooredRemainder(int64_t(percent) * step, period_);
+    }
+    int32_t next() {
+        const int32_t position = static_cast<int32_t>(remainder_ * 100);
+        remainder_ += advance_;
+        if (remainder_ >= period_) remainder_ -= period_;
+        return position;
+    }
+
+private:
+    int64_t period_, remainder_ = 0, advance_ = 0;
+};
+
+}  // namespace
+
 int32_t StretchPosition(int32_t percent, int32_t p, int32_t size) {
     // frac(percent * p / (100 * size)) * size pixels = (percent * p mod 100 * size) / 100 pixels.
     const int64_t period = int64_t(100) * size;
     if (period <= 0) return 0;
-    int64_t remainder = int64_t(percent) * p % period;
-    if (remainder < 0) remainder += period;
-    return static_cast<int32_t>(remainder * 100);
+    return static_cast<int32_t>(flooredRemainder(int64_t(percent) * p, period) * 100);
 }
 
 void StretchLinearLine(const ImageDescriptor& picture, const ProcessRegion& region, int32_t horizontal,
@@ -24,11 +53,12 @@ void StretchLinearLine(const ImageDescriptor& picture, const ProcessRegion& regi
     constexpr size_t kBatch = 256;
     int32_t xs[kBatch], ys[kBatch];
     std::fill(out.begin(), out.end(), kZeroPixel);
+    StretchWalk across(horizontal, x, alongX, region.width), down(vertical, y, alongY, region.height);
     for (size_t first = 0; first < out.size(); first += kBatch) {
         const size_t count = std::min(kBatch, out.size() - first);
-        for (size_t i = 0; i < count; ++i, x += alongX, y += alongY) {
-            xs[i] = originX + StretchPosition(horizontal, x, region.width);
-            ys[i] = originY + StretchPosition(vertical, y, region.height);
+        for (size_t i = 0; i < count; ++i) {
+            xs[i] = originX + across.next();
+            ys[i] = originY + down.next();
         }
         ReadSamples(picture, xs, ys, int32_t(count), out.data() + first);
     }
