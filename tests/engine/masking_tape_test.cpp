@@ -9,6 +9,7 @@
 #include "engine/colour/ColourValue.h"
 #include "engine/primitives/frame/MaskingTape.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/PremultipliedWords.h"
 
 namespace kestrova {
 namespace {
@@ -59,6 +60,22 @@ TEST(MaskingTape, OverAClearPictureTheTapeIsTheAlpha) {
     const std::vector<uint32_t> out = tape(*clear, 90);
     EXPECT_EQ(channelOf(out[5 * 100 + 5], 3), 230);
     EXPECT_EQ(out[40 * 100 + 50], 0u);
+}
+
+// Colours stay premultiplied over clear and half-clear pictures: over clear
+// the tape's paper colour is scaled by its 90 % alpha, where it stood at full
+// strength above the alpha.
+TEST(MaskingTape, OverClearPartsTheTapeHoldsItsColourPremultiplied) {
+    DibPtr clear = createDib32(100, 80, kDibNoFill);
+    for (int32_t i = 0; i < 100 * 80; ++i) clear->pixels[i] = 0;
+    const std::vector<uint32_t> out = tape(*clear, 90);
+    EXPECT_EQ(testing::countStraightWords(out), 0);
+    // The paper (254, 249, 224) at alpha 230 holds 0.9 of it.
+    EXPECT_EQ(out[5 * 100 + 5], 0xE6E5E0CAu);
+    DibPtr half = createDib32(100, 80, kDibNoFill);
+    for (int32_t i = 0; i < 100 * 80; ++i) half->pixels[i] = testing::greyAtAlpha(128, 128);
+    EXPECT_EQ(testing::countStraightWords(tape(*half, 90)), 0);
+    EXPECT_EQ(testing::countStraightWords(tape(*half, 40)), 0);
 }
 
 TEST(MaskingTape, SameBytesOnOneThreadAndThree) {

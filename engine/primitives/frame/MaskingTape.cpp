@@ -118,12 +118,13 @@ void MaskingTape(ImageEngine& engine, int32_t length, int32_t thickness, int32_t
         uint8_t* channels[3] = {&out.blue, &out.green, &out.red};
         const uint8_t tone[3] = {layout.tone.blue, layout.tone.green, layout.tone.red};
         if (taped) {
-            // The tape over the picture, with alpha compositing.
+            // The tape over the picture, with alpha compositing of premultiplied
+            // colours: the picture's colour already carries its alpha.
             const double grain = paperGrain(x, y) * 10, below = out.alpha / 255.0 * (1 - cover);
             const double alpha = cover + below;
             for (int k = 0; k < 3; ++k) {
                 const double paper = std::clamp(tone[k] + grain, 0.0, 255.0);
-                if (alpha > 0) *channels[k] = uint8_t(std::lround((paper * cover + *channels[k] * below) / alpha));
+                *channels[k] = uint8_t(std::lround(paper * cover + *channels[k] * (1 - cover)));
             }
             out.alpha = uint8_t(std::lround(255 * alpha));
         } else if (shaded) {
