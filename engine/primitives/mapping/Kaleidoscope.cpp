@@ -97,8 +97,8 @@ MapPosition positionOf(const KaleidoscopeFold& g, const ProcessRegion& region, d
 // among them, gives those turns. NaN for the others (and for a NaN angle,
 // which marks an arctangent left to the library), which BoundedSinCosLine
 // then leaves to the library too.
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void settleSegmentAngles(const KaleidoscopeFold& g, int32_t count,
-                                                                 double* angles) {
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void settleSegmentAngles(const KaleidoscopeFold& g, int32_t count, double* angles) {
     const KaleidoscopeFold fold = g;  // a copy the angles written cannot alias
     for (int32_t i = 0; i < count; ++i) {
         // The ends of the angle's margin, as NearValue's low() and high().
@@ -126,10 +126,10 @@ KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void settleSegmentAngles(const Kaleidosc
 // coordinate they do not). The across coordinate grows with cosine x u and
 // sine x -v, the down one with cosine x v and sine x u: the least and
 // greatest of each come from opposite corners of the margins.
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void settlePositions(const KaleidoscopeFold& g, const ProcessRegion& r,
-                                                             const double* us, const double* vs, const double* sines,
-                                                             const double* cosines, int32_t count, double* across,
-                                                             double* down) {
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void settlePositions(const KaleidoscopeFold& g, const ProcessRegion& r, const double* us, const double* vs,
+                     const double* sines, const double* cosines, int32_t count, int32_t* __restrict across,
+                     int32_t* __restrict down) {
     const KaleidoscopeFold fold = g;  // copies the positions written cannot alias
     const ProcessRegion region = r;
     for (int32_t i = 0; i < count; ++i) {
@@ -174,34 +174,37 @@ MapPosition KaleidoscopePosition(const KaleidoscopeGeometry& g, const ProcessReg
 
 bool KaleidoscopeLinePositions(const KaleidoscopeGeometry& g, const ProcessRegion& region, const double* us,
                                const double* vs, int32_t count, LineScratch& scratch, int32_t* xs, int32_t* ys) {
-    double* angles = scratch.take<double>(size_t(count));  // atan2(v, u), then the segment's angle
-    double* sines = scratch.take<double>(size_t(count));
-    double* cosines = scratch.take<double>(size_t(count));
-    double* across = scratch.take<double>(size_t(count));
-    double* down = scratch.take<double>(size_t(count));
-    uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    uint8_t* placed = scratch.take<uint8_t>(size_t(count));
-    if (!angles || !sines || !cosines || !across || !down || !bounded || !placed) return false;
+    const size_t room = size_t(std::min(count, kLaneBlock));
+    double* angles = scratch.take<double>(room);  // atan2(v, u), then the segment's angle
+    double* sines = scratch.take<double>(room);
+    double* cosines = scratch.take<double>(room);
+    uint8_t* bounded = scratch.take<uint8_t>(room);
+    if (!angles || !sines || !cosines || !bounded) return false;
     // The positions from a cheaper arctangent, sine and cosine, each within a
     // margin of the library's: where the turns of every angle within the
     // margin agree, and every cosine and sine within theirs give the same
     // sample position, that is the position of the library's values too.
-    // Elsewhere the library's. Each step runs over the whole line in one
-    // pass; the few pixels the lanes leave are settled one at a time.
-    BoundedAtan2Line(vs, us, count, angles, bounded);
-    for (int32_t i = 0; i < count; ++i)
-        if (!bounded[i]) angles[i] = std::numeric_limits<double>::quiet_NaN();
-    settleSegmentAngles(g, count, angles);
-    BoundedSinCosLine(angles, count, sines, cosines, bounded);
-    settlePositions(g, region, us, vs, sines, cosines, count, across, down);
-    TakeLaneCoordinates(across, down, bounded, count, xs, ys, placed);
-    for (int32_t i = 0; i < count; ++i) {
-        if (placed[i] ||
-            (bounded[i] && settledPosition(g, region, us[i], vs[i], {sines[i]}, {cosines[i]}, xs[i], ys[i])))
-            continue;
-        const MapPosition p = positionOf(g, region, us[i], vs[i]);
-        xs[i] = TenThousandths(p.x);
-        ys[i] = TenThousandths(p.y);
+    // Elsewhere the library's. Each step runs over a block of the line in
+    // one pass; the few pixels the lanes leave are settled one at a time.
+    for (int32_t start = 0; start < count; start += kLaneBlock) {
+        const int32_t n = std::min(kLaneBlock, count - start);
+        const double *u = us + start, *v = vs + start;
+        int32_t *x = xs + start, *y = ys + start;
+        BoundedAtan2Line(v, u, n, angles, bounded);
+        for (int32_t i = 0; i < n; ++i)
+            if (!bounded[i]) angles[i] = std::numeric_limits<double>::quiet_NaN();
+        settleSegmentAngles(g, n, angles);
+        BoundedSinCosLine(angles, n, sines, cosines, bounded);
+        settlePositions(g, region, u, v, sines, cosines, n, x, y);
+        for (int32_t i = 0; i < n; ++i) {
+            // A position settles only from a bounded sine and cosine.
+            if (bounded[i] && ((x[i] >= 0 && y[i] >= 0) ||
+                               settledPosition(g, region, u[i], v[i], {sines[i]}, {cosines[i]}, x[i], y[i])))
+                continue;
+            const MapPosition p = positionOf(g, region, u[i], v[i]);
+            x[i] = TenThousandths(p.x);
+            y[i] = TenThousandths(p.y);
+        }
     }
     return true;
 }

@@ -25,6 +25,10 @@
 
 namespace kestrova {
 
+// The pixels a line's passes work at a time: few enough that each pass
+// finds the arrays of the one before in the first-level cache.
+inline constexpr int32_t kLaneBlock = 256;
+
 // Whether v lies where the steps below hold: 0 <= v <= kLargestTenThousandths
 // (false for NaN).
 inline bool InLaneRange(double v) { return v >= 0 && v <= kLargestTenThousandths; }
@@ -38,13 +42,13 @@ inline double LaneWholePart(double v) {
     return nearest > v ? nearest - 1 : nearest;
 }
 
-// MirrorFolded(v) for v in the lanes' range.
+// MirrorFolded(v) for v in the lanes' range, from v's place m in a span of
+// two periods: v less twice the whole part of v / 2, exact. An m of 1 or
+// more lies in the odd period, whose fraction m - 1 (exact) folds back to
+// 1 - (m - 1), the same number as 2 - m and so rounded alike.
 inline double LaneMirrorFolded(double v) {
-    const double period = LaneWholePart(v);
-    const double fraction = v - period;
-    const double half = period * 0.5;
-    const bool odd = LaneWholePart(half) != half;
-    return odd ? 1 - fraction : fraction;
+    const double m = v - 2 * LaneWholePart(v * 0.5);
+    return m >= 1 ? 2 - m : m;
 }
 
 // TenThousandths of a position already in 1/10,000 pixel (pixels * 10,000),
@@ -59,27 +63,14 @@ inline double LaneTenThousandths(double units) {
 // the ends of a margin where they are equal, as the sum with a large offset
 // that most positions carry makes them, and in the lanes' range, where
 // folded(v) is {FoldPeriod(v), TenThousandths(place(MirrorFolded(v)))}: the
-// coordinate as a whole double there, -1 elsewhere (the caller then settles
-// the pixel with SettledBetween itself). Only doubles, so that a loop of
+// coordinate there, -1 elsewhere (the caller then settles the pixel with
+// SettledBetween itself). Doubles but for the result, so that a loop of
 // them runs four pixels to an AVX2 register.
 template <class Place>
-double LaneSettledCoordinate(double low, double high, Place&& place) {
+int32_t LaneSettledCoordinate(double low, double high, Place&& place) {
     const double units = place(LaneMirrorFolded(low)) * 10'000.0;
     const bool settled = (low == high) & InLaneRange(low) & InLaneRange(units);
-    return settled ? LaneTenThousandths(units) : -1.0;
-}
-
-// The coordinates of the pixels whose two coordinates the lanes settled and
-// whose approximations were bounded, into xs and ys (placed 1; else 0 and
-// the coordinates 0).
-inline void TakeLaneCoordinates(const double* across, const double* down, const uint8_t* bounded, int32_t count,
-                                int32_t* xs, int32_t* ys, uint8_t* placed) {
-    for (int32_t i = 0; i < count; ++i) {
-        const bool settled = (bounded[i] != 0) & (across[i] >= 0) & (down[i] >= 0);
-        xs[i] = static_cast<int32_t>(settled ? across[i] : 0.0);
-        ys[i] = static_cast<int32_t>(settled ? down[i] : 0.0);
-        placed[i] = settled;
-    }
+    return static_cast<int32_t>(settled ? LaneTenThousandths(units) : -1.0);
 }
 
 }  // namespace kestrova

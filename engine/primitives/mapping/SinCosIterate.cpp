@@ -133,13 +133,12 @@ namespace {
 // position must come from the library. Type 5 takes its sines and cosines
 // from the tables, exact.
 struct LineAngles {
-    double *nx, *ny, *kV, *kW, *margin, *sinKV, *cosKV, *sinKW, *cosKW, *across, *down;
-    uint8_t *bounded, *boundedW, *placed;
+    double *nx, *ny, *kV, *kW, *margin, *sinKV, *cosKV, *sinKW, *cosKW;
+    uint8_t *bounded, *boundedW;
     bool taken(LineScratch& scratch, int32_t count) {
-        for (double** array : {&nx, &ny, &kV, &kW, &margin, &sinKV, &cosKV, &sinKW, &cosKW, &across, &down})
+        for (double** array : {&nx, &ny, &kV, &kW, &margin, &sinKV, &cosKV, &sinKW, &cosKW})
             if (!(*array = scratch.take<double>(size_t(count)))) return false;
-        return (bounded = scratch.take<uint8_t>(size_t(count))) && (boundedW = scratch.take<uint8_t>(size_t(count))) &&
-               (placed = scratch.take<uint8_t>(size_t(count)));
+        return (bounded = scratch.take<uint8_t>(size_t(count))) && (boundedW = scratch.take<uint8_t>(size_t(count)));
     }
     // The cosine of W, which is V but for type 6.
     const double* cosines(int32_t type) const { return type == 6 ? cosKW : cosKV; }
@@ -204,7 +203,7 @@ void lineAngles(const SinCosTables& t, int32_t x, int32_t y, int32_t alongX, int
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void settlePositions(const ProcessRegion& r, const CentreGeometry& c, const double* nxs, const double* nys,
                      const double* sines, const double* cosines, double spread, const double* margins, int32_t count,
-                     double* __restrict across, double* __restrict down) {
+                     int32_t* __restrict across, int32_t* __restrict down) {
     const ProcessRegion region = r;  // copies the positions written cannot alias
     const CentreGeometry centre = c;
     for (int32_t i = 0; i < count; ++i) {
@@ -242,24 +241,23 @@ bool settledSource(const ProcessRegion& region, const CentreGeometry& centre, do
 bool SinCosLinePositions(const SinCosTables& t, const ProcessRegion& region, const CentreGeometry& centre, int32_t x,
                          int32_t y, int32_t alongX, int32_t alongY, int32_t count, LineScratch& scratch, int32_t* xs,
                          int32_t* ys) {
-    // Blocks of pixels short enough that the passes over them find their
-    // arrays in the first-level cache.
-    constexpr int32_t kBlock = 256;
     LineAngles a{};
-    if (!a.taken(scratch, std::min(count, kBlock))) return false;
-    for (int32_t start = 0; start < count; start += kBlock, x += kBlock * alongX, y += kBlock * alongY) {
-        const int32_t n = std::min(kBlock, count - start);
+    if (!a.taken(scratch, std::min(count, kLaneBlock))) return false;
+    for (int32_t start = 0; start < count; start += kLaneBlock, x += kLaneBlock * alongX, y += kLaneBlock * alongY) {
+        const int32_t n = std::min(kLaneBlock, count - start);
         int32_t* blockXs = xs + start;
         int32_t* blockYs = ys + start;
         lineAngles(t, x, y, alongX, alongY, n, a);
         const double* cosines = a.cosines(t.type);
         const double spread = t.type == 5 ? 0.0 : kTrigMargin;
-        settlePositions(region, centre, a.nx, a.ny, a.sinKV, cosines, spread, a.margin, n, a.across, a.down);
-        TakeLaneCoordinates(a.across, a.down, a.bounded, n, blockXs, blockYs, a.placed);
+        settlePositions(region, centre, a.nx, a.ny, a.sinKV, cosines, spread, a.margin, n, blockXs, blockYs);
         for (int32_t i = 0; i < n; ++i) {
-            if (a.placed[i] || (t.type != 5 && a.bounded[i] &&
-                                settledSource(region, centre, a.nx[i], a.ny[i], {a.sinKV[i], kTrigMargin + a.margin[i]},
-                                              {cosines[i], kTrigMargin + a.margin[i]}, blockXs[i], blockYs[i])))
+            // A position settles only from a bounded sine and cosine (type
+            // 5's exact ones included).
+            if (a.bounded[i] &&
+                ((blockXs[i] >= 0 && blockYs[i] >= 0) ||
+                 (t.type != 5 && settledSource(region, centre, a.nx[i], a.ny[i], {a.sinKV[i], kTrigMargin + a.margin[i]},
+                                               {cosines[i], kTrigMargin + a.margin[i]}, blockXs[i], blockYs[i]))))
                 continue;
             double X, Y;
             SinCosSource(t, region, centre, x + i * alongX, y + i * alongY, X, Y);
