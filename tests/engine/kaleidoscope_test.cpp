@@ -147,16 +147,19 @@ TEST_F(KaleidoscopeRunTest, EveryPixelOfALargerPictureIsTheSampleOfItsPosition) 
     // The run settles most turns with a cheaper arctangent and keeps the
     // sines of the segments' angles; every pixel must still be the sample at
     // KaleidoscopePosition's place, with segments of whole and of inexact
-    // degrees, tiling and an angle.
+    // degrees, tiling and an angle, the lines run as rows or as columns.
     const DibPtr input = testing::variedPicture(97, 61);
     ImageDescriptor d{};
     fillDescriptor(d, input.get());
     struct Case {
-        int32_t m, n, k, angle, useRegionCentre;
+        int32_t m, n, k, angle, useRegionCentre, columnsFirst;
     };
-    for (const Case c : {Case{1, 3, 2, 30, 0}, Case{1, 7, 1, 0, 1}, Case{3, 5, 3, -45, 0}}) {
-        const auto out = runRecorded(
-            engine, *input, [=](ImageEngine& e) { Kaleidoscope(e, c.m, c.n, c.k, c.angle, c.useRegionCentre); });
+    for (const Case c : {Case{1, 3, 2, 30, 0, 0}, Case{1, 7, 1, 0, 1, 0}, Case{3, 5, 3, -45, 0, 0},
+                         Case{3, 5, 3, -45, 0, 1}}) {
+        const auto out = runRecorded(engine, *input, [=](ImageEngine& e) {
+            e.run.settings.columnsFirst = c.columnsFirst;
+            Kaleidoscope(e, c.m, c.n, c.k, c.angle, c.useRegionCentre);
+        });
         placeInMiddle(engine, 97, 61);
         const KaleidoscopeGeometry g = KaleidoscopeGeometryOf(engine, c.m, c.n, c.k, c.angle, c.useRegionCentre);
         int32_t differing = 0;
@@ -167,7 +170,7 @@ TEST_F(KaleidoscopeRunTest, EveryPixelOfALargerPictureIsTheSampleOfItsPosition) 
                 SampleBilinear(d, p.x, p.y, r);
                 differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
             }
-        EXPECT_EQ(differing, 0) << c.n << " divisions";
+        EXPECT_EQ(differing, 0) << c.n << " divisions" << (c.columnsFirst ? ", by columns" : "");
     }
 }
 

@@ -191,8 +191,7 @@ bool KaleidoscopeLinePositions(const KaleidoscopeGeometry& g, const ProcessRegio
         const double *u = us + start, *v = vs + start;
         int32_t *x = xs + start, *y = ys + start;
         BoundedAtan2Line(v, u, n, angles, bounded);
-        for (int32_t i = 0; i < n; ++i)
-            if (!bounded[i]) angles[i] = std::numeric_limits<double>::quiet_NaN();
+        for (int32_t i = 0; i < n; ++i) angles[i] = bounded[i] ? angles[i] : std::numeric_limits<double>::quiet_NaN();
         settleSegmentAngles(g, n, angles);
         BoundedSinCosLine(angles, n, sines, cosines, bounded);
         settlePositions(g, region, u, v, sines, cosines, n, x, y);
@@ -227,9 +226,17 @@ void Kaleidoscope(ImageEngine& engine, int32_t m, int32_t n, int32_t k, int32_t 
     int32_t* ys = scratch.take<int32_t>(size_t(count));
     if (!us || !vs || !xs || !ys) return;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        us[i] = g.columnU[size_t(x)];
-        vs[i] = g.rowV[size_t(y)];
+    if (c.alongX == 1 && c.alongY == 0) {  // a row: its columns' u in order, one v
+        std::copy_n(g.columnU.begin() + x, count, us);
+        std::fill_n(vs, count, g.rowV[size_t(y)]);
+    } else if (c.alongX == 0 && c.alongY == 1) {  // a column: one u, its rows' v in order
+        std::fill_n(us, count, g.columnU[size_t(x)]);
+        std::copy_n(g.rowV.begin() + y, count, vs);
+    } else {
+        for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
+            us[i] = g.columnU[size_t(x)];
+            vs[i] = g.rowV[size_t(y)];
+        }
     }
     if (!KaleidoscopeLinePositions(g, run.region, us, vs, count, scratch, xs, ys)) return;
     ReadSamples(run.source, xs, ys, count, run.lines.output);
