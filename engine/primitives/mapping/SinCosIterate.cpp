@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
@@ -126,23 +127,80 @@ void SinCosSource(const SinCosTables& t, const ProcessRegion& region, const Cent
 
 namespace {
 
-// A line's angles k V and k W, within margins that hold the library's
-// (kTrigMargin plus margin: type 4 reads its arctangent within one), their
-// sines and cosines, each approximation over the whole line in one pass,
-// and the coordinates nx, ny of its pixels; bounded is 0 for a pixel whose
-// position must come from the library. Type 5 takes its sines and cosines
-// from the tables, exact.
+// The terms of a block of a line's pixels: nx, sin(T nx), tan(nx) T and
+// type 5's sin(k V) of their columns, ny, cos(T ny), tan(ny) T and type 5's
+// cos(k W) of their rows. Along a row the column terms are the tables' own,
+// in order, and each row term one value repeated; along a column the other
+// way round.
+struct LineTerms {
+    const double *nx, *s, *tanX, *sinKV, *ny, *c, *tanY, *cosKW;
+};
+
+// The values of a table of columns (or rows) for count pixels from index
+// first in steps of along: the table's own where they run in order, else
+// copied into room (one value repeated where along is 0).
+const double* alongTable(const std::vector<double>& table, int32_t first, int32_t along, int32_t count,
+                         double* room) {
+    if (along == 1) return table.data() + first;
+    for (int32_t i = 0; i < count; ++i) room[i] = table[size_t(first + i * along)];
+    return room;
+}
+
+// A line's terms, its angles k V and k W within margins that hold the
+// library's (kTrigMargin plus margin: type 4 reads its arctangent within
+// one), their sines and cosines, each approximation over the whole line in
+// one pass; bounded is 0 for a pixel whose position must come from the
+// library. Type 5 takes its sines and cosines from the tables, exact.
 struct LineAngles {
-    double *nx, *ny, *kV, *kW, *margin, *sinKV, *cosKV, *sinKW, *cosKW;
+    LineTerms terms;
+    double* room[8];  // terms that are not the tables' own
+    double *kV, *kW, *margin, *sinKV, *cosKV, *sinKW, *cosKW;
     uint8_t *bounded, *boundedW;
     bool taken(LineScratch& scratch, int32_t count) {
-        for (double** array : {&nx, &ny, &kV, &kW, &margin, &sinKV, &cosKV, &sinKW, &cosKW})
+        for (double*& array : room)
+            if (!(array = scratch.take<double>(size_t(count)))) return false;
+        for (double** array : {&kV, &kW, &margin, &sinKV, &cosKV, &sinKW, &cosKW})
             if (!(*array = scratch.take<double>(size_t(count)))) return false;
         return (bounded = scratch.take<uint8_t>(size_t(count))) && (boundedW = scratch.take<uint8_t>(size_t(count)));
     }
-    // The cosine of W, which is V but for type 6.
-    const double* cosines(int32_t type) const { return type == 6 ? cosKW : cosKV; }
+    // The sine of V and the cosine of W of each pixel.
+    const double* sines(int32_t type) const { return type == 5 ? terms.sinKV : sinKV; }
+    const double* cosines(int32_t type) const { return type == 5 ? terms.cosKW : type == 6 ? cosKW : cosKV; }
 };
+
+// k V and k W of the pixels of a line of type Type (type 4: atan2's
+// arguments, for now), as SinCosSource makes them.
+template <int32_t Type>
+[[gnu::always_inline]] inline void anglesOfType(double k, const LineTerms& terms, int32_t count,
+                                                 double* __restrict kV, double* __restrict kW) {
+    const LineTerms p = terms;
+    for (int32_t i = 0; i < count; ++i) {
+        const PixelTerms q{p.nx[i], p.ny[i], p.c[i], p.s[i]};
+        if constexpr (Type == 6) {
+            kV[i] = k * mixedV(p.tanX[i], q);
+            kW[i] = k * mixedW(p.tanY[i], q);
+        } else if constexpr (Type == 4) {
+            kV[i] = secondMix(q);
+            kW[i] = firstMix(q);
+        } else {
+            kV[i] = k * sharedAngle(Type, q, [](double, double) { return 0.0; });
+        }
+    }
+}
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void lineMixes(int32_t type, double k, const LineTerms& terms, int32_t count, double* __restrict kV,
+               double* __restrict kW) {
+    // Types 0 and 3 (and 7 on, which act as 0) take square roots, which the
+    // compiler does not vectorise where the library may set errno.
+    switch (type) {
+        case 1: return anglesOfType<1>(k, terms, count, kV, kW);
+        case 2: return anglesOfType<2>(k, terms, count, kV, kW);
+        case 3: return anglesOfType<3>(k, terms, count, kV, kW);
+        case 4: return anglesOfType<4>(k, terms, count, kV, kW);
+        case 6: return anglesOfType<6>(k, terms, count, kV, kW);
+        default: return anglesOfType<0>(k, terms, count, kV, kW);
+    }
+}
 
 // k V of type 4 from the arctangent of its mixes, within the margin that
 // holds every arctangent within kTrigMargin of the approximated one (as
@@ -159,29 +217,23 @@ void directionAngles(double k, const double* atans, int32_t count, double* __res
 
 void lineAngles(const SinCosTables& t, int32_t x, int32_t y, int32_t alongX, int32_t alongY, int32_t count,
                 LineAngles& a) {
-    for (int32_t i = 0; i < count; ++i, x += alongX, y += alongY) {
-        const size_t column = size_t(x), row = size_t(y);
-        const PixelTerms p = termsOf(t, column, row);
-        a.nx[i] = p.nx;
-        a.ny[i] = p.ny;
-        a.margin[i] = 0;
-        if (t.type == 5) {
-            a.sinKV[i] = t.sinKV[column];
-            a.cosKV[i] = t.cosKW[row];
-        } else if (t.type == 6) {
-            a.kV[i] = t.k * mixedV(t.tanNx[column], p);
-            a.kW[i] = t.k * mixedW(t.tanNy[row], p);
-        } else if (t.type == 4) {
-            a.kV[i] = secondMix(p);  // atan2's arguments, for now
-            a.kW[i] = firstMix(p);
-        } else {
-            a.kV[i] = t.k * sharedAngle(t.type, p, [](double, double) { return 0.0; });
-        }
-    }
+    LineTerms& p = a.terms;
+    p.nx = alongTable(t.nx, x, alongX, count, a.room[0]);
+    p.ny = alongTable(t.ny, y, alongY, count, a.room[1]);
+    std::fill_n(a.margin, count, 0.0);
     if (t.type == 5) {
+        p.sinKV = alongTable(t.sinKV, x, alongX, count, a.room[2]);
+        p.cosKW = alongTable(t.cosKW, y, alongY, count, a.room[3]);
         std::fill_n(a.bounded, count, uint8_t{1});
         return;
     }
+    p.s = alongTable(t.sinTnx, x, alongX, count, a.room[4]);
+    p.c = alongTable(t.cosTny, y, alongY, count, a.room[5]);
+    if (t.type == 6) {
+        p.tanX = alongTable(t.tanNx, x, alongX, count, a.room[6]);
+        p.tanY = alongTable(t.tanNy, y, alongY, count, a.room[7]);
+    }
+    lineMixes(t.type, t.k, p, count, a.kV, a.kW);
     if (t.type == 4) {
         BoundedAtan2Line(a.kV, a.kW, count, a.sinKW, a.boundedW);
         directionAngles(t.k, a.sinKW, count, a.kV, a.margin);
@@ -248,15 +300,15 @@ bool SinCosLinePositions(const SinCosTables& t, const ProcessRegion& region, con
         int32_t* blockXs = xs + start;
         int32_t* blockYs = ys + start;
         lineAngles(t, x, y, alongX, alongY, n, a);
-        const double* cosines = a.cosines(t.type);
+        const double *nx = a.terms.nx, *ny = a.terms.ny, *sines = a.sines(t.type), *cosines = a.cosines(t.type);
         const double spread = t.type == 5 ? 0.0 : kTrigMargin;
-        settlePositions(region, centre, a.nx, a.ny, a.sinKV, cosines, spread, a.margin, n, blockXs, blockYs);
+        settlePositions(region, centre, nx, ny, sines, cosines, spread, a.margin, n, blockXs, blockYs);
         for (int32_t i = 0; i < n; ++i) {
             // A position settles only from a bounded sine and cosine (type
             // 5's exact ones included).
             if (a.bounded[i] &&
                 ((blockXs[i] >= 0 && blockYs[i] >= 0) ||
-                 (t.type != 5 && settledSource(region, centre, a.nx[i], a.ny[i], {a.sinKV[i], kTrigMargin + a.margin[i]},
+                 (t.type != 5 && settledSource(region, centre, nx[i], ny[i], {sines[i], kTrigMargin + a.margin[i]},
                                                {cosines[i], kTrigMargin + a.margin[i]}, blockXs[i], blockYs[i]))))
                 continue;
             double X, Y;
