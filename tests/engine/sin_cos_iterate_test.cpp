@@ -4,6 +4,7 @@
 
 #include "engine/core/Recording.h"
 #include "engine/core/Positions.h"
+#include "engine/core/WorkArena.h"
 #include "engine/primitives/mapping/SinCosIterate.h"
 #include "tests/engine/AreaFixture.h"
 
@@ -81,6 +82,51 @@ TEST_F(SinCosIterateTest, PositionsFoldBackIntoThePicture) {
                     EXPECT_LE(Y, 6);
                 }
         }
+}
+
+TEST_F(SinCosIterateTest, LinePositionsAreTheLibrarysPositions) {
+    // The line pass settles most positions four at a time, the rest one at a
+    // time or through the library: each must be SinCosSource's, rounded to
+    // 1/10,000 pixel, along rows and columns, for every type (7 acts as 0),
+    // pictures longer than one block of the pass, a one-pixel-wide one, a
+    // centre off the middle and multipliers that send angles beyond the
+    // range of the cheaper sines (k = 20,000).
+    WorkArena arena;
+    struct Case {
+        int32_t width, height;
+        double centreX, centreY;
+    };
+    for (const Case c : {Case{300, 7, 149.5, 3}, Case{9, 260, 2.25, 200}, Case{1, 5, 0, 2}}) {
+        ProcessRegion region{};
+        fillProcessRegion(region, c.width, c.height);
+        CentreGeometry centre{};
+        centre.centreX = c.centreX;
+        centre.centreY = c.centreY;
+        for (int32_t type = 0; type <= 7; ++type)
+            for (int32_t k : {1, 3, 10, 20'000}) {
+                SinCosTables tables;
+                BuildSinCosTables(tables, region, centre, type, k);
+                int32_t differing = 0;
+                // Rows left to right, then columns top to bottom.
+                for (const bool rows : {true, false}) {
+                    const int32_t lines = rows ? c.height : c.width, length = rows ? c.width : c.height;
+                    for (int32_t line = 0; line < lines; ++line) {
+                        const int32_t x0 = rows ? 0 : line, y0 = rows ? line : 0;
+                        std::vector<int32_t> xs(static_cast<size_t>(length)), ys(static_cast<size_t>(length));
+                        LineScratch scratch(arena);
+                        ASSERT_TRUE(SinCosLinePositions(tables, region, centre, x0, y0, rows ? 1 : 0, rows ? 0 : 1,
+                                                        length, scratch, xs.data(), ys.data()));
+                        for (int32_t i = 0; i < length; ++i) {
+                            double X, Y;
+                            SinCosSource(tables, region, centre, x0 + (rows ? i : 0), y0 + (rows ? 0 : i), X, Y);
+                            differing += xs[size_t(i)] != TenThousandths(X + region.x0) ||
+                                         ys[size_t(i)] != TenThousandths(Y + region.y0);
+                        }
+                    }
+                }
+                EXPECT_EQ(differing, 0) << c.width << " x " << c.height << ", type " << type << ", k " << k;
+            }
+    }
 }
 
 TEST_F(SinCosIterateTest, EveryPixelIsTheSampleAtItsSourcePosition) {

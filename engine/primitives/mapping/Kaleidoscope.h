@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/PrimitiveState.h"
 
 namespace kestrova {
 
-// What Kaleidoscope computes once per step.
-struct KaleidoscopeGeometry {
+// What Kaleidoscope computes once per step: the numbers of the fold, then
+// the tables of the columns and rows.
+struct KaleidoscopeFold {
     double hx, hy;          // the fold centre
     double sx, sy;          // k / span
     double segments;        // 2n
@@ -16,6 +18,8 @@ struct KaleidoscopeGeometry {
     double inverseK;        // 1 / k
     double ox, oy;          // offsets of the reduced picture, from the effect centre
     double angle;           // degrees
+};
+struct KaleidoscopeGeometry : KaleidoscopeFold {
     // u and v of every column and row: (x * m) mod width - hx and
     // (y * m) mod height - hy, so that the pixels need no division.
     std::vector<double> columnU, rowV;
@@ -29,6 +33,14 @@ struct MapPosition {
     double x, y;
 };
 MapPosition KaleidoscopePosition(const KaleidoscopeGeometry& g, const ProcessRegion& region, int32_t x, int32_t y);
+
+// The sample positions, in 1/10,000 pixel, of count pixels at (us[i], vs[i])
+// from the fold centre: TenThousandths of KaleidoscopePosition's position of
+// a pixel with that u and v, most from cheaper approximations whose margins
+// settle them, the rest from the library. False when the line's scratch
+// has no room for the work.
+bool KaleidoscopeLinePositions(const KaleidoscopeGeometry& g, const ProcessRegion& region, const double* us,
+                               const double* vs, int32_t count, LineScratch& scratch, int32_t* xs, int32_t* ys);
 
 // Kaleidoscope(m, n, k, angle, use region centre): folds the picture into 2n
 // mirrored angular segments around the middle (flag 1) or the effect centre;

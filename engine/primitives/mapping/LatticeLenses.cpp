@@ -123,7 +123,7 @@ namespace {
 // The lens distances u of a row of the cell (w down, across[j] = B of every
 // column) and the twist's angles K, one short pass over the row. The star's
 // arctangents stay with LatticeLensDistance.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void rowDistances(const LatticeLens& lens, const double* across, double w, int32_t W, double* distances,
                   double* angles) {
     switch (lens.shape) {
@@ -151,7 +151,7 @@ void rowDistances(const LatticeLens& lens, const double* across, double w, int32
 // so its least and greatest come from opposite corners of the margins.
 // xs and ys are in 1/10,000 pixel, the sample's place in the picture (the
 // cell at x0, y0), or kUnsettled where the ends differ.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void settleTwistedRow(const LatticeLens& lens, int32_t x0, int32_t y0, const double* across, double w,
                       const double* sines, const double* cosines, int32_t* xs, int32_t* ys) {
     const int32_t W = lens.width;

@@ -170,7 +170,7 @@ struct LensLine {
 // greatest come from opposite corners of the margins; unfolded, positions
 // are the unrounded ones. xs and ys are in 1/10,000 pixel, or kUnsettled
 // where the library's pair must decide.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void settleTwistedLine(const LensLine& line, int32_t count, LensGridCells grid, const ProcessRegion& region,
                        int32_t* __restrict xs, int32_t* __restrict ys) {
     const double I = grid.across, J = grid.down, width = region.width, height = region.height;
@@ -202,7 +202,7 @@ void settleTwistedLine(const LensLine& line, int32_t count, LensGridCells grid, 
 // in 1/10,000 pixel; one short pass per kind. kUnsettled where a position
 // is NaN, which the caller works out one at a time. (x, y) is the line's
 // first pixel relative to the region, (alongX, alongY) the step along it.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void placeLine(int32_t kind, const LensLine& line, int32_t count, int32_t x, int32_t y, int32_t alongX,
                int32_t alongY, LensGridCells grid, const ProcessRegion& region, int32_t* __restrict xs,
                int32_t* __restrict ys) {

@@ -5,8 +5,8 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
-#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 
@@ -29,31 +29,6 @@ struct FlowLine {
     double inverseSpanX, inverseSpanY, spanX, spanY, x0, y0;
 };
 
-// v held within (-limit, limit); NaN gives -limit. Plain comparisons, so
-// that the line below vectorises.
-[[gnu::always_inline]] inline double heldWithin(double v, double limit) {
-    const double above = v > -limit ? v : -limit;
-    return above < limit ? above : limit;
-}
-
-// TenThousandths(origin + MirrorFolded(unfolded) x span) for an unfolded
-// position under 2^31, with int32 conversions and trunc, which vectorise
-// and give the int64 conversions' values there. False where the position
-// or the sample lies beyond.
-[[gnu::always_inline]] inline bool foldedTenThousandths(double unfolded, double span, double origin,
-                                                        int32_t& tenThousandths) {
-    const bool small = (unfolded < 2.0e9) & (unfolded > -2.0e9);
-    const double v = heldWithin(unfolded, 2.0e9);
-    const double fraction = v - std::trunc(v);
-    const double folded = (static_cast<int32_t>(v) & 1) != 0 ? 1 - fraction : fraction;
-    const double units = (origin + folded * span) * 10'000.0;
-    const bool held = (units < kLargestTenThousandths) & (units > -kLargestTenThousandths);
-    const double u = heldWithin(units, kLargestTenThousandths);
-    const double rest = u - std::trunc(u);
-    tenThousandths = static_cast<int32_t>(u) + (rest >= 0.5) - (rest <= -0.5);
-    return small & held;
-}
-
 // The sample positions of the line that every sine within its margin gives
 // alike, as LiquidFlow's settled path finds them, for the commonest case:
 // the margin vanishes in the sum (the position at both ends is one double).
@@ -69,12 +44,10 @@ KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void settleFlowLine(const FlowLine line,
         const double highX = unfoldedFlow(x, line.inverseSpanX, high, line.dose);
         const double lowY = unfoldedFlow(y, line.inverseSpanY, low, line.dose);
         const double highY = unfoldedFlow(y, line.inverseSpanY, high, line.dose);
-        int32_t sampleX, sampleY;
-        const bool foldedX = foldedTenThousandths(lowX, line.spanX, line.x0, sampleX);
-        const bool foldedY = foldedTenThousandths(lowY, line.spanY, line.y0, sampleY);
-        xs[i] = sampleX;
-        ys[i] = sampleY;
-        settled[i] = (bounded[i] != 0) & (lowX == highX) & (lowY == highY) & foldedX & foldedY;
+        const bool both = (bounded[i] != 0) & SettledLane(lowX, highX) & SettledLane(lowY, highY);
+        xs[i] = static_cast<int32_t>(both ? TenThousandthsLane(line.x0 + MirrorFoldedLane(lowX) * line.spanX) : 0.0);
+        ys[i] = static_cast<int32_t>(both ? TenThousandthsLane(line.y0 + MirrorFoldedLane(lowY) * line.spanY) : 0.0);
+        settled[i] = both;
     }
 }
 

@@ -8,22 +8,24 @@
 // TenThousandths, so a lane settled here is settled by SettledBetween too,
 // at the same coordinate.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "engine/core/Positions.h"
+#include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 
-// Selecting between values computed in both branches needs the compiler to
-// know that computing them raises no trap the program watches for (none is):
-// only then does it vectorise the passes.
-#if defined(__GNUC__) && !defined(__clang__)
-#define KESTROVA_LANE_PASS __attribute__((optimize("no-trapping-math")))
-#else
-#define KESTROVA_LANE_PASS
-#endif
+// A function holding such a pass is marked KESTROVA_VECTOR_LOOPS
+// KESTROVA_NO_TRAPS. Its helpers are marked always_inline: under a function's
+// own optimisation settings the compiler inlines nothing that lacks them,
+// and a call keeps the loop from vectorising.
 
 namespace kestrova {
+
+// The pixels a line's passes work at a time: few enough that each pass
+// finds the arrays of the one before in the first-level cache.
+inline constexpr int32_t kLaneBlock = 256;
 
 // A sample coordinate a line pass leaves unsettled, in 1/10,000 pixel: no
 // rounded position is this far out (TenThousandths holds them within
@@ -36,18 +38,33 @@ inline constexpr double kFoldableMagnitude = 4.0e18;
 
 // MirrorFolded(v) for |v| < 4e18: the whole part is trunc(v), exactly what
 // the int64 conversion gives, and it is odd where half of it has a fraction.
-inline double MirrorFoldedLane(double v) {
-    const double period = std::trunc(v);
+// The conversion turns -0 into 0, and so keeps the sign of a zero fraction
+// (-0 folds to -0): adding 0 does the same to trunc's -0.
+[[gnu::always_inline]] inline double MirrorFoldedLane(double v) {
+    const double period = std::trunc(v) + 0.0;
     const double fraction = v - period;
     const bool odd = std::trunc(period * 0.5) * 2 != period;
     return odd ? 1 - fraction : fraction;
 }
 
+// TenThousandths(pixels) for any position, NaN included, in 32-bit
+// conversions, which hold every held position: the same value, in steps a
+// pass that produces integers keeps in vector registers (AVX2 has no 64-bit
+// conversion).
+[[gnu::always_inline]] inline int32_t TenThousandthsInLine(double pixels) {
+    const double units = pixels * 10'000.0;
+    const double held = units != units ? 0.0 : std::clamp(units, -kLargestTenThousandths, kLargestTenThousandths);
+    const int32_t whole = static_cast<int32_t>(held);
+    const double rest = held - static_cast<double>(whole);
+    return whole + (rest >= 0.5) - (rest <= -0.5);
+}
+static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
+
 // TenThousandths(pixels) for a finite position, as a double holding the
 // whole number (exact: it stays within the int32 range). The hold is
 // std::clamp's, on values rather than references, which the compiler keeps
 // in registers.
-inline double TenThousandthsLane(double pixels) {
+[[gnu::always_inline]] inline double TenThousandthsLane(double pixels) {
     const double units = pixels * 10'000.0;
     const double atLeast = units < -kLargestTenThousandths ? -kLargestTenThousandths : units;
     const double held = kLargestTenThousandths < atLeast ? kLargestTenThousandths : atLeast;
@@ -60,7 +77,7 @@ inline double TenThousandthsLane(double pixels) {
 // position that rises with it (factor >= 0) takes, and to add for the
 // greatest: v - MarginToward(f) is NearValue::low() of v where the factor f
 // rises and high() where it falls, exactly (v - -m is v + m).
-inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -kTrigMargin; }
+[[gnu::always_inline]] inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -kTrigMargin; }
 
 // Whether unfolded positions low and high (the least and greatest a
 // position takes within its margins) are one: the sum with a large offset
@@ -68,12 +85,30 @@ inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -
 // no more, and the coordinate is low's; false for a position too large to
 // fold or NaN. Where the two differ (a few pixels in a thousand), the caller
 // settles the pixel as before, one at a time.
-inline bool SettledLane(double low, double high) { return (std::abs(low) < kFoldableMagnitude) & (low == high); }
+[[gnu::always_inline]] inline bool SettledLane(double low, double high) {
+    return (std::abs(low) < kFoldableMagnitude) & (low == high);
+}
 
 // SettledBetween's whole verdict for finite positions rounded without a
 // fold: equal positions, or equal coordinates (TenThousandthsLane of each).
-inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate, double highCoordinate) {
+[[gnu::always_inline]] inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate,
+                                                       double highCoordinate) {
     return (low == high) | (lowCoordinate == highCoordinate);
+}
+
+// Whether v lies from 0 to kLargestTenThousandths (false for NaN).
+[[gnu::always_inline]] inline bool InLaneRange(double v) { return (v >= 0) & (v <= kLargestTenThousandths); }
+
+// SettledBetween's coordinate, where folded(v) is {FoldPeriod(v),
+// TenThousandths(place(MirrorFolded(v)))}, for the unfolded positions low
+// and high of a margin's ends where the lanes settle it and the coordinate
+// is not negative; -1 elsewhere (the caller then settles the
+// pixel with SettledBetween itself).
+template <class Place>
+[[gnu::always_inline]] inline int32_t LaneSettledCoordinate(double low, double high, Place&& place) {
+    const double pixels = place(MirrorFoldedLane(low));
+    const bool settled = SettledLane(low, high) & InLaneRange(pixels * 10'000.0);
+    return static_cast<int32_t>(settled ? TenThousandthsLane(pixels) : -1.0);
 }
 
 }  // namespace kestrova

@@ -16,12 +16,22 @@ struct SinCosTables {
     std::vector<double> ny, cosTny, tanNy;  // per row: ny, cos(T ny), tan(ny) T
     std::vector<double> sinKV, cosKW;       // type 5: sin(k V) per column, cos(k W) per row
 };
-void BuildSinCosTables(SinCosTables& tables, const ProcessRegion& region, const CentreGeometry& centre,
-                       int32_t type, int32_t k);
+void BuildSinCosTables(SinCosTables& tables, const ProcessRegion& region, const CentreGeometry& centre, int32_t type,
+                       int32_t k);
 
 // Where region-relative pixel (x, y) samples, in pixels from the region's origin.
 void SinCosSource(const SinCosTables& tables, const ProcessRegion& region, const CentreGeometry& centre, int32_t x,
                   int32_t y, double& X, double& Y);
+
+// The sample positions, in 1/10,000 pixel from the picture's origin, of
+// count pixels of a line from region-relative (x, y) in steps of (alongX,
+// alongY): TenThousandths of SinCosSource's position plus the region's
+// origin, most from cheaper approximations whose margins settle them, the
+// rest from the library. False when the line's scratch has no room for the
+// work.
+bool SinCosLinePositions(const SinCosTables& tables, const ProcessRegion& region, const CentreGeometry& centre,
+                         int32_t x, int32_t y, int32_t alongX, int32_t alongY, int32_t count, LineScratch& scratch,
+                         int32_t* xs, int32_t* ys);
 
 // SinCosIterate(map type, multiplier k): resamples the source picture through
 // one of seven trigonometric coordinate maps around the effect centre. With

@@ -59,7 +59,7 @@ struct TurnedLine {
 // cosines and sines, in 1/10,000 pixel, folded as the scalar path folds
 // them; kUnsettled for a position too large to fold by integer periods (or
 // NaN), which the caller works out one at a time.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void foldTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
                     double* ys) {
     const ProcessRegion& r = line.region;
@@ -85,7 +85,7 @@ void foldTurnedLine(const TurnedLine& line, int32_t count, const double* cosines
 // likewise, so its least and greatest come from opposite corners of the
 // margins. kUnsettled also where the two differ (the caller then settles the
 // pixel as before).
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void settleTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
                       double* ys) {
     const ProcessRegion& r = line.region;
@@ -155,7 +155,7 @@ namespace {
 // zone distances go to distances. The rhombus and rectangle take one short
 // pass each; the ellipse's square roots and the lobes' arctangents go one
 // pixel at a time.
-KESTROVA_VECTOR_LOOPS KESTROVA_LANE_PASS
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void lineAngles(const TwistGeometry& g, const TurnedLine& line, int32_t count, double* distances, double* angles) {
     const ProcessRegion& r = line.region;
     auto zoneX = [&](int32_t i) {
