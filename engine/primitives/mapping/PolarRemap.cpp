@@ -64,7 +64,7 @@ struct WindowExtra {
 };
 
 // The bytes a record keeps when its colour is replaced: alpha, inside, spare.
-constexpr uint64_t kKeptByMean = 0xFFFF'FF00'FF00'0000u;
+constexpr uint64_t kKeptWithColour = 0xFFFF'FF00'FF00'0000u;
 
 // The mean of pixel i's window as its colour, mixed with its own colour by
 // weight / 256 (0..256) when weights are given; the all-zero record when the
@@ -97,7 +97,7 @@ void windowMeans(const PixelRecord* __restrict in, const WindowSums& s, WindowEx
         const uint32_t g = uint32_t(w * green + (256 - w) * ownGreen) >> 8;
         const uint32_t bl = uint32_t(w * blue + (256 - w) * ownBlue) >> 8;
         const uint32_t luma = (r * 299 + g * 587 + bl * 114) / 1000;
-        const uint64_t mean = (own & kKeptByMean) | bl | g << 8 | r << 16 | uint64_t(luma) << 32;
+        const uint64_t mean = (own & kKeptWithColour) | bl | g << 8 | r << 16 | uint64_t(luma) << 32;
         const bool shown = (count > 0) & ((own >> 24 & 0xFF) != 0);
         const uint64_t result = mean & (0 - uint64_t(shown));
         std::memcpy(out + i, &result, sizeof result);
@@ -333,17 +333,23 @@ void PolarOneSidedMean(std::span<const PixelRecord> in, int32_t r, int32_t c, st
 
 void PolarLightTrails(std::span<const PixelRecord> in, int32_t r, int64_t diagonal, std::span<PixelRecord> out) {
     const int64_t L = int64_t(r) * diagonal / 100;
-    const int64_t fall = 2'550'000 / std::max<int64_t>(L, 1);
-    int64_t peak[3] = {0, 0, 0};  // blue, green, red
+    // Peaks in 1/10,000 of a level: at most 2,550,000, so 32 bits hold
+    // them, the fall and their difference.
+    const int32_t fall = static_cast<int32_t>(2'550'000 / std::max<int64_t>(L, 1));
+    int32_t blue = 0, green = 0, red = 0;
+    const auto fallen = [fall](int32_t peak, uint32_t level) {
+        return std::max(std::max(peak - fall, 0), int32_t(level) * 10'000);
+    };
     for (size_t i = 0; i < in.size(); ++i) {
-        const uint8_t channel[3] = {in[i].blue, in[i].green, in[i].red};
-        out[i] = in[i];
-        uint8_t* o[3] = {&out[i].blue, &out[i].green, &out[i].red};
-        for (int k = 0; k < 3; ++k) {
-            peak[k] = std::max(std::max<int64_t>(peak[k] - fall, 0), int64_t(channel[k]) * 10'000);
-            *o[k] = static_cast<uint8_t>(peak[k] / 10'000);
-        }
-        out[i].luma = lumaOf(out[i]);
+        uint64_t record;
+        std::memcpy(&record, &in[i], sizeof record);
+        blue = fallen(blue, record & 0xFF);
+        green = fallen(green, record >> 8 & 0xFF);
+        red = fallen(red, record >> 16 & 0xFF);
+        const uint32_t b = uint32_t(blue) / 10'000, g = uint32_t(green) / 10'000, rd = uint32_t(red) / 10'000;
+        const uint32_t luma = lumaOf(int(rd), int(g), int(b));
+        record = (record & kKeptWithColour) | b | g << 8 | rd << 16 | uint64_t(luma) << 32;
+        std::memcpy(&out[i], &record, sizeof record);
     }
 }
 
