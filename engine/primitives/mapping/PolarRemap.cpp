@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Dib.h"
 #include "engine/core/Positions.h"
 #include "engine/core/SamplePoints.h"
@@ -160,7 +164,8 @@ namespace {
 struct RingOffsets {
     double D, E;
 };
-RingOffsets ringOffsets(const PolarMapping& m, const ProcessRegion& region, int32_t x, int32_t y) {
+[[gnu::always_inline]] inline RingOffsets ringOffsets(const PolarMapping& m, const ProcessRegion& region, int32_t x,
+                                                       int32_t y) {
     const double u = x * region.inverseSpanX, v = y * region.inverseSpanY;
     return {(u - m.cx) * m.sx * 2, (v - m.cy) * m.sy * 2};
 }
@@ -243,13 +248,39 @@ void ringColumns(const PolarMapping& m, const ProcessRegion& region, const doubl
     else ringColumnsOf<0>(region, angles, n, xs, settled);
 }
 
+// The offsets (D, E) of a line's pixels from the rings' centre, as
+// ringOffsets takes them, from the line's first pixel (x, y) on.
+KESTROVA_VECTOR_LOOPS
+void ringOffsetsLine(const PolarMapping& m, const ProcessRegion& region, const ExecutionCursor& c,
+                     double* __restrict ds, double* __restrict es) {
+    const int32_t x = c.lineOffsetX, y = c.lineOffsetY, alongX = c.alongX, alongY = c.alongY;
+    for (int32_t i = 0; i < c.lineLength; ++i) {
+        const RingOffsets o = ringOffsets(m, region, x + i * alongX, y + i * alongY);
+        ds[i] = o.D;
+        es[i] = o.E;
+    }
+}
+
 // The ring types' sample y of a line in 1/10,000 pixel from the offsets
-// (D, E) from the centre, as ringDistance measures them (each square root
-// keeps the library's check of its argument, so those stay one at a time).
+// (D, E) from the centre, as ringDistance measures them.
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
 void ringRows(const PolarMapping& m, const ProcessRegion& region, const double* ds, const double* es, int32_t n,
               double* __restrict distances, int32_t* __restrict ys) {
-    for (int32_t i = 0; i < n; ++i) distances[i] = ringDistance(m, {ds[i], es[i]});
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Round rings two at a time: the processor's square root is the
+    // library's (both round correctly), without its check of the argument,
+    // which is never negative here.
+    if (!m.squareRings) {
+        const __m128d scale = _mm_set1_pd(0.7071067811865475);
+        for (; i + 2 <= n; i += 2) {
+            const __m128d D = _mm_loadu_pd(ds + i), E = _mm_loadu_pd(es + i);
+            const __m128d squares = _mm_add_pd(_mm_mul_pd(D, D), _mm_mul_pd(E, E));
+            _mm_storeu_pd(distances + i, _mm_mul_pd(_mm_sqrt_pd(squares), scale));
+        }
+    }
+#endif
+    for (; i < n; ++i) distances[i] = ringDistance(m, {ds[i], es[i]});
     const double y0 = region.y0, spanY = region.spanY;
     for (int32_t i = 0; i < n; ++i) ys[i] = TenThousandthsInLine(y0 + distances[i] * spanY);
 }
@@ -391,16 +422,11 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
         // The arctangents of the line within a margin of the library's, in
         // one pass: where the turns of every angle within the margin give
         // the same sample position, so does the library's angle.
-        int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-        for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
-            const RingOffsets o = ringOffsets(m, r, x, y);
-            ds[i] = o.D;
-            es[i] = o.E;
-        }
+        ringOffsetsLine(m, r, c, ds, es);
         BoundedAtan2Line(es, ds, length, angles, bounded);
         ringColumns(m, r, angles, length, xs, settled);
         ringRows(m, r, ds, es, length, distances, ys);
-        x = c.lineOffsetX, y = c.lineOffsetY;
+        int32_t x = c.lineOffsetX, y = c.lineOffsetY;
         for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
             // Bounded angles lie within a half turn, so their turns fold
             // in one period near 10^6; the library places the others.
