@@ -222,10 +222,12 @@ void unrolledPositions(const PolarMapping& m, const ProcessRegion& region, const
 // some 36,000 times the width of the margin, so both ends of the margin
 // nearly always give the very same turns, and then the same coordinate, as
 // SettledCoordinate concludes: settled 1 there. The others (settled 0),
-// about 3 in 100,000, take the library's arctangent.
+// about 3 in 100,000, and those without a bounded angle take the library's
+// arctangent.
 template <int32_t kType>
-KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles, int32_t n,
-                                              int32_t* __restrict xs, int32_t* __restrict settled) {
+KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles,
+                                            const uint8_t* bounded, int32_t n, int32_t* __restrict xs,
+                                            int32_t* __restrict settled) {
     const double x0 = region.x0, spanX = region.spanX;
     for (int32_t i = 0; i < n; ++i) {
         const double least = angles[i] - kTrigMargin, most = angles[i] + kTrigMargin;  // NearValue's ends
@@ -235,17 +237,20 @@ KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const 
         double h = fraction;
         if constexpr (kType == 2) h = fraction * 2 - 0.5;
         if constexpr (kType == 3) h = mirrorFoldedInLine(fraction * 2 + 1.5);
-        settled[i] = turns == ringTurns(most);
+        // Bounded angles lie within a half turn, so their turns fold in
+        // one period near 10^6; the library places the others.
+        settled[i] =
+            int32_t(turns == ringTurns(most)) & int32_t(std::abs(angles[i]) < 4) & int32_t(bounded[i] != 0);
         xs[i] = TenThousandthsInLine(x0 + h * spanX);
     }
 }
 
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
-void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, int32_t n, int32_t* xs,
-                 int32_t* settled) {
-    if (m.type == 2) ringColumnsOf<2>(region, angles, n, xs, settled);
-    else if (m.type == 3) ringColumnsOf<3>(region, angles, n, xs, settled);
-    else ringColumnsOf<0>(region, angles, n, xs, settled);
+void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, const uint8_t* bounded,
+                 int32_t n, int32_t* xs, int32_t* settled) {
+    if (m.type == 2) ringColumnsOf<2>(region, angles, bounded, n, xs, settled);
+    else if (m.type == 3) ringColumnsOf<3>(region, angles, bounded, n, xs, settled);
+    else ringColumnsOf<0>(region, angles, bounded, n, xs, settled);
 }
 
 // The offsets (D, E) of a line's pixels from the rings' centre, as
@@ -424,13 +429,11 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
         // the same sample position, so does the library's angle.
         ringOffsetsLine(m, r, c, ds, es);
         BoundedAtan2Line(es, ds, length, angles, bounded);
-        ringColumns(m, r, angles, length, xs, settled);
+        ringColumns(m, r, angles, bounded, length, xs, settled);
         ringRows(m, r, ds, es, length, distances, ys);
         int32_t x = c.lineOffsetX, y = c.lineOffsetY;
         for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
-            // Bounded angles lie within a half turn, so their turns fold
-            // in one period near 10^6; the library places the others.
-            if (bounded[i] && std::abs(angles[i]) < 4 && settled[i]) {
+            if (settled[i]) {
                 points.setTenThousandths(i, xs[i], ys[i]);
                 continue;
             }
