@@ -200,6 +200,36 @@ TEST(PolarRemapPassTest, MeansMatchTheirWindowsSummedOneByOne) {
         }
 }
 
+TEST(PolarRemapPassTest, LightTrailsMatchTheirPeaksFollowedOneByOne) {
+    // Each channel's peak in 1/10,000, falling by 2,550,000 / L a pixel and
+    // raised by brighter pixels, followed in 64 bits; the record keeps its
+    // alpha, inside and spare bytes and takes the new luma.
+    std::mt19937 random(1213);
+    std::vector<PixelRecord> in(257);
+    for (PixelRecord& p : in) {
+        const uint64_t bits = uint64_t(random()) << 32 | random();
+        std::memcpy(&p, &bits, sizeof p);
+        if (random() % 4 == 0) p.red = p.green = p.blue = 255;
+    }
+    for (const int32_t r : {-5, 0, 1, 2, 7, 50, 100, 400})
+        for (const int64_t diagonal : {int64_t(1), int64_t(100), int64_t(1637), int64_t(46339)}) {
+            const int64_t L = int64_t(r) * diagonal / 100, fall = 2'550'000 / std::max<int64_t>(L, 1);
+            std::vector<PixelRecord> expected(in);
+            int64_t peak[3] = {0, 0, 0};
+            for (PixelRecord& p : expected) {
+                uint8_t* channels[3] = {&p.blue, &p.green, &p.red};
+                for (int k = 0; k < 3; ++k) {
+                    peak[k] = std::max(std::max<int64_t>(peak[k] - fall, 0), int64_t(*channels[k]) * 10'000);
+                    *channels[k] = uint8_t(peak[k] / 10'000);
+                }
+                p.luma = lumaOf(p);
+            }
+            std::vector<PixelRecord> out(in.size());
+            PolarLightTrails(in, r, diagonal, out);
+            EXPECT_EQ(differingRecords(out, expected), 0) << "radius " << r << " diagonal " << diagonal;
+        }
+}
+
 class PolarRemapTest : public ::testing::Test {
 protected:
     ImageEngine engine;

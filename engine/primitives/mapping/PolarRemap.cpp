@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Dib.h"
 #include "engine/core/Positions.h"
 #include "engine/core/SamplePoints.h"
@@ -64,7 +68,7 @@ struct WindowExtra {
 };
 
 // The bytes a record keeps when its colour is replaced: alpha, inside, spare.
-constexpr uint64_t kKeptByMean = 0xFFFF'FF00'FF00'0000u;
+constexpr uint64_t kKeptWithColour = 0xFFFF'FF00'FF00'0000u;
 
 // The mean of pixel i's window as its colour, mixed with its own colour by
 // weight / 256 (0..256) when weights are given; the all-zero record when the
@@ -97,7 +101,7 @@ void windowMeans(const PixelRecord* __restrict in, const WindowSums& s, WindowEx
         const uint32_t g = uint32_t(w * green + (256 - w) * ownGreen) >> 8;
         const uint32_t bl = uint32_t(w * blue + (256 - w) * ownBlue) >> 8;
         const uint32_t luma = (r * 299 + g * 587 + bl * 114) / 1000;
-        const uint64_t mean = (own & kKeptByMean) | bl | g << 8 | r << 16 | uint64_t(luma) << 32;
+        const uint64_t mean = (own & kKeptWithColour) | bl | g << 8 | r << 16 | uint64_t(luma) << 32;
         const bool shown = (count > 0) & ((own >> 24 & 0xFF) != 0);
         const uint64_t result = mean & (0 - uint64_t(shown));
         std::memcpy(out + i, &result, sizeof result);
@@ -160,7 +164,8 @@ namespace {
 struct RingOffsets {
     double D, E;
 };
-RingOffsets ringOffsets(const PolarMapping& m, const ProcessRegion& region, int32_t x, int32_t y) {
+[[gnu::always_inline]] inline RingOffsets ringOffsets(const PolarMapping& m, const ProcessRegion& region, int32_t x,
+                                                       int32_t y) {
     const double u = x * region.inverseSpanX, v = y * region.inverseSpanY;
     return {(u - m.cx) * m.sx * 2, (v - m.cy) * m.sy * 2};
 }
@@ -217,10 +222,12 @@ void unrolledPositions(const PolarMapping& m, const ProcessRegion& region, const
 // some 36,000 times the width of the margin, so both ends of the margin
 // nearly always give the very same turns, and then the same coordinate, as
 // SettledCoordinate concludes: settled 1 there. The others (settled 0),
-// about 3 in 100,000, take the library's arctangent.
+// about 3 in 100,000, and those without a bounded angle take the library's
+// arctangent.
 template <int32_t kType>
-KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles, int32_t n,
-                                              int32_t* __restrict xs, int32_t* __restrict settled) {
+KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles,
+                                            const uint8_t* bounded, int32_t n, int32_t* __restrict xs,
+                                            int32_t* __restrict settled) {
     const double x0 = region.x0, spanX = region.spanX;
     for (int32_t i = 0; i < n; ++i) {
         const double least = angles[i] - kTrigMargin, most = angles[i] + kTrigMargin;  // NearValue's ends
@@ -230,26 +237,55 @@ KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const 
         double h = fraction;
         if constexpr (kType == 2) h = fraction * 2 - 0.5;
         if constexpr (kType == 3) h = mirrorFoldedInLine(fraction * 2 + 1.5);
-        settled[i] = turns == ringTurns(most);
+        // Bounded angles lie within a half turn, so their turns fold in
+        // one period near 10^6; the library places the others.
+        settled[i] =
+            int32_t(turns == ringTurns(most)) & int32_t(std::abs(angles[i]) < 4) & int32_t(bounded[i] != 0);
         xs[i] = TenThousandthsInLine(x0 + h * spanX);
     }
 }
 
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
-void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, int32_t n, int32_t* xs,
-                 int32_t* settled) {
-    if (m.type == 2) ringColumnsOf<2>(region, angles, n, xs, settled);
-    else if (m.type == 3) ringColumnsOf<3>(region, angles, n, xs, settled);
-    else ringColumnsOf<0>(region, angles, n, xs, settled);
+void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, const uint8_t* bounded,
+                 int32_t n, int32_t* xs, int32_t* settled) {
+    if (m.type == 2) ringColumnsOf<2>(region, angles, bounded, n, xs, settled);
+    else if (m.type == 3) ringColumnsOf<3>(region, angles, bounded, n, xs, settled);
+    else ringColumnsOf<0>(region, angles, bounded, n, xs, settled);
+}
+
+// The offsets (D, E) of a line's pixels from the rings' centre, as
+// ringOffsets takes them, from the line's first pixel (x, y) on.
+KESTROVA_VECTOR_LOOPS
+void ringOffsetsLine(const PolarMapping& m, const ProcessRegion& region, const ExecutionCursor& c,
+                     double* __restrict ds, double* __restrict es) {
+    const int32_t x = c.lineOffsetX, y = c.lineOffsetY, alongX = c.alongX, alongY = c.alongY;
+    for (int32_t i = 0; i < c.lineLength; ++i) {
+        const RingOffsets o = ringOffsets(m, region, x + i * alongX, y + i * alongY);
+        ds[i] = o.D;
+        es[i] = o.E;
+    }
 }
 
 // The ring types' sample y of a line in 1/10,000 pixel from the offsets
-// (D, E) from the centre, as ringDistance measures them (each square root
-// keeps the library's check of its argument, so those stay one at a time).
+// (D, E) from the centre, as ringDistance measures them.
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
 void ringRows(const PolarMapping& m, const ProcessRegion& region, const double* ds, const double* es, int32_t n,
               double* __restrict distances, int32_t* __restrict ys) {
-    for (int32_t i = 0; i < n; ++i) distances[i] = ringDistance(m, {ds[i], es[i]});
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Round rings two at a time: the processor's square root is the
+    // library's (both round correctly), without its check of the argument,
+    // which is never negative here.
+    if (!m.squareRings) {
+        const __m128d scale = _mm_set1_pd(0.7071067811865475);
+        for (; i + 2 <= n; i += 2) {
+            const __m128d D = _mm_loadu_pd(ds + i), E = _mm_loadu_pd(es + i);
+            const __m128d squares = _mm_add_pd(_mm_mul_pd(D, D), _mm_mul_pd(E, E));
+            _mm_storeu_pd(distances + i, _mm_mul_pd(_mm_sqrt_pd(squares), scale));
+        }
+    }
+#endif
+    for (; i < n; ++i) distances[i] = ringDistance(m, {ds[i], es[i]});
     const double y0 = region.y0, spanY = region.spanY;
     for (int32_t i = 0; i < n; ++i) ys[i] = TenThousandthsInLine(y0 + distances[i] * spanY);
 }
@@ -333,17 +369,23 @@ void PolarOneSidedMean(std::span<const PixelRecord> in, int32_t r, int32_t c, st
 
 void PolarLightTrails(std::span<const PixelRecord> in, int32_t r, int64_t diagonal, std::span<PixelRecord> out) {
     const int64_t L = int64_t(r) * diagonal / 100;
-    const int64_t fall = 2'550'000 / std::max<int64_t>(L, 1);
-    int64_t peak[3] = {0, 0, 0};  // blue, green, red
+    // Peaks in 1/10,000 of a level: at most 2,550,000, so 32 bits hold
+    // them, the fall and their difference.
+    const int32_t fall = static_cast<int32_t>(2'550'000 / std::max<int64_t>(L, 1));
+    int32_t blue = 0, green = 0, red = 0;
+    const auto fallen = [fall](int32_t peak, uint32_t level) {
+        return std::max(std::max(peak - fall, 0), int32_t(level) * 10'000);
+    };
     for (size_t i = 0; i < in.size(); ++i) {
-        const uint8_t channel[3] = {in[i].blue, in[i].green, in[i].red};
-        out[i] = in[i];
-        uint8_t* o[3] = {&out[i].blue, &out[i].green, &out[i].red};
-        for (int k = 0; k < 3; ++k) {
-            peak[k] = std::max(std::max<int64_t>(peak[k] - fall, 0), int64_t(channel[k]) * 10'000);
-            *o[k] = static_cast<uint8_t>(peak[k] / 10'000);
-        }
-        out[i].luma = lumaOf(out[i]);
+        uint64_t record;
+        std::memcpy(&record, &in[i], sizeof record);
+        blue = fallen(blue, record & 0xFF);
+        green = fallen(green, record >> 8 & 0xFF);
+        red = fallen(red, record >> 16 & 0xFF);
+        const uint32_t b = uint32_t(blue) / 10'000, g = uint32_t(green) / 10'000, rd = uint32_t(red) / 10'000;
+        const uint32_t luma = lumaOf(int(rd), int(g), int(b));
+        record = (record & kKeptWithColour) | b | g << 8 | rd << 16 | uint64_t(luma) << 32;
+        std::memcpy(&out[i], &record, sizeof record);
     }
 }
 
@@ -385,20 +427,13 @@ void PolarRemap(ImageEngine& engine, int32_t type, int32_t source, int32_t kind,
         // The arctangents of the line within a margin of the library's, in
         // one pass: where the turns of every angle within the margin give
         // the same sample position, so does the library's angle.
+        ringOffsetsLine(m, r, c, ds, es);
+        BoundedAtan2Line(es, ds, length, angles, bounded);
+        ringColumns(m, r, angles, bounded, length, xs, settled);
+        ringRows(m, r, ds, es, length, distances, ys);
         int32_t x = c.lineOffsetX, y = c.lineOffsetY;
         for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
-            const RingOffsets o = ringOffsets(m, r, x, y);
-            ds[i] = o.D;
-            es[i] = o.E;
-        }
-        BoundedAtan2Line(es, ds, length, angles, bounded);
-        ringColumns(m, r, angles, length, xs, settled);
-        ringRows(m, r, ds, es, length, distances, ys);
-        x = c.lineOffsetX, y = c.lineOffsetY;
-        for (int32_t i = 0; i < length; ++i, x += c.alongX, y += c.alongY) {
-            // Bounded angles lie within a half turn, so their turns fold
-            // in one period near 10^6; the library places the others.
-            if (bounded[i] && std::abs(angles[i]) < 4 && settled[i]) {
+            if (settled[i]) {
                 points.setTenThousandths(i, xs[i], ys[i]);
                 continue;
             }
