@@ -10,7 +10,7 @@
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/LinePositions.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
@@ -36,7 +36,7 @@ inline int32_t rampIndexInLine(double v, int32_t n) {
 // fixed) or of a column. The shade's integer quotient is taken in doubles,
 // which truncate to it for numerators below 2^53.
 template <bool kAlongRow, bool kShading>
-KESTROVA_NO_TRAPS_IN_LINE void perspectiveLineOf(const PerspectiveSettings& s, const ProcessRegion& region,
+KESTROVA_NO_TRAPS void perspectiveLineOf(const PerspectiveSettings& s, const ProcessRegion& region,
                                                  int32_t x, int32_t y, int32_t n, int32_t* __restrict xs,
                                                  int32_t* __restrict ys, int32_t* __restrict shade) {
     const size_t first = size_t(kAlongRow ? x : y);
@@ -77,7 +77,7 @@ KESTROVA_NO_TRAPS_IN_LINE void perspectiveLineOf(const PerspectiveSettings& s, c
     }
 }
 
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void perspectiveLine(const PerspectiveSettings& s, const ProcessRegion& region, const ExecutionCursor& c,
                      int32_t* xs, int32_t* ys, int32_t* shade) {
     const int32_t x = c.lineOffsetX, y = c.lineOffsetY, n = c.lineLength;
@@ -94,7 +94,7 @@ void perspectiveLine(const PerspectiveSettings& s, const ProcessRegion& region, 
 // The samples made empty where they have no source or are transparent,
 // and shaded: each colour times G / 256, held to 0..255 (the luma stays).
 template <bool kShading>
-KESTROVA_NO_TRAPS_IN_LINE void shadeLineOf(const int32_t* shade, int32_t n, PixelRecord* __restrict line) {
+KESTROVA_NO_TRAPS void shadeLineOf(const int32_t* shade, int32_t n, PixelRecord* __restrict line) {
     for (int32_t i = 0; i < n; ++i) {
         uint64_t record;
         std::memcpy(&record, line + i, sizeof record);
@@ -113,7 +113,7 @@ KESTROVA_NO_TRAPS_IN_LINE void shadeLineOf(const int32_t* shade, int32_t n, Pixe
     }
 }
 
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void shadeLine(bool shading, const int32_t* shade, int32_t n, PixelRecord* line) {
     if (shading) shadeLineOf<true>(shade, n, line);
     else shadeLineOf<false>(shade, n, line);

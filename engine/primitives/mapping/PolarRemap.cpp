@@ -14,7 +14,7 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/LinePositions.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 
 namespace kestrova {
@@ -108,13 +108,13 @@ void windowMeans(const PixelRecord* __restrict in, const WindowSums& s, WindowEx
     }
 }
 
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void plainWindowMeans(const PixelRecord* in, const WindowSums& s, WindowExtra extra, PixelRecord* out, int32_t from,
                       int32_t to) {
     windowMeans<false>(in, s, extra, nullptr, out, from, to);
 }
 
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void weightedWindowMeans(const PixelRecord* in, const WindowSums& s, const int32_t* weights, PixelRecord* out,
                          int32_t n) {
     windowMeans<true>(in, s, WindowExtra{}, weights, out, 0, n);
@@ -191,27 +191,17 @@ double turnsAcross(const PolarMapping& m, double turns, int64_t& period) {
     return m.squareRings ? std::max(std::abs(o.D), std::abs(o.E)) : std::sqrt(o.D * o.D + o.E * o.E) * 0.7071067811865475;
 }
 
-// MirrorFolded without an integer conversion: the period is trunc(v), whose
-// parity halving tells exactly (every double from 2^53 on is even, as fmod
-// finds it); NaN and the infinities give NaN as there.
-inline double mirrorFoldedInLine(double v) {
-    const double period = std::trunc(v);
-    const double fraction = v - period;
-    const bool odd = std::trunc(period * 0.5) * 2 != period;
-    return odd ? 1 - fraction : fraction;
-}
-
 // The sample positions in 1/10,000 pixel of a line of the types that unroll
 // rings into rows, from each pixel's R (its row's radius) and its column's
 // sine and minus cosine: PolarSourcePosition's steps, in the same order.
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void unrolledPositions(const PolarMapping& m, const ProcessRegion& region, const double* radii, const double* sines,
                        const double* minusCosines, int32_t n, int32_t* __restrict xs, int32_t* __restrict ys) {
     const double sx = m.sx, sy = m.sy, cx = m.cx, cy = m.cy, x0 = region.x0, y0 = region.y0;
     const double spanX = region.spanX, spanY = region.spanY;
     for (int32_t i = 0; i < n; ++i) {
-        const double F = mirrorFoldedInLine(radii[i] * sines[i] * sx + cx + 100);
-        const double H = mirrorFoldedInLine(radii[i] * minusCosines[i] * sy + cy + 100);
+        const double F = MirrorFoldedLane(radii[i] * sines[i] * sx + cx + 100);
+        const double H = MirrorFoldedLane(radii[i] * minusCosines[i] * sy + cy + 100);
         xs[i] = TenThousandthsInLine(x0 + F * spanX);
         ys[i] = TenThousandthsInLine(y0 + H * spanY);
     }
@@ -225,7 +215,7 @@ void unrolledPositions(const PolarMapping& m, const ProcessRegion& region, const
 // about 3 in 100,000, and those without a bounded angle take the library's
 // arctangent.
 template <int32_t kType>
-KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const double* angles,
+KESTROVA_NO_TRAPS void ringColumnsOf(const ProcessRegion& region, const double* angles,
                                             const uint8_t* bounded, int32_t n, int32_t* __restrict xs,
                                             int32_t* __restrict settled) {
     const double x0 = region.x0, spanX = region.spanX;
@@ -236,7 +226,7 @@ KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const 
         const double fraction = turns - std::trunc(turns);
         double h = fraction;
         if constexpr (kType == 2) h = fraction * 2 - 0.5;
-        if constexpr (kType == 3) h = mirrorFoldedInLine(fraction * 2 + 1.5);
+        if constexpr (kType == 3) h = MirrorFoldedLane(fraction * 2 + 1.5);
         // Bounded angles lie within a half turn, so their turns fold in
         // one period near 10^6; the library places the others.
         settled[i] =
@@ -245,7 +235,7 @@ KESTROVA_NO_TRAPS_IN_LINE void ringColumnsOf(const ProcessRegion& region, const 
     }
 }
 
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void ringColumns(const PolarMapping& m, const ProcessRegion& region, const double* angles, const uint8_t* bounded,
                  int32_t n, int32_t* xs, int32_t* settled) {
     if (m.type == 2) ringColumnsOf<2>(region, angles, bounded, n, xs, settled);
@@ -268,7 +258,7 @@ void ringOffsetsLine(const PolarMapping& m, const ProcessRegion& region, const E
 
 // The ring types' sample y of a line in 1/10,000 pixel from the offsets
 // (D, E) from the centre, as ringDistance measures them.
-KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS_IN_LINE
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void ringRows(const PolarMapping& m, const ProcessRegion& region, const double* ds, const double* es, int32_t n,
               double* __restrict distances, int32_t* __restrict ys) {
     int32_t i = 0;

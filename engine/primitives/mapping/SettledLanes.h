@@ -36,8 +36,10 @@ inline constexpr int32_t kUnsettled = INT32_MIN;
 // FoldPeriod gives no period and the position is not settled).
 inline constexpr double kFoldableMagnitude = 4.0e18;
 
-// MirrorFolded(v) for |v| < 4e18: the whole part is trunc(v), exactly what
-// the int64 conversion gives, and it is odd where half of it has a fraction.
+// MirrorFolded(v) for every v: the whole part is trunc(v), exactly what the
+// int64 conversion gives, and it is odd where half of it has a fraction
+// (every double from 2^53 on is even, as fmod finds it; NaN and the
+// infinities give NaN as there).
 // The conversion turns -0 into 0, and so keeps the sign of a zero fraction
 // (-0 folds to -0): adding 0 does the same to trunc's -0.
 [[gnu::always_inline]] inline double MirrorFoldedLane(double v) {
