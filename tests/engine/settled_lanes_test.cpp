@@ -48,10 +48,9 @@ TEST(SettledLanesTest, FoldsAndRoundsAsThePositionsDo) {
     EXPECT_EQ(TenThousandthsInLine(std::nan("")), TenThousandths(std::nan("")));
 }
 
-TEST(SettledLanesTest, SettlesOnlyEqualEndsOfCoordinatesNotNegative) {
-    // Equal ends give the rounded folded position, if it is not negative;
-    // ends that differ, a negative coordinate, a position too large to fold
-    // and NaN give -1.
+TEST(SettledLanesTest, SettlesOnlyEqualEndsInRange) {
+    // Equal ends in range give the rounded folded position; ends that differ,
+    // lie below 0 or beyond the range, or are NaN give -1.
     const auto place = [](double mirrored) { return 100 * mirrored + 3; };
     struct Case {
         double low, high;
@@ -61,10 +60,8 @@ TEST(SettledLanesTest, SettlesOnlyEqualEndsOfCoordinatesNotNegative) {
         {10'000.25, 10'000.25, 280'000},                    // even period: 100 x 0.25 + 3 pixels
         {10'001.25, 10'001.25, 780'000},                    // odd period mirrors: 100 x 0.75 + 3
         {10'000.25, std::nextafter(10'000.25, 1e300), -1},  // ends that differ are left to the caller
-        {-1.25, -1.25, 1'280'000},                          // an odd period below 0 mirrors as MirrorFolded does: 1.25
-        {-0.5, -0.5, -1},                                   // 100 x -0.5 + 3 pixels is negative
-        {3e9 + 0.5, 3e9 + 0.5, 530'000},                    // far periods fold alike
-        {5e18, 5e18, -1},                                   // too large to fold
+        {-0.5, -0.5, -1},                                   // below the range
+        {3e9, 3e9, -1},                                     // beyond it
         {std::nan(""), std::nan(""), -1},
     };
     for (const Case& c : cases) EXPECT_EQ(LaneSettledCoordinate(c.low, c.high, place), c.expected) << c.low;

@@ -103,14 +103,19 @@ static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 
 // SettledBetween's coordinate, where folded(v) is {FoldPeriod(v),
 // TenThousandths(place(MirrorFolded(v)))}, for the unfolded positions low
-// and high of a margin's ends where the lanes settle it and the coordinate
-// is not negative; -1 elsewhere (the caller then settles the
-// pixel with SettledBetween itself).
+// and high of a margin's ends where they are one and both low and the
+// coordinate lie from 0 to kLargestTenThousandths; -1 elsewhere (the caller
+// then settles the pixel with SettledBetween itself). In that range the fold
+// needs one whole part (of v's place m in a span of two periods: an m of 1
+// or more lies in the odd period and folds back to 2 - m, the same number
+// as 1 - (m - 1)), and the rounding no hold and no negative rest.
 template <class Place>
 [[gnu::always_inline]] inline int32_t LaneSettledCoordinate(double low, double high, Place&& place) {
-    const double pixels = place(MirrorFoldedLane(low));
-    const bool settled = SettledLane(low, high) & InLaneRange(pixels * 10'000.0);
-    return static_cast<int32_t>(settled ? TenThousandthsLane(pixels) : -1.0);
+    const double m = low - 2 * std::trunc(low * 0.5);
+    const double units = place(m >= 1 ? 2 - m : m) * 10'000.0;
+    const bool settled = (low == high) & InLaneRange(low) & InLaneRange(units);
+    const double whole = std::trunc(units);
+    return static_cast<int32_t>(settled ? (units - whole >= 0.5 ? whole + 1 : whole) : -1.0);
 }
 
 }  // namespace kestrova
