@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -145,6 +146,44 @@ TEST_F(LatticeLensesTest, EveryLensPixelOfEveryCellIsTheSampleAtItsSourcePositio
                     }
                 EXPECT_EQ(differing, 0) << "kind " << kind << ", shape " << shape << ", dose " << dose;
             }
+}
+
+TEST_F(LatticeLensesTest, EverySqueezedPixelIsTheSampleAtItsSourcePosition) {
+    // The squeeze draws its side per cell; a one-cell picture must be, pixel
+    // for pixel, the picture LatticeLensSource places for one of the four
+    // sides (or the pixel itself outside the lens), for every shape and cells
+    // of unequal sides.
+    struct Case {
+        int32_t width, height, shape, dose;
+    };
+    for (const Case c : {Case{33, 33, 0, 100}, Case{40, 27, 1, -60}, Case{27, 40, 2, 37}, Case{35, 35, 3, 100},
+                         Case{30, 22, 0, 81}}) {
+        const DibPtr input = variedPicture(c.width, c.height);
+        ImageDescriptor d{};
+        fillDescriptor(d, input.get());
+        const auto out = lenses(*input, 3, c.shape, std::max(c.width, c.height), c.dose, 0);
+        int32_t sidesMatching = 0;
+        for (int32_t side = 0; side < 4; ++side) {
+            const LatticeLens lens{3, c.shape, c.dose * 0.01, side, c.width, c.height};
+            int32_t differing = 0;
+            for (int32_t i = 0; i < c.height; ++i)
+                for (int32_t j = 0; j < c.width; ++j) {
+                    uint32_t expected = input->row(i)[j];
+                    const double u = LatticeLensDistance(lens, j, i);
+                    if (u <= 1) {
+                        double E, D;
+                        LatticeLensSource(lens, j, i, u, E, D);
+                        PixelRecord r{};
+                        SampleBilinear(d, MirrorFolded(E / (c.width - 1) + 10000) * (c.width - 1),
+                                       MirrorFolded(D / (c.height - 1) + 10000) * (c.height - 1), r);
+                        expected = pixelWord(r);
+                    }
+                    differing += out[size_t(j + c.width * i)] != expected;
+                }
+            sidesMatching += differing == 0;
+        }
+        EXPECT_EQ(sidesMatching, 1) << c.width << " x " << c.height << ", shape " << c.shape;
+    }
 }
 
 TEST_F(LatticeLensesTest, BlendBrightensTheCentreAndDarkensTheRim) {
