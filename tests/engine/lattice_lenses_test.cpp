@@ -28,6 +28,21 @@ protected:
     }
 };
 
+// What pixel (j, i) of a cell at (x0, y0) becomes: the sample at
+// LatticeLensSource's place folded into the cell, or the pixel itself
+// outside the lens.
+uint32_t expectedLensPixel(const Dib& input, const ImageDescriptor& d, const LatticeLens& lens, int32_t x0, int32_t y0,
+                           int32_t j, int32_t i) {
+    const double u = LatticeLensDistance(lens, j, i);
+    if (!(u <= 1)) return input.row(y0 + i)[x0 + j];
+    double E, D;
+    LatticeLensSource(lens, j, i, u, E, D);
+    const int32_t W1 = lens.width - 1, H1 = lens.height - 1;
+    PixelRecord r{};
+    SampleBilinear(d, x0 + MirrorFolded(E / W1 + 10000) * W1, y0 + MirrorFolded(D / H1 + 10000) * H1, r);
+    return pixelWord(r);
+}
+
 TEST_F(LatticeLensesTest, RecordsACellStepOfSizeByTheSize) {
     LatticeLenses(engine, 1, 0, 64, 10, 0);
     LatticeLenses(engine, 0, 0, 0, 10, 0);  // held to one-pixel cells
@@ -84,19 +99,8 @@ TEST_F(LatticeLensesTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
                 const LatticeLens lens{1, shape, dose * 0.01, 0, side, side};
                 int32_t differing = 0;
                 for (int32_t i = 0; i < side; ++i)
-                    for (int32_t j = 0; j < side; ++j) {
-                        uint32_t expected = input->row(i)[j];
-                        const double u = LatticeLensDistance(lens, j, i);
-                        if (u <= 1) {
-                            double E, D;
-                            LatticeLensSource(lens, j, i, u, E, D);
-                            PixelRecord r{};
-                            SampleBilinear(d, MirrorFolded(E / (side - 1) + 10000) * (side - 1),
-                                           MirrorFolded(D / (side - 1) + 10000) * (side - 1), r);
-                            expected = pixelWord(r);
-                        }
-                        differing += out[size_t(j + side * i)] != expected;
-                    }
+                    for (int32_t j = 0; j < side; ++j)
+                        differing += out[size_t(j + side * i)] != expectedLensPixel(*input, d, lens, 0, 0, j, i);
                 EXPECT_EQ(differing, 0) << side << ", shape " << shape << ", dose " << dose;
             }
 }
@@ -130,19 +134,9 @@ TEST_F(LatticeLensesTest, EveryLensPixelOfEveryCellIsTheSampleAtItsSourcePositio
                         const int32_t W = x1 - x0, H = y1 - y0;
                         const LatticeLens lens{kind, shape, dose * 0.01, 0, W, H};
                         for (int32_t i = 0; i < H; ++i)
-                            for (int32_t j = 0; j < W; ++j) {
-                                uint32_t expected = input->row(y0 + i)[x0 + j];
-                                const double u = LatticeLensDistance(lens, j, i);
-                                if (u <= 1) {
-                                    double E, D;
-                                    LatticeLensSource(lens, j, i, u, E, D);
-                                    PixelRecord r{};
-                                    SampleBilinear(d, x0 + MirrorFolded(E / (W - 1) + 10000) * (W - 1),
-                                                   y0 + MirrorFolded(D / (H - 1) + 10000) * (H - 1), r);
-                                    expected = pixelWord(r);
-                                }
-                                differing += out[size_t(x0 + j + width * (y0 + i))] != expected;
-                            }
+                            for (int32_t j = 0; j < W; ++j)
+                                differing += out[size_t(x0 + j + width * (y0 + i))] !=
+                                             expectedLensPixel(*input, d, lens, x0, y0, j, i);
                     }
                 EXPECT_EQ(differing, 0) << "kind " << kind << ", shape " << shape << ", dose " << dose;
             }
@@ -167,19 +161,8 @@ TEST_F(LatticeLensesTest, EverySqueezedPixelIsTheSampleAtItsSourcePosition) {
             const LatticeLens lens{3, c.shape, c.dose * 0.01, side, c.width, c.height};
             int32_t differing = 0;
             for (int32_t i = 0; i < c.height; ++i)
-                for (int32_t j = 0; j < c.width; ++j) {
-                    uint32_t expected = input->row(i)[j];
-                    const double u = LatticeLensDistance(lens, j, i);
-                    if (u <= 1) {
-                        double E, D;
-                        LatticeLensSource(lens, j, i, u, E, D);
-                        PixelRecord r{};
-                        SampleBilinear(d, MirrorFolded(E / (c.width - 1) + 10000) * (c.width - 1),
-                                       MirrorFolded(D / (c.height - 1) + 10000) * (c.height - 1), r);
-                        expected = pixelWord(r);
-                    }
-                    differing += out[size_t(j + c.width * i)] != expected;
-                }
+                for (int32_t j = 0; j < c.width; ++j)
+                    differing += out[size_t(j + c.width * i)] != expectedLensPixel(*input, d, lens, 0, 0, j, i);
             sidesMatching += differing == 0;
         }
         EXPECT_EQ(sidesMatching, 1) << c.width << " x " << c.height << ", shape " << c.shape;

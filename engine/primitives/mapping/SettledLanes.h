@@ -16,7 +16,8 @@
 
 // Selecting between values computed in both branches needs the compiler to
 // know that computing them raises no trap the program watches for (none is):
-// only then does it vectorise the passes.
+// only then does it vectorise the passes. The helpers the passes call carry
+// it too, or their selections turn into branches before they are inlined.
 #if defined(__GNUC__) && !defined(__clang__)
 #define KESTROVA_LANE_PASS __attribute__((optimize("no-trapping-math")))
 #else
@@ -36,7 +37,7 @@ inline constexpr double kFoldableMagnitude = 4.0e18;
 
 // MirrorFolded(v) for |v| < 4e18: the whole part is trunc(v), exactly what
 // the int64 conversion gives, and it is odd where half of it has a fraction.
-inline double MirrorFoldedLane(double v) {
+KESTROVA_LANE_PASS inline double MirrorFoldedLane(double v) {
     const double period = std::trunc(v);
     const double fraction = v - period;
     const bool odd = std::trunc(period * 0.5) * 2 != period;
@@ -47,7 +48,7 @@ inline double MirrorFoldedLane(double v) {
 // whole number (exact: it stays within the int32 range). The hold is
 // std::clamp's, on values rather than references, which the compiler keeps
 // in registers.
-inline double TenThousandthsLane(double pixels) {
+KESTROVA_LANE_PASS inline double TenThousandthsLane(double pixels) {
     const double units = pixels * 10'000.0;
     const double atLeast = units < -kLargestTenThousandths ? -kLargestTenThousandths : units;
     const double held = kLargestTenThousandths < atLeast ? kLargestTenThousandths : atLeast;
@@ -60,7 +61,7 @@ inline double TenThousandthsLane(double pixels) {
 // position that rises with it (factor >= 0) takes, and to add for the
 // greatest: v - MarginToward(f) is NearValue::low() of v where the factor f
 // rises and high() where it falls, exactly (v - -m is v + m).
-inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -kTrigMargin; }
+KESTROVA_LANE_PASS inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -kTrigMargin; }
 
 // Whether unfolded positions low and high (the least and greatest a
 // position takes within its margins) are one: the sum with a large offset
@@ -68,11 +69,11 @@ inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -
 // no more, and the coordinate is low's; false for a position too large to
 // fold or NaN. Where the two differ (a few pixels in a thousand), the caller
 // settles the pixel as before, one at a time.
-inline bool SettledLane(double low, double high) { return (std::abs(low) < kFoldableMagnitude) & (low == high); }
+KESTROVA_LANE_PASS inline bool SettledLane(double low, double high) { return (std::abs(low) < kFoldableMagnitude) & (low == high); }
 
 // SettledBetween's whole verdict for finite positions rounded without a
 // fold: equal positions, or equal coordinates (TenThousandthsLane of each).
-inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate, double highCoordinate) {
+KESTROVA_LANE_PASS inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate, double highCoordinate) {
     return (low == high) | (lowCoordinate == highCoordinate);
 }
 
