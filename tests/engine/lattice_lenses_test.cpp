@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -26,6 +27,21 @@ protected:
         return runRecorded(engine, input, [=](ImageEngine& e) { LatticeLenses(e, kind, shape, size, dose, blend); });
     }
 };
+
+// What pixel (j, i) of a cell at (x0, y0) becomes: the sample at
+// LatticeLensSource's place folded into the cell, or the pixel itself
+// outside the lens.
+uint32_t expectedLensPixel(const Dib& input, const ImageDescriptor& d, const LatticeLens& lens, int32_t x0, int32_t y0,
+                           int32_t j, int32_t i) {
+    const double u = LatticeLensDistance(lens, j, i);
+    if (!(u <= 1)) return input.row(y0 + i)[x0 + j];
+    double E, D;
+    LatticeLensSource(lens, j, i, u, E, D);
+    const int32_t W1 = lens.width - 1, H1 = lens.height - 1;
+    PixelRecord r{};
+    SampleBilinear(d, x0 + MirrorFolded(E / W1 + 10000) * W1, y0 + MirrorFolded(D / H1 + 10000) * H1, r);
+    return pixelWord(r);
+}
 
 TEST_F(LatticeLensesTest, RecordsACellStepOfSizeByTheSize) {
     LatticeLenses(engine, 1, 0, 64, 10, 0);
@@ -83,19 +99,8 @@ TEST_F(LatticeLensesTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
                 const LatticeLens lens{1, shape, dose * 0.01, 0, side, side};
                 int32_t differing = 0;
                 for (int32_t i = 0; i < side; ++i)
-                    for (int32_t j = 0; j < side; ++j) {
-                        uint32_t expected = input->row(i)[j];
-                        const double u = LatticeLensDistance(lens, j, i);
-                        if (u <= 1) {
-                            double E, D;
-                            LatticeLensSource(lens, j, i, u, E, D);
-                            PixelRecord r{};
-                            SampleBilinear(d, MirrorFolded(E / (side - 1) + 10000) * (side - 1),
-                                           MirrorFolded(D / (side - 1) + 10000) * (side - 1), r);
-                            expected = pixelWord(r);
-                        }
-                        differing += out[size_t(j + side * i)] != expected;
-                    }
+                    for (int32_t j = 0; j < side; ++j)
+                        differing += out[size_t(j + side * i)] != expectedLensPixel(*input, d, lens, 0, 0, j, i);
                 EXPECT_EQ(differing, 0) << side << ", shape " << shape << ", dose " << dose;
             }
 }
@@ -129,22 +134,39 @@ TEST_F(LatticeLensesTest, EveryLensPixelOfEveryCellIsTheSampleAtItsSourcePositio
                         const int32_t W = x1 - x0, H = y1 - y0;
                         const LatticeLens lens{kind, shape, dose * 0.01, 0, W, H};
                         for (int32_t i = 0; i < H; ++i)
-                            for (int32_t j = 0; j < W; ++j) {
-                                uint32_t expected = input->row(y0 + i)[x0 + j];
-                                const double u = LatticeLensDistance(lens, j, i);
-                                if (u <= 1) {
-                                    double E, D;
-                                    LatticeLensSource(lens, j, i, u, E, D);
-                                    PixelRecord r{};
-                                    SampleBilinear(d, x0 + MirrorFolded(E / (W - 1) + 10000) * (W - 1),
-                                                   y0 + MirrorFolded(D / (H - 1) + 10000) * (H - 1), r);
-                                    expected = pixelWord(r);
-                                }
-                                differing += out[size_t(x0 + j + width * (y0 + i))] != expected;
-                            }
+                            for (int32_t j = 0; j < W; ++j)
+                                differing += out[size_t(x0 + j + width * (y0 + i))] !=
+                                             expectedLensPixel(*input, d, lens, x0, y0, j, i);
                     }
                 EXPECT_EQ(differing, 0) << "kind " << kind << ", shape " << shape << ", dose " << dose;
             }
+}
+
+TEST_F(LatticeLensesTest, EverySqueezedPixelIsTheSampleAtItsSourcePosition) {
+    // The squeeze draws its side per cell; a one-cell picture must be, pixel
+    // for pixel, the picture LatticeLensSource places for one of the four
+    // sides (or the pixel itself outside the lens), for every shape and cells
+    // of unequal sides.
+    struct Case {
+        int32_t width, height, shape, dose;
+    };
+    for (const Case c : {Case{33, 33, 0, 100}, Case{40, 27, 1, -60}, Case{27, 40, 2, 37}, Case{35, 35, 3, 100},
+                         Case{30, 22, 0, 81}}) {
+        const DibPtr input = variedPicture(c.width, c.height);
+        ImageDescriptor d{};
+        fillDescriptor(d, input.get());
+        const auto out = lenses(*input, 3, c.shape, std::max(c.width, c.height), c.dose, 0);
+        int32_t sidesMatching = 0;
+        for (int32_t side = 0; side < 4; ++side) {
+            const LatticeLens lens{3, c.shape, c.dose * 0.01, side, c.width, c.height};
+            int32_t differing = 0;
+            for (int32_t i = 0; i < c.height; ++i)
+                for (int32_t j = 0; j < c.width; ++j)
+                    differing += out[size_t(j + c.width * i)] != expectedLensPixel(*input, d, lens, 0, 0, j, i);
+            sidesMatching += differing == 0;
+        }
+        EXPECT_EQ(sidesMatching, 1) << c.width << " x " << c.height << ", shape " << c.shape;
+    }
 }
 
 TEST_F(LatticeLensesTest, BlendBrightensTheCentreAndDarkensTheRim) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Positions.h"
@@ -28,6 +29,33 @@ protected:
             KeepCopyB(e);
             LensGrid(e, mode, shape, cells, strength, seed);
         });
+    }
+    // How many pixels of out, a run over input, differ from the samples at
+    // LensGridSource's places (the pixel itself outside the lenses), with the
+    // strengths the seed draws and the run's seed. Samples reaching past the
+    // border keep the picture's alpha.
+    int32_t differingFromSources(Dib& input, const std::vector<uint32_t>& out, int32_t kind, int32_t shape,
+                                 int32_t cells, int32_t strength, int32_t seed) {
+        ImageDescriptor d{};
+        fillDescriptor(d, &input);
+        std::array<int32_t, kLensGridStrengths> strengths{};
+        if (seed != 0) {
+            engine.randomState = static_cast<uint32_t>(seed);
+            for (int32_t& entry : strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
+        }
+        const LensGridLens lens{kind, shape, strength, seed, engine.run.settings.seed, &strengths};
+        const int32_t width = input.width, height = input.height;
+        const LensGridCells layout = LensGridLayout(width, height, cells);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                double X = x, Y = y;
+                LensGridSource(lens, layout, width, height, x, y, X, Y);
+                PixelRecord r{};
+                SampleBilinear(d, X, Y, r);
+                differing += out[size_t(x + width * y)] != (pixelWord(r) | 0xFF000000u);
+            }
+        return differing;
     }
 };
 
@@ -136,31 +164,14 @@ TEST_F(LensGridTest, EveryTwistedPixelIsTheSampleAtItsSourcePosition) {
     // outside the lenses), both ways round and with seeded strengths. Samples
     // reaching past the border keep the picture's alpha.
     const DibPtr input = variedPicture(97, 61);
-    ImageDescriptor d{};
-    fillDescriptor(d, input.get());
     struct Case {
         int32_t shape, cells, strength, seed;
     };
     for (const Case c : {Case{0, 3, 100, 0}, Case{3, 4, -70, 0}, Case{1, 2, 45, 9}, Case{2, 3, -100, 0},
                          Case{0, 5, 37, 4}, Case{2, 2, 63, 0}, Case{1, 7, -18, 0}, Case{3, 3, 100, 11}}) {
         const auto out = grid(*input, 1, c.shape, c.cells, c.strength, c.seed);
-        std::array<int32_t, kLensGridStrengths> strengths{};
-        if (c.seed != 0) {
-            engine.randomState = static_cast<uint32_t>(c.seed);
-            for (int32_t& entry : strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
-        }
-        const LensGridLens lens{1, c.shape, c.strength, c.seed, engine.run.settings.seed, &strengths};
-        const LensGridCells cells = LensGridLayout(97, 61, c.cells);
-        int32_t differing = 0;
-        for (int32_t y = 0; y < 61; ++y)
-            for (int32_t x = 0; x < 97; ++x) {
-                double X = x, Y = y;
-                LensGridSource(lens, cells, 97, 61, x, y, X, Y);
-                PixelRecord r{};
-                SampleBilinear(d, X, Y, r);
-                differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
-            }
-        EXPECT_EQ(differing, 0) << c.shape << ", " << c.strength;
+        EXPECT_EQ(differingFromSources(*input, out, 1, c.shape, c.cells, c.strength, c.seed), 0)
+            << c.shape << ", " << c.strength;
     }
 }
 
@@ -170,8 +181,6 @@ TEST_F(LensGridTest, EveryPixelOfTheOtherKindsIsTheSampleAtItsSourcePosition) {
     // (or the pixel itself outside the lenses), for every shape, both ways
     // round and with seeded strengths.
     const DibPtr input = variedPicture(97, 61);
-    ImageDescriptor d{};
-    fillDescriptor(d, input.get());
     struct Case {
         int32_t kind, shape, cells, strength, seed;
     };
@@ -182,23 +191,8 @@ TEST_F(LensGridTest, EveryPixelOfTheOtherKindsIsTheSampleAtItsSourcePosition) {
             SetSeed(e, 113);
             LensGrid(e, c.kind, c.shape, c.cells, c.strength, c.seed);
         });
-        std::array<int32_t, kLensGridStrengths> strengths{};
-        if (c.seed != 0) {
-            engine.randomState = static_cast<uint32_t>(c.seed);
-            for (int32_t& entry : strengths) entry = static_cast<int32_t>(EngineRandom(engine) % 10000);
-        }
-        const LensGridLens lens{c.kind, c.shape, c.strength, c.seed, engine.run.settings.seed, &strengths};
-        const LensGridCells cells = LensGridLayout(97, 61, c.cells);
-        int32_t differing = 0;
-        for (int32_t y = 0; y < 61; ++y)
-            for (int32_t x = 0; x < 97; ++x) {
-                double X = x, Y = y;
-                LensGridSource(lens, cells, 97, 61, x, y, X, Y);
-                PixelRecord r{};
-                SampleBilinear(d, X, Y, r);
-                differing += out[size_t(x + 97 * y)] != (pixelWord(r) | 0xFF000000u);
-            }
-        EXPECT_EQ(differing, 0) << "kind " << c.kind << ", shape " << c.shape << ", strength " << c.strength;
+        EXPECT_EQ(differingFromSources(*input, out, c.kind, c.shape, c.cells, c.strength, c.seed), 0)
+            << "kind " << c.kind << ", shape " << c.shape << ", strength " << c.strength;
     }
 }
 

@@ -58,10 +58,12 @@ void LatticeLensSource(const LatticeLens& lens, int32_t j, int32_t i, double u, 
 namespace {
 
 // The source of a lens pixel; twist(K, cos, sin) gives the cosine and sine
-// the twist turns by.
+// the twist turns by. Always inlined, so that a row pass that knows the
+// kind keeps only that kind's arithmetic.
 template <class Twist>
-void lensPosition(const LatticeLens& lens, int32_t j, int32_t i, double B, double w, double u, double& E, double& D,
-                Twist&& twist) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void lensPosition(const LatticeLens& lens, int32_t j, int32_t i,
+                                                                   double B, double w, double u, double& E, double& D,
+                                                                   Twist&& twist) {
     const double l = (lens.width - 1) / 2.0, m = (lens.height - 1) / 2.0;
     const double h = lens.h;
     switch (lens.kind) {
@@ -178,6 +180,54 @@ void settleTwistedRow(const LatticeLens& lens, int32_t x0, int32_t y0, const dou
     }
 }
 
+// The lens positions of a row for one kind besides the twist (and for the
+// squeeze one side), folded into the cell as the scalar path folds them:
+// lensPosition with the kind and side known, so that its choices fall away
+// and the row is one branch-free pass. kUnsettled for a position too large
+// to fold by integer periods (or NaN), which the caller works out alone.
+template <int32_t Kind, int32_t Side>
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void placeRowAs(const LatticeLens& lens, int32_t x0, int32_t y0,
+                                                                 int32_t i, const double* across, double w,
+                                                                 const double* distances, int32_t* xs, int32_t* ys) {
+    LatticeLens known = lens;
+    known.kind = Kind;
+    known.g = Side;
+    const double W1 = lens.width - 1, H1 = lens.height - 1;
+    const double left = x0, top = y0;
+    auto noTwist = [](double, double& cosK, double& sinK) { cosK = 1, sinK = 0; };  // not a twist: never called
+    const int32_t W = lens.width;
+    for (int32_t j = 0; j < W; ++j) {
+        double E, D;
+        lensPosition(known, j, i, across[j], w, distances[j], E, D, noTwist);
+        const double unfoldedX = E / W1 + 10000, unfoldedY = D / H1 + 10000;
+        const bool foldable = SettledLane(unfoldedX, unfoldedX) & SettledLane(unfoldedY, unfoldedY);
+        const double sampleX = TenThousandthsLane(left + MirrorFoldedLane(unfoldedX) * W1);
+        const double sampleY = TenThousandthsLane(top + MirrorFoldedLane(unfoldedY) * H1);
+        xs[j] = static_cast<int32_t>(foldable ? sampleX : kUnsettled);
+        ys[j] = static_cast<int32_t>(foldable ? sampleY : kUnsettled);
+    }
+}
+
+// Where the lens pixels of row i sample for the kinds besides the twist, in
+// 1/10,000 pixel (kUnsettled where the caller must work it out).
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void placeRow(const LatticeLens& lens, int32_t x0, int32_t y0, int32_t i, const double* across, double w,
+              const double* distances, int32_t* xs, int32_t* ys) {
+    switch (lens.kind) {
+        case 0: placeRowAs<0, 0>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+        case 2: placeRowAs<2, 0>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+        case 3:
+            switch (lens.g) {
+                case 0: placeRowAs<3, 0>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+                case 1: placeRowAs<3, 1>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+                case 2: placeRowAs<3, 2>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+                default: placeRowAs<3, 3>(lens, x0, y0, i, across, w, distances, xs, ys); break;
+            }
+            break;
+        default: placeRowAs<4, 0>(lens, x0, y0, i, across, w, distances, xs, ys); break;  // a strong push
+    }
+}
+
 }  // namespace
 
 void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t size, int32_t dose, int32_t blend) {
@@ -211,7 +261,7 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
     double* sines = scratch.take<double>(size_t(W));
     double* cosines = scratch.take<double>(size_t(W));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(W));
-    int32_t* settledXs = scratch.take<int32_t>(size_t(W));  // the twist's settled samples, 1/10,000 pixel
+    int32_t* settledXs = scratch.take<int32_t>(size_t(W));  // the row passes' samples, 1/10,000 pixel
     int32_t* settledYs = scratch.take<int32_t>(size_t(W));
     if (!row || !samples || !lensPixel || !distance || !across || !points.valid() || !distances || !angles || !sines ||
         !cosines || !bounded || !settledXs || !settledYs)
@@ -239,11 +289,14 @@ void LatticeLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t siz
         if (twisting && !lensless) {
             BoundedSinCosLine(angles, W, sines, cosines, bounded);
             settleTwistedRow(lens, cell.x0, cell.y0, across, w, sines, cosines, settledXs, settledYs);
+        } else if (!lensless) {
+            placeRow(lens, cell.x0, cell.y0, i, across, w, distances, settledXs, settledYs);
         }
         for (int32_t j = 0; j < W && !lensless; ++j) {
             const double u = distances[j];
             if (u > 1) continue;
-            if (twisting && bounded[j] && settledXs[j] != kUnsettled) {
+            const bool passed = twisting ? bounded[j] != 0 : true;
+            if (passed && settledXs[j] != kUnsettled) {
                 points.setTenThousandths(n, settledXs[j], settledYs[j]);
             } else {
                 const double B = across[j];

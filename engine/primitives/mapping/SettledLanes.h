@@ -17,9 +17,10 @@
 #include "engine/primitives/mapping/MappingTrig.h"
 
 // A function holding such a pass is marked KESTROVA_VECTOR_LOOPS
-// KESTROVA_NO_TRAPS. Its helpers are marked always_inline: under a function's
-// own optimisation settings the compiler inlines nothing that lacks them,
-// and a call keeps the loop from vectorising.
+// KESTROVA_NO_TRAPS, and the helpers it calls carry the no-trap setting and
+// always_inline too: under a function's own optimisation settings the
+// compiler inlines nothing that lacks them, and a call, or a selection made
+// a branch before inlining, keeps the loop from vectorising.
 
 namespace kestrova {
 
@@ -42,7 +43,7 @@ inline constexpr double kFoldableMagnitude = 4.0e18;
 // infinities give NaN as there).
 // The conversion turns -0 into 0, and so keeps the sign of a zero fraction
 // (-0 folds to -0): adding 0 does the same to trunc's -0.
-[[gnu::always_inline]] inline double MirrorFoldedLane(double v) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double MirrorFoldedLane(double v) {
     const double period = std::trunc(v) + 0.0;
     const double fraction = v - period;
     const bool odd = std::trunc(period * 0.5) * 2 != period;
@@ -53,7 +54,7 @@ inline constexpr double kFoldableMagnitude = 4.0e18;
 // conversions, which hold every held position: the same value, in steps a
 // pass that produces integers keeps in vector registers (AVX2 has no 64-bit
 // conversion).
-[[gnu::always_inline]] inline int32_t TenThousandthsInLine(double pixels) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t TenThousandthsInLine(double pixels) {
     const double units = pixels * 10'000.0;
     const double held = units != units ? 0.0 : std::clamp(units, -kLargestTenThousandths, kLargestTenThousandths);
     const int32_t whole = static_cast<int32_t>(held);
@@ -66,7 +67,7 @@ static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 // whole number (exact: it stays within the int32 range). The hold is
 // std::clamp's, on values rather than references, which the compiler keeps
 // in registers.
-[[gnu::always_inline]] inline double TenThousandthsLane(double pixels) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double TenThousandthsLane(double pixels) {
     const double units = pixels * 10'000.0;
     const double atLeast = units < -kLargestTenThousandths ? -kLargestTenThousandths : units;
     const double held = kLargestTenThousandths < atLeast ? kLargestTenThousandths : atLeast;
@@ -79,7 +80,9 @@ static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 // position that rises with it (factor >= 0) takes, and to add for the
 // greatest: v - MarginToward(f) is NearValue::low() of v where the factor f
 // rises and high() where it falls, exactly (v - -m is v + m).
-[[gnu::always_inline]] inline double MarginToward(double factor) { return factor >= 0 ? kTrigMargin : -kTrigMargin; }
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double MarginToward(double factor) {
+    return factor >= 0 ? kTrigMargin : -kTrigMargin;
+}
 
 // Whether unfolded positions low and high (the least and greatest a
 // position takes within its margins) are one: the sum with a large offset
@@ -87,19 +90,21 @@ static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 // no more, and the coordinate is low's; false for a position too large to
 // fold or NaN. Where the two differ (a few pixels in a thousand), the caller
 // settles the pixel as before, one at a time.
-[[gnu::always_inline]] inline bool SettledLane(double low, double high) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline bool SettledLane(double low, double high) {
     return (std::abs(low) < kFoldableMagnitude) & (low == high);
 }
 
 // SettledBetween's whole verdict for finite positions rounded without a
 // fold: equal positions, or equal coordinates (TenThousandthsLane of each).
-[[gnu::always_inline]] inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate,
-                                                       double highCoordinate) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline bool SettledLaneUnfolded(double low, double high, double lowCoordinate,
+                                                                         double highCoordinate) {
     return (low == high) | (lowCoordinate == highCoordinate);
 }
 
 // Whether v lies from 0 to kLargestTenThousandths (false for NaN).
-[[gnu::always_inline]] inline bool InLaneRange(double v) { return (v >= 0) & (v <= kLargestTenThousandths); }
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline bool InLaneRange(double v) {
+    return (v >= 0) & (v <= kLargestTenThousandths);
+}
 
 // SettledBetween's coordinate, where folded(v) is {FoldPeriod(v),
 // TenThousandths(place(MirrorFolded(v)))}, for the unfolded positions low
@@ -110,7 +115,7 @@ static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 // or more lies in the odd period and folds back to 2 - m, the same number
 // as 1 - (m - 1)), and the rounding no hold and no negative rest.
 template <class Place>
-[[gnu::always_inline]] inline int32_t LaneSettledCoordinate(double low, double high, Place&& place) {
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t LaneSettledCoordinate(double low, double high, Place&& place) {
     const double m = low - 2 * std::trunc(low * 0.5);
     const double units = place(m >= 1 ? 2 - m : m) * 10'000.0;
     const bool settled = (low == high) & InLaneRange(low) & InLaneRange(units);

@@ -55,6 +55,23 @@ struct TurnedLine {
     int32_t x, y, alongX, alongY;
 };
 
+// Pixel i of the line: its offsets from the centre in half extents.
+KESTROVA_NO_TRAPS inline void offsetsOf(const TurnedLine& line, int32_t i, double& across, double& down) {
+    const ProcessRegion& r = line.region;
+    const double dx = (line.x + double(i) * line.alongX) - line.cx0;
+    const double dy = (line.y + double(i) * line.alongY) - line.cy0;
+    down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+}
+
+// The sample coordinate, in 1/10,000 pixel, of an unfolded position across
+// (or down) that can be folded by integer periods.
+KESTROVA_NO_TRAPS inline double sampleAcross(const ProcessRegion& r, double p) {
+    return TenThousandthsLane(r.spanX * MirrorFoldedLane(p) + r.x0);
+}
+KESTROVA_NO_TRAPS inline double sampleDown(const ProcessRegion& r, double q) {
+    return TenThousandthsLane(r.spanY * MirrorFoldedLane(q) + r.y0);
+}
+
 // The sample coordinates of a line of pixels turned by the library's
 // cosines and sines, in 1/10,000 pixel, folded as the scalar path folds
 // them; kUnsettled for a position too large to fold by integer periods (or
@@ -63,16 +80,13 @@ KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void foldTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
                     double* ys) {
     const ProcessRegion& r = line.region;
-    const double left = r.x0, top = r.y0;
     for (int32_t i = 0; i < count; ++i) {
-        const double dx = (line.x + double(i) * line.alongX) - line.cx0;
-        const double dy = (line.y + double(i) * line.alongY) - line.cy0;
-        const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+        double across, down;
+        offsetsOf(line, i, across, down);
         const double P = turnedAcross(r, line.cx0, across, down, cosines[i], sines[i]);
         const double S = turnedDown(r, line.cy0, across, down, cosines[i], sines[i]);
         const bool foldable = SettledLane(P, P) & SettledLane(S, S);
-        const double sampleX = TenThousandthsLane(r.spanX * MirrorFoldedLane(P) + left);
-        const double sampleY = TenThousandthsLane(r.spanY * MirrorFoldedLane(S) + top);
+        const double sampleX = sampleAcross(r, P), sampleY = sampleDown(r, S);
         xs[i] = foldable ? sampleX : kUnsettled;
         ys[i] = foldable ? sampleY : kUnsettled;
     }
@@ -89,11 +103,9 @@ KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
 void settleTurnedLine(const TurnedLine& line, int32_t count, const double* cosines, const double* sines, double* xs,
                       double* ys) {
     const ProcessRegion& r = line.region;
-    const double left = r.x0, top = r.y0;
     for (int32_t i = 0; i < count; ++i) {
-        const double dx = (line.x + double(i) * line.alongX) - line.cx0;
-        const double dy = (line.y + double(i) * line.alongY) - line.cy0;
-        const double down = r.inverseHalfY * dy, across = r.inverseHalfX * dx;
+        double across, down;
+        offsetsOf(line, i, across, down);
         const double c = cosines[i], s = sines[i];
         // The factors: across the cosine's is across and the sine's -down,
         // down the cosine's down and the sine's across.
@@ -105,8 +117,7 @@ void settleTurnedLine(const TurnedLine& line, int32_t count, const double* cosin
         const bool both = SettledLane(lowP, highP) & SettledLane(lowS, highS);
         // A lane left unsettled folds whatever it holds; only settled
         // coordinates are converted.
-        const double sampleX = TenThousandthsLane(r.spanX * MirrorFoldedLane(lowP) + left);
-        const double sampleY = TenThousandthsLane(r.spanY * MirrorFoldedLane(lowS) + top);
+        const double sampleX = sampleAcross(r, lowP), sampleY = sampleDown(r, lowS);
         xs[i] = both ? sampleX : kUnsettled;
         ys[i] = both ? sampleY : kUnsettled;
     }
