@@ -37,6 +37,11 @@ public:
         ys_[size_t(i)] = y;
     }
 
+    // The positions themselves, in 1/10,000 pixel, for a pass that sets a
+    // whole line of them at once.
+    int32_t* xs() { return xs_; }
+    int32_t* ys() { return ys_; }
+
     // The first count samples of picture into line, one record each.
     void read(const ImageDescriptor& picture, int32_t count, PixelRecord* line) const {
         ReadSamples(picture, xs_, ys_, count, line);

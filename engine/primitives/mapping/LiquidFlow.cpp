@@ -79,10 +79,8 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     double* sines = scratch.take<double>(size_t(count));
     double* cosines = scratch.take<double>(size_t(count));
     uint8_t* bounded = scratch.take<uint8_t>(size_t(count));
-    int32_t* xs = scratch.take<int32_t>(size_t(count));
-    int32_t* ys = scratch.take<int32_t>(size_t(count));
     uint8_t* settled = scratch.take<uint8_t>(size_t(count));
-    if (!points.valid() || !lumas || !angles || !sines || !cosines || !bounded || !xs || !ys || !settled) return;
+    if (!points.valid() || !lumas || !angles || !sines || !cosines || !bounded || !settled) return;
     // The sines of the line within a margin of the library's, in one pass
     // over its angles. Where every sine within the margin gives the same
     // sample position, that is the library's position too; elsewhere the
@@ -96,7 +94,7 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     const FlowLine line{c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, count, dose,
                         region.inverseSpanX, region.inverseSpanY, region.spanX, region.spanY,
                         double(region.x0), double(region.y0)};
-    settleFlowLine(line, sines, bounded, xs, ys, settled);
+    settleFlowLine(line, sines, bounded, points.xs(), points.ys(), settled);
     auto unfoldedAt = [&](int32_t position, double inverseSpan) {
         return [=](double s) { return unfoldedFlow(position, inverseSpan, s, dose); };
     };
@@ -108,10 +106,7 @@ void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     const auto foldedX = foldedInto(region.spanX, region.x0), foldedY = foldedInto(region.spanY, region.y0);
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        if (settled[i]) {
-            points.setTenThousandths(i, xs[i], ys[i]);
-            continue;
-        }
+        if (settled[i]) continue;
         const NearValue sine{sines[i]};
         int32_t sampleX, sampleY;
         if (bounded[i] && SettledCoordinate(sine, unfoldedAt(x, region.inverseSpanX), foldedX, sampleX) &&
