@@ -57,9 +57,9 @@ struct Item {
     AnyStepFunction function = nullptr;  // kStep: the primitive, in the slot of its argument count
     int32_t argc = 0;
     std::vector<int32_t> arguments;
-    OpSlot op{};                  // kOp
-    StageWordValues stageWords;   // kPost
-    InputWordValues inputWords;   // kInputs
+    OpSlot op{};                 // kOp
+    StageWordValues stageWords;  // kPost
+    InputWordValues inputWords;  // kInputs
 };
 using Items = std::vector<Item>;
 
@@ -70,8 +70,10 @@ using ArgumentFor = std::conditional_t<true, int32_t, T>;
 
 template <class... Values>
 Item Step(void (*primitive)(ImageEngine&, ArgumentFor<Values>...), Values... values) {
-    return {.kind = Item::kStep, .function = reinterpret_cast<AnyStepFunction>(primitive),
-            .argc = int32_t(sizeof...(Values)), .arguments = {int32_t(values)...}};
+    return {.kind = Item::kStep,
+            .function = reinterpret_cast<AnyStepFunction>(primitive),
+            .argc = int32_t(sizeof...(Values)),
+            .arguments = {int32_t(values)...}};
 }
 inline Item Copy() { return {.kind = Item::kStep, .function = reinterpret_cast<AnyStepFunction>(CopyInputToOutput)}; }
 inline Item Again() { return {.kind = Item::kAgain}; }
@@ -152,27 +154,27 @@ inline std::vector<ExpectedRecord> expectedRecords(const Items& items) {
     InputWordValues pendingInputs;
     for (const Item& item : items) {
         switch (item.kind) {
-        case Item::kStep:
-            records.push_back({item.function, item.argc, item.arguments, 0, {}, {}, {}, pendingInputs});
-            pendingInputs.clear();
-            break;
-        case Item::kAgain: {
-            ExpectedRecord copy = records.back();  // the whole record is copied, adjustments included
-            ++copy.repeatIndex;
-            records.push_back(copy);
-            break;
-        }
-        case Item::kOp:
-            records.back().stages.push_back(kStageColourOp);
-            records.back().ops.push_back(item.op);
-            break;
-        case Item::kPost:
-            records.back().stages.push_back(kStagePostStages);
-            records.back().stageWords = item.stageWords;
-            break;
-        case Item::kInputs:
-            pendingInputs = item.inputWords;
-            break;
+            case Item::kStep:
+                records.push_back({item.function, item.argc, item.arguments, 0, {}, {}, {}, pendingInputs});
+                pendingInputs.clear();
+                break;
+            case Item::kAgain: {
+                ExpectedRecord copy = records.back();  // the whole record is copied, adjustments included
+                ++copy.repeatIndex;
+                records.push_back(copy);
+                break;
+            }
+            case Item::kOp:
+                records.back().stages.push_back(kStageColourOp);
+                records.back().ops.push_back(item.op);
+                break;
+            case Item::kPost:
+                records.back().stages.push_back(kStagePostStages);
+                records.back().stageWords = item.stageWords;
+                break;
+            case Item::kInputs:
+                pendingInputs = item.inputWords;
+                break;
         }
     }
     return records;
@@ -220,7 +222,18 @@ inline void checkRecording(const ImageEngine& engine, const Items& items) {
 
 // Records the row's recipe and checks the recording, the run settings and
 // that nothing is left pending for a later step.
-inline void checkRow(CAdjustCtrl& panel, ImageEngine& engine, int32_t category, const Row& row) {
+// Which alpha a recipe keeps: neither, the alpha (UseAlpha) or the source's
+// (UseSourceAlpha).
+enum AlphaChoice { kNoAlpha, kAlpha, kSourceAlpha };
+
+// A row of a category whose recipes choose their alpha and may keep copy B.
+struct AlphaRow {
+    Row row;
+    AlphaChoice alpha;
+    int32_t copyB = 0;
+};
+
+inline void checkRow(CAdjustCtrl& panel, ImageEngine& engine, int32_t category, const Row& row, int32_t copyB = 0) {
     SCOPED_TRACE(nameOf(row));
     record(panel, engine, category, row.effect, row.values, row.picked);
     checkRecording(engine, row.items);
@@ -229,11 +242,19 @@ inline void checkRow(CAdjustCtrl& panel, ImageEngine& engine, int32_t category, 
     EXPECT_EQ(s.background, row.settings.background);
     EXPECT_EQ(s.columnsFirst, row.settings.columnsFirst);
     EXPECT_EQ(s.copyA, row.settings.copyA);
-    EXPECT_EQ(s.copyB, 0);
+    EXPECT_EQ(s.copyB, copyB);
     EXPECT_EQ(s.fixedOrientation, 0);
     for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
     for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
         EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
+}
+
+// The same, and the alpha the row keeps.
+inline void checkRow(CAdjustCtrl& panel, ImageEngine& engine, int32_t category, const AlphaRow& r) {
+    checkRow(panel, engine, category, r.row, r.copyB);
+    SCOPED_TRACE(nameOf(r.row));
+    EXPECT_EQ(engine.run.settings.alphaInUse, r.alpha == kAlpha ? 1 : 0);
+    EXPECT_EQ(engine.run.settings.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
 }
 
 }  // namespace kestrova::testing

@@ -34,13 +34,6 @@ using namespace testing;  // the recipe expectations
 // An OpWord written as the number the effects' descriptions give.
 Item Op(uint32_t word, int32_t amount, int32_t extra) { return testing::Op(OpWord{int32_t(word)}, amount, extra); }
 
-// Which alpha a recipe keeps: "extrusion" keeps neither.
-enum AlphaChoice { kNoAlpha, kAlpha, kSourceAlpha };
-struct DivisionRow {
-    Row row;
-    AlphaChoice alpha;
-};
-
 class DistortDivisionRecipes : public ::testing::Test {
 protected:
     CAdjustCtrl panel;
@@ -48,16 +41,11 @@ protected:
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 
     // The row's recording and run settings, and the alpha it keeps.
-    void check(const DivisionRow& r) {
-        checkRow(panel, engine, kDistortCategory, r.row);
-        SCOPED_TRACE(nameOf(r.row));
-        EXPECT_EQ(engine.run.settings.alphaInUse, r.alpha == kAlpha ? 1 : 0);
-        EXPECT_EQ(engine.run.settings.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
-    }
+    void check(const AlphaRow& r) { checkRow(panel, engine, kDistortCategory, r); }
 };
 
 TEST_F(DistortDivisionRecipes, LensesDivisionsAndBlocksPassTheirSlidersListsAndSeeds) {
-    const DivisionRow rows[] = {
+    const AlphaRow rows[] = {
         {{113,
           "lens(random): kind and shape indices, size, dose, three dimensional; seed 113 x random",
           {V(L_size, 150), V(L_dose, 70), V(L_random, 30), V(L_threeDimensional, 0), V(LensKindList, 2),
@@ -100,13 +88,13 @@ TEST_F(DistortDivisionRecipes, LensesDivisionsAndBlocksPassTheirSlidersListsAndS
           {.seed = 3390}},
          kNoAlpha},
     };
-    for (const DivisionRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortDivisionRecipes, DuplicatesNegateTheOverlapAndLayerTheirGridsInCopyA) {
     const uint32_t normalOverCopyA = 0x90000001;  // operation 1 on copy A, alpha composited
     const int32_t saveToCopyA = 180;
-    const DivisionRow rows[] = {
+    const AlphaRow rows[] = {
         {{118,
           "duplicate(random): overlapping original off passes 1",
           {V(L_magnification, 40), V(L_frameSize, 20), V(L_random, 10), V(L_overlappingOriginal, 0)},
@@ -138,7 +126,7 @@ TEST_F(DistortDivisionRecipes, DuplicatesNegateTheOverlapAndLayerTheirGridsInCop
           {Step(SeamlessDuplicate, 5, 2)}},
          kSourceAlpha},
     };
-    for (const DivisionRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortDivisionRecipes, RadialSynthesisTurnsEachLayerByItsShareOfAFullTurn) {
@@ -148,7 +136,7 @@ TEST_F(DistortDivisionRecipes, RadialSynthesisTurnsEachLayerByItsShareOfAFullTur
             items.push_back(Step(SynthesisRadial, magnification, angles[i], i == 0 ? 1 : later));
         return items;
     };
-    const DivisionRow rows[] = {
+    const AlphaRow rows[] = {
         // EqualizeHistogram records a count of two: the counting pass, then the applying one.
         {{122,
           "repetition 6 at the angles 0, 60, 120, 180, 240 and 300, then equalized",
@@ -166,11 +154,11 @@ TEST_F(DistortDivisionRecipes, RadialSynthesisTurnsEachLayerByItsShareOfAFullTur
           layers(100, {0, 51, 102, 154, 205, 257, 308}, 11)},
          kSourceAlpha},
     };
-    for (const DivisionRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortDivisionRecipes, TilesPassTheirDirectionAndScatterOverTransparency) {
-    const DivisionRow rows[] = {
+    const AlphaRow rows[] = {
         {{124, "mirrored tiles", {V(L_division, 5), V(TileDirectionList, 1)}, {Step(MirrorTiles, 5, 1)}}, kSourceAlpha},
         {{124, "mirrored tiles about a picked point", {V(L_division, 12)}, {Step(MirrorTiles, 12, 0)}, {}, true},
          kSourceAlpha},
@@ -181,7 +169,7 @@ TEST_F(DistortDivisionRecipes, TilesPassTheirDirectionAndScatterOverTransparency
           {.seed = 7910, .background = -1}},
          kAlpha},
     };
-    for (const DivisionRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 }  // namespace

@@ -30,13 +30,6 @@ using namespace testing;  // the recipe expectations
 // An OpWord written as the number the effects' descriptions give.
 Item Op(uint32_t word, int32_t amount, int32_t extra) { return testing::Op(OpWord{int32_t(word)}, amount, extra); }
 
-// The run settings beyond the seed and copy A: which alpha, and copy B.
-struct IterateRow {
-    Row row;
-    bool sourceAlpha;
-    int32_t copyB = 0;
-};
-
 // "iteration(contour)" up to its loop: the outline stage on a fresh step and
 // the seven operations that save it, with its strength as alpha, to both
 // copies.
@@ -52,9 +45,7 @@ Items contourOutline(int32_t strength) {
 }
 
 // One ring of the loop: the outline scaled to percent, laid over copy B, saved there.
-Items contourRing(int32_t percent) {
-    return {Step(ContourIterate, percent), Op(0x88000001, 100, 1), Op(181, 100, 0)};
-}
+Items contourRing(int32_t percent) { return {Step(ContourIterate, percent), Op(0x88000001, 100, 1), Op(181, 100, 0)}; }
 
 class DistortIterateRecipes : public ::testing::Test {
 protected:
@@ -62,64 +53,48 @@ protected:
     ImageEngine engine;
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 
-    void check(const IterateRow& r) {
-        SCOPED_TRACE(nameOf(r.row));
-        record(panel, engine, kDistortCategory, r.row.effect, r.row.values, r.row.picked);
-        checkRecording(engine, r.row.items);
-        const RunSettings& s = engine.run.settings;
-        EXPECT_EQ(s.seed, r.row.settings.seed);
-        EXPECT_EQ(s.background, 0);
-        EXPECT_EQ(s.columnsFirst, 0);
-        EXPECT_EQ(s.copyA, r.row.settings.copyA);
-        EXPECT_EQ(s.copyB, r.copyB);
-        EXPECT_EQ(s.alphaInUse, r.sourceAlpha ? 0 : 1);
-        EXPECT_EQ(s.sourceAlpha, r.sourceAlpha ? 1 : 0);
-        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
-    }
+    void check(const AlphaRow& r) { checkRow(panel, engine, kDistortCategory, r); }
 };
 
 TEST_F(DistortIterateRecipes, MappingsPassTheirSlidersInOrder) {
-    const IterateRow rows[] = {
+    const AlphaRow rows[] = {
         {{93,
           "the ring diameters and the turn per nesting",
           {V(L_innerDiameterRing, 10), V(L_outerDiameterRing, 45), V(L_angle, -120)},
           {Step(DrosteMap, 10, 45, -120)}},
-         true},
-        {{94, "the depth of the nesting", {V(L_division, 20)}, {Step(IterateScale, 20)}}, true},
+         kSourceAlpha},
+        {{94, "the depth of the nesting", {V(L_division, 20)}, {Step(IterateScale, 20)}}, kSourceAlpha},
         {{95,
           "the depth and the whole turn; the third word is 0",
           {V(L_division, 12), V(L_angle, 90)},
           {Step(IterateRotation, 12, 90, 0)}},
-         true},
+         kSourceAlpha},
         {{96,
           "the copies and the two shifts",
           {V(L_division, 5), V(L_horizontal, 30), V(L_vertical, 70)},
           {Step(IteratePolar, 5, 30, 70)}},
-         true},
+         kSourceAlpha},
         {{97,
           "the rings, the lobes and the index of the lens shape",
           {V(L_division, 7), V(L_waveforms, 20), V(LensShapeList, 3)},
           {Step(IterateRipples, 7, 20, 3)}},
-         true},
-        {{97, "a square lens", {V(LensShapeList, 1)}, {Step(IterateRipples, 2, 8, 1)}}, true},
-        {{107, "the rings; the second word is 0", {V(L_division, 9)}, {Step(DeclinationRotate, 9, 0)}}, true},
+         kSourceAlpha},
+        {{97, "a square lens", {V(LensShapeList, 1)}, {Step(IterateRipples, 2, 8, 1)}}, kSourceAlpha},
+        {{107, "the rings; the second word is 0", {V(L_division, 9)}, {Step(DeclinationRotate, 9, 0)}}, kSourceAlpha},
         {{108,
           "the sector angle, the dose and the shadow box; the seed 113 x random",
           {V(L_divisionAngle, 120), V(L_dose, -60), V(L_random, 30), V(L_depictionShadow, 0)},
           {Step(DeclinationExtend, 120, -60, 0)},
           {.seed = 113 * 30}},
-         false},
-        {{108,
-          "the shadow on counts 1",
-          {V(L_dose, 800), V(L_random, 0)},
-          {Step(DeclinationExtend, 50, 800, 1)}},
-         false},
+         kAlpha},
+        {{108, "the shadow on counts 1", {V(L_dose, 800), V(L_random, 0)}, {Step(DeclinationExtend, 50, 800, 1)}},
+         kAlpha},
     };
-    for (const IterateRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortIterateRecipes, ContourIterationDrawsOneRingPerDivision) {
-    const IterateRow rows[] = {
+    const AlphaRow rows[] = {
         // With "division" 4 the rings lie at 100 - "distance" x i / 4 for
         // i = 1..4, each quotient truncated: 30 x 3 / 4 = 22.
         {{106,
@@ -127,25 +102,24 @@ TEST_F(DistortIterateRecipes, ContourIterationDrawsOneRingPerDivision) {
           {V(L_outlineStrength, 60), V(L_overlappingOriginal, 0)},
           contourOutline(60) + contourRing(93) + contourRing(85) + contourRing(78) + contourRing(70),
           {.copyA = 1}},
-         false,
+         kAlpha,
          1},
         {{106,
           "division 3, distance 50: rings at 84, 67 and 50, laid over the original",
           {V(L_division, 3), V(L_distance, 50), V(L_outlineStrength, 100)},
-          contourOutline(100) + contourRing(84) + contourRing(67) + contourRing(50) +
-              Items{Op(0xC0000001, 100, 1)},
+          contourOutline(100) + contourRing(84) + contourRing(67) + contourRing(50) + Items{Op(0xC0000001, 100, 1)},
           {.copyA = 1}},
-         false,
+         kAlpha,
          1},
         {{106,
           "distance 0 draws every ring at full size",
           {V(L_division, 1), V(L_distance, 0), V(L_overlappingOriginal, 0)},
           contourOutline(100) + contourRing(100),
           {.copyA = 1}},
-         false,
+         kAlpha,
          1},
     };
-    for (const IterateRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 }  // namespace

@@ -46,48 +46,25 @@ using namespace testing;  // the recipe expectations
 // An OpWord written as the number the effects' descriptions give.
 Item Op(uint32_t word, int32_t amount, int32_t extra) { return testing::Op(OpWord{int32_t(word)}, amount, extra); }
 
-enum AlphaChoice { kAlpha, kSourceAlpha };
-struct LatticeRow {
-    Row row;
-    AlphaChoice alpha;
-    int32_t copyB = 0;
-};
-
 class DistortLatticeRecipes : public ::testing::Test {
 protected:
     CAdjustCtrl panel;
     ImageEngine engine;
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 
-    void check(const LatticeRow& r) {
-        SCOPED_TRACE(nameOf(r.row));
-        record(panel, engine, kDistortCategory, r.row.effect, r.row.values, r.row.picked);
-        checkRecording(engine, r.row.items);
-        const RunSettings& s = engine.run.settings;
-        EXPECT_EQ(s.seed, r.row.settings.seed);
-        EXPECT_EQ(s.background, r.row.settings.background);
-        EXPECT_EQ(s.columnsFirst, r.row.settings.columnsFirst);
-        EXPECT_EQ(s.copyA, r.row.settings.copyA);
-        EXPECT_EQ(s.copyB, r.copyB);
-        EXPECT_EQ(s.alphaInUse, r.alpha == kAlpha ? 1 : 0);
-        EXPECT_EQ(s.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
-        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
-        for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
-            EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
-    }
+    void check(const AlphaRow& r) { checkRow(panel, engine, kDistortCategory, r); }
 };
 
 TEST_F(DistortLatticeRecipes, TheSevenTrigonometricIterationsPassTheirTypeAndTheDivision) {
     for (int32_t type = 0; type < 7; ++type) {
         const int32_t division = 3 + type;  // 1 is the default
-        check({{98 + type, "map type, then division", {V(L_division, division)},
-                {Step(SinCosIterate, type, division)}},
+        check({{98 + type, "map type, then division", {V(L_division, division)}, {Step(SinCosIterate, type, division)}},
                kSourceAlpha});
     }
 }
 
 TEST_F(DistortLatticeRecipes, LatticesPassTheirKindShapeAndSizes) {
-    const LatticeRow rows[] = {
+    const AlphaRow rows[] = {
         {{109,
           "twisted round lenses: kind 1, shape 0, no drawn strengths",
           {V(L_division, 9), V(L_strengthDistortion, 3)},
@@ -116,39 +93,60 @@ TEST_F(DistortLatticeRecipes, LatticesPassTheirKindShapeAndSizes) {
           {Step(Kaleidoscope, 1, 9, 12, -45, 1)}},
          kSourceAlpha},
     };
-    for (const LatticeRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortLatticeRecipes, RoughStoneRecordsEveryStepOfItsRow) {
-    const StageWordValues markAndTag = {{kMarkFlags, 24576}, {kMarkRadius, 1},   {StageWord(83), 0xff0080},
-                                        {kTagMode, 0},       {kTagRadius, 1},    {kTagThreshold, 100}};
+    const StageWordValues markAndTag = {{kMarkFlags, 24576}, {kMarkRadius, 1}, {StageWord(83), 0xff0080},
+                                        {kTagMode, 0},       {kTagRadius, 1},  {kTagThreshold, 100}};
     const StageWordValues closing = {{kOutlineType, 5}, {kOutlineRadius, 2}, {kOutlineAmount, 100}, {kSecondType, 1}};
-    const LatticeRow row = {
-        {117,
-         "strokes from copy A cut into stones, cut to a rectangle, swollen by height",
-         {V(L_range, 150), V(L_interval, 36), V(L_smoothness, 3), V(L_height, 40), V(L_elipse, 0)},
-         {Step(WindowMean, 4, -100, int32_t(0x80000000u), 0), Post(markAndTag),
-          Step(BrushStrokes, 0x40045065, 36, 0, 1000, 1, 0, 0), Again(),
-          Step(BoxBlur, 8, -100, 12, 50, 0), Op(136, 200, 0), Op(18, 100, 0),
-          Step(TentBlur, 3, 0, 0), Again(),
-          Step(NeighbourhoodSelect, 0x400000, 3, 100), Op(180, 100, 0), Op(1, 0, 0),
-          Step(NeighbourhoodSelect, 0x800000, 3, 100), Op(0x10000062, 100, 0),
-          Step(BoxBlur, 64, 400, 0, 0, 0), Op(11, 100, 0), Op(35, -200, 0),
-          Step(RankFilter, 1, 50),
-          Copy(), Post(closing), Op(0x40100001, 100, 0), Op(89, 150, 0),
-          Step(TentBlur, 3, 2, 0), Again(), Op(180, 100, 0),
-          Step(RadialSection, 40),
-          Step(RankFilter, 3, 50), Op(181, 100, 0), Op(0x100001, 100, 0), Op(168, 100, 0),
-          Step(RankFilter, 3, 50), Op(169, 100, 0), Op(182, 100, 0), Op(0x8000001, 0, 0), Op(0x4100001, 100, 0),
-          Op(0xc0000001, 100, 0)},
-         {.copyA = 1}},
-        kAlpha,
-        1};
+    const AlphaRow row = {{117,
+                           "strokes from copy A cut into stones, cut to a rectangle, swollen by height",
+                           {V(L_range, 150), V(L_interval, 36), V(L_smoothness, 3), V(L_height, 40), V(L_elipse, 0)},
+                           {Step(WindowMean, 4, -100, int32_t(0x80000000u), 0),
+                            Post(markAndTag),
+                            Step(BrushStrokes, 0x40045065, 36, 0, 1000, 1, 0, 0),
+                            Again(),
+                            Step(BoxBlur, 8, -100, 12, 50, 0),
+                            Op(136, 200, 0),
+                            Op(18, 100, 0),
+                            Step(TentBlur, 3, 0, 0),
+                            Again(),
+                            Step(NeighbourhoodSelect, 0x400000, 3, 100),
+                            Op(180, 100, 0),
+                            Op(1, 0, 0),
+                            Step(NeighbourhoodSelect, 0x800000, 3, 100),
+                            Op(0x10000062, 100, 0),
+                            Step(BoxBlur, 64, 400, 0, 0, 0),
+                            Op(11, 100, 0),
+                            Op(35, -200, 0),
+                            Step(RankFilter, 1, 50),
+                            Copy(),
+                            Post(closing),
+                            Op(0x40100001, 100, 0),
+                            Op(89, 150, 0),
+                            Step(TentBlur, 3, 2, 0),
+                            Again(),
+                            Op(180, 100, 0),
+                            Step(RadialSection, 40),
+                            Step(RankFilter, 3, 50),
+                            Op(181, 100, 0),
+                            Op(0x100001, 100, 0),
+                            Op(168, 100, 0),
+                            Step(RankFilter, 3, 50),
+                            Op(169, 100, 0),
+                            Op(182, 100, 0),
+                            Op(0x8000001, 0, 0),
+                            Op(0x4100001, 100, 0),
+                            Op(0xc0000001, 100, 0)},
+                           {.copyA = 1}},
+                          kAlpha,
+                          1};
     check(row);
 }
 
 TEST_F(DistortLatticeRecipes, SynthesisBlendsByTheFirstListThenByTheSecond) {
-    const LatticeRow rows[] = {
+    const AlphaRow rows[] = {
         {{121,
           "item k is blend mode k + 1 over the reversed line; the second pass takes the second list",
           {V(CompositingList, 5, 0), V(CompositingList, 12, 1)},
@@ -162,7 +160,7 @@ TEST_F(DistortLatticeRecipes, SynthesisBlendsByTheFirstListThenByTheSecond) {
            Op(0x4008001 + 28, 100, 0)}},
          kSourceAlpha},
     };
-    for (const LatticeRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 // Steps run by rows and by columns in turn, so the first pass blends every
@@ -173,8 +171,8 @@ TEST_F(DistortLatticeRecipes, SynthesisDarkensAcrossTheColumnsThenLightensAcross
     const int32_t w = 5, h = 3;
     DibPtr picture = createDib32(w, h, kDibNoFill);
     for (int32_t i = 0; i < w * h; ++i)
-        picture->pixels[i] = 0xFF000000u | uint32_t(i * 37 % 256) | uint32_t(i * 91 % 256) << 8 |
-                             uint32_t((200 - i * 13) & 0xFF) << 16;
+        picture->pixels[i] =
+            0xFF000000u | uint32_t(i * 37 % 256) | uint32_t(i * 91 % 256) << 8 | uint32_t((200 - i * 13) & 0xFF) << 16;
     const int32_t darken = 10, lighten = 11;  // items of the list: blend modes 11 and 12
     record(panel, engine, kDistortCategory, 121, {V(CompositingList, darken, 0), V(CompositingList, lighten, 1)});
     const DibPtr out = ExecuteSteps(engine, picture.get());

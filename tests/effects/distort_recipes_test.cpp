@@ -20,15 +20,31 @@
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
 #include "engine/primitives/displace/WaveformShift.h"
+#include "engine/primitives/geometry/CentreAxisShift.h"
+#include "engine/primitives/geometry/ContractExpand.h"
+#include "engine/primitives/geometry/Fluctuate.h"
+#include "engine/primitives/geometry/InclinePicture.h"
+#include "engine/primitives/geometry/LongitudinalSection.h"
+#include "engine/primitives/geometry/RadialSection.h"
+#include "engine/primitives/geometry/RotatePicture.h"
+#include "engine/primitives/geometry/StretchCorners.h"
+#include "engine/primitives/geometry/StretchPolygon.h"
+#include "engine/primitives/geometry/StretchWave.h"
+#include "engine/primitives/geometry/WindSmear.h"
 #include "engine/primitives/light/RenderLightArray.h"
 #include "engine/primitives/mapping/DistoroteLens.h"
 #include "engine/primitives/mapping/LiquidFlow.h"
-#include "engine/primitives/geometry/CentreAxisShift.h"
-#include "engine/primitives/geometry/Fluctuate.h"
-#include "engine/primitives/geometry/LongitudinalSection.h"
-#include "engine/primitives/geometry/RadialSection.h"
-#include "engine/primitives/geometry/WindSmear.h"
+#include "engine/primitives/mapping/PerspectiveMap.h"
+#include "engine/primitives/mapping/PixelShift.h"
+#include "engine/primitives/mapping/PolarRemap.h"
+#include "engine/primitives/mapping/RotateInSpace.h"
+#include "engine/primitives/mapping/StretchLinear.h"
+#include "engine/primitives/mapping/TwistLens.h"
 #include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/relief/ReliefRecipe.h"
+#include "engine/primitives/texture/PerlinNoise2.h"
+#include "engine/primitives/texture/RenderCellNoise.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/primitives/warp/BlackHole.h"
 #include "engine/primitives/warp/FisheyeMap.h"
 #include "engine/primitives/warp/FlagWave.h"
@@ -36,27 +52,11 @@
 #include "engine/primitives/warp/RingLens.h"
 #include "engine/primitives/warp/RippleRings.h"
 #include "engine/primitives/warp/ShearStrips.h"
-#include "engine/primitives/geometry/ContractExpand.h"
-#include "engine/primitives/geometry/InclinePicture.h"
-#include "engine/primitives/geometry/RotatePicture.h"
-#include "engine/primitives/geometry/StretchCorners.h"
-#include "engine/primitives/geometry/StretchPolygon.h"
-#include "engine/primitives/geometry/StretchWave.h"
-#include "engine/primitives/mapping/PerspectiveMap.h"
-#include "engine/primitives/mapping/PixelShift.h"
-#include "engine/primitives/mapping/PolarRemap.h"
-#include "engine/primitives/mapping/RotateInSpace.h"
-#include "engine/primitives/mapping/StretchLinear.h"
-#include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
-#include "engine/primitives/texture/PerlinNoise2.h"
-#include "engine/primitives/texture/RenderCellNoise.h"
-#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "labels/DistortEffects.h"
 #include "labels/DistortLists.h"
-#include "labels/SpatialLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 #include "tests/effects/HandRecording.h"
 #include "tests/effects/RecipeExpectations.h"
@@ -79,41 +79,17 @@ Items times(int32_t n, const Items& items) {
     return all;
 }
 
-// Which alpha a recipe keeps, and whether it keeps copy B besides the
-// settings every category's rows give.
-enum AlphaChoice { kAlpha, kSourceAlpha };
-struct DistortRow {
-    Row row;
-    AlphaChoice alpha;
-    int32_t copyB = 0;
-};
-
 class DistortRecipes : public ::testing::Test {
 protected:
     CAdjustCtrl panel;
     ImageEngine engine;
     void SetUp() override { panel.initCatalog(effectCatalog()); }
 
-    void check(const DistortRow& r) {
-        SCOPED_TRACE(nameOf(r.row));
-        record(panel, engine, kDistortCategory, r.row.effect, r.row.values, r.row.picked);
-        checkRecording(engine, r.row.items);
-        const RunSettings& s = engine.run.settings;
-        EXPECT_EQ(s.seed, r.row.settings.seed);
-        EXPECT_EQ(s.background, r.row.settings.background);
-        EXPECT_EQ(s.columnsFirst, r.row.settings.columnsFirst);
-        EXPECT_EQ(s.copyA, r.row.settings.copyA);
-        EXPECT_EQ(s.copyB, r.copyB);
-        EXPECT_EQ(s.alphaInUse, r.alpha == kAlpha ? 1 : 0);
-        EXPECT_EQ(s.sourceAlpha, r.alpha == kSourceAlpha ? 1 : 0);
-        for (int32_t w = 0; w < kStageParamWords; ++w) EXPECT_EQ(engine.run.pendingStageParams[w], 0) << "SP " << w;
-        for (int32_t w = 0; w < kInputAdjustmentWords; ++w)
-            EXPECT_EQ(engine.run.pendingInputAdjustments[w], 0) << "IA " << w;
-    }
+    void check(const AlphaRow& r) { checkRow(panel, engine, kDistortCategory, r); }
 };
 
 TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{0, "the shift in pixels", {V(L_horizontal, -30), V(L_vertical, 70)}, {Step(PixelShift, -30, 70)}}, kAlpha},
         {{0,
           "a picked point: the same step, the primitive moves the point to the middle",
@@ -182,11 +158,11 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
           {.copyA = 1}},
          kSourceAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, SectionsSmoothTheirHeightsFirstAndTheRadialOneClosesItsGapsWithMedians) {
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{21,
           "columns first, the heights blurred down the columns",
           {V(L_smoothness, 3), V(L_height, 70)},
@@ -196,9 +172,9 @@ TEST_F(DistortRecipes, SectionsSmoothTheirHeightsFirstAndTheRadialOneClosesItsGa
         {{22,
           "copy A the blurred heights, copy B the section after a median, the alpha's median laid back",
           {V(L_smoothness, 1), V(L_height, 40)},
-          {Step(TentBlur, 1, 2, 0), Again(), Op(180, 100, 0), Step(RadialSection, 40), Step(RankFilter, 3, 50), Op(181, 100, 0),
-           Op(0x100001, 100, 0), Op(168, 100, 0), Step(RankFilter, 3, 50), Op(169, 100, 0), Op(182, 100, 0),
-           Op(0x8000001, 0, 0), Op(0x4100001, 100, 0)},
+          {Step(TentBlur, 1, 2, 0), Again(), Op(180, 100, 0), Step(RadialSection, 40), Step(RankFilter, 3, 50),
+           Op(181, 100, 0), Op(0x100001, 100, 0), Op(168, 100, 0), Step(RankFilter, 3, 50), Op(169, 100, 0),
+           Op(182, 100, 0), Op(0x8000001, 0, 0), Op(0x4100001, 100, 0)},
           {.copyA = 1}},
          kSourceAlpha,
          1},
@@ -210,11 +186,11 @@ TEST_F(DistortRecipes, SectionsSmoothTheirHeightsFirstAndTheRadialOneClosesItsGa
          kSourceAlpha},
         {{23, "the listed side", {V(L_dose, 70), V(GradientDirectionList, 1)}, {Step(WindSmear, 70, 1)}}, kSourceAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, WarpsPackTheirListsAndHoldTheFlagAtOneSide) {
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{26,
           "opaque areas only at bit 30, the projection below",
           {V(L_dose, 60), V(L_opaqueAreasOnly, 1), V(FisheyeProjectionList, 2)},
@@ -253,14 +229,14 @@ TEST_F(DistortRecipes, WarpsPackTheirListsAndHoldTheFlagAtOneSide) {
           {Step(FlagWave, 1, 70, 20, 30, -45, 60)}},
          kAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, PolarMappingsPickTheirTypeAndSquareRingsAddBit31) {
     const StageWordValues tunnelWords = {{kPatternKind, 4},       {kPatternBlend, 1},  {kPatternFrom, 0x1676400},
                                          {kPatternTo, 0x1676464}, {kPatternRatio, 58}, {kPatternAngle, 360},
                                          {kPatternDivisions, 1},  {kPatternWaves, 16}};
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{14, "arcuate, round", {}, {Step(PolarRemap, 2, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
         {{14, "arcuate, rectangle", {V(L_rectangle, 1)}, {Step(PolarRemap, 2, 0, int32_t(0x80000000u), 0, 0, 0, 0)}},
          kSourceAlpha},
@@ -273,11 +249,11 @@ TEST_F(DistortRecipes, PolarMappingsPickTheirTypeAndSquareRingsAddBit31) {
         {{18, "polar", {}, {Step(PolarRemap, 0, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
         {{19, "inverse polar", {}, {Step(PolarRemap, 1, 0, 0, 0, 0, 0, 0)}}, kSourceAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, LensesSignTheirStrengths) {
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{27,
           "first quarter: mode 1, vertical strength -dose",
           {V(L_dose, 60)},
@@ -309,12 +285,12 @@ TEST_F(DistortRecipes, LensesSignTheirStrengths) {
          kSourceAlpha},
         {{37, "twisted frame: defaults", {}, {Step(TwistLens, 160, 50, 20, 8, 0, 9, 0)}}, kSourceAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, TanglesAddTheirChannelAndSourceFlagsToTheWaveShape) {
     const uint32_t red = 0x2000000, green = 0x4000000, blue = 0x8000000, fromCopyA = 0x80000000, fromCopyB = 0x40000000;
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{40,
           "one warp, the wave form's index as the shape",
           {V(L_strengthDistortion, 70), V(L_random, 3), V(WaveFormList, 2)},
@@ -356,11 +332,11 @@ TEST_F(DistortRecipes, TanglesAddTheirChannelAndSourceFlagsToTheWaveShape) {
          kSourceAlpha,
          1},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 TEST_F(DistortRecipes, LiquidsFlowTheBlurredPictureKeptInCopyA) {
-    const DistortRow rows[] = {
+    const AlphaRow rows[] = {
         {{47,
           "liquid",
           {V(L_smoothness, 12), V(L_dose, 30), V(L_angle, -45)},
@@ -400,7 +376,7 @@ TEST_F(DistortRecipes, LiquidsFlowTheBlurredPictureKeptInCopyA) {
           {Step(WaveformShift, 1, 5, 60, 8, 30, 1, 0)}},
          kAlpha},
     };
-    for (const DistortRow& row : rows) check(row);
+    for (const AlphaRow& row : rows) check(row);
 }
 
 // The two planes of the horizontal and vertical perspectives cover opposite
