@@ -14,11 +14,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int32_t kLevels = 10;
 
-struct TreeState {
-    ThreadCanvas canvas;
-    GrowthPalette palette;
-};
-
 // A random fraction 0..1 from the engine's generator.
 double fraction(ImageEngine& engine) { return (EngineRandom(engine) % 1001) / 1000.0; }
 
@@ -66,20 +61,13 @@ void SelfSimilarTrees(ImageEngine& engine, int32_t size, int32_t angle, int32_t 
         return;
     }
     const RunBlock& run = engine.run;
-    const ExecutionCursor& c = run.cursor;
-    TreeState& state = RunState<TreeState>(engine);
-    if (c.firstLineOfStep) {
+    GrowthState& state = RunState<GrowthState>(engine);
+    if (run.cursor.firstLineOfStep) {
         state.canvas.reset(run.region.width, run.region.height);
         state.palette.build(colour);
         DrawTrees(engine, state.canvas, size, angle);
     }
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        state.palette.paint(state.canvas.coverAt(x, y), state.canvas.middleAt(x, y), out[i]);
-    }
+    PaintGrowthLine(run, state);
 }
 
 }  // namespace kestrova

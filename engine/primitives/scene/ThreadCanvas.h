@@ -9,6 +9,8 @@
 
 namespace kestrova {
 
+struct RunBlock;
+
 // A coverage map of the picture's size on which the drawn growths and threads
 // (webs, plants, trees) are rasterised once per run before their lines are
 // written. Each pixel holds how much of it a stroke covers (0..255) and how
@@ -43,5 +45,16 @@ struct GrowthPalette {
     // The colour for a coverage and middle pair into out's channels; alpha 255.
     void paint(uint8_t cover, uint8_t middle, PixelRecord& out) const;
 };
+
+// What a growth renderer keeps for its run: the canvas it draws on the
+// step's first line and the palette it paints the lines in.
+struct GrowthState {
+    ThreadCanvas canvas;
+    GrowthPalette palette;
+};
+
+// The current line of the run painted from the growth's canvas over the
+// step's input.
+void PaintGrowthLine(const RunBlock& run, const GrowthState& growth);
 
 }  // namespace kestrova

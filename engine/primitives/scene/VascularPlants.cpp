@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct PlantState {
-    ThreadCanvas canvas;
-    GrowthPalette palette;
-};
-
 // A random fraction -1..1 from the engine's generator.
 double spread(ImageEngine& engine) { return (EngineRandom(engine) % 2001) / 1000.0 - 1; }
 
@@ -76,20 +71,13 @@ void VascularPlants(ImageEngine& engine, int32_t size, int32_t angle, int32_t co
         return;
     }
     const RunBlock& run = engine.run;
-    const ExecutionCursor& c = run.cursor;
-    PlantState& state = RunState<PlantState>(engine);
-    if (c.firstLineOfStep) {
+    GrowthState& state = RunState<GrowthState>(engine);
+    if (run.cursor.firstLineOfStep) {
         state.canvas.reset(run.region.width, run.region.height);
         state.palette.build(colour);
         DrawPlants(engine, state.canvas, size, angle);
     }
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        state.palette.paint(state.canvas.coverAt(x, y), state.canvas.middleAt(x, y), out[i]);
-    }
+    PaintGrowthLine(run, state);
 }
 
 }  // namespace kestrova
