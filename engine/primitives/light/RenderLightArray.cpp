@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
@@ -101,14 +102,10 @@ void RenderLightArray(ImageEngine& engine, int32_t size, int32_t exponent, int32
     if (c.firstLineOfStep) setup = RenderLightArraySetup(engine, size, exponent, stretch, angle, count, elliptic, seed);
     const LightArraySetup& s = setup;
     const double cx = run.centre.centreX, cy = run.centre.centreY;
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        // Bytes the light does not set (alpha among them) are the picture's own.
-        out[i] = in[i];
-        LightArrayPixel(s, engine.tables.squareCurve.data(), x - cx, y - cy, out[i]);
-    }
+    // Bytes the light does not set (alpha among them) are the picture's own.
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) {
+        LightArrayPixel(s, engine.tables.squareCurve.data(), x - cx, y - cy, p);
+    });
 }
 
 }  // namespace kestrova

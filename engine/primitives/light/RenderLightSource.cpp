@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
@@ -151,14 +152,8 @@ void RenderLightSource(ImageEngine& engine, int32_t mode, int32_t size, int32_t 
         setup = RenderLightSourceSetup(engine, mode, size, shape, focus, angle, rainbow, hue, illuminance,
                                        backgroundLightness);
     const LightSourceSetup& s = setup;
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        // The picture's own alpha stays: the output line starts as the input line.
-        out[i] = in[i];
-        LightSourcePixel(s, x, y, out[i]);
-    }
+    // The picture's own alpha stays: each pixel starts as the input pixel.
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { LightSourcePixel(s, x, y, p); });
 }
 
 }  // namespace kestrova

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -92,13 +93,7 @@ void CandleLight(ImageEngine& engine, int32_t size, int32_t ratio, int32_t flame
     const ExecutionCursor& c = run.cursor;
     CandleSetup& setup = RunState<CandleSetup>(engine);
     if (c.firstLineOfStep) setup = MakeCandle(run, size, ratio, flameColour, baseColour);
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        CandlePixel(setup, x, y, out[i]);
-    }
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { CandlePixel(setup, x, y, p); });
 }
 
 }  // namespace kestrova

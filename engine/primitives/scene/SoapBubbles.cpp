@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -115,13 +116,7 @@ void SoapBubbles(ImageEngine& engine, int32_t size, int32_t brightness, int32_t 
     const ExecutionCursor& c = run.cursor;
     BubbleSetup& setup = RunState<BubbleSetup>(engine);
     if (c.firstLineOfStep) setup = MakeBubbles(run, size, brightness, hue);
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        BubblePixel(setup, x, y, out[i]);
-    }
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { BubblePixel(setup, x, y, p); });
 }
 
 }  // namespace kestrova

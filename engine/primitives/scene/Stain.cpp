@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 
@@ -108,13 +109,7 @@ void Stain(ImageEngine& engine, int32_t size, int32_t distortion, int32_t colour
     const ExecutionCursor& c = run.cursor;
     StainSetup& setup = RunState<StainSetup>(engine);
     if (c.firstLineOfStep) setup = MakeStain(run, size, distortion, colour);
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        StainPixel(setup, x, y, out[i]);
-    }
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { StainPixel(setup, x, y, p); });
 }
 
 }  // namespace kestrova

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/LinePainting.h"
 #include "engine/core/ImageEngine.h"
 
 namespace kestrova {
@@ -105,14 +106,9 @@ void GrowthPalette::paint(uint8_t cover, uint8_t middle, PixelRecord& out) const
 }
 
 void PaintGrowthLine(const RunBlock& run, const GrowthState& growth) {
-    const ExecutionCursor& c = run.cursor;
-    const PixelRecord* in = run.lines.input;
-    PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        out[i] = in[i];
-        growth.palette.paint(growth.canvas.coverAt(x, y), growth.canvas.middleAt(x, y), out[i]);
-    }
+    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) {
+        growth.palette.paint(growth.canvas.coverAt(x, y), growth.canvas.middleAt(x, y), p);
+    });
 }
 
 }  // namespace kestrova
