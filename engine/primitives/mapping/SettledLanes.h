@@ -8,7 +8,6 @@
 // TenThousandths, so a lane settled here is settled by SettledBetween too,
 // at the same coordinate.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -50,19 +49,6 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double MirrorFoldedLane(double v
     return odd ? 1 - fraction : fraction;
 }
 
-// TenThousandths(pixels) for any position, NaN included, in 32-bit
-// conversions, which hold every held position: the same value, in steps a
-// pass that produces integers keeps in vector registers (AVX2 has no 64-bit
-// conversion).
-KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t TenThousandthsInLine(double pixels) {
-    const double units = pixels * 10'000.0;
-    const double held = units != units ? 0.0 : std::clamp(units, -kLargestTenThousandths, kLargestTenThousandths);
-    const int32_t whole = static_cast<int32_t>(held);
-    const double rest = held - static_cast<double>(whole);
-    return whole + (rest >= 0.5) - (rest <= -0.5);
-}
-static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
-
 // TenThousandths(pixels) for a finite position, as a double holding the
 // whole number (exact: it stays within the int32 range). The hold is
 // std::clamp's, on values rather than references, which the compiler keeps
@@ -75,6 +61,14 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double TenThousandthsLane(double
     const double rest = held - whole;
     return whole + (rest >= 0.5 ? 1.0 : 0.0) - (rest <= -0.5 ? 1.0 : 0.0);
 }
+
+// TenThousandths(pixels) for any position, NaN included, as an int32: the
+// lane's double converted in a pass that produces integers (a NaN is never
+// rounded: its selection gives 0, as TenThousandths does).
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t TenThousandthsInLine(double pixels) {
+    return static_cast<int32_t>(pixels == pixels ? TenThousandthsLane(pixels) : 0.0);
+}
+static_assert(kLargestTenThousandths + 1 <= double(INT32_MAX));
 
 // The margin to take from a value held within kTrigMargin for the least a
 // position that rises with it (factor >= 0) takes, and to add for the
