@@ -12,6 +12,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/ColumnBand.h"
 #include "engine/core/ExecutionThreads.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/stages/PostStages.h"
@@ -112,29 +113,38 @@ void startStep(RunBlock& run, bool columns) {
     run.output.markPlane = nullptr;
 }
 
+// The picture a step's line ring reads.
+const ImageDescriptor& ringPicture(const RunBlock& run, const StepRecord& record) {
+    return record.inputAdjustments[kInputReadSource] ? run.source : run.stepInput;
+}
+
 // Reads the line at distance `distance` across from the current one, 8 pixels
-// of padding on each side, into ring line `k`.
-void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t distance, bool adjust) {
+// of padding on each side, into ring line `k` (from the band of columns when
+// the step has one).
+void readRingLine(ImageEngine& engine, const StepRecord& record, int k, int32_t distance, bool adjust,
+                  const ColumnBand* band) {
     RunBlock& run = engine.run;
     const ExecutionCursor& c = run.cursor;
-    const ImageDescriptor& from = record.inputAdjustments[kInputReadSource] ? run.source : run.stepInput;
+    const ImageDescriptor& from = ringPicture(run, record);
     PixelRecord* line = run.lines.ring[k];
     const int32_t n = c.lineLength + 16;
-    if (c.columns) TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX + distance, c.lineStartY - 8, 1, n, line);
+    if (band) band->readColumn(c.lineStartX + distance, line);
+    else if (c.columns) TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX + distance, c.lineStartY - 8, 1, n, line);
     else TransferRectangle(from, kTransferRectangle | kTransferAdvance, c.lineStartX - 8, c.lineStartY + distance, n, 1, line);
     if (adjust) AdjustInputLine(engine, record.inputAdjustments, n, line);
 }
 
 // Keeps 17 neighbouring lines: on the first line a thread runs in a step all
 // are read, after that only the line 8 ahead; the others move down by one.
-void fillLineRing(ImageEngine& engine, const StepRecord& record, int32_t lineNumber, bool fresh, bool adjust) {
+void fillLineRing(ImageEngine& engine, const StepRecord& record, int32_t lineNumber, bool fresh, bool adjust,
+                  const ColumnBand* band) {
     RunBlock& run = engine.run;
     for (int k = 0; k < WorkArena::kRingLines; ++k)
         run.lines.ring[k] = engine.arena.ringLine((lineNumber + k) % WorkArena::kRingLines, run.cursor.lineLength);
     if (fresh) {
-        for (int k = 0; k < WorkArena::kRingLines; ++k) readRingLine(engine, record, k, k - 8, adjust);
+        for (int k = 0; k < WorkArena::kRingLines; ++k) readRingLine(engine, record, k, k - 8, adjust, band);
     } else {
-        readRingLine(engine, record, 16, 8, adjust);
+        readRingLine(engine, record, 16, 8, adjust, band);
     }
     run.lines.input = run.lines.ring[8] + 8;
 }
@@ -219,8 +229,10 @@ void callHook(const ProgressHooks& hooks, const std::function<void()>& hook) {
 
 
 // One line of a step: fill the ring, call the step (once, or once per cell),
-// run its colour operations and post-stages, write the line back.
-void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, bool freshRing, bool adjust) {
+// run its colour operations and post-stages, write the line back. A step by
+// columns that runs in bands reads and writes through its band of columns.
+void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, bool freshRing, bool adjust,
+             ColumnBand* band = nullptr) {
     RunBlock& run = engine.run;
     ExecutionCursor& c = run.cursor;
     const bool columns = c.columns != 0;
@@ -239,7 +251,7 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
     // Every step sees the same random sequence on the same line.
     engine.randomState = static_cast<uint32_t>(lineIndex) * 54321u + static_cast<uint32_t>(run.settings.seed);
 
-    if (record.ringFlag) fillLineRing(engine, record, lineIndex, freshRing, adjust);
+    if (record.ringFlag) fillLineRing(engine, record, lineIndex, freshRing, adjust, band);
     else run.lines.input = engine.arena.ringLine(0, c.lineLength);
 
     if (record.cellMode()) {
@@ -250,7 +262,8 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
     }
     runStages(engine, record);
     if (record.writeBackFlag) {
-        if (run.bandOutput.pixels) WriteLineOver(run.bandOutput, run.stepInput, x, y, c.extentX, c.extentY, run.lines.output);
+        if (band && run.bandOutput.pixels) band->writeColumn(x, run.lines.output);
+        else if (run.bandOutput.pixels) WriteLineOver(run.bandOutput, run.stepInput, x, y, c.extentX, c.extentY, run.lines.output);
         else WriteRectangle(run.output, x, y, c.extentX, c.extentY, run.lines.output);
     }
     if (c.stepCalled) {
@@ -262,6 +275,7 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
 // Lines a thread takes at a time: long enough that refilling the ring at the
 // start of a band costs little, short enough that threads finish together.
 constexpr int32_t kBandLines = 16;
+static_assert(kBandLines <= ColumnBand::kMostColumns);
 
 bool RunsInBands(const RunBlock& run, const StepRecord& record) {
     return record.independentLines && !record.cellMode() && run.output.segmentTrim == 0 &&
@@ -273,6 +287,7 @@ bool RunsInBands(const RunBlock& run, const StepRecord& record) {
 struct BandWorker {
     WorkArena arena;
     ImageEngine engine{arena};
+    ColumnBand columnBand;
 };
 
 std::mutex idleWorkersMutex;
@@ -299,6 +314,29 @@ void returnWorkers(std::vector<std::unique_ptr<BandWorker>>& workers) {
     std::lock_guard lock(idleWorkersMutex);
     for (auto& worker : workers) idleWorkers.push_back(std::move(worker));
     workers.clear();
+}
+
+// The calling threads' bands of columns, kept between runs (workers keep
+// their own).
+std::mutex idleColumnBandsMutex;
+std::vector<std::unique_ptr<ColumnBand>> idleColumnBands;
+
+std::unique_ptr<ColumnBand> takeColumnBand() {
+    {
+        std::lock_guard lock(idleColumnBandsMutex);
+        if (!idleColumnBands.empty()) {
+            auto band = std::move(idleColumnBands.back());
+            idleColumnBands.pop_back();
+            return band;
+        }
+    }
+    return std::unique_ptr<ColumnBand>(new (std::nothrow) ColumnBand);
+}
+
+void returnColumnBand(std::unique_ptr<ColumnBand> band) {
+    if (!band) return;
+    std::lock_guard lock(idleColumnBandsMutex);
+    idleColumnBands.push_back(std::move(band));
 }
 
 // The spare picture of the last run, kept for the next one of the same size:
@@ -343,6 +381,21 @@ bool prepareWorker(BandWorker& worker, const ImageEngine& engine) {
     return true;
 }
 
+// Starts the band of columns first .. last - 1 of a step by columns that runs
+// in bands; null when the band's lines cannot be had (the columns then move
+// one by one).
+ColumnBand* startColumnBand(ImageEngine& engine, ColumnBand* lines, const StepRecord& record, int32_t first,
+                            int32_t last) {
+    if (!lines) return nullptr;
+    const RunBlock& run = engine.run;
+    ColumnBand& band = *lines;
+    const ImageDescriptor* from = record.ringFlag ? &ringPicture(run, record) : nullptr;
+    const ImageDescriptor* to = record.writeBackFlag ? &run.bandOutput : nullptr;
+    if (!band.begin(from, to, &run.stepInput, run.region.x0 + first, last - first, run.region.y0, run.cursor.lineLength))
+        return nullptr;
+    return &band;
+}
+
 // Runs a step whose lines are independent: the calling thread runs the first
 // line (which builds the step's tables), then every thread takes bands of
 // lines until none is left. The lines are written into the spare picture
@@ -360,6 +413,8 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
         run.bandOutput.colourOnly = run.output.colourOnly;
         run.bandOutput.markPlane = run.output.markPlane;
     }
+    std::atomic<int32_t> nextBand{0};
+    std::atomic<bool> stop{false};
     // Whatever way the step ends, the finished lines are in the output picture.
     struct TradeBack {
         RunBlock& run;
@@ -373,27 +428,40 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
             run.stepInput = run.output;
         }
     } tradeBack{run};
-    runLine(engine, record, 0, true, adjust);
+    // Columns move a band at a time (ColumnBand), bands of kBandLines columns
+    // that start on multiples of kBandLines.
+    const bool columnBands = c.columns && (record.ringFlag || record.writeBackFlag);
+    auto runBand = [&](ImageEngine& e, ColumnBand* lines, int32_t first, int32_t last, auto&& lineDone) {
+        ColumnBand* band = columnBands ? startColumnBand(e, lines, record, first, last) : nullptr;
+        for (int32_t line = first; line < last && !stop.load(); ++line) {
+            runLine(e, record, line, line == first, adjust, band);
+            lineDone();
+        }
+        if (band) band->finish();
+    };
+    std::unique_ptr<ColumnBand> callerColumns = columnBands ? takeColumnBand() : nullptr;
+    struct GiveBack {
+        std::unique_ptr<ColumnBand>& band;
+        ~GiveBack() { returnColumnBand(std::move(band)); }
+    } giveBack{callerColumns};
+    runBand(engine, callerColumns.get(), 0, 1, [] {});
     if (engine.abortRequested && engine.abortRequested()) return false;
     callHook(hooks, hooks.lineDone);
 
-    std::atomic<int32_t> nextLine{1};
     std::atomic<int32_t> linesDone{1};
-    std::atomic<bool> stop{false};
     int32_t reported = 1;  // lines the progress hook has heard of
     // Takes bands until none is left. Only the calling thread asks whether to
     // stop and reports progress, for every thread's lines.
-    auto work = [&](ImageEngine& e, bool caller) {
-        for (int32_t first = nextLine.fetch_add(kBandLines); first < c.lineCount && !stop.load();
-             first = nextLine.fetch_add(kBandLines)) {
-            const int32_t last = std::min(first + kBandLines, c.lineCount);
-            for (int32_t line = first; line < last && !stop.load(); ++line) {
-                runLine(e, record, line, line == first, adjust);
+    auto work = [&](ImageEngine& e, ColumnBand* lines, bool caller) {
+        for (int32_t b = nextBand.fetch_add(1); b * kBandLines < c.lineCount && !stop.load(); b = nextBand.fetch_add(1)) {
+            const int32_t first = std::max(b * kBandLines, 1);  // line 0 has run
+            const int32_t last = std::min((b + 1) * kBandLines, c.lineCount);
+            runBand(e, lines, first, last, [&] {
                 linesDone.fetch_add(1);
-                if (!caller) continue;
+                if (!caller) return;
                 if (engine.abortRequested && engine.abortRequested()) stop.store(true);
                 for (const int32_t done = linesDone.load(); reported < done; ++reported) callHook(hooks, hooks.lineDone);
-            }
+            });
         }
     };
 
@@ -402,12 +470,12 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
     for (auto& worker : workers) {
         if (!prepareWorker(*worker, engine)) continue;
         try {
-            running.emplace_back(work, std::ref(worker->engine), false);
+            running.emplace_back(work, std::ref(worker->engine), &worker->columnBand, false);
         } catch (...) {
             break;  // no more threads: those running finish the step
         }
     }
-    work(engine, true);
+    work(engine, callerColumns.get(), true);
     // The others may still be on their last bands: keep asking and reporting
     // until they are done, so that a stop is heard however the bands fell.
     while (linesDone.load() < c.lineCount && !stop.load()) {
@@ -493,7 +561,8 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
 
     const int32_t threads = engine.threads > 0 ? engine.threads : ExecutionThreads();
     auto bandsPossible = [&](const StepRecord& record) {
-        if (threads < 2 || c.lineCount <= kBandLines || !RunsInBands(run, record)) return false;
+        // One thread runs a step by columns in bands too, for its bands of columns.
+        if ((threads < 2 && !c.columns) || c.lineCount <= kBandLines || !RunsInBands(run, record)) return false;
         if (!spareOutput && (spareOutput = takeSpare(width, height)))
             run.spareOutputPicture = spareOutput.get();
         return spareOutput != nullptr;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/RecordWords.h"
 #include "engine/core/VectorLoops.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -171,25 +172,6 @@ inline void sampleBilinear(const ImageDescriptor& d, double u, double v, PixelRe
         return;
     }
     sampleAtBorder(d, x0, y0, left, right, upper, lower, r);
-}
-
-// PixelRecords as 64-bit words, for runs of records that the compiler
-// vectorises: the pixel in the low 32 bits, then luma, inside and the spare
-// bytes.
-static_assert(offsetof(PixelRecord, luma) == 4 && offsetof(PixelRecord, inside) == 5 &&
-              offsetof(PixelRecord, spare) == 6);
-inline uint64_t loadRecord(const PixelRecord* r) {
-    uint64_t record;
-    std::memcpy(&record, r, 8);
-    return record;
-}
-inline void storeRecord(PixelRecord* r, uint64_t record) { std::memcpy(r, &record, 8); }
-
-// The record with its pixel set to word, its luma and inside flag filled and
-// its spare bytes kept.
-inline uint64_t recordWithWord(uint64_t record, uint32_t word, uint8_t inside) {
-    const uint64_t luma = lumaOf(int(word >> 16 & 0xFF), int(word >> 8 & 0xFF), int(word & 0xFF));
-    return (record & 0xFFFF'0000'0000'0000u) | uint64_t(inside) << 40 | luma << 32 | word;
 }
 
 // A position in 1/10,000 pixel split into its pixel and the weight of the

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/ImageDescriptor.h"
+#include "engine/core/PixelRecord.h"
+
+namespace kestrova {
+
+// The column lines of a band of neighbouring columns, moved between the
+// pictures and the step's lines a band at a time. The pixels of a column lie
+// a row apart, each in a cache line and a memory page of its own, so a step
+// that reads and writes its columns one by one pays a cache miss per pixel,
+// many times what rows cost. A band reads its columns (and the eight on
+// either side that its line ring reaches) row by row into lines of its own,
+// and keeps its written columns until the band is done, then writes them
+// row by row.
+//
+// For steps that run in bands: no line of the step changes the picture its
+// lines are read from, and nothing reads the picture they are written to
+// before the step ends.
+class ColumnBand {
+public:
+    // The band of `columns` columns from firstX (up to kMostColumns), with
+    // lines of `length` pixels from row y. With `from`, reads the columns
+    // firstX - 8 .. firstX + columns + 7 of it as the line ring reads them
+    // (8 pixels of padding at each end); with `to`, keeps the written
+    // columns for it (the bits a write keeps come from `before`). False when
+    // memory runs out: the caller then moves its columns one by one.
+    bool begin(const ImageDescriptor* from, const ImageDescriptor* to, const ImageDescriptor* before, int32_t firstX,
+               int32_t columns, int32_t y, int32_t length);
+    // The padded column x read from `from` into line (length + 16 records),
+    // each record's spare bytes kept, as TransferRectangle reads it.
+    void readColumn(int32_t x, PixelRecord* line) const;
+    // Column x of the band written from line (length records), as
+    // WriteLineOver writes it: the records get their luma and inside flag.
+    void writeColumn(int32_t x, PixelRecord* line);
+    // Writes the kept columns into `to`, with their marks.
+    void finish();
+
+    static constexpr int32_t kMostColumns = 16;
+
+private:
+    void readRows();
+
+    const ImageDescriptor* from_ = nullptr;
+    const ImageDescriptor* to_ = nullptr;
+    const ImageDescriptor* before_ = nullptr;
+    int32_t firstX_ = 0, columns_ = 0, y_ = 0, length_ = 0;
+    // Column after column: the records read, each length + 16 long, and the
+    // words written, each length long.
+    std::unique_ptr<uint64_t[]> read_;
+    size_t readCapacity_ = 0;
+    std::unique_ptr<uint32_t[]> written_;
+    size_t writtenCapacity_ = 0;
+};
+
+}  // namespace kestrova
