@@ -1,6 +1,8 @@
 #include "engine/primitives/texture/RenderCellNoise.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -46,21 +48,41 @@ void BuildCellPermutation(ImageEngine& engine, CellPermutation& p) {
     for (int32_t i = 0; i < 256; ++i) std::swap(p[i], p[EngineRandom(engine) & 0xFF]);
 }
 
-float CellValue(const CellPermutation& P, int32_t metric, int32_t result, float px, float py) {
-    const int32_t ix = static_cast<int32_t>(px), iy = static_cast<int32_t>(py);
-    float f1 = FLT_MAX, f2 = FLT_MAX;
-    for (int32_t cy = iy - 1; cy <= iy + 1; ++cy)
-        for (int32_t cx = ix - 1; cx <= ix + 1; ++cx) {
-            const float pointX = cx + P[(P[(P[1] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
-            const float pointY = cy + P[(P[(P[2] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
-            const float d = distanceOf(metric, px - pointX, py - pointY);
-            if (d < f1) {
-                f2 = f1;
-                f1 = d;
-            } else if (d < f2) {
-                f2 = d;
+namespace {
+
+// The feature points of the 3 x 3 cells around cell (ix, iy), in the order
+// the noise visits them. Pixels next to each other mostly share their cells,
+// so a line keeps each octave's points while its pixels stay in one cell.
+struct CellNeighbourhood {
+    int32_t ix = INT32_MIN, iy = INT32_MIN;
+    float pointX[9], pointY[9];
+
+    void placeAround(const CellPermutation& P, int32_t cellX, int32_t cellY) {
+        ix = cellX;
+        iy = cellY;
+        int32_t k = 0;
+        for (int32_t cy = iy - 1; cy <= iy + 1; ++cy)
+            for (int32_t cx = ix - 1; cx <= ix + 1; ++cx, ++k) {
+                pointX[k] = cx + P[(P[(P[1] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
+                pointY[k] = cy + P[(P[(P[2] + cy) & 0xFF] + cx) & 0xFF] / 256.0f;
             }
+    }
+};
+
+// One neighbourhood per octave.
+using CellOctaves = std::array<CellNeighbourhood, kMaxOctaves>;
+
+float cellValueAmong(const CellNeighbourhood& cells, int32_t metric, int32_t result, float px, float py) {
+    float f1 = FLT_MAX, f2 = FLT_MAX;
+    for (int32_t k = 0; k < 9; ++k) {
+        const float d = distanceOf(metric, px - cells.pointX[k], py - cells.pointY[k]);
+        if (d < f1) {
+            f2 = f1;
+            f1 = d;
+        } else if (d < f2) {
+            f2 = d;
         }
+    }
     switch (result) {
         case kCellOneMinusF2: return 1 - f2;
         case kCellF2MinusF1: return f2 - f1;
@@ -75,16 +97,37 @@ float CellValue(const CellPermutation& P, int32_t metric, int32_t result, float 
     }
 }
 
-float CellNoiseSum(const CellPermutation& permutation, int32_t metric, int32_t result, int32_t octaves,
-                   int32_t frequency, int32_t minSide, int32_t x, int32_t y) {
+float cellValueNear(CellNeighbourhood& cells, const CellPermutation& P, int32_t metric, int32_t result, float px,
+                    float py) {
+    const int32_t ix = static_cast<int32_t>(px), iy = static_cast<int32_t>(py);
+    if (ix != cells.ix || iy != cells.iy) cells.placeAround(P, ix, iy);
+    return cellValueAmong(cells, metric, result, px, py);
+}
+
+float cellNoiseSumNear(CellOctaves& octaveCells, const CellPermutation& permutation, int32_t metric, int32_t result,
+                       int32_t octaves, int32_t frequency, int32_t minSide, int32_t x, int32_t y) {
     float q = (1.0f / static_cast<float>(minSide)) * static_cast<float>(frequency) * 0.01f;
     float sum = 0, weight = 1;
     for (int32_t i = 0; i < std::min(octaves, kMaxOctaves); ++i) {
-        sum += weight * CellValue(permutation, metric, result, x * q + 7.0f * i, y * q + 7.0f * i);
+        sum += weight * cellValueNear(octaveCells[size_t(i)], permutation, metric, result, x * q + 7.0f * i,
+                                      y * q + 7.0f * i);
         q *= 2;
         weight *= 0.65f;
     }
     return sum;
+}
+
+}  // namespace
+
+float CellValue(const CellPermutation& P, int32_t metric, int32_t result, float px, float py) {
+    CellNeighbourhood cells;
+    return cellValueNear(cells, P, metric, result, px, py);
+}
+
+float CellNoiseSum(const CellPermutation& permutation, int32_t metric, int32_t result, int32_t octaves,
+                   int32_t frequency, int32_t minSide, int32_t x, int32_t y) {
+    CellOctaves octaveCells;
+    return cellNoiseSumNear(octaveCells, permutation, metric, result, octaves, frequency, minSide, x, y);
 }
 
 void RenderCellNoise(ImageEngine& engine, int32_t metric, int32_t result, int32_t octaves, int32_t frequency) {
@@ -108,13 +151,15 @@ void RenderCellNoise(ImageEngine& engine, int32_t metric, int32_t result, int32_
     const int32_t minSide = std::min(run.region.width, run.region.height);
     const float range = std::max(measure->maximum - measure->minimum, 0.0001f);
     PixelRecord* out = run.lines.output;
+    CellOctaves octaveCells;
     for (int32_t i = 0; i < c.lineLength; ++i) {
         const int32_t x = c.lineOffsetX + i * c.alongX, y = c.lineOffsetY + i * c.alongY;
         // The value of pixel (x, y) lives in bytes 0..3 of its record.
         PixelRecord& slot = values[static_cast<size_t>(x) + static_cast<size_t>(y) * width];
         float value;
         if (measuring) {
-            value = CellNoiseSum(measure->permutation, metric, result, octaves, frequency, minSide, x, y);
+            value = cellNoiseSumNear(octaveCells, measure->permutation, metric, result, octaves, frequency, minSide, x,
+                                     y);
             std::memcpy(&slot, &value, sizeof value);
             measure->minimum = std::min(measure->minimum, value);
             measure->maximum = std::max(measure->maximum, value);
