@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/core/RecordWords.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -37,29 +38,50 @@ bool ColumnBand::begin(const ImageDescriptor* from, const ImageDescriptor* to, c
     return true;
 }
 
+// The record a read of a pixel inside the picture gives: its word, luma and
+// inside flag (spare bytes zero).
+inline uint64_t insideRecord(uint32_t word) { return recordWithWord(0, word, 1); }
+
 // Reads the band's padded columns a row at a time. Each record is what a
 // read of its pixel gives: the pixel at the nearest place inside the
 // picture, and from outside it alpha 0 and inside flag 0.
+KESTROVA_VECTOR_LOOPS
 void ColumnBand::readRows() {
     const ImageDescriptor& d = *from_;
     const int32_t width = columns_ + 16, lines = length_ + 16;
+    const int32_t leftX = firstX_ - 8;
     int32_t placeX[kMostColumns + 16];
     bool insideX[kMostColumns + 16];
     for (int32_t j = 0; j < width; ++j) {
-        const int32_t x = firstX_ - 8 + j;
+        const int32_t x = leftX + j;
         placeX[j] = std::clamp(x, 0, d.width - 1);
         insideX[j] = x >= 0 && x < d.width;
     }
-    for (int32_t t = 0; t < lines; ++t) {
-        const int32_t y = y_ - 8 + t;
-        const bool insideY = y >= 0 && y < d.height;
-        const uint32_t* row = d.pixels + size_t(std::clamp(y, 0, d.height - 1)) * size_t(d.width);
-        uint64_t* to = read_.get() + t;
-        for (int32_t j = 0; j < width; ++j, to += lines) {
-            const bool inside = insideY && insideX[j];
-            const uint32_t word = row[placeX[j]] & (inside ? 0xFFFFFFFFu : 0x00FFFFFFu);
-            *to = recordWithWord(0, word, inside);
+    const bool allColumnsInside = leftX >= 0 && leftX + width <= d.width;
+    // Eight rows at a time, so that each column receives a whole cache line
+    // of records at once.
+    constexpr int32_t kRows = 8;
+    uint64_t records[kRows][kMostColumns + 16];
+    for (int32_t top = 0; top < lines; top += kRows) {
+        const int32_t rows = std::min(kRows, lines - top);
+        for (int32_t r = 0; r < rows; ++r) {
+            const int32_t y = y_ - 8 + top + r;
+            const bool insideY = y >= 0 && y < d.height;
+            const uint32_t* row = d.pixels + size_t(std::clamp(y, 0, d.height - 1)) * size_t(d.width);
+            uint64_t* to = records[r];
+            if (insideY && allColumnsInside) {
+                const uint32_t* words = row + leftX;
+                for (int32_t j = 0; j < width; ++j) to[j] = insideRecord(words[j]);
+            } else {
+                for (int32_t j = 0; j < width; ++j) {
+                    const bool inside = insideY && insideX[j];
+                    to[j] = recordWithWord(0, row[placeX[j]] & (inside ? 0xFFFFFFFFu : 0x00FFFFFFu), inside);
+                }
+            }
         }
+        uint64_t* column = read_.get() + top;
+        for (int32_t j = 0; j < width; ++j, column += lines)
+            for (int32_t r = 0; r < rows; ++r) column[r] = records[r][j];
     }
 }
 
@@ -79,17 +101,27 @@ void ColumnBand::writeColumn(int32_t x, PixelRecord* line) {
     }
 }
 
+KESTROVA_VECTOR_LOOPS
 void ColumnBand::finish() {
     if (!to_) return;
     const ImageDescriptor& d = *to_;
     const uint32_t keep = d.colourOnly ? 0xFF000000u : 0u;  // what a colour-only picture keeps of its own
-    for (int32_t i = 0; i < length_; ++i) {
-        const size_t start = size_t(firstX_) + size_t(y_ + i) * size_t(d.width);
-        const uint32_t* written = written_.get() + i;
-        for (int32_t j = 0; j < columns_; ++j, written += length_)
-            d.pixels[start + j] = (before_->pixels[start + j] & keep) | (*written & ~keep);
-        if (d.markPlane)
-            for (int32_t j = 0; j < columns_; ++j) d.markPlane[start + j] |= 0x80;
+    // Sixteen rows at a time: a whole cache line of each written column.
+    constexpr int32_t kRows = 16;
+    uint32_t words[kRows][kMostColumns];
+    for (int32_t top = 0; top < length_; top += kRows) {
+        const int32_t rows = std::min(kRows, length_ - top);
+        const uint32_t* column = written_.get() + top;
+        for (int32_t j = 0; j < columns_; ++j, column += length_)
+            for (int32_t r = 0; r < rows; ++r) words[r][j] = column[r];
+        for (int32_t r = 0; r < rows; ++r) {
+            const size_t start = size_t(firstX_) + size_t(y_ + top + r) * size_t(d.width);
+            uint32_t* to = d.pixels + start;
+            const uint32_t* before = before_->pixels + start;
+            for (int32_t j = 0; j < columns_; ++j) to[j] = (before[j] & keep) | (words[r][j] & ~keep);
+            if (d.markPlane)
+                for (int32_t j = 0; j < columns_; ++j) d.markPlane[start + j] |= 0x80;
+        }
     }
     to_ = nullptr;
 }

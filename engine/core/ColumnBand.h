@@ -40,7 +40,7 @@ public:
     // Writes the kept columns into `to`, with their marks.
     void finish();
 
-    static constexpr int32_t kMostColumns = 16;
+    static constexpr int32_t kMostColumns = 64;
 
 private:
     void readRows();

@@ -275,7 +275,10 @@ void runLine(ImageEngine& engine, const StepRecord& record, int32_t lineIndex, b
 // Lines a thread takes at a time: long enough that refilling the ring at the
 // start of a band costs little, short enough that threads finish together.
 constexpr int32_t kBandLines = 16;
-static_assert(kBandLines <= ColumnBand::kMostColumns);
+// Steps by columns take wider bands: a band reads eight columns on either
+// side beyond its own (see ColumnBand), a smaller share of a wider band.
+constexpr int32_t kColumnBandLines = 64;
+static_assert(kColumnBandLines <= ColumnBand::kMostColumns);
 
 bool RunsInBands(const RunBlock& run, const StepRecord& record) {
     return record.independentLines && !record.cellMode() && run.output.segmentTrim == 0 &&
@@ -428,9 +431,10 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
             run.stepInput = run.output;
         }
     } tradeBack{run};
-    // Columns move a band at a time (ColumnBand), bands of kBandLines columns
-    // that start on multiples of kBandLines.
+    // Columns move a band at a time (ColumnBand). Bands start on multiples
+    // of their size.
     const bool columnBands = c.columns && (record.ringFlag || record.writeBackFlag);
+    const int32_t bandLines = c.columns ? kColumnBandLines : kBandLines;
     auto runBand = [&](ImageEngine& e, ColumnBand* lines, int32_t first, int32_t last, auto&& lineDone) {
         ColumnBand* band = columnBands ? startColumnBand(e, lines, record, first, last) : nullptr;
         for (int32_t line = first; line < last && !stop.load(); ++line) {
@@ -453,9 +457,9 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
     // Takes bands until none is left. Only the calling thread asks whether to
     // stop and reports progress, for every thread's lines.
     auto work = [&](ImageEngine& e, ColumnBand* lines, bool caller) {
-        for (int32_t b = nextBand.fetch_add(1); b * kBandLines < c.lineCount && !stop.load(); b = nextBand.fetch_add(1)) {
-            const int32_t first = std::max(b * kBandLines, 1);  // line 0 has run
-            const int32_t last = std::min((b + 1) * kBandLines, c.lineCount);
+        for (int32_t b = nextBand.fetch_add(1); b * bandLines < c.lineCount && !stop.load(); b = nextBand.fetch_add(1)) {
+            const int32_t first = std::max(b * bandLines, 1);  // line 0 has run
+            const int32_t last = std::min((b + 1) * bandLines, c.lineCount);
             runBand(e, lines, first, last, [&] {
                 linesDone.fetch_add(1);
                 if (!caller) return;

@@ -37,15 +37,21 @@ struct Band {
     int32_t firstX, columns, y, length;
 };
 
-// Bands at both edges, one column wide, the widest, and lines that do not
-// start on the first row: every padded column reads what a column read of
-// the picture gives, outside the picture included, spare bytes kept.
+// Bands at both edges, one column wide, with all their padding inside the
+// picture, the widest, and lines that do not start on the first row: every
+// padded column reads what a column read of the picture gives, outside the
+// picture included, spare bytes kept.
 TEST(ColumnBand, ReadsEveryPaddedColumnAsAColumnReadDoes) {
-    DibPtr dib = distinctPicture(21, 6);
-    ImageDescriptor d;
-    fillDescriptor(d, dib.get());
-    for (const Band band : {Band{0, 5, 0, 6}, Band{3, 1, 0, 6}, Band{16, 5, 0, 6}, Band{2, 16, 1, 4},
-                            Band{20, 1, 5, 1}}) {
+    struct Case {
+        int32_t pictureWidth;
+        Band band;
+    };
+    for (const auto& [pictureWidth, band] :
+         {Case{21, {0, 5, 0, 6}}, Case{21, {3, 1, 0, 6}}, Case{21, {16, 5, 0, 6}}, Case{21, {2, 16, 1, 4}},
+          Case{21, {20, 1, 5, 1}}, Case{30, {8, 14, 0, 6}}, Case{80, {8, 64, 2, 3}}, Case{90, {8, 64, 0, 6}}}) {
+        DibPtr dib = distinctPicture(pictureWidth, 6);
+        ImageDescriptor d;
+        fillDescriptor(d, dib.get());
         ColumnBand columns;
         ASSERT_TRUE(columns.begin(&d, nullptr, nullptr, band.firstX, band.columns, band.y, band.length));
         for (int32_t x = band.firstX - 8; x < band.firstX + band.columns + 8; ++x) {
