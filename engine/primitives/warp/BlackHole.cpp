@@ -38,8 +38,8 @@ void blackHoleSources(const BlackHoleTables& tables, const RadialBlock& block, c
         const bool inCore = distances[i] < core;
         const int32_t heldX = HeldSourceLane(b.cx + as[i] * u, spanX);
         const int32_t heldY = HeldSourceLane(b.cy + as[i] * v, spanY);
-        xs[i] = inCore ? SourceAtLane(b.column(i)) : heldX;
-        ys[i] = inCore ? SourceAtLane(b.row(i)) : heldY;
+        xs[i] = inCore ? PixelSourceLane(b.column(i)) : heldX;
+        ys[i] = inCore ? PixelSourceLane(b.row(i)) : heldY;
         shades[i] = inCore ? coreShade : 0;
     }
 }
