@@ -53,8 +53,10 @@ public:
     // marked KESTROVA_VECTOR_LOOPS: the entries and fractions without a branch
     // or an integer conversion on the way, then the interpolation between the
     // entries read there. entries and fractions hold n each.
-    KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void atLanes(const double* distances, int32_t n, int32_t* entries,
-                                                                 double* fractions, double* as, double* bs) const {
+    KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void atLanes(const double* distances, int32_t n,
+                                                                 int32_t* __restrict entries,
+                                                                 double* __restrict fractions, double* __restrict as,
+                                                                 double* __restrict bs) const {
         const double limit = limit_, perUnit = perUnit_, last = entries_ - 1;
         const double* tableA = as_.data();
         const double* tableB = bs_.data();
@@ -71,11 +73,13 @@ public:
         for (int32_t i = 0; i < n; ++i) {
             const int32_t k = entries[i];
             const double f = fractions[i];
-            const double a = tableA[k] + (tableA[k + 1] - tableA[k]) * f;
-            const double b = tableB[k] + (tableB[k + 1] - tableB[k]) * f;
+            as[i] = tableA[k] + (tableA[k + 1] - tableA[k]) * f;
+            bs[i] = tableB[k] + (tableB[k + 1] - tableB[k]) * f;
+        }
+        for (int32_t i = 0; i < n; ++i) {
             const bool inside = distances[i] < limit;
-            as[i] = inside ? a : 1.0;
-            bs[i] = inside ? b : 0.0;
+            as[i] = inside ? as[i] : 1.0;
+            bs[i] = inside ? bs[i] : 0.0;
         }
     }
 
