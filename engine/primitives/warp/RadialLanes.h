@@ -35,10 +35,17 @@ struct RadialBlock {
     KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double down(int32_t i) const { return row(i) - cy; }
 };
 
-// SourceAt's coordinate of a position in pixels, in 1/10,000 pixel.
+// SourceAt's coordinate of a position in pixels, in 1/10,000 pixel. Held
+// within 100,000 pixels, the position never meets TenThousandths' own hold.
 KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t SourceAtLane(double v) {
-    return TenThousandthsInLine(v > 100'000 ? 100'000.0 : v < -100'000 ? -100'000.0 : v);
+    const double held = v > 100'000 ? 100'000.0 : v < -100'000 ? -100'000.0 : v;
+    const double units = held * 10'000.0;
+    const double whole = std::trunc(units);
+    const double rest = units - whole;
+    const double rounded = whole + (rest >= 0.5 ? 1.0 : 0.0) - (rest <= -0.5 ? 1.0 : 0.0);
+    return static_cast<int32_t>(units == units ? rounded : 0.0);
 }
+static_assert(100'000 * 10'000.0 < kLargestTenThousandths);
 
 // HeldSource's coordinate along a side of a picture's span, in 1/10,000
 // pixel: std::clamp(v, 0, span) is std::min(std::max(v, 0), span). Held on
