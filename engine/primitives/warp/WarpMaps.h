@@ -49,10 +49,11 @@ public:
         b = bs_[size_t(i)] + (bs_[size_t(i) + 1] - bs_[size_t(i)]) * f;
     }
 
-    // at() for n distances, none negative, in two passes for a function
-    // marked KESTROVA_VECTOR_LOOPS: the entries and fractions without a branch
-    // or an integer conversion on the way, then the interpolation between the
-    // entries read there. entries and fractions hold n each.
+    // at() for n distances, none negative, in passes for a function marked
+    // KESTROVA_VECTOR_LOOPS: the entries and fractions without a branch or an
+    // integer conversion on the way, the interpolation between the entries
+    // read there, then 1 and 0 beyond the limit. The four arrays are apart
+    // from each other and hold n each.
     KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void atLanes(const double* distances, int32_t n,
                                                                  int32_t* __restrict entries,
                                                                  double* __restrict fractions, double* __restrict as,
