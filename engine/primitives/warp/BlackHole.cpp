@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/warp/RadialLanes.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
@@ -18,6 +20,29 @@ struct BlackHoleTables {
 };
 
 double ringOf(int32_t strength) { return std::min(std::abs(strength), 100) / 200.0; }
+
+// The sources of a block of pixels at the given distances (in units of R),
+// in 1/10,000 pixel, and their shades: a pixel inside the core reads itself,
+// shaded by coreShade; any other reads the held source its ratio a gives,
+// at (a u, a v) from the centre, unshaded.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void blackHoleSources(const BlackHoleTables& tables, const RadialBlock& block, const double* distances,
+                      const ProcessRegion& region, int32_t coreShade, int32_t* xs, int32_t* ys, int32_t* shades) {
+    const RadialBlock b = block;
+    const double core = tables.core, spanX = region.spanX, spanY = region.spanY;
+    int32_t entries[kLaneBlock];
+    double fractions[kLaneBlock], as[kLaneBlock], bs[kLaneBlock];
+    tables.warp.atLanes(distances, b.count, entries, fractions, as, bs);
+    for (int32_t i = 0; i < b.count; ++i) {
+        const double u = b.across(i), v = b.down(i);
+        const bool inCore = distances[i] < core;
+        const int32_t heldX = HeldSourceLane(b.cx + as[i] * u, spanX);
+        const int32_t heldY = HeldSourceLane(b.cy + as[i] * v, spanY);
+        xs[i] = inCore ? PixelSourceLane(b.column(i)) : heldX;
+        ys[i] = inCore ? PixelSourceLane(b.row(i)) : heldY;
+        shades[i] = inCore ? coreShade : 0;
+    }
+}
 
 }  // namespace
 
@@ -47,19 +72,13 @@ void BlackHole(ImageEngine& engine, int32_t size, int32_t strength) {
         });
     }
     const BlackHoleTables& t = tables;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
     const int32_t coreShade = strength >= 0 ? -256 : 256;
-    SampleShadedLine(engine, run.source, [&](int32_t x, int32_t y, int32_t& shade) {
-        const double u = x - cx, v = y - cy;
-        const double E = std::sqrt(u * u + v * v) * t.scale;
-        if (E < t.core) {
-            shade = coreShade;
-            return SourceAt(x, y);
-        }
-        double a, b;
-        t.warp.at(E, a, b);
-        return HeldSource(r, cx + a * u, cy + a * v);
-    });
+    SampleShadedRadialLine(engine, run.source,
+                           [&](const RadialBlock& block, int32_t* xs, int32_t* ys, int32_t* shades) {
+                               double distances[kLaneBlock];
+                               CentreDistances(block, t.scale, distances);
+                               blackHoleSources(t, block, distances, r, coreShade, xs, ys, shades);
+                           });
 }
 
 }  // namespace kestrova

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/warp/RadialLanes.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
@@ -34,6 +36,26 @@ struct FisheyeTables {
     RadialWarp warp;
     double scaleX, scaleY;
 };
+
+// The sources of a block of pixels in 1/10,000 pixel: the pixel at offset
+// (u, v) from the centre reads (a u, a v) from it, a from the table at its
+// distance with the half extents at 1.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void fisheyeSources(const FisheyeTables& tables, const RadialBlock& block, int32_t* xs, int32_t* ys) {
+    const RadialBlock b = block;
+    const double scaleX = tables.scaleX, scaleY = tables.scaleY;
+    int32_t entries[kLaneBlock];
+    double distances[kLaneBlock], fractions[kLaneBlock], as[kLaneBlock], bs[kLaneBlock];
+    for (int32_t i = 0; i < b.count; ++i) {
+        const double ex = b.across(i) * scaleX, ey = b.down(i) * scaleY;
+        distances[i] = std::sqrt(ex * ex + ey * ey);
+    }
+    tables.warp.atLanes(distances, b.count, entries, fractions, as, bs);
+    for (int32_t i = 0; i < b.count; ++i) {
+        xs[i] = SourceAtLane(b.cx + as[i] * b.across(i));
+        ys[i] = SourceAtLane(b.cy + as[i] * b.down(i));
+    }
+}
 
 }  // namespace
 
@@ -65,16 +87,18 @@ void FisheyeMap(ImageEngine& engine, int32_t dose, int32_t flags) {
         tables.scaleY = 1 / std::max(r.halfY, 0.5);
     }
     const FisheyeTables& t = tables;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
     const bool opaqueOnly = (flags >> 30 & 1) != 0;
     const ImageDescriptor& source = run.source;
-    SampleMappedLine(engine, source, [&](int32_t x, int32_t y) {
-        if (opaqueOnly && (source.at(r.x0 + x, r.y0 + y) >> 24) == 0) return SourceAt(x, y);
-        const double u = x - cx, v = y - cy;
-        const double ex = u * t.scaleX, ey = v * t.scaleY;
-        double a, b;
-        t.warp.at(std::sqrt(ex * ex + ey * ey), a, b);
-        return SourceAt(cx + a * u, cy + a * v);
+    SampleRadialLine(engine, source, [&](const RadialBlock& block, int32_t* xs, int32_t* ys) {
+        fisheyeSources(t, block, xs, ys);
+        if (!opaqueOnly) return;
+        // Transparent pixels stay where they are.
+        for (int32_t i = 0; i < block.count; ++i) {
+            const int32_t x = int32_t(block.column(i)), y = int32_t(block.row(i));
+            if ((source.at(r.x0 + x, r.y0 + y) >> 24) != 0) continue;
+            const SourcePosition p = SourceAt(x, y);
+            xs[i] = p.x, ys[i] = p.y;
+        }
     });
 }
 

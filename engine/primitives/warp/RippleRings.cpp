@@ -7,6 +7,8 @@
 
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/TwistLens.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/warp/RadialLanes.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
@@ -21,6 +23,38 @@ struct RippleRingTables {
 double triangle(double t) {
     const double f = t - std::floor(t);
     return f < 0.25 ? 4 * f : f < 0.75 ? 2 - 4 * f : 4 * f - 4;
+}
+
+// TwistZoneDistance of a block's pixels at (|u| scaleX, |v| scaleY): the
+// ellipse, rectangle and rhombus in a pass each, the lobes (an arctangent
+// each) one pixel at a time.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void zoneDistances(const TwistGeometry& zone, const RadialBlock& block, double scaleX, double scaleY,
+                   double* distances) {
+    const RadialBlock b = block;
+    auto zoneX = [&](int32_t i) { return std::abs(b.across(i)) * scaleX; };
+    auto zoneY = [&](int32_t i) { return std::abs(b.down(i)) * scaleY; };
+    switch (zone.shape) {
+        case 1:
+            // std::max(X, Y)
+            for (int32_t i = 0; i < b.count; ++i) {
+                const double X = zoneX(i), Y = zoneY(i);
+                distances[i] = X < Y ? Y : X;
+            }
+            break;
+        case 2:
+            for (int32_t i = 0; i < b.count; ++i) distances[i] = zoneX(i) + zoneY(i);
+            break;
+        case 3:
+            for (int32_t i = 0; i < b.count; ++i) distances[i] = TwistZoneDistance(zone, zoneX(i), zoneY(i));
+            break;
+        default:
+            for (int32_t i = 0; i < b.count; ++i) {
+                const double X = zoneX(i), Y = zoneY(i);
+                distances[i] = std::sqrt(X * X + Y * Y);
+            }
+            break;
+    }
 }
 
 }  // namespace
@@ -58,13 +92,13 @@ void RippleRings(ImageEngine& engine, int32_t size, int32_t aspect, int32_t dose
         });
     }
     const RippleRingTables& t = tables;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
     const double scaleX = r.inverseHalfX * t.zone.ax, scaleY = r.inverseHalfY * t.zone.ay;
-    SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
-        const double u = x - cx, v = y - cy;
-        double a, b;
-        t.warp.at(TwistZoneDistance(t.zone, std::abs(u) * scaleX, std::abs(v) * scaleY), a, b);
-        return HeldSource(r, cx + a * u - b * v, cy + b * u + a * v);
+    // The pixel at offset (u, v) from the centre reads the held source at
+    // (a u - b v, b u + a v) from it, a and b from the table at its zone distance.
+    SampleRadialLine(engine, run.source, [&](const RadialBlock& block, int32_t* xs, int32_t* ys) {
+        double distances[kLaneBlock];
+        zoneDistances(t.zone, block, scaleX, scaleY, distances);
+        TurnedHeldSources(t.warp, block, distances, r.spanX, r.spanY, xs, ys);
     });
 }
 

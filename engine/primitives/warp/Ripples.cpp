@@ -7,6 +7,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/warp/RadialLanes.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
@@ -34,12 +35,13 @@ void Ripples(ImageEngine& engine, int32_t division, int32_t angle, int32_t dose)
         });
     }
     const RadialWarp& w = warp;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
-    SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
-        const double u = x - cx, v = y - cy;
-        double a, b;
-        w.at(std::sqrt(u * u + v * v), a, b);
-        return HeldSource(r, cx + a * u - b * v, cy + b * u + a * v);
+    // The pixel at offset (u, v) from the centre reads the held source at
+    // (a u - b v, b u + a v) from it, a and b from the table at its distance
+    // in pixels (scaled by 1, which leaves every distance as it is).
+    SampleRadialLine(engine, run.source, [&](const RadialBlock& block, int32_t* xs, int32_t* ys) {
+        double distances[kLaneBlock];
+        CentreDistances(block, 1.0, distances);
+        TurnedHeldSources(w, block, distances, r.spanX, r.spanY, xs, ys);
     });
 }
 

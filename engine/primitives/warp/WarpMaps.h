@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/MappedLine.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 
@@ -48,6 +49,41 @@ public:
         b = bs_[size_t(i)] + (bs_[size_t(i) + 1] - bs_[size_t(i)]) * f;
     }
 
+    // at() for n distances, none negative, in passes for a function marked
+    // KESTROVA_VECTOR_LOOPS: the entries and fractions without a branch or an
+    // integer conversion on the way, the interpolation between the entries
+    // read there, then 1 and 0 beyond the limit. The four arrays are apart
+    // from each other and hold n each.
+    KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void atLanes(const double* distances, int32_t n,
+                                                                 int32_t* __restrict entries,
+                                                                 double* __restrict fractions, double* __restrict as,
+                                                                 double* __restrict bs) const {
+        const double limit = limit_, perUnit = perUnit_, last = entries_ - 1;
+        const double* tableA = as_.data();
+        const double* tableB = bs_.data();
+        for (int32_t i = 0; i < n; ++i) {
+            const double p = distances[i] * perUnit;
+            // std::min(int32_t(p), entries_ - 1) as a double (the conversion
+            // makes -0 a 0, as adding 0 does); beyond the limit (and at NaN)
+            // entry 0 is read and not used.
+            const double whole = std::trunc(p) + 0.0;
+            const double entry = last < whole ? last : whole;
+            entries[i] = static_cast<int32_t>(distances[i] < limit ? entry : 0.0);
+            fractions[i] = p - entry;
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            const int32_t k = entries[i];
+            const double f = fractions[i];
+            as[i] = tableA[k] + (tableA[k + 1] - tableA[k]) * f;
+            bs[i] = tableB[k] + (tableB[k + 1] - tableB[k]) * f;
+        }
+        for (int32_t i = 0; i < n; ++i) {
+            const bool inside = distances[i] < limit;
+            as[i] = inside ? as[i] : 1.0;
+            bs[i] = inside ? bs[i] : 0.0;
+        }
+    }
+
 private:
     std::vector<double> as_, bs_;
     double limit_ = 0, perUnit_ = 0;
@@ -64,6 +100,20 @@ inline SourcePosition HeldSource(const ProcessRegion& region, double x, double y
 // |shade| / 256 of the way; shade in -256..256.
 inline uint8_t ShadedChannel(uint8_t v, int32_t shade) {
     return uint8_t(shade >= 0 ? v + ((255 - v) * shade >> 8) : v - (v * -shade >> 8));
+}
+
+// Each of n samples lightened or darkened by its shade (-256..256), alpha kept.
+template <class Shade>
+void ShadeSamples(PixelRecord* line, const Shade* shades, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t shade = shades[i];
+        if (shade == 0) continue;
+        PixelRecord& px = line[i];
+        px.red = ShadedChannel(px.red, shade);
+        px.green = ShadedChannel(px.green, shade);
+        px.blue = ShadedChannel(px.blue, shade);
+        px.luma = lumaOf(px);
+    }
 }
 
 // SampleMappedLine whose sourceOf(x, y, shade) also sets a shade (-256..256)
@@ -84,17 +134,8 @@ void SampleShadedLine(ImageEngine& engine, const ImageDescriptor& picture, Sourc
         shades[i] = int16_t(std::clamp(shade, -256, 256));
         points.setTenThousandths(i, originX + p.x, originY + p.y);
     }
-    PixelRecord* line = run.lines.output;
-    points.read(picture, line);
-    for (int32_t i = 0; i < c.lineLength; ++i) {
-        const int32_t shade = shades[i];
-        if (shade == 0) continue;
-        PixelRecord& px = line[i];
-        px.red = ShadedChannel(px.red, shade);
-        px.green = ShadedChannel(px.green, shade);
-        px.blue = ShadedChannel(px.blue, shade);
-        px.luma = lumaOf(px);
-    }
+    points.read(picture, run.lines.output);
+    ShadeSamples(run.lines.output, shades, c.lineLength);
 }
 
 }  // namespace kestrova
