@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/core/Positions.h"
 #include "engine/primitives/warp/RingLens.h"
+#include "tests/engine/LineCursors.h"
 #include "tests/engine/WarpFixture.h"
 
 namespace kestrova {
@@ -62,6 +66,79 @@ TEST(RingLensTest, RunsInBandsAndOnTinyPictures) {
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { RingLens(e, 0, 100, 200, 0, 100, 0); }));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { RingLens(e, 200, 100, 200, 100, 100, 1); }));
+}
+
+// A pixel's source (in 1/10,000 pixel from the picture's origin) and shade
+// as RingLens worked them out one pixel at a time.
+struct RingSource {
+    int32_t x, y, shade;
+    bool operator==(const RingSource&) const = default;
+};
+RingSource ringOnePixel(const TwistGeometry& g, const ProcessRegion& r, double cx, double cy, int32_t thickness,
+                        int32_t multiplier, int32_t frame, int32_t x, int32_t y) {
+    const double half = std::clamp(thickness, 0, 100) * 0.005;
+    const double k = std::clamp(multiplier, 0, 200) / 200.0 * 0.9;
+    const double darkness = std::clamp(frame, 0, 100) * 2.56;
+    auto held = [](double v) { return TenThousandths(v > 100'000 ? 100'000 : v < -100'000 ? -100'000 : v); };
+    const double u = x - cx, v = y - cy;
+    const double ex = u * (r.inverseHalfX * g.ax), ey = v * (r.inverseHalfY * g.ay);
+    const double E = std::sqrt(ex * ex + ey * ey);
+    const double s = half > 0 ? (E - 1) / half : 2;
+    if (!(std::abs(s) < 1)) return {r.x0 * 10'000 + held(x), r.y0 * 10'000 + held(y), 0};
+    const double s2 = s * s;
+    const int32_t shade = -int32_t(std::lround(darkness * s2 * s2));
+    const double factor = (1 + half * s * (1 - k * (1 - s2))) / E;
+    return {r.x0 * 10'000 + held(std::clamp(cx + factor * u, 0.0, r.spanX)),
+            r.y0 * 10'000 + held(std::clamp(cy + factor * v, 0.0, r.spanY)), std::clamp(shade, -256, 256)};
+}
+
+TEST(RingLensTest, EveryLineSamplesAndShadesWherePixelByPixelItWould) {
+    // The line pass must give each pixel of every row and every column the
+    // very position and shade the pixel-by-pixel formula gives: the ends
+    // and the middle of every slider (and beyond them), the centre on a
+    // pixel, between pixels and far off the picture.
+    struct Case {
+        int32_t size, thickness, multiplier, ratio, frame;
+    };
+    const Case cases[] = {
+        {100, 100, 100, 50, 0},   {0, 0, 0, 0, 0},        {200, 100, 200, 100, 100}, {100, 50, 200, 50, 100},
+        {50, 1, 100, 0, 50},      {150, 100, 0, 100, 100}, {100, 70, 150, 30, 73},    {1, 100, 200, 50, 100},
+        {100, 400, -50, 50, 500}, {200, 100, 100, 50, 100},
+    };
+    struct Picture {
+        int32_t width, height;
+    };
+    for (const Picture size : {Picture{97, 61}, Picture{2, 2}, Picture{1, 5}}) {
+        ProcessRegion r{};
+        fillProcessRegion(r, size.width, size.height);
+        const double centres[][2] = {{r.halfX, r.halfY}, {r.halfX + 13, r.halfY - 7}, {0.25 * r.spanX, 0.7 * r.spanY},
+                                     {-40.5, r.spanY + 100}};
+        const std::vector<ExecutionCursor> lines = testing::everyLine(r);
+        for (const Case& k : cases) {
+            const TwistGeometry g = TwistLensGeometry(k.size, k.ratio, 0, 0, 0, 0);
+            for (const auto& centre : centres) {
+                int32_t differing = 0, ringed = 0;
+                for (const ExecutionCursor& c : lines) {
+                    std::vector<int32_t> xs(size_t(c.lineLength)), ys(size_t(c.lineLength));
+                    std::vector<int16_t> shades(size_t(c.lineLength));
+                    RingLensLine(g, r, centre[0], centre[1], k.thickness, k.multiplier, k.frame, c, xs.data(),
+                                 ys.data(), shades.data());
+                    for (int32_t i = 0; i < c.lineLength; ++i) {
+                        const RingSource expected =
+                            ringOnePixel(g, r, centre[0], centre[1], k.thickness, k.multiplier, k.frame,
+                                         c.lineOffsetX + i * c.alongX, c.lineOffsetY + i * c.alongY);
+                        differing += !(RingSource{xs[size_t(i)], ys[size_t(i)], shades[size_t(i)]} == expected);
+                        ringed += expected.shade != 0;
+                    }
+                }
+                EXPECT_EQ(differing, 0) << size.width << " x " << size.height << " size " << k.size << " thickness "
+                                        << k.thickness << " multiplier " << k.multiplier << " centre " << centre[0];
+                if (size.width == 97 && k.frame > 0 && k.thickness >= 10 && k.size >= 50 && centre[0] == r.halfX) {
+                    EXPECT_GT(ringed, 0) << "the ring is shaded: size " << k.size;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

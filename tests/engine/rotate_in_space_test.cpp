@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/RotateInSpace.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/LineCursors.h"
 #include "tests/engine/PhotoCrop.h"
 
 namespace kestrova {
@@ -73,6 +76,107 @@ TEST_F(RotateInSpaceTest, SameBytesOnOneAndThreeThreads) {
         engine, *input, [](ImageEngine& e) { RotateInSpace(e, 20, -30, 15, 80, 1, 0, 0, 0, 0); });
     ASSERT_FALSE(runs.oneThread.empty());
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+// A pixel's sample position (1/10,000 pixel) and whether it is behind the
+// viewer, as RotateInSpace worked them out one pixel at a time.
+struct PlaneSource {
+    int32_t x, y;
+    bool behind;
+    bool operator==(const PlaneSource&) const = default;
+};
+PlaneSource planeOnePixel(const SpaceRotation& s, const ProcessRegion& r, double cx, double cy, int32_t x, int32_t y) {
+    const double E = x * 0.99999 - cx, G = y * 0.99999 - cy;
+    const double A = s.viewDistance;
+    const double F = s.cosB * A - E * s.sinB;
+    const double H = F * s.cosA + G * s.sinA;
+    if (!(H > 0)) return {0, 0, true};
+    const double G2 = G * s.cosA - F * s.sinA;
+    const double E2 = E * s.cosB + s.sinB * A;
+    double I = (A / H) * (G2 * s.cosG + E2 * s.sinG) * s.sv;
+    double J = s.su * (A / H) * (E2 * s.cosG - G2 * s.sinG);
+    auto tiled = [&](double v) {
+        const double shifted = v + 65535.5;
+        const double whole = std::trunc(shifted);
+        const double f = shifted - whole;
+        return s.mirror == 1 && std::fmod(whole, 2.0) == 0 ? 0.99999 - f : f;
+    };
+    if (s.placed == 1) {
+        I += s.offsetI;
+        J += s.offsetJ;
+    } else {
+        J = tiled(J);
+        I = tiled(I);
+    }
+    return {TenThousandths(J * r.spanX), TenThousandths(I * r.spanY), false};
+}
+
+TEST(RotateInSpaceLineTest, EveryLineSamplesWherePixelByPixelItWould) {
+    // The line pass must give each pixel of every row and every column the
+    // very position the pixel-by-pixel formula gives, placed and tiled,
+    // mirrored or not: the ends of every angle and of the distance, edge-on
+    // planes with pixels behind the viewer, offsets, the centre on a pixel,
+    // between pixels and far off the picture.
+    struct Case {
+        int32_t alpha, beta, gamma, distance, mirror, placed, offsetX, offsetY;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 100, 0, 1, 0, 0},      {0, 0, 0, 100, 0, 0, 0, 0},       {90, 0, 0, 100, 0, 1, 0, 0},
+        {-90, 90, 180, 10, 0, 1, 0, 0},  {45, -45, -180, 400, 1, 0, 0, 0},  {-45, 45, 180, 10, 1, 0, 0, 0},
+        {30, -60, 15, 250, 0, 1, 20, -75}, {85, 0, 0, 7, 0, 1, 0, 75},      {0, -85, 0, 7, 0, 1, 75, 0},
+        {-85, 0, 0, 7, 0, 1, 0, -75},    {20, -30, 15, 80, 1, 0, 0, 0},     {0, 90, 0, 100, 1, 0, 0, 0},
+        {12, 7, 33, 1, 1, 0, 0, 0},      {0, 0, 90, 100, 1, 0, 0, 0},
+    };
+    struct Picture {
+        int32_t width, height;
+    };
+    for (const Picture size : {Picture{97, 61}, Picture{2, 2}, Picture{1, 5}, Picture{1, 1}}) {
+        ProcessRegion r{};
+        fillProcessRegion(r, size.width, size.height);
+        const double centres[][2] = {{r.halfX, r.halfY}, {r.halfX + 13, r.halfY - 7}, {0.25 * r.spanX, 0.7 * r.spanY},
+                                     {-40.5, r.spanY + 100}};
+        const std::vector<ExecutionCursor> lines = testing::everyLine(r);
+        for (const Case& k : cases) {
+            const SpaceRotation s =
+                SpaceRotationOf(r, k.alpha, k.beta, k.gamma, k.distance, k.mirror, k.placed, k.offsetX, k.offsetY);
+            for (const auto& centre : centres) {
+                int32_t differing = 0;
+                for (const ExecutionCursor& c : lines) {
+                    std::vector<int32_t> xs(size_t(c.lineLength)), ys(size_t(c.lineLength));
+                    std::vector<uint8_t> behind(size_t(c.lineLength));
+                    SpaceRotationLine(s, r, centre[0], centre[1], c, xs.data(), ys.data(), behind.data());
+                    for (int32_t i = 0; i < c.lineLength; ++i)
+                        differing += !(PlaneSource{xs[size_t(i)], ys[size_t(i)], behind[size_t(i)] != 0} ==
+                                       planeOnePixel(s, r, centre[0], centre[1], c.lineOffsetX + i * c.alongX,
+                                                     c.lineOffsetY + i * c.alongY));
+                }
+                EXPECT_EQ(differing, 0) << size.width << " x " << size.height << " angles " << k.alpha << ", "
+                                        << k.beta << ", " << k.gamma << " distance " << k.distance << " placed "
+                                        << k.placed << " centre " << centre[0];
+            }
+        }
+    }
+}
+
+TEST(RotateInSpaceLineTest, AWorkingSizePictureSamplesWherePixelByPixelItWould) {
+    // Every seventh row and column of a working-size picture, placed and
+    // tiled: the line pass runs in full vector blocks and its remainder.
+    ProcessRegion r{};
+    fillProcessRegion(r, 1280, 1024);
+    for (const int32_t placed : {1, 0}) {
+        const SpaceRotation s = SpaceRotationOf(r, 20, -35, 40, 100, 1, placed, 0, 0);
+        int32_t differing = 0;
+        for (const ExecutionCursor& c : testing::everyLine(r, 7)) {
+            std::vector<int32_t> xs(size_t(c.lineLength)), ys(size_t(c.lineLength));
+            std::vector<uint8_t> behind(size_t(c.lineLength));
+            SpaceRotationLine(s, r, r.halfX, r.halfY, c, xs.data(), ys.data(), behind.data());
+            for (int32_t i = 0; i < c.lineLength; ++i)
+                differing += !(PlaneSource{xs[size_t(i)], ys[size_t(i)], behind[size_t(i)] != 0} ==
+                               planeOnePixel(s, r, r.halfX, r.halfY, c.lineOffsetX + i * c.alongX,
+                                             c.lineOffsetY + i * c.alongY));
+        }
+        EXPECT_EQ(differing, 0) << "placed " << placed;
+    }
 }
 
 }  // namespace

@@ -6,18 +6,61 @@
 #include "engine/core/SamplePoints.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
 
 double radiansOf(int32_t angle) { return static_cast<double>((360'000 - int64_t(angle)) % 360) * kRadiansPerDegree; }
 
-// Fraction of a tiled plane coordinate; mirrored repeats flip every even tile.
-double tiled(double v, int32_t mirror) {
+// The plane coordinates seen at (E, G) pixels from the centre, and their
+// depth H: the point is in front of the viewer where H > 0. Everything is
+// worked out whatever the depth, so that a line pass takes it without a
+// branch.
+struct PlaneProjection {
+    double J, I, H;
+};
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline PlaneProjection projected(const SpaceRotation& s, double E, double G) {
+    const double A = s.viewDistance;
+    const double F = s.cosB * A - E * s.sinB;
+    const double H = F * s.cosA + G * s.sinA;
+    const double G2 = G * s.cosA - F * s.sinA;
+    const double E2 = E * s.cosB + s.sinB * A;
+    return {s.su * (A / H) * (E2 * s.cosG - G2 * s.sinG), (A / H) * (G2 * s.cosG + E2 * s.sinG) * s.sv, H};
+}
+
+// Fraction of a tiled plane coordinate; mirrored repeats flip every even
+// tile. A tile's parity is whether half its number is whole (what fmod by 2
+// finds for every finite number; an infinite one leaves a NaN fraction
+// either way).
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double tiled(double v, int32_t mirror) {
     const double shifted = v + 65535.5;
     const double whole = std::trunc(shifted);
     const double f = shifted - whole;
-    return mirror == 1 && std::fmod(whole, 2.0) == 0 ? 0.99999 - f : f;
+    const bool even = std::trunc(whole * 0.5) * 2 == whole;
+    return (mirror == 1) & even ? 0.99999 - f : f;
+}
+
+// SpaceRotationLine in one branch-free pass over the line.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void planeLine(const SpaceRotation& s, const ProcessRegion& r, double cx, double cy, const ExecutionCursor& c,
+               int32_t* __restrict xs, int32_t* __restrict ys, uint8_t* __restrict behind) {
+    const int32_t count = c.lineLength, x = c.lineOffsetX, y = c.lineOffsetY, alongX = c.alongX, alongY = c.alongY;
+    const double spanX = r.spanX, spanY = r.spanY, offsetJ = s.offsetJ, offsetI = s.offsetI;
+    const bool placed = s.placed == 1;
+    const int32_t mirror = s.mirror;
+    for (int32_t i = 0; i < count; ++i) {
+        const double E = (x + double(i) * alongX) * 0.99999 - cx;
+        const double G = (y + double(i) * alongY) * 0.99999 - cy;
+        const PlaneProjection p = projected(s, E, G);
+        const bool inFront = p.H > 0;
+        const double J = placed ? p.J + offsetJ : tiled(p.J, mirror);
+        const double I = placed ? p.I + offsetI : tiled(p.I, mirror);
+        xs[i] = TenThousandthsInLine(inFront ? J * spanX : 0.0);
+        ys[i] = TenThousandthsInLine(inFront ? I * spanY : 0.0);
+        behind[i] = !inFront;
+    }
 }
 
 }  // namespace
@@ -49,17 +92,18 @@ SpaceRotation SpaceRotationOf(const ProcessRegion& region, int32_t alpha, int32_
 }
 
 bool ProjectOntoPlane(const SpaceRotation& s, double E, double G, PlanePoint& point) {
-    const double A = s.viewDistance;
-    const double F = s.cosB * A - E * s.sinB;
-    const double H = F * s.cosA + G * s.sinA;
+    const PlaneProjection p = projected(s, E, G);
     // A point at depth 0 lies in the viewer's own plane and projects to
     // infinity (A / H); it is left empty like the points behind.
-    if (!(H > 0)) return false;
-    const double G2 = G * s.cosA - F * s.sinA;
-    const double E2 = E * s.cosB + s.sinB * A;
-    point.I = (A / H) * (G2 * s.cosG + E2 * s.sinG) * s.sv;
-    point.J = s.su * (A / H) * (E2 * s.cosG - G2 * s.sinG);
+    if (!(p.H > 0)) return false;
+    point.J = p.J;
+    point.I = p.I;
     return true;
+}
+
+void SpaceRotationLine(const SpaceRotation& s, const ProcessRegion& r, double cx, double cy, const ExecutionCursor& c,
+                       int32_t* xs, int32_t* ys, uint8_t* behind) {
+    planeLine(s, r, cx, cy, c, xs, ys, behind);
 }
 
 void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gamma, int32_t distance,
@@ -84,20 +128,8 @@ void RotateInSpace(ImageEngine& engine, int32_t alpha, int32_t beta, int32_t gam
     SamplePoints points(scratch, c.lineLength);
     // Points not in front of the viewer are sampled anywhere (at 0, 0) and then emptied.
     uint8_t* behind = scratch.take<uint8_t>(size_t(c.lineLength));
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
-        PlanePoint p{};
-        behind[i] = !ProjectOntoPlane(s, x * 0.99999 - cx, y * 0.99999 - cy, p);
-        if (s.placed == 1) {
-            p.I += s.offsetI;
-            p.J += s.offsetJ;
-        } else {
-            p.J = tiled(p.J, s.mirror);
-            p.I = tiled(p.I, s.mirror);
-        }
-        if (behind[i]) points.set(i, 0, 0);
-        else points.set(i, p.J * r.spanX, p.I * r.spanY);
-    }
+    if (!points.valid() || !behind) return;
+    SpaceRotationLine(s, r, cx, cy, c, points.xs(), points.ys(), behind);
     points.read(picture, out);
     for (int32_t i = 0; i < c.lineLength; ++i)
         if (behind[i] || out[i].alpha == 0) out[i] = kZeroPixel;

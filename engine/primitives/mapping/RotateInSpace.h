@@ -25,6 +25,12 @@ struct PlanePoint {
 };
 bool ProjectOntoPlane(const SpaceRotation& s, double E, double G, PlanePoint& point);
 
+// Where each pixel of the cursor's line samples, in 1/10,000 pixel, seen
+// from the centre (cx, cy), and whether it is behind the viewer (then
+// sampled at 0, 0, to be emptied).
+void SpaceRotationLine(const SpaceRotation& s, const ProcessRegion& region, double cx, double cy,
+                       const ExecutionCursor& c, int32_t* xs, int32_t* ys, uint8_t* behind);
+
 // RotateInSpace(alpha, beta, gamma, distance, mirror, placed, from copy A, ox,
 // oy): lays the picture (copy A, or the source) on a plane turned by the
 // three angles in degrees and seen in perspective from the effect centre.

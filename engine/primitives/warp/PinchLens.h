@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/mapping/TwistLens.h"
 
 namespace kestrova {
 
@@ -24,5 +25,11 @@ void PinchLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t multip
 
 // The factor a pixel at zone distance E reads its offset by.
 double PinchFactor(double E, int32_t multiplier, int32_t steps);
+
+// Where each pixel of the cursor's line samples, in 1/10,000 pixel from the
+// picture's origin, pinched towards the centre (cx, cy) in the zone g;
+// distances is room for the line's zone distances.
+void PinchLensLine(const TwistGeometry& g, const ProcessRegion& region, double cx, double cy, int32_t multiplier,
+                   int32_t steps, const ExecutionCursor& c, double* distances, int32_t* xs, int32_t* ys);
 
 }  // namespace kestrova

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/mapping/TwistLens.h"
 
 namespace kestrova {
 
@@ -20,5 +21,12 @@ namespace kestrova {
 // write-back 1, lines independent.
 void RingLens(ImageEngine& engine, int32_t size, int32_t thickness, int32_t multiplier, int32_t ratio,
               int32_t frame, int32_t source);
+
+// Where each pixel of the cursor's line samples, in 1/10,000 pixel from the
+// picture's origin, and its shade (-256..0), for the ring of zone g round the
+// centre (cx, cy).
+void RingLensLine(const TwistGeometry& g, const ProcessRegion& region, double cx, double cy, int32_t thickness,
+                  int32_t multiplier, int32_t frame, const ExecutionCursor& c, int32_t* xs, int32_t* ys,
+                  int16_t* shades);
 
 }  // namespace kestrova
