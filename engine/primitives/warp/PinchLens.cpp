@@ -81,8 +81,8 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void pinchedLineOf(const PinchLi
     for (int32_t i = 0; i < count; ++i) {
         const double u = acrossOf(line, i), v = downOf(line, i);
         const double factor = pinchFactorOf(distances[i], k, kTerraced ? steps : 0);
-        xs[i] = originX + HeldCoordinateInLine(line.cx + factor * u, spanX);
-        ys[i] = originY + HeldCoordinateInLine(line.cy + factor * v, spanY);
+        xs[i] = originX + HeldSourceLane(line.cx + factor * u, spanX);
+        ys[i] = originY + HeldSourceLane(line.cy + factor * v, spanY);
     }
 }
 

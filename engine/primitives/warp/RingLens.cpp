@@ -51,21 +51,8 @@ void ringLine(const RingGlass& ring, const ProcessRegion& r, const ExecutionCurs
         const double factor = (1 + half * s * (1 - k * (1 - s2))) / E;
         const double sourceX = inRing ? OnPictureLane(ring.cx + factor * u, spanX) : x;
         const double sourceY = inRing ? OnPictureLane(ring.cy + factor * v, spanY) : y;
-        xs[i] = originX + SourceCoordinateInLine(sourceX);
-        ys[i] = originY + SourceCoordinateInLine(sourceY);
-    }
-}
-
-// The samples of a line lightened or darkened by their shades (alpha kept).
-void shadeSamples(const int16_t* shades, int32_t count, PixelRecord* line) {
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t shade = shades[i];
-        if (shade == 0) continue;
-        PixelRecord& px = line[i];
-        px.red = ShadedChannel(px.red, shade);
-        px.green = ShadedChannel(px.green, shade);
-        px.blue = ShadedChannel(px.blue, shade);
-        px.luma = lumaOf(px);
+        xs[i] = originX + SourceAtLane(sourceX);
+        ys[i] = originY + SourceAtLane(sourceY);
     }
 }
 
@@ -104,7 +91,7 @@ void RingLens(ImageEngine& engine, int32_t size, int32_t thickness, int32_t mult
                  points.ys(), shades);
     PixelRecord* line = run.lines.output;
     points.read(MappedPicture(run, source), line);
-    shadeSamples(shades, c.lineLength, line);
+    ShadeSamples(line, shades, c.lineLength);
 }
 
 }  // namespace kestrova
