@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
 #include "engine/colour/HueRamp.h"
 #include "engine/core/ExecuteSteps.h"
+#include "engine/core/TransferPixels.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/ShiftChannels.h"
 #include "engine/primitives/displace/WaveformShift.h"
@@ -298,6 +301,115 @@ TEST_F(FootageLooks, WaveformShiftAmplitudesFollowTheSeed) {
     WaveformShift(engine, 0, 3, 60, 2, 40, 0, 0);
     EXPECT_EQ(pixelsOf(*ExecuteSteps(engine, input.get())), first);
     EXPECT_NE(first, pixelsOf(*input));
+}
+
+// The waveform's per-pixel formula: where pixel (x, y) of a region that
+// starts at the picture's corner samples, in 1/10,000 pixel (truncated),
+// for amplitudes drawn from the seed as the step's first line draws them.
+struct WaveformSettings {
+    int32_t shape, wavesX, strengthY, wavesY, strengthX;
+    bool border;
+    uint32_t seed;
+};
+
+struct WaveformReference {
+    WaveformSettings s;
+    int32_t b, d;
+    std::vector<double> ampX, ampY, wave;
+
+    explicit WaveformReference(const WaveformSettings& settings)
+        : s(settings), b(std::min(s.wavesX, 256)), d(std::min(s.wavesY, 256)), ampX(260, 1), ampY(260, 1),
+          wave(kWaveformSteps + 1) {
+        if (s.seed != 0) {
+            ImageEngine random;
+            random.randomState = s.seed;
+            for (int32_t i = 0; i <= std::max(b, d) + 3; ++i) {
+                ampX[size_t(i)] = (EngineRandom(random) % 9001 + 1000) * 1e-4;
+                ampY[size_t(i)] = (EngineRandom(random) % 9001 + 1000) * 1e-4;
+            }
+        }
+        BuildWaveform(s.shape, wave);
+    }
+
+    void at(const ProcessRegion& r, int32_t x, int32_t y, int32_t& tx, int32_t& ty) const {
+        auto waveAt = [&](const std::vector<double>& amplitude, int32_t n, double m) {
+            if (n < 1) return 0.0;
+            const double position = m * n;
+            const int32_t j = int32_t(position);
+            const double f = position - j;
+            const double a = (1 - f) * amplitude[size_t(j)] + f * amplitude[size_t(j) + 1];
+            return a * wave[size_t(f * kWaveformSteps)];
+        };
+        const double spanX = r.spanX, spanY = r.spanY;
+        const double mx = x * r.inverseSpanX, my = y * r.inverseSpanY;
+        const double vertical = waveAt(ampX, b, mx), horizontal = waveAt(ampY, d, my);
+        double sx = x + horizontal * spanX * std::abs(s.strengthX) * 0.005;
+        double sy = y + vertical * spanY * std::abs(s.strengthY) * 0.005;
+        if (s.border) {
+            const double k = std::max(std::abs(2 * mx - 1), std::abs(2 * my - 1));
+            sx = x * k + (1 - k) * sx;
+            sy = y * k + (1 - k) * sy;
+        }
+        tx = int32_t(sx * 10000);
+        ty = int32_t(sy * 10000);
+    }
+};
+
+TEST_F(FootageLooks, WaveformShiftSamplesWhereItsFormulaSays) {
+    // The waveform places whole lines at once from tables per column and
+    // per row; every pixel must still be the sample at the position its
+    // formula gives pixel by pixel (or empty where that sample is
+    // transparent): along rows and down columns, every shape, with and
+    // without the border fade, both signs and the ends of every slider,
+    // with and without a seed.
+    const int32_t width = 97, height = 61;
+    DibPtr input = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            input->row(y)[x] = wordOf((x * 67 + y * 29) % 256, (x * 13 + y * 101 + 50) % 256,
+                                      (x * x * 7 + y * 53) % 256, (x + 3 * y) % 11 == 0 ? 0 : 255);
+    ImageDescriptor picture{};
+    fillDescriptor(picture, input.get());
+    struct Case {
+        WaveformSettings settings;
+        bool columns;
+    };
+    const Case cases[] = {
+        {{0, 4, 20, 4, 20, false, 0}, false},
+        {{0, 4, 20, 4, 20, false, 0}, true},
+        {{1, 1, 100, 32, 100, true, 0}, false},
+        {{2, 32, 100, 1, 0, true, 0}, true},
+        {{0, 1, 0, 1, 100, true, 77}, false},
+        {{1, 7, 60, 3, 40, false, 1234}, true},
+        {{2, 13, 45, 29, 85, true, 99}, false},
+        {{0, 300, -100, 0, -100, false, 5}, false},
+        {{1, 0, -60, 300, 70, true, 3}, true},
+    };
+    for (const Case& c : cases) {
+        const WaveformSettings& w = c.settings;
+        const WaveformReference reference(w);
+        engine.resetRun();
+        SetSeed(engine, int32_t(w.seed));
+        if (c.columns) SetColumnsFirst(engine);
+        UseAlpha(engine);
+        WaveformShift(engine, w.shape, w.wavesX, w.strengthY, w.wavesY, w.strengthX, w.border ? 1 : 0, 0);
+        const DibPtr output = ExecuteSteps(engine, input.get());
+        ASSERT_TRUE(output);
+        EXPECT_EQ(engine.run.cursor.columns, c.columns ? 1 : 0);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) {
+                int32_t tx, ty;
+                reference.at(engine.run.region, x, y, tx, ty);
+                PixelRecord sample{};
+                TransferRectangle(picture, kTransferRectangle | kTransferSubPixel | kTransferAdvance, tx, ty, 1, 1,
+                                  &sample);
+                const uint32_t expected = sample.alpha == 0 ? 0 : pixelWord(sample);
+                differing += output->row(y)[x] != expected;
+            }
+        EXPECT_EQ(differing, 0) << "shape " << w.shape << " waves " << w.wavesX << "," << w.wavesY << " border "
+                                << w.border << " columns " << c.columns;
+    }
 }
 
 }  // namespace

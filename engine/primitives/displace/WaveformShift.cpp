@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 
@@ -42,23 +45,90 @@ double waveAt(std::span<const double> amplitude, std::span<const double> wave, i
     return a * wave[static_cast<size_t>(f * kWaveformSteps)];
 }
 
-}  // namespace
+// What each column and each row contributes to a pixel's sample position:
+// pixel (x, y) samples at x + rowShift[y], y + columnShift[x], the border
+// fade weighing each towards the pixel itself by max(columnEdge[x],
+// rowEdge[y]).
+struct WaveformAxes {
+    std::vector<double> columnShift, columnEdge;  // the vertical move and |2 m - 1| of each column
+    std::vector<double> rowShift, rowEdge;        // the horizontal move and |2 m - 1| of each row
+};
 
-WaveformPoint WaveformSamplePoint(const WaveformTables& t, int32_t x, int32_t y, double spanX, double spanY,
-                                  double inverseSpanX, double inverseSpanY) {
-    const double mx = x * inverseSpanX, my = y * inverseSpanY;
-    const double vertical = waveAt(t.ampX, t.wave, t.wavesX, mx);
-    const double horizontal = waveAt(t.ampY, t.wave, t.wavesY, my);
-    double sx = x + horizontal * spanX * std::abs(t.strengthX) * 0.005;
-    double sy = y + vertical * spanY * std::abs(t.strengthY) * 0.005;
-    if (t.border) {
-        // The displacement fades to nothing at the picture's edge.
-        const double k = std::max(std::abs(2 * mx - 1), std::abs(2 * my - 1));
-        sx = x * k + (1 - k) * sx;
-        sy = y * k + (1 - k) * sy;
+void buildAxes(WaveformAxes& axes, const ProcessRegion& region, std::span<const double> ampX,
+               std::span<const double> ampY, std::span<const double> wave, int32_t wavesX, int32_t wavesY,
+               int32_t strengthY, int32_t strengthX) {
+    axes.columnShift.resize(size_t(region.width));
+    axes.columnEdge.resize(size_t(region.width));
+    for (int32_t x = 0; x < region.width; ++x) {
+        const double mx = x * region.inverseSpanX;
+        const double vertical = waveAt(ampX, wave, wavesX, mx);
+        axes.columnShift[size_t(x)] = vertical * region.spanY * std::abs(strengthY) * 0.005;
+        axes.columnEdge[size_t(x)] = std::abs(2 * mx - 1);
     }
-    return {sx, sy};
+    axes.rowShift.resize(size_t(region.height));
+    axes.rowEdge.resize(size_t(region.height));
+    for (int32_t y = 0; y < region.height; ++y) {
+        const double my = y * region.inverseSpanY;
+        const double horizontal = waveAt(ampY, wave, wavesY, my);
+        axes.rowShift[size_t(y)] = horizontal * region.spanX * std::abs(strengthX) * 0.005;
+        axes.rowEdge[size_t(y)] = std::abs(2 * my - 1);
+    }
 }
+
+// The sample positions of a line in 1/10,000 pixel (truncated), from the
+// region's origin (x0, y0) and the line's first pixel (x, y): along a row
+// the column's parts change from pixel to pixel, down a column the row's.
+template <bool kAlongRow, bool kBorder>
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void wavedLineOf(const WaveformAxes& axes, double x0, double y0,
+                                                                 int32_t x, int32_t y, int32_t n,
+                                                                 int32_t* __restrict xs, int32_t* __restrict ys) {
+    const double* columnShifts = axes.columnShift.data() + x;
+    const double* columnEdges = axes.columnEdge.data() + x;
+    const double* rowShifts = axes.rowShift.data() + y;
+    const double* rowEdges = axes.rowEdge.data() + y;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t px = kAlongRow ? x + i : x, py = kAlongRow ? y : y + i;
+        const int32_t column = kAlongRow ? i : 0, row = kAlongRow ? 0 : i;
+        double sx = px + rowShifts[row];
+        double sy = py + columnShifts[column];
+        if constexpr (kBorder) {
+            // The displacement fades to nothing at the picture's edge.
+            const double columnEdge = columnEdges[column], rowEdge = rowEdges[row];
+            const double k = columnEdge < rowEdge ? rowEdge : columnEdge;  // std::max's choice
+            sx = px * k + (1 - k) * sx;
+            sy = py * k + (1 - k) * sy;
+        }
+        xs[i] = static_cast<int32_t>((x0 + sx) * 10000);
+        ys[i] = static_cast<int32_t>((y0 + sy) * 10000);
+    }
+}
+
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void wavedLine(const WaveformAxes& axes, bool border, const ProcessRegion& region, const ExecutionCursor& c,
+               int32_t* xs, int32_t* ys) {
+    const double x0 = region.x0, y0 = region.y0;
+    const int32_t x = c.lineOffsetX, y = c.lineOffsetY, n = c.lineLength;
+    if (c.alongX != 0) {
+        if (border) wavedLineOf<true, true>(axes, x0, y0, x, y, n, xs, ys);
+        else wavedLineOf<true, false>(axes, x0, y0, x, y, n, xs, ys);
+    } else {
+        if (border) wavedLineOf<false, true>(axes, x0, y0, x, y, n, xs, ys);
+        else wavedLineOf<false, false>(axes, x0, y0, x, y, n, xs, ys);
+    }
+}
+
+// Samples that came out transparent are emptied altogether.
+KESTROVA_VECTOR_LOOPS
+void emptyTransparent(int32_t n, PixelRecord* line) {
+    for (int32_t i = 0; i < n; ++i) {
+        uint64_t record;
+        std::memcpy(&record, line + i, sizeof record);
+        const uint64_t kept = (record & 0xFF00'0000u) != 0 ? record : 0;
+        std::memcpy(line + i, &kept, sizeof kept);
+    }
+}
+
+}  // namespace
 
 void WaveformShift(ImageEngine& engine, int32_t shape, int32_t wavesX, int32_t strengthY, int32_t wavesY,
                    int32_t strengthX, int32_t border, int32_t source) {
@@ -87,23 +157,17 @@ void WaveformShift(ImageEngine& engine, int32_t shape, int32_t wavesX, int32_t s
         }
         BuildWaveform(shape, wave);
     }
-    const WaveformTables tables{ampX, ampY, wave, b, d, strengthY, strengthX, border != 0};
+    WaveformAxes& axes = RunState<WaveformAxes>(engine);
+    if (c.firstLineOfStep) buildAxes(axes, region, ampX, ampY, wave, b, d, strengthY, strengthX);
     // Without a kept copy A there is nothing but the source to read.
     const ImageDescriptor& picture = source == 1 && run.copyA.pixels ? run.copyA : run.source;
     PixelRecord* output = run.lines.output;
     const int32_t count = c.lineLength;
     SamplePoints points(scratch, count);
     if (!points.valid()) return;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < count; ++i, x += c.alongX, y += c.alongY) {
-        const WaveformPoint p =
-            WaveformSamplePoint(tables, x, y, region.spanX, region.spanY, region.inverseSpanX, region.inverseSpanY);
-        points.setTenThousandths(i, static_cast<int32_t>((region.x0 + p.x) * 10000),
-                                 static_cast<int32_t>((region.y0 + p.y) * 10000));
-    }
+    wavedLine(axes, border != 0, region, c, points.xs(), points.ys());
     points.read(picture, output);
-    for (int32_t i = 0; i < count; ++i)
-        if (output[i].alpha == 0) output[i] = kZeroPixel;
+    emptyTransparent(count, output);
 }
 
 }  // namespace kestrova

@@ -23,20 +23,4 @@ inline constexpr int32_t kWaveformSteps = 4096;
 // The waveform of a shape sampled at l = i / 4096 for i = 0..4096, minus 0.5.
 void BuildWaveform(int32_t shape, std::span<double> wave);
 
-// The tables and settings one line works with.
-struct WaveformTables {
-    std::span<const double> ampX, ampY, wave;
-    int32_t wavesX, wavesY;        // b, d (at most 256)
-    int32_t strengthY, strengthX;  // c, e
-    bool border;
-};
-
-// Where (relative to the region) pixel (x, y) samples the picture, (X, Y),
-// for the region's spans and inverse spans.
-struct WaveformPoint {
-    double x, y;
-};
-WaveformPoint WaveformSamplePoint(const WaveformTables& t, int32_t x, int32_t y, double spanX, double spanY,
-                                  double inverseSpanX, double inverseSpanY);
-
 }  // namespace kestrova
