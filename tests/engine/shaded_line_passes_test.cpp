@@ -19,7 +19,7 @@ TEST(ShadedLinePassesTest, LaneRoundingIsSourceAtsAndLroundsToTheLastBit) {
                                 -89'999.99995, 99'999.99995, 100'000.0, 100'000.00001, -100'000.00001, 3e9, -3e9,
                                 1e300, -1e300, inf, -inf, nan};
     for (const double p : positions) {
-        EXPECT_EQ(SourceCoordinateInLine(p), SourceAt(p, 0).x) << p;
+        EXPECT_EQ(SourceAtLane(p), SourceAt(p, 0).x) << p;
         EXPECT_EQ(SourceCoordinateInLine<false>(p), SourceAt(p, 0).x) << p;
         if (std::abs(p) < kNearPositions) {
             EXPECT_EQ(SourceCoordinateInLine<true>(p), SourceAt(p, 0).x) << p;

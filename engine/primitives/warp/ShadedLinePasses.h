@@ -11,6 +11,7 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/SettledLanes.h"
+#include "engine/primitives/warp/HeldSourceLanes.h"
 
 namespace kestrova {
 
@@ -19,15 +20,6 @@ namespace kestrova {
 struct LinePlaces {
     int32_t x, y, alongX, alongY, count;
 };
-
-// SourceAt's coordinate of a position in pixels, in lanes: held 100,000
-// pixels out and rounded as TenThousandths rounds (a NaN reads as 0, as
-// there).
-KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t SourceCoordinateInLine(double pixels) {
-    const double atLeast = pixels < -100'000.0 ? -100'000.0 : pixels;
-    const double held = 100'000.0 < atLeast ? 100'000.0 : atLeast;
-    return TenThousandthsInLine(held);
-}
 
 // std::lround(v) for a finite v well inside the int32 range, in lanes: the
 // fraction trunc leaves is exact, and halves go away from zero.
@@ -42,12 +34,12 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t NearestWholeInLine(doubl
 // they are far inside the int32 range.
 inline constexpr double kNearPositions = 90'000.0;
 
-// SourceCoordinateInLine, for kNear positions (finite, within
+// SourceAtLane, for kNear positions (finite, within
 // kNearPositions) without the holds they never meet: the rounding alone.
 template <bool kNear>
 KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t SourceCoordinateInLine(double pixels) {
     if constexpr (kNear) return NearestWholeInLine(pixels * 10'000.0);
-    else return SourceCoordinateInLine(pixels);
+    else return SourceAtLane(pixels);
 }
 
 // Moves a line's positions (1/10,000 pixel, relative to the region) by the

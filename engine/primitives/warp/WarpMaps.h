@@ -102,19 +102,11 @@ inline uint8_t ShadedChannel(uint8_t v, int32_t shade) {
     return uint8_t(shade >= 0 ? v + ((255 - v) * shade >> 8) : v - (v * -shade >> 8));
 }
 
-// Each of n samples lightened or darkened by its shade (-256..256), alpha kept.
-template <class Shade>
-void ShadeSamples(PixelRecord* line, const Shade* shades, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t shade = shades[i];
-        if (shade == 0) continue;
-        PixelRecord& px = line[i];
-        px.red = ShadedChannel(px.red, shade);
-        px.green = ShadedChannel(px.green, shade);
-        px.blue = ShadedChannel(px.blue, shade);
-        px.luma = lumaOf(px);
-    }
-}
+// Each of n samples lightened (shade > 0) or darkened (shade < 0) by
+// |shade| / 256 of the way, shades held to -256..256; alpha kept, the luma of
+// a shaded sample worked out again, an unshaded sample left as read.
+void ShadeSamples(PixelRecord* line, const int32_t* shades, int32_t n);
+void ShadeSamples(PixelRecord* line, const int16_t* shades, int32_t n);
 
 // SampleMappedLine whose sourceOf(x, y, shade) also sets a shade (-256..256)
 // that lightens or darkens the sample's colour, alpha kept.
