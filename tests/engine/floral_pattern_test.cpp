@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/primitives/warp/FloralPattern.h"
+#include "tests/engine/MappedSourceFixture.h"
 #include "tests/engine/WarpFixture.h"
 
 namespace kestrova {
@@ -56,6 +58,33 @@ TEST(FloralPatternTest, RunsInBandsAndOnTinyPictures) {
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { FloralPattern(e, 0, 0, 100); }));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { FloralPattern(e, 9, 400, 100); }));
+}
+
+
+TEST(FloralPatternTest, EveryPixelIsTheSampleAtItsPetalPosition) {
+    // PetalCosine pixel by pixel; the step runs its recurrence over a
+    // line's pixels in blocks and must give every pixel exactly this
+    // position, held in the picture, for the sliders' ends and beyond, the
+    // centre pixel (moved too) included.
+    ImageEngine engine;
+    struct Case {
+        int32_t division, magnification, dose;
+    } cases[] = {{2, 100, 50}, {1, 50, 0},   {4, 400, 100}, {1, 400, 100}, {4, 50, 100},
+                 {3, 170, 30}, {0, 5, 200},  {9, 2'000, -5}};
+    for (const Case c : cases) {
+        const testing::SourceOfPixel petal = [&](const RunBlock& run, int32_t x, int32_t y) {
+            const double zoom = 100.0 / std::clamp(c.magnification, 10, 1000);
+            const double swell = std::clamp(c.dose, 0, 100) / 200.0;
+            const double cx = run.centre.centreX, cy = run.centre.centreY, u = x - cx, v = y - cy;
+            const double factor = zoom * (1 + swell * PetalCosine(u, v, 4 * std::clamp(c.division, 1, 4)));
+            return SourceAt(std::clamp(cx + factor * u, 0.0, run.region.spanX),
+                            std::clamp(cy + factor * v, 0.0, run.region.spanY));
+        };
+        EXPECT_EQ(testing::pixelsOffTheirSourcesEverywhere(
+                      engine, [=](ImageEngine& e) { FloralPattern(e, c.division, c.magnification, c.dose); }, petal),
+                  0)
+            << c.division << " " << c.magnification << " " << c.dose;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "engine/primitives/geometry/StretchPolygon.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/MappedSourceFixture.h"
 
 namespace kestrova {
 namespace {
@@ -51,6 +54,40 @@ TEST(StretchPolygonTest, ExtremesAndBands) {
         runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { StretchPolygon(e, 100, 3, 0); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     EXPECT_NE(runs.oneThread, pixelsOf(*input));
+}
+
+
+TEST(StretchPolygonTest, EveryPixelIsTheSampleAtItsPulledPosition) {
+    // The pull worked pixel by pixel; the step places a line's samples in
+    // blocks and must give every pixel exactly this position, the middle,
+    // the slider's ends and pushes that hit the least divisor included.
+    ImageEngine engine;
+    struct Case {
+        int32_t multiplier, corners;
+    } cases[] = {{100, 3}, {0, 3}, {800, 8}, {800, 3}, {-100, 5}, {-99'000, 4}, {100'000, 64}, {350, 1}, {250, 0}};
+    for (const Case c : cases) {
+        const testing::SourceOfPixel pulled = [&](const RunBlock& run, int32_t x, int32_t y) {
+            const ProcessRegion& r = run.region;
+            const double m = c.multiplier * 0.01, middleX = r.halfX, middleY = r.halfY;
+            const double u = (x - middleX) * r.inverseHalfX, v = (y - middleY) * r.inverseHalfY;
+            const double rho2 = u * u + v * v;
+            if (rho2 == 0) return SourceAt(middleX, middleY);
+            const double rho = std::sqrt(rho2);
+            const double a = -v / rho, b = u / rho;
+            double re = 1, im = 0;
+            for (int32_t k = 0; k < std::clamp(c.corners, 1, 64); ++k) {
+                const double nextRe = re * a - im * b;
+                im = re * b + im * a;
+                re = nextRe;
+            }
+            const double divisor = std::max(1 + m * ((1 + re) * 0.5) * rho, 0.01);
+            return SourceAt(middleX + (x - middleX) / divisor, middleY + (y - middleY) / divisor);
+        };
+        EXPECT_EQ(testing::pixelsOffTheirSourcesEverywhere(
+                      engine, [=](ImageEngine& e) { StretchPolygon(e, c.multiplier, c.corners, 0); }, pulled),
+                  0)
+            << c.multiplier << " x " << c.corners;
+    }
 }
 
 }  // namespace

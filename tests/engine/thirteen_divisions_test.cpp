@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
+#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "engine/primitives/geometry/ThirteenDivisions.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/MappedSourceFixture.h"
 
 namespace kestrova {
 namespace {
@@ -31,6 +35,30 @@ TEST(ThirteenDivisionsTest, TheInnerRingStaysAndTheOthersTurn) {
     const testing::ThreadedRuns runs =
         runOnOneAndThreeThreads(engine, *varied, [](ImageEngine& e) { ThirteenDivisions(e, 6); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
+}
+
+
+TEST(ThirteenDivisionsTest, EveryPixelIsTheSampleAtItsTurnedPosition) {
+    // Each ring turned pixel by pixel; the step places a line's samples in
+    // blocks and must give every pixel exactly this position, for the
+    // slider's ends, one ring, and more rings than thirteen turns.
+    ImageEngine engine;
+    for (const int32_t division : {4, 8, 1, 0, 6, 29, 1'000, 5'000}) {
+        const int32_t rings = std::clamp(division, 1, 1000);
+        const testing::SourceOfPixel turned = [&](const RunBlock& run, int32_t x, int32_t y) {
+            const ProcessRegion& r = run.region;
+            const double middleX = r.halfX, middleY = r.halfY;
+            const double u = (x - middleX) * r.inverseHalfX, v = (y - middleY) * r.inverseHalfY;
+            const int32_t k = std::min(int32_t(std::sqrt(u * u + v * v) * (rings / std::sqrt(2.0))), rings - 1);
+            const double angle = 2 * std::numbers::pi * k / 13;
+            const double c = std::cos(angle), s = std::sin(angle);
+            return SourceAt(middleX + (c * u - s * v) * r.halfX, middleY + (s * u + c * v) * r.halfY);
+        };
+        EXPECT_EQ(testing::pixelsOffTheirSourcesEverywhere(
+                      engine, [=](ImageEngine& e) { ThirteenDivisions(e, division); }, turned),
+                  0)
+            << division;
+    }
 }
 
 }  // namespace

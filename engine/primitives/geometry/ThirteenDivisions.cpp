@@ -5,8 +5,9 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/core/MappedLine.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/mapping/MappedBlocks.h"
 
 namespace kestrova {
 namespace {
@@ -14,6 +15,43 @@ namespace {
 struct RingTurns {
     std::vector<double> cosines, sines;  // per ring
 };
+
+struct RingTurn {
+    const double* cosines;
+    const double* sines;
+    int32_t rings;
+    double ringsPerRadius, middleX, middleY;
+    const ProcessRegion& region;
+};
+
+// The sample positions of a block of pixels: each pixel's ring from its
+// radius, then its offset turned by the ring's angle, in passes the compiler
+// vectorises. The ring is the whole part of a radius that is never negative,
+// taken and held in doubles before its conversion.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void turnedBlock(const RingTurn& t, const LaneBlock& block, int32_t* __restrict xs, int32_t* __restrict ys) {
+    alignas(64) double us[kLaneBlock], vs[kLaneBlock];
+    alignas(64) int32_t ringOf[kLaneBlock];
+    const ProcessRegion& r = t.region;
+    const int32_t count = block.count;
+    const double middleX = t.middleX, middleY = t.middleY, ringsPerRadius = t.ringsPerRadius;
+    const double inverseHalfX = r.inverseHalfX, inverseHalfY = r.inverseHalfY, halfX = r.halfX, halfY = r.halfY;
+    const double lastRing = t.rings - 1;
+    for (int32_t i = 0; i < count; ++i) {
+        const double u = ((block.x + double(i) * block.alongX) - middleX) * inverseHalfX;
+        const double v = ((block.y + double(i) * block.alongY) - middleY) * inverseHalfY;
+        const double ring = std::trunc(std::sqrt(u * u + v * v) * ringsPerRadius);
+        us[i] = u, vs[i] = v;
+        ringOf[i] = static_cast<int32_t>(ring < lastRing ? ring : lastRing);
+    }
+    const double* cosines = t.cosines;
+    const double* sines = t.sines;
+    for (int32_t i = 0; i < count; ++i) {
+        const double c = cosines[ringOf[i]], s = sines[ringOf[i]], u = us[i], v = vs[i];
+        xs[i] = SourceAtLane(middleX + (c * u - s * v) * halfX);
+        ys[i] = SourceAtLane(middleY + (s * u + c * v) * halfY);
+    }
+}
 
 }  // namespace
 
@@ -35,17 +73,10 @@ void ThirteenDivisions(ImageEngine& engine, int32_t division) {
             turns.sines[size_t(k)] = std::sin(angle);
         }
     }
-    const double* cosines = turns.cosines.data();
-    const double* sines = turns.sines.data();
-    const double middleX = r.halfX, middleY = r.halfY;
     // The corners lie at radius sqrt(2) in half extents.
-    const double ringsPerRadius = rings / std::sqrt(2.0);
-    SampleMappedLine(engine, run.source, [&](int32_t x, int32_t y) {
-        const double u = (x - middleX) * r.inverseHalfX, v = (y - middleY) * r.inverseHalfY;
-        const int32_t k = std::min(int32_t(std::sqrt(u * u + v * v) * ringsPerRadius), rings - 1);
-        const double c = cosines[k], s = sines[k];
-        return SourceAt(middleX + (c * u - s * v) * r.halfX, middleY + (s * u + c * v) * r.halfY);
-    });
+    const RingTurn turn{turns.cosines.data(), turns.sines.data(), rings, rings / std::sqrt(2.0), r.halfX, r.halfY, r};
+    SampleMappedBlocks(engine, run.source,
+                       [&](const LaneBlock& block, int32_t* xs, int32_t* ys) { turnedBlock(turn, block, xs, ys); });
 }
 
 }  // namespace kestrova
