@@ -13,6 +13,7 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
+#include "engine/primitives/mapping/HeldSourceLanes.h"
 #include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
@@ -24,15 +25,6 @@ struct LaneBlock {
     double x, y, alongX, alongY;
     int32_t count;
 };
-
-// SourceAt's coordinate for a position in pixels, NaN included, in a pass
-// the compiler vectorises: the hold at 100,000 pixels as selections (a NaN
-// passes them and reads as 0).
-KESTROVA_NO_TRAPS [[gnu::always_inline]] inline int32_t SourceAtLane(double pixels) {
-    const double atMost = pixels > 100'000 ? 100'000.0 : pixels;
-    const double held = atMost < -100'000 ? -100'000.0 : atMost;
-    return TenThousandthsInLine(held);
-}
 
 // Reads the current line of the step from picture: placeBlock(block, xs, ys)
 // sets xs[i] and ys[i] for i below block.count to the SourcePosition of the

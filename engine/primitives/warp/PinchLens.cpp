@@ -9,7 +9,7 @@
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/warp/HeldSourceLanes.h"
+#include "engine/primitives/mapping/HeldSourceLanes.h"
 
 namespace kestrova {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/core/MappedLine.h"
 #include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/SettledLanes.h"
-#include "engine/primitives/warp/HeldSourceLanes.h"
+#include "engine/primitives/mapping/HeldSourceLanes.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {

@@ -11,7 +11,7 @@
 #include "engine/core/ImageEngine.h"
 #include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/SettledLanes.h"
-#include "engine/primitives/warp/HeldSourceLanes.h"
+#include "engine/primitives/mapping/HeldSourceLanes.h"
 
 namespace kestrova {
 
