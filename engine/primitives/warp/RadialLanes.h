@@ -16,6 +16,7 @@
 #include "engine/core/VectorLoops.h"
 #include "engine/primitives/mapping/SettledLanes.h"
 #include "engine/primitives/mapping/HeldSourceLanes.h"
+#include "engine/primitives/mapping/MappedBlocks.h"
 #include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
@@ -50,22 +51,10 @@ void TurnedHeldSources(const RadialWarp& warp, const RadialBlock& block, const d
 // relative to the region, each the one sourceOf would return for the pixel.
 template <class PositionsOf>
 void SampleRadialLine(ImageEngine& engine, const ImageDescriptor& picture, PositionsOf&& positionsOf) {
-    const RunBlock& run = engine.run;
-    const ExecutionCursor& c = run.cursor;
-    LineScratch scratch(engine.arena);
-    SamplePoints points(scratch, c.lineLength);
-    if (!points.valid()) return;
-    int32_t* xs = points.xs();
-    int32_t* ys = points.ys();
-    for (int32_t from = 0; from < c.lineLength; from += kLaneBlock) {
-        const RadialBlock block{double(c.lineOffsetX + from * c.alongX), double(c.lineOffsetY + from * c.alongY),
-                                double(c.alongX), double(c.alongY), run.centre.centreX, run.centre.centreY,
-                                std::min(kLaneBlock, c.lineLength - from)};
-        positionsOf(block, xs + from, ys + from);
-    }
-    const int32_t originX = run.region.x0 * 10'000, originY = run.region.y0 * 10'000;
-    for (int32_t i = 0; i < c.lineLength; ++i) xs[i] += originX, ys[i] += originY;
-    points.read(picture, run.lines.output);
+    const CentreGeometry& centre = engine.run.centre;
+    SampleMappedBlocks(engine, picture, [&](const LaneBlock& b, int32_t* xs, int32_t* ys) {
+        positionsOf(RadialBlock{b.x, b.y, b.alongX, b.alongY, centre.centreX, centre.centreY, b.count}, xs, ys);
+    });
 }
 
 // SampleRadialLine whose positionsOf(block, xs, ys, shades) also sets a
