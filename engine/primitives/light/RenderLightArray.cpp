@@ -10,6 +10,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -25,22 +26,29 @@ double inverseRadius(int32_t size, double half) {
 
 uint8_t lightByte(double v) { return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0)); }
 
+// How the lights' coordinates lie on the picture's: held apart from the
+// setup so that a line's loop keeps them in registers.
+struct LightAxes {
+    double kx, ky, cosTheta, sinTheta, stretch;
+};
+LightAxes axesOf(const LightArraySetup& s) { return {s.kx, s.ky, s.cosTheta, s.sinTheta, s.stretch}; }
+
 // The place (x, y) from the centre in the lights' own coordinates: P along
 // the turned axis, Q across it, stretched.
 struct TurnedPlace {
     double P, Q;
 };
-[[gnu::always_inline]] inline TurnedPlace turnedPlace(const LightArraySetup& s, double x, double y) {
-    const double X = x * s.kx, Y = y * s.ky;
-    return {s.cosTheta * Y + s.sinTheta * X, (s.cosTheta * X - s.sinTheta * Y) * s.stretch};
+[[gnu::always_inline]] inline TurnedPlace turnedPlace(const LightAxes& a, double x, double y) {
+    const double X = x * a.kx, Y = y * a.ky;
+    return {a.cosTheta * Y + a.sinTheta * X, (a.cosTheta * X - a.sinTheta * Y) * a.stretch};
 }
 
-// One light screened over a colour (red, green, blue) with the strength D.
-[[gnu::always_inline]] inline void screenLight(const ArrayLight& light, int32_t D, int32_t& red, int32_t& green,
-                                               int32_t& blue) {
-    red = 255 - (255 - light.red * D / 255) * (255 - red) / 255;
-    green = 255 - (255 - light.green * D / 255) * (255 - green) / 255;
-    blue = 255 - (255 - light.blue * D / 255) * (255 - blue) / 255;
+// One channel of a colour with the light's own value of that channel screened
+// over it at the strength D. Every value is at least 0, so unsigned arithmetic
+// gives the same results; a strength of 0 leaves the colour as it is.
+template <class Int>
+[[gnu::always_inline]] inline Int screened(Int own, Int D, Int colour) {
+    return 255 - (255 - own * D / 255) * (255 - colour) / 255;
 }
 
 // The pixels [first, last) of a line.
@@ -109,7 +117,7 @@ LightArraySetup RenderLightArraySetup(ImageEngine& engine, int32_t size, int32_t
 }
 
 void LightArrayPixel(const LightArraySetup& s, const uint8_t* squareCurve, double x, double y, PixelRecord& out) {
-    const auto [P, Q] = turnedPlace(s, x, y);
+    const auto [P, Q] = turnedPlace(axesOf(s), x, y);
     if (s.count == 1) {
         const double d2 = P * P + Q * Q;
         if (!s.lit || !(d2 <= 1)) {
@@ -127,7 +135,9 @@ void LightArrayPixel(const LightArraySetup& s, const uint8_t* squareCurve, doubl
             const double d2 = (P - light.p) * (P - light.p) + (Q - light.q) * (Q - light.q);
             if (!(d2 <= 1)) continue;
             const int32_t D = squareCurve[static_cast<int32_t>((1 - d2) * 255)];
-            screenLight(light, D, colour[0], colour[1], colour[2]);
+            colour[0] = screened(light.red, D, colour[0]);
+            colour[1] = screened(light.green, D, colour[1]);
+            colour[2] = screened(light.blue, D, colour[2]);
         }
     }
     out.red = static_cast<uint8_t>(colour[0]);
@@ -137,11 +147,13 @@ void LightArrayPixel(const LightArraySetup& s, const uint8_t* squareCurve, doubl
 }
 
 size_t LightArrayLineScratchBytes(size_t lineCapacity) {
-    return lineCapacity * (2 * sizeof(double) + 3 * sizeof(int32_t)) + alignof(double);
+    return lineCapacity * (2 * sizeof(double) + 5 * sizeof(uint32_t)) + alignof(double);
 }
 
-void LightArrayLine(const LightArraySetup& s, const uint8_t* squareCurve, int32_t x, int32_t y, int32_t stepX,
-                    int32_t stepY, double cx, double cy, std::span<uint8_t> scratch, std::span<PixelRecord> out) {
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void LightArrayLine(const LightArraySetup& s, const uint8_t* squareCurve,
+                                                            int32_t x, int32_t y, int32_t stepX, int32_t stepY,
+                                                            double cx, double cy, std::span<uint8_t> scratch,
+                                                            std::span<PixelRecord> out) {
     const int32_t length = static_cast<int32_t>(out.size());
     const size_t count = out.size();
     assert(scratch.size() >= LightArrayLineScratchBytes(count));
@@ -149,26 +161,37 @@ void LightArrayLine(const LightArraySetup& s, const uint8_t* squareCurve, int32_
     size_t room = scratch.size();
     double* P = static_cast<double*>(std::align(alignof(double), 2 * count * sizeof(double), start, room));
     double* Q = P + count;
-    int32_t* red = reinterpret_cast<int32_t*>(Q + count);
-    int32_t* green = red + count;
-    int32_t* blue = green + count;
+    uint32_t* red = reinterpret_cast<uint32_t*>(Q + count);
+    uint32_t* green = red + count;
+    uint32_t* blue = green + count;
+    uint32_t* strength = blue + count;
+    int32_t* curveIndex = reinterpret_cast<int32_t*>(strength + count);
+    const LightAxes axes = axesOf(s);
     for (int32_t i = 0; i < length; ++i) {
-        const auto [p, q] = turnedPlace(s, x + i * stepX - cx, y + i * stepY - cy);
+        const auto [p, q] = turnedPlace(axes, x + i * stepX - cx, y + i * stepY - cy);
         P[i] = p;
         Q[i] = q;
         red[i] = green[i] = blue[i] = 0;
     }
     // The line's place and its step in the lights' coordinates.
-    const TurnedPlace origin = turnedPlace(s, x - cx, y - cy);
+    const TurnedPlace origin = turnedPlace(axes, x - cx, y - cy);
     const double dp = s.cosTheta * (stepY * s.ky) + s.sinTheta * (stepX * s.kx);
     const double dq = (s.cosTheta * (stepX * s.kx) - s.sinTheta * (stepY * s.ky)) * s.stretch;
     for (const ArrayLight& light : s.lights) {
         const PixelSpan reach = reachOf(light, origin.P, origin.Q, dp, dq, length);
+        // Short passes the compiler vectorises, all but the table lookup;
+        // a pixel beyond the disc gets the strength 0.
         for (int32_t i = reach.first; i < reach.last; ++i) {
             const double d2 = (P[i] - light.p) * (P[i] - light.p) + (Q[i] - light.q) * (Q[i] - light.q);
-            if (!(d2 <= 1)) continue;
-            const int32_t D = squareCurve[static_cast<int32_t>((1 - d2) * 255)];
-            screenLight(light, D, red[i], green[i], blue[i]);
+            curveIndex[i] = d2 <= 1 ? static_cast<int32_t>((1 - d2) * 255) : -1;
+        }
+        for (int32_t i = reach.first; i < reach.last; ++i)
+            strength[i] = curveIndex[i] < 0 ? 0 : squareCurve[curveIndex[i]];
+        const uint32_t ownRed = uint32_t(light.red), ownGreen = uint32_t(light.green), ownBlue = uint32_t(light.blue);
+        for (int32_t i = reach.first; i < reach.last; ++i) {
+            red[i] = screened(ownRed, strength[i], red[i]);
+            green[i] = screened(ownGreen, strength[i], green[i]);
+            blue[i] = screened(ownBlue, strength[i], blue[i]);
         }
     }
     for (int32_t i = 0; i < length; ++i) {
