@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/core/VectorLoops.h"
 
@@ -45,9 +47,10 @@ size_t planeBytes(size_t length) {
 
 // The values of the 2n + 1 lines across into their planes, and k per pixel
 // from the count of window pixels inside the picture.
-KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void spreadLines(const LineNeighbourhood& ring, int32_t n, int32_t rank,
+template <int32_t n>
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void spreadLines(const LineNeighbourhood& ring, int32_t rank,
                                                                  const RankPlanes& planes, uint8_t* insideColumn) {
-    const int32_t side = 2 * n + 1;
+    constexpr int32_t side = 2 * n + 1;
     const int32_t span = ring.length + 2 * n;
     const int32_t stride = planes.stride;
     std::fill(insideColumn, insideColumn + stride, uint8_t{0});
@@ -68,11 +71,12 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void spreadLines(const LineNeigh
     }
     const int32_t e = rank * 256 / 100;
     const int32_t whole = planes.blocks * kBlock;
+    int8_t* rankOf = planes.rankOf;
     for (int32_t i = 0; i < whole; ++i) {
         int32_t counted = 0;
         for (int32_t a = 0; a < side; ++a) counted += insideColumn[i + a];
         const int32_t k = std::max((counted * e) >> 8, 1);
-        planes.rankOf[i] = static_cast<int8_t>(counted == 0 ? 0 : k);
+        rankOf[i] = static_cast<int8_t>(counted == 0 ? 0 : k);
     }
 }
 
@@ -110,21 +114,28 @@ template <int32_t n>
 KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS void rankBlocks(const LineNeighbourhood& ring, int32_t rank,
                                                         const RankPlanes& planes, uint8_t* insideColumn,
                                                         std::span<PixelRecord> out) {
-    spreadLines(ring, n, rank, planes, insideColumn);
+    spreadLines<n>(ring, rank, planes, insideColumn);
     const int32_t whole = planes.blocks * kBlock;
     for (int32_t ch = 0; ch < 3; ++ch)
         searchChannel<n>(planes.values + ch * kMostLines * planes.stride, planes.stride, planes.rankOf, planes.blocks,
                          planes.found + ch * whole);
+    // Each record as one 64-bit word, its first three bytes blue, green and
+    // red, so that the loop works in vector lanes.
+    static_assert(sizeof(PixelRecord) == sizeof(uint64_t) && offsetof(PixelRecord, blue) == 0 &&
+                  offsetof(PixelRecord, green) == 1 && offsetof(PixelRecord, red) == 2);
     const PixelRecord* input = ring.line(0);
     const uint8_t* blue = planes.found;
     const uint8_t* green = planes.found + whole;
     const uint8_t* red = planes.found + 2 * whole;
-    for (int32_t i = 0; i < ring.length; ++i) {
-        PixelRecord p = input[i];
-        p.blue = blue[i];
-        p.green = green[i];
-        p.red = red[i];
-        out[i] = planes.rankOf[i] == 0 ? PixelRecord{} : p;
+    const int8_t* rankOf = planes.rankOf;
+    const int32_t length = ring.length;
+    PixelRecord* records = out.data();
+    for (int32_t i = 0; i < length; ++i) {
+        uint64_t word;
+        std::memcpy(&word, &input[i], sizeof word);
+        word = (word & ~uint64_t{0xFFFFFF}) | blue[i] | uint64_t(green[i]) << 8 | uint64_t(red[i]) << 16;
+        word = rankOf[i] == 0 ? 0 : word;
+        std::memcpy(&records[i], &word, sizeof word);
     }
 }
 
