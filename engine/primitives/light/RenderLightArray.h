@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
@@ -16,8 +18,8 @@ struct ArrayLight {
 
 // What RenderLightArray computes once per step.
 struct LightArraySetup {
-    bool lit;                   // false when the size is 0: no light anywhere
-    double kx, ky;              // 1 / the light's radius along each axis
+    bool lit;       // false when the size is 0: no light anywhere
+    double kx, ky;  // 1 / the light's radius along each axis
     double sinTheta, cosTheta;
     double exponent, stretch;
     int32_t count;
@@ -29,6 +31,18 @@ LightArraySetup RenderLightArraySetup(ImageEngine& engine, int32_t size, int32_t
 // The light at (x, y) relative to the region into out: the blue, green and red
 // of one soft light, or of the scattered lights screened together.
 void LightArrayPixel(const LightArraySetup& s, const uint8_t* squareCurve, double x, double y, PixelRecord& out);
+
+// Scratch bytes LightArrayLine needs for lines of up to lineCapacity records.
+size_t LightArrayLineScratchBytes(size_t lineCapacity);
+
+// The scattered lights (s.count 2 or more, s.lit set) over a whole line into
+// out, the same bytes as LightArrayPixel gives each pixel: pixel i lies at
+// (x + i * stepX - cx, y + i * stepY - cy) from the centre. Each light is
+// worked only over the stretch of the line that can reach its unit disc, in
+// the lights' order, so a pixel screens the same lights in the same order.
+// Bytes other than blue, green, red and luma are left as they are.
+void LightArrayLine(const LightArraySetup& s, const uint8_t* squareCurve, int32_t x, int32_t y, int32_t stepX,
+                    int32_t stepY, double cx, double cy, std::span<uint8_t> scratch, std::span<PixelRecord> out);
 
 // RenderLightArray(size, exponent, stretch, angle, count, elliptic, seed): one
 // soft white light at the effect centre (count 1), falling off as

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/colour/ColourValue.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/rank/SmallWindowRank.h"
 
 namespace kestrova {
 namespace {
@@ -60,7 +62,7 @@ struct RankCursors {
             return static_cast<uint8_t>(bin * 16 + step);
         } else {
             int32_t v = cursor[ch], b = below[ch];
-            while (b >= k) b -= f[--v];  // below(0) = 0 < k, so v > 0 here
+            while (b >= k) b -= f[--v];        // below(0) = 0 < k, so v > 0 here
             while (b + f[v] < k) b += f[v++];  // k <= count: a larger value is counted
             cursor[ch] = v;
             below[ch] = b;
@@ -115,8 +117,16 @@ void RankFilter(ImageEngine& engine, int32_t radius, int32_t rank) {
         CopyInputLine(engine);
         return;
     }
-    RankFilterLine(RingNeighbourhood(engine), n, ClampPick(rank, 0, 100),
-                   {engine.run.lines.output, size_t(engine.run.cursor.lineLength)});
+    const std::span<PixelRecord> out{engine.run.lines.output, size_t(engine.run.cursor.lineLength)};
+    if (n <= kSmallRankReach) {
+        // Small windows are counted through faster than histograms are kept.
+        LineScratch scratch(engine.arena);
+        const size_t bytes = SmallWindowRankScratchBytes(size_t(engine.arena.lineCapacity()));
+        SmallWindowRankLine(RingNeighbourhood(engine), n, ClampPick(rank, 0, 100),
+                            {scratch.take<uint8_t>(bytes), bytes}, out);
+        return;
+    }
+    RankFilterLine(RingNeighbourhood(engine), n, ClampPick(rank, 0, 100), out);
 }
 
 }  // namespace kestrova
