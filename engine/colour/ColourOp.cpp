@@ -270,6 +270,18 @@ const PixelRecord* ReadPictureLine(OpContext& c, const ImageDescriptor& picture)
 
 namespace kestrova {
 
+int32_t CopiesWrittenByColourOps(const StepRecord& record) {
+    int32_t copies = 0;
+    for (const OpSlot& slot : record.opSlots) {
+        const uint32_t word = static_cast<uint32_t>(slot.opWord);
+        const int32_t operation = int32_t(word & kOperationMask);  // 180 and 181 save into copy A and B
+        if (slot.opWord == 0) continue;
+        if ((word & kDestinationCopyA) || operation == 180) copies |= kSampledCopyA;
+        if ((word & kDestinationCopyB) || operation == 181) copies |= kSampledCopyB;
+    }
+    return copies;
+}
+
 bool ColourOpsAreLineLocal(const StepRecord& record) {
     // The line buffers keep what the previous line left in them; reading the
     // saved or operand line before this line wrote it would see that line.

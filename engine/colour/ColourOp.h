@@ -16,4 +16,8 @@ void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t 
 // same line has written it.
 bool ColourOpsAreLineLocal(const StepRecord& record);
 
+// The copies the step's colour operations write (kSampledCopyA and
+// kSampledCopyB bits).
+int32_t CopiesWrittenByColourOps(const StepRecord& record);
+
 }  // namespace kestrova

@@ -30,6 +30,7 @@ bool ColumnBand::begin(const ImageDescriptor* from, const ImageDescriptor* to, c
     length_ = length;
     const size_t readCount = from ? size_t(columns_ + 16) * size_t(length + 16) : 0;
     const size_t writtenCount = to ? size_t(columns_) * size_t(length) : 0;
+    for (PictureColumns& place : pictures_) place.pixels = nullptr;
     if (!holdAtLeast(read_, readCapacity_, readCount) || !holdAtLeast(written_, writtenCapacity_, writtenCount)) {
         from_ = to_ = nullptr;
         return false;
@@ -85,12 +86,14 @@ void ColumnBand::readRows() {
     }
 }
 
+KESTROVA_VECTOR_LOOPS
 void ColumnBand::readColumn(int32_t x, PixelRecord* line) const {
     const int32_t lines = length_ + 16;
     const uint64_t* from = read_.get() + size_t(x - (firstX_ - 8)) * size_t(lines);
     for (int32_t t = 0; t < lines; ++t) storeRecord(line + t, (loadRecord(line + t) & kRecordSpareBytes) | from[t]);
 }
 
+KESTROVA_VECTOR_LOOPS
 void ColumnBand::writeColumn(int32_t x, PixelRecord* line) {
     uint32_t* to = written_.get() + size_t(x - firstX_) * size_t(length_);
     for (int32_t i = 0; i < length_; ++i) {
@@ -101,8 +104,86 @@ void ColumnBand::writeColumn(int32_t x, PixelRecord* line) {
     }
 }
 
+// The place of a picture whose column line x of the band is moved, taken
+// (and the band's columns read) on its first move.
+KESTROVA_VECTOR_LOOPS
+ColumnBand::PictureColumns* ColumnBand::picturesColumns(const ImageDescriptor& picture, int32_t x, int32_t y,
+                                                       int32_t length) {
+    if (x < firstX_ || x >= firstX_ + columns_ || y != y_ || length != length_ || !picture.pixels ||
+        picture.markPlane || picture.segmentTrim != 0 || firstX_ < 0 || y_ < 0 || firstX_ + columns_ > picture.width ||
+        y_ + length_ > picture.height)
+        return nullptr;
+    for (PictureColumns& place : pictures_) {
+        if (place.pixels == picture.pixels) return &place;
+    }
+    for (PictureColumns& place : pictures_) {
+        if (place.pixels) continue;
+        if (!holdAtLeast(place.words, place.capacity, size_t(columns_) * size_t(length_))) return nullptr;
+        place.pixels = picture.pixels;
+        place.picture = picture;
+        std::fill(place.changed, place.changed + columns_, false);
+        // Row by row, sixteen rows (a cache line of each column) at a time.
+        constexpr int32_t kRows = 16;
+        for (int32_t top = 0; top < length_; top += kRows) {
+            const int32_t rows = std::min(kRows, length_ - top);
+            uint32_t* column = place.words.get() + top;
+            const uint32_t* row = picture.pixels + size_t(firstX_) + size_t(y_ + top) * size_t(picture.width);
+            for (int32_t j = 0; j < columns_; ++j, column += length_)
+                for (int32_t r = 0; r < rows; ++r) column[r] = row[size_t(r) * size_t(picture.width) + size_t(j)];
+        }
+        return &place;
+    }
+    return nullptr;
+}
+
+KESTROVA_VECTOR_LOOPS
+bool ColumnBand::readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line) {
+    const PictureColumns* place = picturesColumns(picture, x, y, length);
+    if (!place) return false;
+    const uint32_t* from = place->words.get() + size_t(x - firstX_) * size_t(length_);
+    for (int32_t i = 0; i < length_; ++i) storeRecord(line + i, recordWithWord(loadRecord(line + i), from[i], 1));
+    return true;
+}
+
+KESTROVA_VECTOR_LOOPS
+bool ColumnBand::writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length,
+                              PixelRecord* line) {
+    PictureColumns* place = picturesColumns(picture, x, y, length);
+    if (!place) return false;
+    const uint32_t keep = picture.colourOnly ? 0xFF000000u : 0u;  // what a colour-only picture keeps of its own
+    uint32_t* to = place->words.get() + size_t(x - firstX_) * size_t(length_);
+    for (int32_t i = 0; i < length_; ++i) {
+        const uint64_t record = loadRecord(line + i);
+        const uint32_t word = uint32_t(record);
+        to[i] = (to[i] & keep) | (word & ~keep);
+        storeRecord(line + i, recordWithWord(record, word, 1));
+    }
+    place->changed[x - firstX_] = true;
+    return true;
+}
+
 KESTROVA_VECTOR_LOOPS
 void ColumnBand::finish() {
+    writeColumns();
+    for (PictureColumns& place : pictures_) {
+        if (!place.pixels) continue;
+        constexpr int32_t kRows = 16;
+        const ImageDescriptor& d = place.picture;
+        for (int32_t top = 0; top < length_; top += kRows) {
+            const int32_t rows = std::min(kRows, length_ - top);
+            const uint32_t* column = place.words.get() + top;
+            uint32_t* row = d.pixels + size_t(firstX_) + size_t(y_ + top) * size_t(d.width);
+            for (int32_t j = 0; j < columns_; ++j, column += length_) {
+                if (!place.changed[j]) continue;
+                for (int32_t r = 0; r < rows; ++r) row[size_t(r) * size_t(d.width) + size_t(j)] = column[r];
+            }
+        }
+        place.pixels = nullptr;
+    }
+}
+
+KESTROVA_VECTOR_LOOPS
+void ColumnBand::writeColumns() {
     if (!to_) return;
     const ImageDescriptor& d = *to_;
     const uint32_t keep = d.colourOnly ? 0xFF000000u : 0u;  // what a colour-only picture keeps of its own

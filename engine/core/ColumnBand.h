@@ -18,9 +18,13 @@ namespace kestrova {
 // and keeps its written columns until the band is done, then writes them
 // row by row.
 //
+// The band also holds the current lines of the copies and the source that
+// the step's colour operations read and write.
+//
 // For steps that run in bands: no line of the step changes the picture its
-// lines are read from, and nothing reads the picture they are written to
-// before the step ends.
+// lines are read from, nothing reads the picture they are written to before
+// the step ends, and a copy the step writes is read only at the current
+// line.
 class ColumnBand {
 public:
     // The band of `columns` columns from firstX (up to kMostColumns), with
@@ -37,13 +41,36 @@ public:
     // Column x of the band written from line (length records), as
     // WriteLineOver writes it: the records get their luma and inside flag.
     void writeColumn(int32_t x, PixelRecord* line);
-    // Writes the kept columns into `to`, with their marks.
+    // The current line x of `picture` read into line (length records) or
+    // written from it as ReadRectangle and WriteRectangle move it, through
+    // the band: the band reads the picture's columns on the first such move
+    // and writes the changed ones back when it finishes. False when the band
+    // cannot hold the picture (the caller then moves the line itself): not a
+    // whole column line of the band, a picture with marks or trimmed
+    // transfers, or all places taken.
+    bool readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line);
+    bool writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line);
+    // Writes the kept columns into `to`, with their marks, and the changed
+    // columns of the pictures moved through the band.
     void finish();
 
     static constexpr int32_t kMostColumns = 64;
+    static constexpr int kMostPictures = 3;
 
 private:
     void readRows();
+    void writeColumns();
+
+    // One picture's band columns, column after column, and which of them
+    // changed.
+    struct PictureColumns {
+        const uint32_t* pixels = nullptr;  // which picture; null: the place is free
+        ImageDescriptor picture{};
+        std::unique_ptr<uint32_t[]> words;
+        size_t capacity = 0;
+        bool changed[kMostColumns] = {};
+    };
+    PictureColumns* picturesColumns(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length);
 
     const ImageDescriptor* from_ = nullptr;
     const ImageDescriptor* to_ = nullptr;
@@ -55,6 +82,7 @@ private:
     size_t readCapacity_ = 0;
     std::unique_ptr<uint32_t[]> written_;
     size_t writtenCapacity_ = 0;
+    PictureColumns pictures_[kMostPictures];
 };
 
 }  // namespace kestrova

@@ -281,8 +281,11 @@ constexpr int32_t kColumnBandLines = 64;
 static_assert(kColumnBandLines <= ColumnBand::kMostColumns);
 
 bool RunsInBands(const RunBlock& run, const StepRecord& record) {
+    // A line that samples a copy the step's colour operations write sees the
+    // lines written before it: they depend on one another.
     return record.independentLines && !record.cellMode() && run.output.segmentTrim == 0 &&
-           ColourOpsAreLineLocal(record) && StagesAreLineLocal(record);
+           !(record.sampledCopies & CopiesWrittenByColourOps(record)) && ColourOpsAreLineLocal(record) &&
+           StagesAreLineLocal(record);
 }
 
 // A thread's own engine: its WorkArena holds its LineRing, line buffers,
@@ -381,6 +384,7 @@ bool prepareWorker(BandWorker& worker, const ImageEngine& engine) {
     lines.extra = worker.arena.extraLine();
     w.run.cursor.firstLineOfStep = 0;
     w.run.cursor.firstLineOfRun = 0;
+    w.run.columnBand = nullptr;
     return true;
 }
 
@@ -433,14 +437,16 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
     } tradeBack{run};
     // Columns move a band at a time (ColumnBand). Bands start on multiples
     // of their size.
-    const bool columnBands = c.columns && (record.ringFlag || record.writeBackFlag);
+    const bool columnBands = c.columns;
     const int32_t bandLines = c.columns ? kColumnBandLines : kBandLines;
     auto runBand = [&](ImageEngine& e, ColumnBand* lines, int32_t first, int32_t last, auto&& lineDone) {
         ColumnBand* band = columnBands ? startColumnBand(e, lines, record, first, last) : nullptr;
+        e.run.columnBand = band;
         for (int32_t line = first; line < last && !stop.load(); ++line) {
             runLine(e, record, line, line == first, adjust, band);
             lineDone();
         }
+        e.run.columnBand = nullptr;
         if (band) band->finish();
     };
     std::unique_ptr<ColumnBand> callerColumns = columnBands ? takeColumnBand() : nullptr;

@@ -15,6 +15,8 @@
 
 namespace kestrova {
 
+class ColumnBand;
+
 // Fixed lookup tables built once when the engine is made.
 struct EngineTables {
     std::array<uint8_t, 256> squareCurve;         // i*i/255
@@ -120,6 +122,10 @@ struct RunBlock {
     // which then trades pixels with the output picture); unset otherwise.
     ImageDescriptor bandOutput;
     Dib* spareOutputPicture;
+    // The band of columns the current line belongs to, while a step by
+    // columns runs in bands: the copies' and the source's current lines move
+    // through it.
+    ColumnBand* columnBand;
     ProcessRegion region;
     Dib* outputPicture;
     Dib* copyAPicture;

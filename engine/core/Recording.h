@@ -30,6 +30,10 @@ struct StepShape {
     // continues, sums over the picture) or reads the output picture away from
     // its own line leaves it 0.
     int32_t independentLines = 0;
+    // The copies the primitive samples away from its own line
+    // (kSampledCopyA | kSampledCopyB). Its lines stay independent only while
+    // nothing in the step writes those copies.
+    int32_t sampledCopies = 0;
 };
 
 // The shape of most primitives: one step that reads the LineRing and whose
@@ -37,6 +41,12 @@ struct StepShape {
 inline constexpr StepShape kLineStep{1, 1, 1};
 // The same for a primitive whose lines are independent of one another.
 inline constexpr StepShape kIndependentLineStep{1, 1, 1, 1};
+// The same for one that samples copies (kSampledCopyA | kSampledCopyB) anywhere.
+constexpr StepShape IndependentLinesSampling(int32_t copies) {
+    StepShape shape = kIndependentLineStep;
+    shape.sampledCopies = copies;
+    return shape;
+}
 
 // Writes the primitive into the function slot for its argument count and its
 // arguments into the record the next push fills, then pushes it.
@@ -55,6 +65,7 @@ int32_t RecordStep(ImageEngine& engine, void (*primitive)(ImageEngine&, Args...)
     int i = 0;
     ((record.arguments[i++] = args), ...);
     record.independentLines = shape.independentLines;
+    record.sampledCopies = shape.sampledCopies;
     return PushStep(engine, shape.count, shape.ringFlag, shape.writeBackFlag);
 }
 

@@ -36,6 +36,9 @@ struct TileGrid {
     int32_t stagger;  // 1: every odd band of cells is shifted back by half a cell
 };
 
+inline constexpr int32_t kSampledCopyA = 1;
+inline constexpr int32_t kSampledCopyB = 2;
+
 // One recorded call of a primitive with everything the executor needs to run
 // it over the picture. Plain data: recording copies whole records.
 struct StepRecord {
@@ -48,6 +51,9 @@ struct StepRecord {
     // 1: each line's result depends only on the step's input picture and the
     // tables its first line builds, so its lines may run on several threads.
     int32_t independentLines;
+    // The copies the primitive reads anywhere in the picture (kSampledCopyA,
+    // kSampledCopyB), not only at its own line.
+    int32_t sampledCopies;
     std::array<int32_t, kStageParamWords> stageParams;
     std::array<int32_t, kInputAdjustmentWords> inputAdjustments;
     std::array<OpSlot, kOpSlots> opSlots;

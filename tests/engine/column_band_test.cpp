@@ -100,5 +100,71 @@ TEST(ColumnBand, WritesTheColumnsAsWriteLineOverDoes) {
     }
 }
 
+// Current lines of other pictures moved through the band, reads and writes
+// interleaved as a step's colour operations move them: each read gives what
+// ReadRectangle gives after the writes before it, each written record is
+// finished as WriteRectangle finishes it, and the pictures end as the
+// column moves leave them (a colour-only picture keeps its alpha).
+TEST(ColumnBand, MovesCurrentLinesAsTheRectangleMovesDo) {
+    for (const int32_t colourOnly : {0, 1}) {
+        const Band band{3, 4, 1, 4};
+        DibPtr viaBand[2] = {distinctPicture(9, 6), distinctPicture(9, 6)};
+        DibPtr viaMoves[2] = {distinctPicture(9, 6), distinctPicture(9, 6)};
+        viaBand[1]->row(2)[5] = viaMoves[1]->row(2)[5] = 0x12345678;
+        ImageDescriptor toBand[2], toMoves[2];
+        for (int k = 0; k < 2; ++k) {
+            fillDescriptor(toBand[k], viaBand[k].get());
+            fillDescriptor(toMoves[k], viaMoves[k].get());
+            toBand[k].colourOnly = toMoves[k].colourOnly = colourOnly;
+        }
+        ColumnBand columns;
+        ASSERT_TRUE(columns.begin(nullptr, nullptr, nullptr, band.firstX, band.columns, band.y, band.length));
+        // Column 4 is read before and after its write; column 6 only read.
+        struct Move {
+            int picture;
+            int32_t x;
+            bool write;
+        };
+        for (const Move& move : {Move{0, 3, true}, Move{1, 4, false}, Move{1, 4, true}, Move{1, 4, false},
+                                 Move{0, 5, false}, Move{0, 5, true}, Move{1, 6, false}}) {
+            std::vector<PixelRecord> bandLine = usedLine(size_t(band.length), uint8_t(move.x * 30 + move.picture));
+            std::vector<PixelRecord> movedLine = bandLine;
+            if (move.write) {
+                ASSERT_TRUE(columns.writeCurrent(toBand[move.picture], move.x, band.y, band.length, bandLine.data()));
+                WriteRectangle(toMoves[move.picture], move.x, band.y, 1, band.length, movedLine.data());
+            } else {
+                ASSERT_TRUE(columns.readCurrent(toBand[move.picture], move.x, band.y, band.length, bandLine.data()));
+                ReadRectangle(toMoves[move.picture], move.x, band.y, 1, band.length, movedLine.data());
+            }
+            EXPECT_TRUE(sameRecords(bandLine, movedLine)) << "picture " << move.picture << ", column " << move.x;
+        }
+        columns.finish();
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(testing::pixelsOf(*viaBand[k]), testing::pixelsOf(*viaMoves[k])) << "colour only " << colourOnly;
+    }
+}
+
+// Lines the band cannot hold are left to the caller: outside the band, not
+// its whole length, a picture with marks, a fourth picture.
+TEST(ColumnBand, LeavesLinesItCannotHoldToTheCaller) {
+    DibPtr pictures[4] = {distinctPicture(9, 6), distinctPicture(9, 6), distinctPicture(9, 6), distinctPicture(9, 6)};
+    ImageDescriptor d[4];
+    for (int k = 0; k < 4; ++k) fillDescriptor(d[k], pictures[k].get());
+    ColumnBand columns;
+    ASSERT_TRUE(columns.begin(nullptr, nullptr, nullptr, 3, 4, 1, 4));
+    std::vector<PixelRecord> line = usedLine(6, 1);
+    EXPECT_FALSE(columns.readCurrent(d[0], 2, 1, 4, line.data()));
+    EXPECT_FALSE(columns.readCurrent(d[0], 7, 1, 4, line.data()));
+    EXPECT_FALSE(columns.readCurrent(d[0], 3, 0, 4, line.data()));
+    EXPECT_FALSE(columns.writeCurrent(d[0], 3, 1, 3, line.data()));
+    std::vector<uint8_t> marks(54);
+    ImageDescriptor marked = d[0];
+    marked.markPlane = marks.data();
+    EXPECT_FALSE(columns.writeCurrent(marked, 3, 1, 4, line.data()));
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(columns.readCurrent(d[k], 3, 1, 4, line.data()));
+    EXPECT_FALSE(columns.readCurrent(d[3], 3, 1, 4, line.data()));
+    columns.finish();
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/Vocabulary.h"
+#include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/displace/NoiseDisplace.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {
@@ -357,6 +359,31 @@ TEST_F(Executor, BandsReportEveryLineAndStopSoon) {
     EXPECT_EQ(asked, 2);
     EXPECT_LT(lines, 600);
     EXPECT_EQ(ended, 1);
+}
+
+// A step that samples copy A while its colour operation saves each line
+// into copy A reads lines the step has written: it runs line after line on
+// any number of threads, and a step whose operation writes another copy
+// still gives the same bytes on one thread and on three.
+TEST_F(Executor, StepSamplingACopyItWritesRunsLineAfterLine) {
+    const DibPtr input = coordinatePicture(64, 300);
+    for (const int32_t saveInto : {int32_t(kSaveToCopyA), int32_t(kSaveToCopyB)}) {
+        std::vector<uint32_t> results[2];
+        for (const int32_t threads : {1, 3}) {
+            engine.resetRun();
+            engine.threads = threads;
+            KeepCopyA(engine);
+            KeepCopyB(engine);
+            NoiseDisplace(engine, int32_t(kNoiseFromCopyA) | 2, 60);
+            ApplyColourOp(engine, saveInto, 100, 0);
+            NoiseDisplace(engine, int32_t(kNoiseFromCopyA) | 2, 60);
+            ApplyColourOp(engine, saveInto, 100, 0);
+            const DibPtr output = ExecuteSteps(engine, input.get());
+            ASSERT_NE(output, nullptr);
+            results[threads == 1 ? 0 : 1] = pixelsOf(*output);
+        }
+        EXPECT_EQ(results[0], results[1]) << "saved into " << saveInto;
+    }
 }
 
 TEST_F(Executor, RefusesAMissingPictureAndAnOverflowedList) {

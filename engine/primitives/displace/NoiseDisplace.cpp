@@ -189,7 +189,9 @@ void NoiseWarpLine(const NoiseWarpShifts& shifts, int32_t x, int32_t y, int32_t 
 
 void NoiseDisplace(ImageEngine& engine, int32_t flags, int32_t strength) {
     if (!engine.executing()) {
-        RecordStep(engine, NoiseDisplace, kIndependentLineStep, flags, strength);
+        const uint32_t sampled = static_cast<uint32_t>(flags);
+        const int32_t copies = (sampled & kNoiseFromCopyA) ? kSampledCopyA : (sampled & kNoiseFromCopyB) ? kSampledCopyB : 0;
+        RecordStep(engine, NoiseDisplace, IndependentLinesSampling(copies), flags, strength);
         return;
     }
     const RunBlock& run = engine.run;

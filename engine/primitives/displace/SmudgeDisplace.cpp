@@ -142,7 +142,10 @@ SmudgeTenThousandths SmudgeSampleTenThousandths(const SmudgeGeometry& g, const S
 
 void SmudgeDisplace(ImageEngine& engine, int32_t strength, int32_t mode) {
     if (!engine.executing()) {
-        RecordStep(engine, SmudgeDisplace, kLineStep, strength, mode);
+        // Copy A stands in for a copy B that was not kept.
+        const int32_t copies = ((mode & kSmudgeSampleCopyB) ? kSampledCopyA | kSampledCopyB : 0) |
+                               ((mode & kSmudgeSampleCopyA) ? kSampledCopyA : 0);
+        RecordStep(engine, SmudgeDisplace, IndependentLinesSampling(copies), strength, mode);
         return;
     }
     const RunBlock& run = engine.run;

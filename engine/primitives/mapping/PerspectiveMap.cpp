@@ -193,8 +193,8 @@ bool PerspectiveSource(const PerspectiveSettings& s, const ProcessRegion& region
 void PerspectiveMap(ImageEngine& engine, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t px,
                     int32_t py, int32_t rear, int32_t front, int32_t fromCopyA) {
     if (!engine.executing()) {
-        RecordStep(engine, PerspectiveMap, kIndependentLineStep, left, top, right, bottom, px, py, rear, front,
-                   fromCopyA);
+        RecordStep(engine, PerspectiveMap, IndependentLinesSampling(fromCopyA == 1 ? kSampledCopyA : 0), left, top,
+                   right, bottom, px, py, rear, front, fromCopyA);
         return;
     }
     const RunBlock& run = engine.run;

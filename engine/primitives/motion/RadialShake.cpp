@@ -73,7 +73,8 @@ PixelRecord RadialShakeMix(const ShakeWeights& weights, std::span<const PixelRec
 
 void RadialShake(ImageEngine& engine, int32_t strength, int32_t hue, int32_t fromCopyA, int32_t centred) {
     if (!engine.executing()) {
-        RecordStep(engine, RadialShake, kIndependentLineStep, strength, hue, fromCopyA, centred);
+        RecordStep(engine, RadialShake, IndependentLinesSampling(fromCopyA == 1 ? kSampledCopyA : 0), strength, hue,
+                   fromCopyA, centred);
         return;
     }
     const RunBlock& run = engine.run;

@@ -129,7 +129,8 @@ void drawStreaks(ImageEngine& engine, uint32_t mode, int32_t size, int32_t ratio
 void StreakPattern(ImageEngine& engine, int32_t mode, int32_t size, int32_t ratio, int32_t interval, int32_t colours,
                    int32_t range, int32_t fade) {
     if (!engine.executing()) {
-        RecordStep(engine, StreakPattern, kIndependentLineStep, mode, size, ratio, interval, colours, range, fade);
+        RecordStep(engine, StreakPattern, IndependentLinesSampling((mode & kStreaksCopyAColour) ? kSampledCopyA : 0),
+                   mode, size, ratio, interval, colours, range, fade);
         return;
     }
     const RunBlock& run = engine.run;
