@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Recording.h"
@@ -74,6 +75,125 @@ TEST_F(SmudgeDisplaceTest, SettledPositionsAreTheLibrarysTruncated) {
             differing += t.x != static_cast<int32_t>(s.x * 10'000) || t.y != static_cast<int32_t>(s.y * 10'000);
         }
         EXPECT_EQ(differing, 0) << r.width << "x" << r.height << " strength " << r.strength << " mode " << r.mode;
+    }
+}
+
+// A picture of 16-bit heights and colours with every kind of slope the
+// line passes meet: flat stretches (no gradient), heights that change only
+// across or only down (gradients along an axis), steep and gentle noise.
+std::vector<PixelRecord> slopedPicture(int32_t width, int32_t height) {
+    std::vector<PixelRecord> picture(size_t(width) * size_t(height));
+    uint32_t state = 2024;
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) {
+            state = state * 1'103'515'245u + 12'345u;
+            const uint32_t noise = state >> 8;
+            uint32_t value = noise;
+            switch (x / 5 % 5) {
+                case 0: value = 0x4080; break;          // flat
+                case 1: value = uint32_t(x) * 997; break;  // changes across only
+                case 2: value = uint32_t(y) * 1231; break;  // changes down only
+                case 3: value = (noise & 0xFF) + 0x8000; break;  // gentle
+                default: break;                           // steep
+            }
+            picture[size_t(y) * size_t(width) + size_t(x)] =
+                PixelRecord{uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), 255, 0, 1, {0, 0}};
+        }
+    return picture;
+}
+
+// The ring around one line of a picture, rows or columns, with the edge
+// pixels repeated beyond the picture.
+struct RingOfLines {
+    std::vector<std::vector<PixelRecord>> lines;
+    LineNeighbourhood ring{};
+    RingOfLines(const std::vector<PixelRecord>& picture, int32_t width, int32_t height, bool columns, int32_t line) {
+        const int32_t length = columns ? height : width, across = columns ? width : height;
+        for (int k = -LineNeighbourhood::kReach; k <= LineNeighbourhood::kReach; ++k) {
+            std::vector<PixelRecord> padded(size_t(length) + 16);
+            const int32_t a = std::clamp(line + k, 0, across - 1);
+            for (int32_t i = -8; i < length + 8; ++i) {
+                const int32_t along = std::clamp(i, 0, length - 1);
+                const int32_t x = columns ? a : along, y = columns ? along : a;
+                padded[size_t(i + 8)] = picture[size_t(y) * size_t(width) + size_t(x)];
+            }
+            lines.push_back(std::move(padded));
+        }
+        for (size_t k = 0; k < lines.size(); ++k) ring.lines[k] = lines[k].data() + 8;
+        ring.length = length;
+        ring.columns = columns;
+    }
+};
+
+TEST_F(SmudgeDisplaceTest, LinePassesGiveEachPixelsOwnPosition) {
+    // Every position of a line, from the lanes or the library, must be
+    // SmudgeSampleTenThousandths of the pixel's own gradient, and so the
+    // library's truncated: rows and columns, first, middle and last lines,
+    // lines shorter and longer than a block of lanes, every mode, strengths
+    // up, down, zero and at the ends the effects reach.
+    struct Row {
+        int32_t width, height, strength, mode;
+    } rows[] = {{300, 41, 100, kSmudgeHeightMode | kSmudgeSampleCopyA},                      // flicker
+                {41, 520, 100, kSmudgeHeightMode},                                           // long columns
+                {61, 97, 1000, kSmudgeHeightMode | kSmudgeGrowDownwards},                    // dissolution at 100
+                {97, 61, 20, kSmudgeHeightMode | kSmudgeGrowDownwards},
+                {97, 61, 250, kSmudgeSampleCopyA | kSmudgeCentreMode | kSmudgeHeightMode},  // cloud carving
+                {97, 61, 800, kSmudgeSampleCopyA | kSmudgeCentreMode},
+                {97, 61, -40, kSmudgeCentreMode | kSmudgeHeightMode},
+                {290, 33, 37, kSmudgeSampleCopyB},                                          // weighted channels
+                {33, 290, -250, 0},
+                {97, 61, 0, kSmudgeHeightMode},
+                {97, 61, 1, 0},
+                {97, 61, 10'000, kSmudgeHeightMode},
+                {3, 2, 100, kSmudgeHeightMode},
+                {1, 1, 100, 0}};
+    for (const Row& r : rows) {
+        const SmudgeGeometry g = geometryFor(r.width, r.height, r.strength, r.mode);
+        const bool height = r.mode & kSmudgeHeightMode;
+        const std::vector<PixelRecord> picture = slopedPicture(r.width, r.height);
+        for (const bool columns : {false, true}) {
+            const int32_t lines = columns ? r.width : r.height;
+            for (const int32_t line : {0, 1, lines / 2, lines - 1}) {
+                if (line < 0 || line >= lines) continue;
+                const RingOfLines ring(picture, r.width, r.height, columns, line);
+                const int32_t length = ring.ring.length;
+                std::vector<int32_t> xs(static_cast<size_t>(length)), ys(static_cast<size_t>(length));
+                const int32_t x = columns ? line : 0, y = columns ? 0 : line;
+                SmudgeLineTenThousandths(ring.ring, g, height, x, y, columns ? 0 : 1, columns ? 1 : 0, xs.data(),
+                                         ys.data());
+                int32_t differing = 0, unlike = 0;
+                for (int32_t i = 0; i < length; ++i) {
+                    const int32_t px = columns ? x : i, py = columns ? i : y;
+                    const SmudgeGradient gradient = SmudgeGradientAt(ring.ring, i, height);
+                    const SmudgeTenThousandths t = SmudgeSampleTenThousandths(g, gradient, px, py);
+                    const SmudgeSample s = SmudgeSamplePosition(g, gradient, px, py);
+                    differing += xs[size_t(i)] != t.x || ys[size_t(i)] != t.y;
+                    unlike += xs[size_t(i)] != static_cast<int32_t>(s.x * 10'000) ||
+                              ys[size_t(i)] != static_cast<int32_t>(s.y * 10'000);
+                }
+                EXPECT_EQ(differing, 0) << r.width << "x" << r.height << " strength " << r.strength << " mode "
+                                        << r.mode << (columns ? " column " : " row ") << line;
+                EXPECT_EQ(unlike, 0) << r.width << "x" << r.height << " strength " << r.strength << " mode " << r.mode
+                                     << (columns ? " column " : " row ") << line;
+            }
+        }
+    }
+}
+
+TEST_F(SmudgeDisplaceTest, LinePassesLeavePositionsBeyondTheirFoldToThePixel) {
+    // Span counts past what a lane folds exactly (4e18 and more: here the
+    // positions right of 26.7 pixels, moved at most 14 pixels either way)
+    // go the pixel's own way, whatever it gives.
+    SmudgeGeometry g = geometryFor(40, 30, 1, 0);
+    g.inverseSpanX = 1.5e17;
+    const std::vector<PixelRecord> picture = slopedPicture(40, 30);
+    const RingOfLines ring(picture, 40, 30, false, 12);
+    std::vector<int32_t> xs(40), ys(40);
+    SmudgeLineTenThousandths(ring.ring, g, false, 0, 12, 1, 0, xs.data(), ys.data());
+    for (int32_t i = 0; i < 40; ++i) {
+        const SmudgeTenThousandths t = SmudgeSampleTenThousandths(g, SmudgeGradientAt(ring.ring, i, false), i, 12);
+        EXPECT_EQ(xs[size_t(i)], t.x) << i;
+        EXPECT_EQ(ys[size_t(i)], t.y) << i;
     }
 }
 

@@ -54,6 +54,14 @@ struct SmudgeTenThousandths {
 SmudgeTenThousandths SmudgeSampleTenThousandths(const SmudgeGeometry& geometry, const SmudgeGradient& gradient,
                                                 int32_t x, int32_t y);
 
+// SmudgeSampleTenThousandths of every pixel of the ring's centre line with
+// its SmudgeGradientAt: the line's first pixel at (x, y) relative to the
+// region, the next (alongX, alongY) on. The gradients, lengths,
+// displacements and margins run in blocks of lanes; the pixels the margins
+// leave open take the library's way one at a time.
+void SmudgeLineTenThousandths(const LineNeighbourhood& ring, const SmudgeGeometry& geometry, bool heightMode,
+                              int32_t x, int32_t y, int32_t alongX, int32_t alongY, int32_t* xs, int32_t* ys);
+
 // SmudgeDisplace(strength, mode word): moves every pixel along the local edge
 // direction by an amount proportional to the local contrast, reading the
 // chosen picture bilinearly. Recorded with two arguments; one step, ring 1,
