@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <utility>
 #include <vector>
@@ -156,10 +157,40 @@ TEST_F(NoiseGenerators, CellNoiseSpansTheGreyRangeAndRepeats) {
     for (uint32_t word : cells(0)) EXPECT_EQ(word & 0xFFFFFF, 0u);
 }
 
+// A line at a time gives every pixel's own sum, bit for bit: every metric and
+// result, one octave to more than are summed, frequencies from coarse (long
+// runs in one cell) to fine (a cell every pixel or two) and negative, rows
+// and columns, lines longer than the passes take at a time.
+TEST_F(NoiseGenerators, CellNoiseLineGivesEachPixelsOwnSum) {
+    engine.randomState = 7;
+    CellPermutation P;
+    BuildCellPermutation(engine, P);
+    struct Line {
+        int32_t x, y, alongX, alongY, count;
+    };
+    for (int32_t metric = 0; metric <= 6; ++metric)
+        for (int32_t result = 0; result <= 7; ++result)
+            for (const auto& [octaves, frequency] : {std::pair{1, 100}, {3, 400}, {8, 2500}, {20, 30}, {2, -350}})
+                for (const Line& l : {Line{0, 5, 1, 0, 300}, Line{17, 0, 0, 1, 270}, Line{3, 9, 1, 0, 7}}) {
+                    std::vector<float> sums(size_t(l.count));
+                    CellNoiseLine(P, metric, result, octaves, frequency, 300, l.x, l.y, l.alongX, l.alongY, l.count,
+                                  sums.data());
+                    for (int32_t i = 0; i < l.count; ++i) {
+                        const float own = CellNoiseSum(P, metric, result, octaves, frequency, 300, l.x + i * l.alongX,
+                                                       l.y + i * l.alongY);
+                        ASSERT_EQ(std::memcmp(&own, &sums[size_t(i)], sizeof own), 0)
+                            << "metric " << metric << " result " << result << " octaves " << octaves << " frequency "
+                            << frequency << " pixel " << i << ": " << own << " against " << sums[size_t(i)];
+                    }
+                }
+}
+
 TEST_F(NoiseGenerators, CellNoiseRecordsAMeasuringAndAWritingRepeat) {
     RenderCellNoise(engine, 1, 2, 3, 150);
     ASSERT_EQ(engine.run.steps.count, 2);
     EXPECT_EQ(engine.run.steps.records[1].repeatIndex, 1);
+    EXPECT_EQ(engine.run.steps.records[1].independentLines, 1);  // the scaling repeat runs in bands
+    EXPECT_EQ(engine.run.steps.records[0].independentLines, 0);
     EXPECT_EQ(engine.run.steps.records[1].arguments[3], 150);
     EXPECT_EQ(engine.run.steps.records[0].ringFlag, 1);
     EXPECT_EQ(engine.run.steps.records[0].writeBackFlag, 1);

@@ -45,6 +45,12 @@ float CellValue(const CellPermutation& permutation, int32_t metric, int32_t resu
 float CellNoiseSum(const CellPermutation& permutation, int32_t metric, int32_t result, int32_t octaves,
                    int32_t frequency, int32_t minSide, int32_t x, int32_t y);
 
+// CellNoiseSum for the count pixels from (x, y) on, each (alongX, alongY)
+// after the one before, into sums: the same floats, a line at a time.
+void CellNoiseLine(const CellPermutation& permutation, int32_t metric, int32_t result, int32_t octaves,
+                   int32_t frequency, int32_t minSide, int32_t x, int32_t y, int32_t alongX, int32_t alongY,
+                   int32_t count, float* sums);
+
 // RenderCellNoise(metric, result function, octaves, frequency): cellular
 // noise stretched to the full grey range. Recorded with four arguments as two
 // steps (ring 1, write-back 1): the first measures the whole field into the
