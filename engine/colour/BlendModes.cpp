@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/colour/ColourBytes.h"
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -65,6 +67,27 @@ void blendChannels(int32_t mode, PixelRecord* destination, const PixelRecord* lo
         d.green = result[l.green * 256 + u.green];
         d.red = result[l.red * 256 + u.red];
         destination[i] = d;
+    }
+}
+
+// Normal at a dose up to full (0 <= b <= 256): (u * b + l * (256 - b)) >> 8
+// lies between l and u, so it needs no clamp, and the sum stays below
+// 255 * 256 < 2^16, so 16-bit lanes hold it. Every byte of a block's records
+// is mixed at once; the blue, green and red bytes then go into the
+// destination records, whose other bytes stay.
+KESTROVA_VECTOR_LOOPS
+void mixNormal(PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper, int32_t n, int32_t b) {
+    constexpr int32_t kBlock = 256;
+    const uint16_t upperWeight = uint16_t(b), lowerWeight = uint16_t(256 - b);
+    for (int32_t first = 0; first < n; first += kBlock) {
+        const int32_t count = std::min(kBlock, n - first);
+        const uint8_t* l = reinterpret_cast<const uint8_t*>(lower + first);
+        const uint8_t* u = reinterpret_cast<const uint8_t*>(upper + first);
+        PixelRecord mixed[kBlock];
+        uint8_t* m = reinterpret_cast<uint8_t*>(mixed);
+        for (int32_t j = 0; j < count * 8; ++j) m[j] = uint8_t(uint16_t(u[j] * upperWeight + l[j] * lowerWeight) >> 8);
+        PixelRecord* d = destination + first;
+        for (int32_t i = 0; i < count; ++i) storeRecord(d + i, withColourBytes(loadRecord(d + i), loadRecord(mixed + i)));
     }
 }
 
@@ -128,7 +151,7 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
     switch (mode) {
     case 1:
         if (b <= 256) {
-            channelMode([](int32_t, int32_t u) { return u; });
+            mixNormal(destination, lower, upper, n, b);
             return;
         }
         // Above full dose the result runs past U, away from L.

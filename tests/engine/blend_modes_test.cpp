@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/colour/BlendModes.h"
@@ -62,6 +64,57 @@ TEST(BlendModes, EachModeGivesItsBlendValue) {
         BlendModes(c.mode, &destination, &lower, &upper, 1, c.dose);
         EXPECT_EQ(rgb(destination), c.expected) << c.name;
         EXPECT_EQ(destination.alpha, 77) << c.name << ": alpha is not a blend channel";
+    }
+}
+
+// A record with every byte given: blue, green, red, alpha, luma, inside, spare.
+PixelRecord record(uint64_t bytes) {
+    PixelRecord p;
+    std::memcpy(&p, &bytes, sizeof p);
+    return p;
+}
+uint64_t bytesOf(const PixelRecord& p) {
+    uint64_t bytes;
+    std::memcpy(&bytes, &p, sizeof bytes);
+    return bytes;
+}
+
+// Normal up to full dose mixes whole records in lanes. Every lower and upper
+// pair (each channel sees all 65,536, beside other values) at every dose from
+// 0 to 100 and just past it must give the per-channel formula's byte, with the
+// destination apart from both lines or being either of them, over a line
+// longer than a block with a ragged end; alpha, luma, inside and the spare
+// bytes of the destination must stay as they were.
+TEST(BlendModes, NormalMixMatchesThePerChannelFormulaForEveryPairAndDose) {
+    const int32_t n = 65536 + 77;
+    std::vector<PixelRecord> lower(n), upper(n), destination(n);
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    auto next = [&] { return state = state * 6364136223846793005u + 1442695040888963407u, state >> 11; };
+    for (int32_t i = 0; i < n; ++i) {
+        const uint64_t pair = uint64_t(i & 0xFFFF);
+        lower[size_t(i)] = record((next() & ~uint64_t{0xFFFF}) | (pair >> 8) << 8 | (pair & 0xFF));
+        upper[size_t(i)] = record((next() & ~uint64_t{0xFFFF}) | (pair & 0xFF) << 8 | (pair >> 8));
+        destination[size_t(i)] = record(next());
+    }
+    auto formula = [](int32_t l, int32_t u, int32_t b) { return std::clamp((u * b + l * (256 - b)) >> 8, 0, 255); };
+    enum Target { kApart, kUpper, kLower };
+    for (const Target target : {kApart, kUpper, kLower}) {
+        for (int32_t dose = 0; dose <= 102; ++dose) {
+            std::vector<PixelRecord> l = lower, u = upper, d = destination;
+            PixelRecord* out = target == kApart ? d.data() : target == kUpper ? u.data() : l.data();
+            const std::vector<PixelRecord> before(out, out + n);
+            BlendModes(1, out, l.data(), u.data(), n, dose);
+            const int32_t b = dose * 256 / 100;
+            int32_t differing = 0;
+            for (size_t i = 0; i < size_t(n); ++i) {
+                PixelRecord expected = before[i];
+                expected.blue = uint8_t(formula(lower[i].blue, upper[i].blue, b));
+                expected.green = uint8_t(formula(lower[i].green, upper[i].green, b));
+                expected.red = uint8_t(formula(lower[i].red, upper[i].red, b));
+                differing += bytesOf(out[i]) != bytesOf(expected);
+            }
+            ASSERT_EQ(differing, 0) << "dose " << dose << " target " << target;
+        }
     }
 }
 
