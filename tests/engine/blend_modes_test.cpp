@@ -118,6 +118,64 @@ TEST(BlendModes, NormalMixMatchesThePerChannelFormulaForEveryPairAndDose) {
     }
 }
 
+// The channel modes that blend in lanes up to full dose, each with its formula
+// as the lookup table computes it. Every lower and upper pair at doses across
+// 0..100 (and past it, where the table takes over again) must give the
+// formula's byte; a product that overflows its lane or a wrong select shows
+// here.
+TEST(BlendModes, ChannelModesInLanesMatchTheirFormulasForEveryPair) {
+    struct Formula {
+        int mode;
+        int (*blend)(int l, int u);
+    };
+    const Formula formulas[] = {
+        {1, [](int, int u) { return u; }},
+        {11, [](int l, int u) { return std::min(l, u); }},
+        {12, [](int l, int u) { return std::max(l, u); }},
+        {13, [](int l, int u) { return std::clamp(l + u, 0, 255); }},
+        {14, [](int l, int u) { return std::clamp(l - u, 0, 255); }},
+        {15, [](int l, int u) { return l * u / 255; }},
+        {17, [](int l, int u) { return 255 - (255 - l) * (255 - u) / 255; }},
+        {18, [](int l, int u) { return l < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; }},
+        {19, [](int l, int u) { return u < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; }},
+        {22, [](int l, int u) { return std::clamp(l + 2 * u - 255, 0, 255); }},
+        {23, [](int l, int u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); }},
+        {24, [](int l, int u) { return l + u >= 256 ? 255 : 0; }},
+        {26, [](int l, int u) { return std::clamp(l + u, 0, 255); }},
+        {28, [](int l, int u) { return std::clamp(l + u - 255, 0, 255); }},
+        {29, [](int l, int u) { return std::abs(l - u); }},
+        {30, [](int l, int u) { return ((255 - l) * u + (255 - u) * l) / 255; }},
+        {31, [](int l, int u) { return l | u; }},
+        {32, [](int l, int u) { return l & u; }},
+        {33, [](int l, int u) { return l ^ u; }},
+    };
+    const int32_t n = 65536 + 5;
+    std::vector<PixelRecord> lower(n), upper(n), destination(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const uint64_t pair = uint64_t(i & 0xFFFF), other = uint64_t(i) * 0x9E37'79B9'7F4A'7C15u;
+        lower[size_t(i)] = record((other & ~uint64_t{0xFFFF}) | (pair >> 8) << 8 | (pair & 0xFF));
+        upper[size_t(i)] = record((other >> 5 & ~uint64_t{0xFFFF}) | (pair & 0xFF) << 8 | (pair >> 8));
+        destination[size_t(i)] = record(~other);
+    }
+    for (const Formula& f : formulas) {
+        for (int32_t dose : {0, 1, 13, 37, 50, 64, 99, 100, 101}) {
+            std::vector<PixelRecord> d = destination;
+            BlendModes(f.mode, d.data(), lower.data(), upper.data(), n, dose);
+            const int32_t b = dose * 256 / 100;
+            auto expected = [&](int lc, int uc) { return uint8_t(std::clamp((f.blend(lc, uc) * b + lc * (256 - b)) >> 8, 0, 255)); };
+            int32_t differing = 0;
+            for (size_t i = 0; i < size_t(n); ++i) {
+                PixelRecord want = destination[i];
+                want.blue = expected(lower[i].blue, upper[i].blue);
+                want.green = expected(lower[i].green, upper[i].green);
+                want.red = expected(lower[i].red, upper[i].red);
+                differing += bytesOf(d[i]) != bytesOf(want);
+            }
+            ASSERT_EQ(differing, 0) << "mode " << f.mode << " dose " << dose;
+        }
+    }
+}
+
 TEST(BlendModes, DestinationMayBeTheUpperLine) {
     // The default destination is the output line, which is also U.
     PixelRecord lower[2] = {px(10, 20, 30), px(0, 0, 0)};
