@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/colour/ColourBytes.h"
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -68,6 +70,67 @@ void blendChannels(int32_t mode, PixelRecord* destination, const PixelRecord* lo
     }
 }
 
+// A channel blend x = f(l, u) in 0..255 mixed at a dose up to full
+// (0 <= b <= 256): (x * b + l * (256 - b)) >> 8 lies between l and x, so it
+// needs no clamp, and the sum stays below 255 * 256 < 2^16, so 16-bit lanes
+// hold it. Every byte of a block's records is blended at once; the blue,
+// green and red bytes then go into the destination records, whose other
+// bytes stay.
+template <class ChannelBlend>
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline void mixBlend(PixelRecord* destination, const PixelRecord* lower,
+                                                              const PixelRecord* upper, int32_t n, int32_t b,
+                                                              ChannelBlend f) {
+    constexpr int32_t kBlock = 256;
+    const uint16_t upperWeight = uint16_t(b), lowerWeight = uint16_t(256 - b);
+    for (int32_t first = 0; first < n; first += kBlock) {
+        const int32_t count = std::min(kBlock, n - first);
+        const uint8_t* l = reinterpret_cast<const uint8_t*>(lower + first);
+        const uint8_t* u = reinterpret_cast<const uint8_t*>(upper + first);
+        PixelRecord mixed[kBlock];
+        uint8_t* m = reinterpret_cast<uint8_t*>(mixed);
+        for (int32_t j = 0; j < count * 8; ++j)
+            m[j] = uint8_t(uint16_t(uint16_t(f(l[j], u[j])) * upperWeight + l[j] * lowerWeight) >> 8);
+        PixelRecord* d = destination + first;
+        for (int32_t i = 0; i < count; ++i) storeRecord(d + i, withColourBytes(loadRecord(d + i), loadRecord(mixed + i)));
+    }
+}
+
+// The channel modes whose blend is plain arithmetic in 16-bit lanes, mixed
+// at a dose up to full; false for the others, which look their results up.
+// Every product stays below 2^16: a doubled factor is below 128 where it
+// multiplies, and the exclusion's sum 255 * (l + u) - 2 * l * u is at most
+// 255 * 255.
+KESTROVA_VECTOR_LOOPS
+bool mixDirectly(int32_t mode, PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper,
+                 int32_t n, int32_t b) {
+    auto mix = [&](auto f) {
+        mixBlend(destination, lower, upper, n, b, f);
+        return true;
+    };
+    switch (mode) {
+    case 1: return mix([](int32_t, int32_t u) { return u; });
+    case 11: return mix([](int32_t l, int32_t u) { return std::min(l, u); });
+    case 12: return mix([](int32_t l, int32_t u) { return std::max(l, u); });
+    case 13:
+    case 26: return mix([](int32_t l, int32_t u) { return std::min(l + u, 255); });
+    case 14: return mix([](int32_t l, int32_t u) { return std::max(l, u) - u; });
+    case 15: return mix([](int32_t l, int32_t u) { return uint16_t(l * u) / 255; });
+    case 17: return mix([](int32_t l, int32_t u) { return 255 - uint16_t((255 - l) * (255 - u)) / 255; });
+    case 18: return mix([](int32_t l, int32_t u) { return l < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
+    case 19: return mix([](int32_t l, int32_t u) { return u < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
+    case 22: return mix([](int32_t l, int32_t u) { return std::min(std::max(l + 2 * u, 255), 510) - 255; });
+    case 23: return mix([](int32_t l, int32_t u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); });
+    case 24: return mix([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; });
+    case 28: return mix([](int32_t l, int32_t u) { return std::max(l + u, 255) - 255; });
+    case 29: return mix([](int32_t l, int32_t u) { return std::max(l, u) - std::min(l, u); });
+    case 30: return mix([](int32_t l, int32_t u) { return uint16_t((255 - l) * u + (255 - u) * l) / 255; });
+    case 31: return mix([](int32_t l, int32_t u) { return l | u; });
+    case 32: return mix([](int32_t l, int32_t u) { return l & u; });
+    case 33: return mix([](int32_t l, int32_t u) { return l ^ u; });
+    default: return false;
+    }
+}
+
 // Hue order: the upper pixel's channels, ranked by size (ties in the order red,
 // green, blue), receive the lower pixel's values ranked the same way.
 void hueOrder(const PixelRecord& l, const PixelRecord& u, int32_t* x) {
@@ -125,12 +188,9 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
     const int32_t b = dose * 256 / 100;
     auto channelMode = [&](auto f) { blendChannels(mode, destination, lower, upper, n, b, f); };
     auto pixelMode = [&](auto f) { blendPixels(destination, lower, upper, n, b, f); };
+    if (b <= 256 && mixDirectly(mode, destination, lower, upper, n, b)) return;
     switch (mode) {
     case 1:
-        if (b <= 256) {
-            channelMode([](int32_t, int32_t u) { return u; });
-            return;
-        }
         // Above full dose the result runs past U, away from L.
         for (int32_t i = 0; i < n; ++i) {
             const uint8_t* lc = channels(lower[i]);

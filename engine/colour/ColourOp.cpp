@@ -1,14 +1,13 @@
 #include "engine/colour/ColourOp.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/colour/BlendModes.h"
 #include "engine/colour/ColourOperations.h"
+#include "engine/colour/ComposeOverLower.h"
 #include "engine/core/TransferPixels.h"
-#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -69,48 +68,6 @@ bool selectOperand(ImageEngine& engine, uint32_t word, int32_t extra, int32_t n)
     return true;
 }
 
-// ceil(2^32 / d) for d = 1..255, and 0 for 0: a * kAlphaReciprocals[d] >> 32
-// is a / d for every a below 2^16, since with e = ceil(2^32 / d) * d - 2^32 < d
-// the product exceeds a / d by a * e / (d * 2^32) < 1 / d, too little to
-// carry past the next whole number.
-constexpr auto kAlphaReciprocals = [] {
-    std::array<uint64_t, 256> table{};  // 2^32 itself for 1
-    for (uint64_t d = 1; d < 256; ++d) table[d] = ((uint64_t{1} << 32) + d - 1) / d;
-    return table;
-}();
-
-// The result laid over the lower line with the amount as its opacity, for
-// weights up to full strength (w <= 256), a block at a time: first each
-// pixel's alpha and mixing weight k from the upper and lower alphas (the
-// upper line may be the destination), then the colours. With w <= 256 the
-// result's alpha lies in 0..255 and at least the lower alpha, so
-// al * 256 / resultAlpha is below 2^16 and a product with the reciprocal;
-// where resultAlpha is 0 the reciprocal is 0, k is 0 and the colours stay.
-KESTROVA_VECTOR_LOOPS
-void composeOverLower(PixelRecord* destination, const PixelRecord* lower, const PixelRecord* upper, int32_t w,
-                      int32_t n) {
-    constexpr int32_t kBlock = 256;
-    for (int32_t first = 0; first < n; first += kBlock) {
-        const int32_t count = std::min(kBlock, n - first);
-        int32_t k[kBlock], resultAlpha[kBlock];
-        for (int32_t i = 0; i < count; ++i) {
-            const int32_t au = (upper[first + i].alpha * w) >> 8, al = lower[first + i].alpha;
-            const int32_t alpha = 255 - ((255 - al) * (255 - au)) / 255;
-            const uint32_t over = static_cast<uint32_t>((uint64_t(al * 256) * kAlphaReciprocals[size_t(alpha)]) >> 32);
-            k[i] = (int32_t(over) * (255 - au)) >> 8;
-            resultAlpha[i] = alpha;
-        }
-        for (int32_t i = 0; i < count; ++i) {
-            PixelRecord& d = destination[first + i];
-            const PixelRecord& l = lower[first + i];
-            d.blue = uint8_t((d.blue * (255 - k[i]) + l.blue * k[i]) / 255);
-            d.green = uint8_t((d.green * (255 - k[i]) + l.green * k[i]) / 255);
-            d.red = uint8_t((d.red * (255 - k[i]) + l.red * k[i]) / 255);
-            d.alpha = uint8_t(resultAlpha[i]);
-        }
-    }
-}
-
 // The post-processing of an operation, in its fixed order.
 void postProcess(ImageEngine& engine, uint32_t word, int32_t operation, int32_t w, int32_t extra,
                  const PixelRecord* lower, const PixelRecord* upper, PixelRecord* destination, int32_t n) {
@@ -141,7 +98,7 @@ void postProcess(ImageEngine& engine, uint32_t word, int32_t operation, int32_t 
         }
     }
     if ((word & kPostAlpha) && extra != 0 && w <= 256) {
-        composeOverLower(destination, lower, upper, w, n);
+        ComposeOverLower(destination, lower, upper, w, n);
     } else if (word & kPostAlpha) {
         for (int32_t i = 0; i < n; ++i) {
             if (extra == 0) {

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/RecordWords.h"
+#include "engine/core/VectorLoops.h"
 
 namespace kestrova {
 namespace {
@@ -147,7 +149,59 @@ int32_t radialColourWeight(const OpContext& c, int32_t i) {
     return (c.weight * int32_t(std::clamp(d - 0.5, 0.0, 1.0) * 256)) >> 8;
 }
 
+// The radial colour overlay up to full strength (w <= 256, so every weight k
+// is at most 256), a block at a time: the pixels' weights in double lanes by
+// the same operations as radialColourWeight, then every byte of the block's
+// records overlaid twice with its channel of the colour and mixed by its
+// pixel's k (the bytes above red by none). Each overlay and mix stays in
+// 0..255, and a weight of 0 keeps the byte as it is, as skipping the rounds
+// does. The block is read whole before it is written.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void radialColourOverlay(OpContext& c) {
+    constexpr int32_t kBlock = 256;
+    const ProcessRegion& region = c.engine.run.region;
+    const ExecutionCursor& cursor = c.engine.run.cursor;
+    const double halfX = region.halfX, halfY = region.halfY;
+    const double inverseHalfX = region.inverseHalfX, inverseHalfY = region.inverseHalfY;
+    const int32_t startX = cursor.lineOffsetX, startY = cursor.lineOffsetY;
+    const int32_t alongX = cursor.alongX, alongY = cursor.alongY, w = c.weight, n = c.n;
+    const PixelRecord colour = ColourValueToPixel(c.extra);
+    PixelRecord colours[kBlock];
+    for (int32_t i = 0; i < kBlock; ++i) storeRecord(colours + i, pixelWord(colour) & 0xFF'FFFFu);
+    const uint8_t* colourBytes = reinterpret_cast<const uint8_t*>(colours);
+    for (int32_t first = 0; first < n; first += kBlock) {
+        const int32_t count = std::min(kBlock, n - first);
+        int32_t weight[kBlock];
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t x = startX + (first + i) * alongX, y = startY + (first + i) * alongY;
+            const double dx = (x - halfX) * inverseHalfX, dy = (y - halfY) * inverseHalfY;
+            const double beyondHalf = std::sqrt(dx * dx + dy * dy) - 0.5;
+            const double t = beyondHalf < 0.0 ? 0.0 : (1.0 < beyondHalf ? 1.0 : beyondHalf);
+            weight[i] = (w * int32_t(t * 256)) >> 8;
+        }
+        int16_t k[kBlock * 8];
+        for (int32_t i = 0; i < count; ++i) {
+            int16_t* s = k + 8 * i;
+            s[0] = s[1] = s[2] = int16_t(weight[i]);
+            s[3] = s[4] = s[5] = s[6] = s[7] = 0;
+        }
+        PixelRecord overlaid[kBlock];
+        const uint8_t* from = reinterpret_cast<const uint8_t*>(c.upper + first);
+        uint8_t* to = reinterpret_cast<uint8_t*>(overlaid);
+        for (int32_t j = 0; j < count * 8; ++j) {
+            int32_t p = from[j];
+            for (int round = 0; round < 2; ++round) p = (overlay(colourBytes[j], p) * k[j] + p * (256 - k[j])) >> 8;
+            to[j] = uint8_t(p);
+        }
+        std::memcpy(c.destination + first, overlaid, size_t(count) * sizeof(PixelRecord));
+    }
+}
+
 void radialColour(OpContext& c) {
+    if (c.operation == 108 && c.weight <= 256) {
+        radialColourOverlay(c);
+        return;
+    }
     const PixelRecord colour = ColourValueToPixel(c.extra);
     for (int32_t i = 0; i < c.n; ++i) {
         const int32_t k = radialColourWeight(c, i);

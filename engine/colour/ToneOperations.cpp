@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/colour/ColourOperations.h"
+#include "engine/colour/ShiftByLuma.h"
 #include "engine/colour/ToneCurves.h"
 
 namespace kestrova {
@@ -132,16 +133,7 @@ void applyTable(OpContext& c, const ColourOpTable& t) {
             destination[i] = p;
         }
         return;
-    case kLumaMode:
-        for (int32_t i = 0; i < c.n; ++i) {
-            PixelRecord p = upper[i];
-            const int32_t shift = t.lumaShift[lumaOf(p)];
-            p.blue = uint8_t(clamp255(p.blue + shift));
-            p.green = uint8_t(clamp255(p.green + shift));
-            p.red = uint8_t(clamp255(p.red + shift));
-            destination[i] = p;
-        }
-        return;
+    case kLumaMode: ShiftByLuma(destination, upper, c.n, t.lumaShift.data()); return;
     case kAlphaMode:
         for (int32_t i = 0; i < c.n; ++i) {
             PixelRecord p = upper[i];

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "engine/colour/BlendModes.h"
@@ -62,6 +64,115 @@ TEST(BlendModes, EachModeGivesItsBlendValue) {
         BlendModes(c.mode, &destination, &lower, &upper, 1, c.dose);
         EXPECT_EQ(rgb(destination), c.expected) << c.name;
         EXPECT_EQ(destination.alpha, 77) << c.name << ": alpha is not a blend channel";
+    }
+}
+
+// A record with every byte given: blue, green, red, alpha, luma, inside, spare.
+PixelRecord record(uint64_t bytes) {
+    PixelRecord p;
+    std::memcpy(&p, &bytes, sizeof p);
+    return p;
+}
+uint64_t bytesOf(const PixelRecord& p) {
+    uint64_t bytes;
+    std::memcpy(&bytes, &p, sizeof bytes);
+    return bytes;
+}
+
+// Normal up to full dose mixes whole records in lanes. Every lower and upper
+// pair (each channel sees all 65,536, beside other values) at every dose from
+// 0 to 100 and just past it must give the per-channel formula's byte, with the
+// destination apart from both lines or being either of them, over a line
+// longer than a block with a ragged end; alpha, luma, inside and the spare
+// bytes of the destination must stay as they were.
+TEST(BlendModes, NormalMixMatchesThePerChannelFormulaForEveryPairAndDose) {
+    const int32_t n = 65536 + 77;
+    std::vector<PixelRecord> lower(n), upper(n), destination(n);
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    auto next = [&] { return state = state * 6364136223846793005u + 1442695040888963407u, state >> 11; };
+    for (int32_t i = 0; i < n; ++i) {
+        const uint64_t pair = uint64_t(i & 0xFFFF);
+        lower[size_t(i)] = record((next() & ~uint64_t{0xFFFF}) | (pair >> 8) << 8 | (pair & 0xFF));
+        upper[size_t(i)] = record((next() & ~uint64_t{0xFFFF}) | (pair & 0xFF) << 8 | (pair >> 8));
+        destination[size_t(i)] = record(next());
+    }
+    auto formula = [](int32_t l, int32_t u, int32_t b) { return std::clamp((u * b + l * (256 - b)) >> 8, 0, 255); };
+    enum Target { kApart, kUpper, kLower };
+    for (const Target target : {kApart, kUpper, kLower}) {
+        for (int32_t dose = 0; dose <= 102; ++dose) {
+            std::vector<PixelRecord> l = lower, u = upper, d = destination;
+            PixelRecord* out = target == kApart ? d.data() : target == kUpper ? u.data() : l.data();
+            const std::vector<PixelRecord> before(out, out + n);
+            BlendModes(1, out, l.data(), u.data(), n, dose);
+            const int32_t b = dose * 256 / 100;
+            int32_t differing = 0;
+            for (size_t i = 0; i < size_t(n); ++i) {
+                PixelRecord expected = before[i];
+                expected.blue = uint8_t(formula(lower[i].blue, upper[i].blue, b));
+                expected.green = uint8_t(formula(lower[i].green, upper[i].green, b));
+                expected.red = uint8_t(formula(lower[i].red, upper[i].red, b));
+                differing += bytesOf(out[i]) != bytesOf(expected);
+            }
+            ASSERT_EQ(differing, 0) << "dose " << dose << " target " << target;
+        }
+    }
+}
+
+// The channel modes that blend in lanes up to full dose, each with its formula
+// as the lookup table computes it. Every lower and upper pair at doses across
+// 0..100 (and past it, where the table takes over again) must give the
+// formula's byte; a product that overflows its lane or a wrong select shows
+// here.
+TEST(BlendModes, ChannelModesInLanesMatchTheirFormulasForEveryPair) {
+    struct Formula {
+        int mode;
+        int (*blend)(int l, int u);
+    };
+    const Formula formulas[] = {
+        {1, [](int, int u) { return u; }},
+        {11, [](int l, int u) { return std::min(l, u); }},
+        {12, [](int l, int u) { return std::max(l, u); }},
+        {13, [](int l, int u) { return std::clamp(l + u, 0, 255); }},
+        {14, [](int l, int u) { return std::clamp(l - u, 0, 255); }},
+        {15, [](int l, int u) { return l * u / 255; }},
+        {17, [](int l, int u) { return 255 - (255 - l) * (255 - u) / 255; }},
+        {18, [](int l, int u) { return l < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; }},
+        {19, [](int l, int u) { return u < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; }},
+        {22, [](int l, int u) { return std::clamp(l + 2 * u - 255, 0, 255); }},
+        {23, [](int l, int u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); }},
+        {24, [](int l, int u) { return l + u >= 256 ? 255 : 0; }},
+        {26, [](int l, int u) { return std::clamp(l + u, 0, 255); }},
+        {28, [](int l, int u) { return std::clamp(l + u - 255, 0, 255); }},
+        {29, [](int l, int u) { return std::abs(l - u); }},
+        {30, [](int l, int u) { return ((255 - l) * u + (255 - u) * l) / 255; }},
+        {31, [](int l, int u) { return l | u; }},
+        {32, [](int l, int u) { return l & u; }},
+        {33, [](int l, int u) { return l ^ u; }},
+    };
+    const int32_t n = 65536 + 5;
+    std::vector<PixelRecord> lower(n), upper(n), destination(n);
+    for (int32_t i = 0; i < n; ++i) {
+        const uint64_t pair = uint64_t(i & 0xFFFF), other = uint64_t(i) * 0x9E37'79B9'7F4A'7C15u;
+        lower[size_t(i)] = record((other & ~uint64_t{0xFFFF}) | (pair >> 8) << 8 | (pair & 0xFF));
+        upper[size_t(i)] = record((other >> 5 & ~uint64_t{0xFFFF}) | (pair & 0xFF) << 8 | (pair >> 8));
+        destination[size_t(i)] = record(~other);
+    }
+    for (const Formula& f : formulas) {
+        for (int32_t dose : {0, 1, 13, 37, 50, 64, 99, 100, 101}) {
+            std::vector<PixelRecord> d = destination;
+            BlendModes(f.mode, d.data(), lower.data(), upper.data(), n, dose);
+            const int32_t b = dose * 256 / 100;
+            auto expected = [&](int lc, int uc) { return uint8_t(std::clamp((f.blend(lc, uc) * b + lc * (256 - b)) >> 8, 0, 255)); };
+            int32_t differing = 0;
+            for (size_t i = 0; i < size_t(n); ++i) {
+                PixelRecord want = destination[i];
+                want.blue = expected(lower[i].blue, upper[i].blue);
+                want.green = expected(lower[i].green, upper[i].green);
+                want.red = expected(lower[i].red, upper[i].red);
+                differing += bytesOf(d[i]) != bytesOf(want);
+            }
+            ASSERT_EQ(differing, 0) << "mode " << f.mode << " dose " << dose;
+        }
     }
 }
 
