@@ -8,6 +8,7 @@
 
 #include "engine/colour/BlendModes.h"
 #include "tests/engine/ColourOpFixture.h"
+#include "tests/engine/RecordBytes.h"
 
 namespace kestrova {
 namespace {
@@ -67,17 +68,8 @@ TEST(BlendModes, EachModeGivesItsBlendValue) {
     }
 }
 
-// A record with every byte given: blue, green, red, alpha, luma, inside, spare.
-PixelRecord record(uint64_t bytes) {
-    PixelRecord p;
-    std::memcpy(&p, &bytes, sizeof p);
-    return p;
-}
-uint64_t bytesOf(const PixelRecord& p) {
-    uint64_t bytes;
-    std::memcpy(&bytes, &p, sizeof bytes);
-    return bytes;
-}
+using testing::bytesOf;
+using testing::record;
 
 // Normal up to full dose mixes whole records in lanes. Every lower and upper
 // pair (each channel sees all 65,536, beside other values) at every dose from

@@ -5,20 +5,13 @@
 #include <vector>
 
 #include "engine/colour/ComposeOverLower.h"
+#include "tests/engine/RecordBytes.h"
 
 namespace kestrova {
 namespace {
 
-PixelRecord record(uint64_t bytes) {
-    PixelRecord p;
-    std::memcpy(&p, &bytes, sizeof p);
-    return p;
-}
-uint64_t bytesOf(const PixelRecord& p) {
-    uint64_t bytes;
-    std::memcpy(&bytes, &p, sizeof bytes);
-    return bytes;
-}
+using testing::bytesOf;
+using testing::record;
 
 // The compositing one pixel at a time, with the integer division.
 PixelRecord composedPixel(PixelRecord d, const PixelRecord& l, const PixelRecord& u, int32_t w) {

@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "engine/colour/ShiftByLuma.h"
+#include "tests/engine/RecordBytes.h"
 
 namespace kestrova {
 namespace {
 
-PixelRecord record(uint64_t bytes) {
-    PixelRecord p;
-    std::memcpy(&p, &bytes, sizeof p);
-    return p;
-}
-uint64_t bytesOf(const PixelRecord& p) {
-    uint64_t bytes;
-    std::memcpy(&bytes, &p, sizeof bytes);
-    return bytes;
-}
+using testing::bytesOf;
+using testing::record;
 
 // The luma shift one pixel at a time.
 PixelRecord shiftedPixel(PixelRecord p, const int16_t* lumaShift) {
