@@ -245,7 +245,8 @@ TEST_F(ShadeReliefTest, HeightLineMatchesThePixelFormulaOverRandomHeights) {
         for (int32_t d = 0; d <= 4; ++d)
             for (int32_t strength : {-100, 0, 1, 7, 100, 200, 510, 20000, 1'000'000})
                 for (int32_t angle : {-360, 0, 1, 45, 90, 135, 180, 225, 270, 315, 359, 720})
-                    for (int32_t flat : {0, 1275}) mismatches += heightMismatches(lines, heightSettings(0, d, strength, angle, flat));
+                    for (int32_t flat : {0, 1275})
+                        mismatches += heightMismatches(lines, heightSettings(0, d, strength, angle, flat));
     }
     EXPECT_EQ(mismatches, 0);
 }
@@ -282,6 +283,53 @@ TEST_F(ShadeReliefTest, HeightGreysTheMarginCannotSettleAreTheLibrarys) {
             mismatches += heightMismatches(lines, settings);
         }
     EXPECT_GE(cases, 20);
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The angular shading of one pixel as written before lines were worked in
+// lanes.
+int32_t referenceAngularGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSettings& r) {
+    auto lumaAt = [&](int dx, int dy) { return int32_t(ring.pixel(i, dx, dy).luma); };
+    constexpr double kPi = std::numbers::pi;
+    const int32_t d = r.d;
+    const double gx = lumaAt(-d, 0) - lumaAt(d, 0);
+    const double gy = lumaAt(0, -d) - lumaAt(0, d);
+    const double slope = std::sqrt(gx * gx + gy * gy);
+    const double phi = std::atan2(gy, gx);
+    const double G = std::clamp(slope * r.s / 2560, 0.0, 1.0);
+    const double E = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + r.lightPhase;
+    const double shade = (std::fabs(E - std::trunc(E) - 0.5) * 2 * 0.75 + 0.25) * 255;
+    const int32_t Y = lumaAt(0, 0);
+    const double flat = ((255 - Y) * 127.5 + r.flatLevel * 0.1 * Y) / 255;
+    const int32_t v = static_cast<int32_t>(shade * G + (1 - G) * flat);
+    return static_cast<int32_t>((v * (255 - Y) + flat * Y) / 255);
+}
+
+TEST_F(ShadeReliefTest, AngularLineMatchesThePixelFormulaOverRandomLumas) {
+    std::mt19937 random(20261214);
+    int64_t mismatches = 0;
+    std::vector<PixelRecord> out(300);
+    for (int32_t spread : {256, 5, 2, 1}) {
+        RingLines lines(300);
+        std::uniform_int_distribution<int32_t> luma(0, spread - 1);
+        const int32_t base = spread == 256 ? 0 : 100;
+        for (auto& line : lines.lines)
+            for (PixelRecord& p : line) p.luma = uint8_t(base + luma(random));
+        for (bool columns : {false, true})
+            for (int32_t d = 0; d <= 4; ++d)
+                for (int32_t strength : {-100, 0, 1, 30, 100, 300, 20000})
+                    for (int32_t angle : {-360, 0, 1, 45, 90, 135, 180, 225, 255, 270, 315, 359, 720})
+                        for (int32_t flat : {0, 1275}) {
+                            const ReliefSettings settings = heightSettings(kReliefAngular, d, strength, angle, flat);
+                            const LineNeighbourhood ring = lines.ring(columns);
+                            ShadeReliefLine(ring, settings, out);
+                            for (int32_t i = 0; i < lines.length; ++i)
+                                if (out[size_t(i)].blue != uint8_t(referenceAngularGrey(ring, i, settings)) &&
+                                    ++mismatches <= 5)
+                                    ADD_FAILURE() << "pixel " << i << " d " << d << " strength " << strength
+                                                  << " angle " << angle << " flat " << flat;
+                        }
+    }
     EXPECT_EQ(mismatches, 0);
 }
 

@@ -65,16 +65,19 @@ int32_t heightGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSetting
     return ClampPick(static_cast<int32_t>(shade * 255 * G + (1 - G) * r.flatLevel * 0.1), 0, 255);
 }
 
-// heightGrey's grey for the angle phi, as a double, and the stretch of
-// angles it lies in where the grey follows the angle in one direction: the
-// turn (the whole part frac drops) and, half a turn on, the side of the
-// shade's peak (E = 1).
-struct HeightShadeEnd {
+// A shade's value at one end of an angle's margin, as a double, and the
+// stretch of angles that end lies in where the value follows the angle in
+// one direction: the turn (the whole part frac drops) and, half a turn on,
+// the side of the shade's peak or least. Two ends in one stretch with one
+// value enclose only that value.
+struct ShadeEnd {
     double grey, stretch;
 };
 
-KESTROVA_NO_TRAPS [[gnu::always_inline]] inline HeightShadeEnd heightShadeAt(double phi, double G, double lightPhase,
-                                                                            double flatLevel) {
+// heightGrey's grey for the angle phi; its peak is at E = 1.
+
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline ShadeEnd heightShadeAt(double phi, double G, double lightPhase,
+                                                                       double flatLevel) {
     const double turned = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + lightPhase;
     const double turn = std::trunc(turned);
     const double E = 2 * (turned - turn);
@@ -119,13 +122,70 @@ void heightGreyBlock(const LineNeighbourhood& ring, const ReliefSettings& r, int
     const double lightPhase = r.lightPhase, flatLevel = r.flatLevel;
     for (int32_t i = 0; i < n; ++i) {
         const double G = Gs[i];
-        const HeightShadeEnd low = heightShadeAt(angles[i] - kTrigMargin, G, lightPhase, flatLevel);
-        const HeightShadeEnd high = heightShadeAt(angles[i] + kTrigMargin, G, lightPhase, flatLevel);
+        const ShadeEnd low = heightShadeAt(angles[i] - kTrigMargin, G, lightPhase, flatLevel);
+        const ShadeEnd high = heightShadeAt(angles[i] + kTrigMargin, G, lightPhase, flatLevel);
         const bool settled = (G == 0) | ((unbounded[i] == 0) & (low.stretch == high.stretch) & (low.grey == high.grey));
         settledGreys[i] = settled ? low.grey : -1.0;
     }
     for (int32_t i = 0; i < n; ++i)
         greys[i] = settledGreys[i] >= 0 ? static_cast<int32_t>(settledGreys[i]) : heightGrey(ring, i0 + i, r);
+}
+
+// angularGrey's integer shade v for the angle phi (its grey follows from v);
+// its least is at frac 0.5.
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline ShadeEnd angularShadeAt(double phi, double G, double lightPhase,
+                                                                        double flat) {
+    const double turned = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + lightPhase;
+    const double turn = std::trunc(turned);
+    const double f = turned - turn;
+    const double shade = (std::fabs(f - 0.5) * 2 * 0.75 + 0.25) * 255;
+    return {std::trunc(shade * G + (1 - G) * flat), turn + (f < 0.5 ? 0.0 : 0.5)};
+}
+
+// angularGrey for a block of n pixels from i0, into greys, settled as
+// heightGreyBlock settles its greys.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void angularGreyBlock(const LineNeighbourhood& ring, const ReliefSettings& r, int32_t i0, int32_t n, int32_t* greys) {
+    const int32_t d = r.d;
+    const PixelRecord* north = &ring.pixel(i0, 0, -d);
+    const PixelRecord* south = &ring.pixel(i0, 0, d);
+    const PixelRecord* west = &ring.pixel(i0, -d, 0);
+    const PixelRecord* east = &ring.pixel(i0, d, 0);
+    const PixelRecord* centre = &ring.pixel(i0, 0, 0);
+    // The gradients start zeroed: the compiler cannot see that
+    // BoundedAtan2Line reads only the first n.
+    alignas(32) double gxs[kLaneBlock] = {}, gys[kLaneBlock] = {}, Gs[kLaneBlock], angles[kLaneBlock],
+        unbounded[kLaneBlock], flats[kLaneBlock], settledGreys[kLaneBlock], settled[kLaneBlock];
+    alignas(32) uint8_t bounded[kLaneBlock];
+    for (int32_t i = 0; i < n; ++i) {
+        gxs[i] = west[i].luma - east[i].luma;
+        gys[i] = north[i].luma - south[i].luma;
+    }
+    const double s = r.s, flatLevel = r.flatLevel;
+    for (int32_t i = 0; i < n; ++i) {
+        const double gx = gxs[i], gy = gys[i];
+        const double slope = std::sqrt(gx * gx + gy * gy);
+        const double G = slope * s / 2560;
+        const double atLeast = G < 0.0 ? 0.0 : G;  // std::clamp's selections
+        Gs[i] = 1.0 < atLeast ? 1.0 : atLeast;
+        const int32_t Y = centre[i].luma;
+        flats[i] = ((255 - Y) * 127.5 + flatLevel * 0.1 * Y) / 255;
+    }
+    BoundedAtan2Line(gys, gxs, n, angles, bounded);
+    // The verdict as a double, like every value the settling pass compares.
+    for (int32_t i = 0; i < n; ++i) unbounded[i] = bounded[i] ? 0.0 : 1.0;
+    const double lightPhase = r.lightPhase;
+    for (int32_t i = 0; i < n; ++i) {
+        const double G = Gs[i], flat = flats[i];
+        const ShadeEnd low = angularShadeAt(angles[i] - kTrigMargin, G, lightPhase, flat);
+        const ShadeEnd high = angularShadeAt(angles[i] + kTrigMargin, G, lightPhase, flat);
+        const bool sure = (G == 0) | ((unbounded[i] == 0) & (low.stretch == high.stretch) & (low.grey == high.grey));
+        const double Y = centre[i].luma;  // v * (255 - Y) is the int product: both are small
+        settledGreys[i] = std::trunc((low.grey * (255 - Y) + flat * Y) / 255);
+        settled[i] = sure ? 1.0 : 0.0;
+    }
+    for (int32_t i = 0; i < n; ++i)
+        greys[i] = settled[i] != 0 ? static_cast<int32_t>(settledGreys[i]) : angularGrey(ring, i0 + i, r);
 }
 
 }  // namespace
@@ -148,11 +208,14 @@ ReliefOffsets ReliefSampleOffsets(int32_t distance, int32_t lightAngle) {
 void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settings, std::span<PixelRecord> out) {
     const PixelRecord* input = ring.line(0);
     const bool heightKind = settings.kind < kReliefAngular || settings.kind > kReliefLightHalf;
-    if (heightKind) {
+    if (heightKind || settings.kind == kReliefAngular) {
         alignas(32) int32_t greys[kLaneBlock];
         for (int32_t start = 0; start < ring.length; start += kLaneBlock) {
             const int32_t n = std::min(kLaneBlock, ring.length - start);
-            heightGreyBlock(ring, settings, start, n, greys);
+            if (heightKind)
+                heightGreyBlock(ring, settings, start, n, greys);
+            else
+                angularGreyBlock(ring, settings, start, n, greys);
             for (int32_t i = 0; i < n; ++i) {
                 PixelRecord& p = out[size_t(start + i)];
                 p = input[start + i];
@@ -162,10 +225,8 @@ void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settin
         return;
     }
     for (int32_t i = 0; i < ring.length; ++i) {
-        const int32_t grey =
-            settings.kind == kReliefAngular ? angularGrey(ring, i, settings) : differenceGrey(ring, i, settings);
         out[i] = input[i];
-        out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(grey);
+        out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(differenceGrey(ring, i, settings));
     }
 }
 
