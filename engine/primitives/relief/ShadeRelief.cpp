@@ -6,6 +6,9 @@
 
 #include "engine/colour/ColourValue.h"
 #include "engine/core/Recording.h"
+#include "engine/core/VectorLoops.h"
+#include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/mapping/SettledLanes.h"
 
 namespace kestrova {
 namespace {
@@ -62,6 +65,129 @@ int32_t heightGrey(const LineNeighbourhood& ring, int32_t i, const ReliefSetting
     return ClampPick(static_cast<int32_t>(shade * 255 * G + (1 - G) * r.flatLevel * 0.1), 0, 255);
 }
 
+// A shade's value at one end of an angle's margin, as a double, and the
+// stretch of angles that end lies in where the value follows the angle in
+// one direction: the turn (the whole part frac drops) and, half a turn on,
+// the side of the shade's peak or least. Two ends in one stretch with one
+// value enclose only that value.
+struct ShadeEnd {
+    double grey, stretch;
+};
+
+// heightGrey's grey for the angle phi; its peak is at E = 1.
+
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline ShadeEnd heightShadeAt(double phi, double G, double lightPhase,
+                                                                       double flatLevel) {
+    const double turned = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + lightPhase;
+    const double turn = std::trunc(turned);
+    const double E = 2 * (turned - turn);
+    const double shade = E <= 1 ? E : 2 - E;
+    const double whole = std::trunc(shade * 255 * G + (1 - G) * flatLevel * 0.1);
+    return {whole < 0 ? 0.0 : (255 < whole ? 255.0 : whole), turn + (E <= 1 ? 0.0 : 0.5)};
+}
+
+// heightGrey for a block of n pixels from i0, into greys. The arctangent
+// comes from BoundedAtan2Line, within kTrigMargin of std::atan2: every step
+// from the angle to the grey keeps the order of its input while the turn and
+// the side of the peak stay the same, so where the greys at both ends of the
+// margin agree, the library's angle gives that grey too. Where G is 0 the
+// shade is multiplied away and any angle will do. The few pixels left (an
+// axis-parallel slope, or ends that differ) take heightGrey itself.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void heightGreyBlock(const LineNeighbourhood& ring, const ReliefSettings& r, int32_t i0, int32_t n, int32_t* greys) {
+    const int32_t d = r.d;
+    const PixelRecord* north = &ring.pixel(i0, 0, -d);
+    const PixelRecord* south = &ring.pixel(i0, 0, d);
+    const PixelRecord* west = &ring.pixel(i0, -d, 0);
+    const PixelRecord* east = &ring.pixel(i0, d, 0);
+    // The gradients start zeroed: the compiler cannot see that
+    // BoundedAtan2Line reads only the first n.
+    alignas(32) double gxs[kLaneBlock] = {}, gys[kLaneBlock] = {}, Gs[kLaneBlock], angles[kLaneBlock],
+        unbounded[kLaneBlock], settledGreys[kLaneBlock];
+    alignas(32) uint8_t bounded[kLaneBlock];
+    for (int32_t i = 0; i < n; ++i) {
+        gys[i] = ((north[i].blue | north[i].green << 8) - (south[i].blue | south[i].green << 8)) / 65536.0;
+        gxs[i] = ((west[i].blue | west[i].green << 8) - (east[i].blue | east[i].green << 8)) / 65536.0;
+    }
+    const double strength = r.strength;
+    for (int32_t i = 0; i < n; ++i) {
+        const double gx = gxs[i], gy = gys[i];
+        const double slope = std::sqrt(gx * gx + gy * gy) * 0.7071067811865475 * strength;
+        const double atLeast = slope < 0.0 ? 0.0 : slope;  // std::clamp's selections
+        Gs[i] = 1.0 < atLeast ? 1.0 : atLeast;
+    }
+    BoundedAtan2Line(gys, gxs, n, angles, bounded);
+    // The verdict as a double, like every value the settling pass compares.
+    for (int32_t i = 0; i < n; ++i) unbounded[i] = bounded[i] ? 0.0 : 1.0;
+    const double lightPhase = r.lightPhase, flatLevel = r.flatLevel;
+    for (int32_t i = 0; i < n; ++i) {
+        const double G = Gs[i];
+        const ShadeEnd low = heightShadeAt(angles[i] - kTrigMargin, G, lightPhase, flatLevel);
+        const ShadeEnd high = heightShadeAt(angles[i] + kTrigMargin, G, lightPhase, flatLevel);
+        const bool settled = (G == 0) | ((unbounded[i] == 0) & (low.stretch == high.stretch) & (low.grey == high.grey));
+        settledGreys[i] = settled ? low.grey : -1.0;
+    }
+    for (int32_t i = 0; i < n; ++i)
+        greys[i] = settledGreys[i] >= 0 ? static_cast<int32_t>(settledGreys[i]) : heightGrey(ring, i0 + i, r);
+}
+
+// angularGrey's integer shade v for the angle phi (its grey follows from v);
+// its least is at frac 0.5.
+KESTROVA_NO_TRAPS [[gnu::always_inline]] inline ShadeEnd angularShadeAt(double phi, double G, double lightPhase,
+                                                                        double flat) {
+    const double turned = (3 * kPi / 2 - phi) / (2 * kPi) + 1'000'000 + lightPhase;
+    const double turn = std::trunc(turned);
+    const double f = turned - turn;
+    const double shade = (std::fabs(f - 0.5) * 2 * 0.75 + 0.25) * 255;
+    return {std::trunc(shade * G + (1 - G) * flat), turn + (f < 0.5 ? 0.0 : 0.5)};
+}
+
+// angularGrey for a block of n pixels from i0, into greys, settled as
+// heightGreyBlock settles its greys.
+KESTROVA_VECTOR_LOOPS KESTROVA_NO_TRAPS
+void angularGreyBlock(const LineNeighbourhood& ring, const ReliefSettings& r, int32_t i0, int32_t n, int32_t* greys) {
+    const int32_t d = r.d;
+    const PixelRecord* north = &ring.pixel(i0, 0, -d);
+    const PixelRecord* south = &ring.pixel(i0, 0, d);
+    const PixelRecord* west = &ring.pixel(i0, -d, 0);
+    const PixelRecord* east = &ring.pixel(i0, d, 0);
+    const PixelRecord* centre = &ring.pixel(i0, 0, 0);
+    // The gradients start zeroed: the compiler cannot see that
+    // BoundedAtan2Line reads only the first n.
+    alignas(32) double gxs[kLaneBlock] = {}, gys[kLaneBlock] = {}, Gs[kLaneBlock], angles[kLaneBlock],
+        unbounded[kLaneBlock], flats[kLaneBlock], settledGreys[kLaneBlock], settled[kLaneBlock];
+    alignas(32) uint8_t bounded[kLaneBlock];
+    for (int32_t i = 0; i < n; ++i) {
+        gxs[i] = west[i].luma - east[i].luma;
+        gys[i] = north[i].luma - south[i].luma;
+    }
+    const double s = r.s, flatLevel = r.flatLevel;
+    for (int32_t i = 0; i < n; ++i) {
+        const double gx = gxs[i], gy = gys[i];
+        const double slope = std::sqrt(gx * gx + gy * gy);
+        const double G = slope * s / 2560;
+        const double atLeast = G < 0.0 ? 0.0 : G;  // std::clamp's selections
+        Gs[i] = 1.0 < atLeast ? 1.0 : atLeast;
+        const int32_t Y = centre[i].luma;
+        flats[i] = ((255 - Y) * 127.5 + flatLevel * 0.1 * Y) / 255;
+    }
+    BoundedAtan2Line(gys, gxs, n, angles, bounded);
+    // The verdict as a double, like every value the settling pass compares.
+    for (int32_t i = 0; i < n; ++i) unbounded[i] = bounded[i] ? 0.0 : 1.0;
+    const double lightPhase = r.lightPhase;
+    for (int32_t i = 0; i < n; ++i) {
+        const double G = Gs[i], flat = flats[i];
+        const ShadeEnd low = angularShadeAt(angles[i] - kTrigMargin, G, lightPhase, flat);
+        const ShadeEnd high = angularShadeAt(angles[i] + kTrigMargin, G, lightPhase, flat);
+        const bool sure = (G == 0) | ((unbounded[i] == 0) & (low.stretch == high.stretch) & (low.grey == high.grey));
+        const double Y = centre[i].luma;  // v * (255 - Y) is the int product: both are small
+        settledGreys[i] = std::trunc((low.grey * (255 - Y) + flat * Y) / 255);
+        settled[i] = sure ? 1.0 : 0.0;
+    }
+    for (int32_t i = 0; i < n; ++i)
+        greys[i] = settled[i] != 0 ? static_cast<int32_t>(settledGreys[i]) : angularGrey(ring, i0 + i, r);
+}
+
 }  // namespace
 
 ReliefOffsets ReliefSampleOffsets(int32_t distance, int32_t lightAngle) {
@@ -81,17 +207,26 @@ ReliefOffsets ReliefSampleOffsets(int32_t distance, int32_t lightAngle) {
 
 void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settings, std::span<PixelRecord> out) {
     const PixelRecord* input = ring.line(0);
-    for (int32_t i = 0; i < ring.length; ++i) {
-        int32_t grey;
-        switch (settings.kind) {
-            case kReliefAngular: grey = angularGrey(ring, i, settings); break;
-            case kReliefLumaDifference:
-            case kReliefDarkHalf:
-            case kReliefLightHalf: grey = differenceGrey(ring, i, settings); break;
-            default: grey = heightGrey(ring, i, settings); break;
+    const bool heightKind = settings.kind < kReliefAngular || settings.kind > kReliefLightHalf;
+    if (heightKind || settings.kind == kReliefAngular) {
+        alignas(32) int32_t greys[kLaneBlock];
+        for (int32_t start = 0; start < ring.length; start += kLaneBlock) {
+            const int32_t n = std::min(kLaneBlock, ring.length - start);
+            if (heightKind)
+                heightGreyBlock(ring, settings, start, n, greys);
+            else
+                angularGreyBlock(ring, settings, start, n, greys);
+            for (int32_t i = 0; i < n; ++i) {
+                PixelRecord& p = out[size_t(start + i)];
+                p = input[start + i];
+                p.blue = p.green = p.red = static_cast<uint8_t>(greys[i]);
+            }
         }
+        return;
+    }
+    for (int32_t i = 0; i < ring.length; ++i) {
         out[i] = input[i];
-        out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(grey);
+        out[i].blue = out[i].green = out[i].red = static_cast<uint8_t>(differenceGrey(ring, i, settings));
     }
 }
 
