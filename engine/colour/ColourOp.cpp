@@ -1,8 +1,10 @@
 #include "engine/colour/ColourOp.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/colour/BlendModes.h"
 #include "engine/colour/ColourOperations.h"
@@ -237,6 +239,33 @@ int32_t CopiesWrittenByColourOps(const StepRecord& record) {
         if ((word & kDestinationCopyB) || operation == 181) copies |= kSampledCopyB;
     }
     return copies;
+}
+
+namespace {
+
+// The operations whose result at a pixel depends on that pixel alone (its
+// records in the lines, its place in the picture): the blend modes and the
+// tone, colour space, alpha and line transfer operations. Position
+// operations draw from the generator along the line, and some two-line
+// operations reach along it.
+constexpr auto kPixelByPixel = [] {
+    std::array<bool, 256> pixelByPixel{};
+    constexpr std::pair<int32_t, int32_t> ranges[] = {
+        {0, 33},    {35, 54},   {78, 78},   {88, 89},   {93, 97},
+        {106, 107}, {118, 118}, {120, 120}, {123, 123}, {130, 130},
+        {134, 135}, {139, 139}, {143, 156}, {158, 159}, {163, 182},
+    };
+    for (const auto& [first, last] : ranges)
+        for (int32_t operation = first; operation <= last; ++operation) pixelByPixel[size_t(operation)] = true;
+    return pixelByPixel;
+}();
+
+}  // namespace
+
+bool ColourOpsArePixelByPixel(const StepRecord& record) {
+    return std::all_of(record.opSlots.begin(), record.opSlots.end(), [](const OpSlot& slot) {
+        return slot.opWord == 0 || kPixelByPixel[static_cast<uint32_t>(slot.opWord) & kOperationMask];
+    });
 }
 
 bool ColourOpsAreLineLocal(const StepRecord& record) {

@@ -16,6 +16,10 @@ void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t 
 // same line has written it.
 bool ColourOpsAreLineLocal(const StepRecord& record);
 
+// True when each of the step's colour operations works pixel by pixel, so
+// its result does not depend on the way the step's lines run.
+bool ColourOpsArePixelByPixel(const StepRecord& record);
+
 // The copies the step's colour operations write (kSampledCopyA and
 // kSampledCopyB bits).
 int32_t CopiesWrittenByColourOps(const StepRecord& record);

@@ -7,7 +7,10 @@ namespace kestrova {
 void CopyInputToOutput(ImageEngine& engine, const StepRecord&) {
     if (!engine.executing()) {
         StepList& list = engine.run.steps;
-        if (list.count >= 0 && list.count < kMaxSteps) list.records[list.count].independentLines = 1;
+        if (list.count >= 0 && list.count < kMaxSteps) {
+            list.records[list.count].independentLines = 1;
+            list.records[list.count].eitherWay = 1;
+        }
         PushCallbackStep(engine, CopyInputToOutput, 1, 1);
         return;
     }

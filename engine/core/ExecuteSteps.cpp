@@ -70,15 +70,13 @@ void placeCentre(ImageEngine& engine, const Dib& input) {
     g.inverseFarthestCorner = guardedInverse(g.farthestCorner);
 }
 
+// True when step `step` of the run goes by columns.
+bool StepRunsByColumns(const RunBlock& run, int32_t step);
+
 int32_t totalLines(const RunBlock& run, int32_t width, int32_t height) {
-    const int32_t steps = run.steps.count;
-    const bool columnsFirst = run.settings.columnsFirst != 0;
-    if (run.settings.fixedOrientation) return steps * (columnsFirst ? width : height);
-    // Without a fixed orientation, rows and columns alternate from step to step.
-    const int32_t firstKind = (steps + 1) / 2, secondKind = steps / 2;
-    const int32_t rowSteps = columnsFirst ? secondKind : firstKind;
-    const int32_t columnSteps = steps - rowSteps;
-    return rowSteps * height + columnSteps * width;
+    int32_t lines = 0;
+    for (int32_t s = 0; s < run.steps.count; ++s) lines += StepRunsByColumns(run, s) ? width : height;
+    return lines;
 }
 
 void fillBackground(RunBlock& run) {
@@ -286,6 +284,21 @@ bool RunsInBands(const RunBlock& run, const StepRecord& record) {
     return record.independentLines && !record.cellMode() && run.output.segmentTrim == 0 &&
            !(record.sampledCopies & CopiesWrittenByColourOps(record)) && ColourOpsAreLineLocal(record) &&
            StagesAreLineLocal(record);
+}
+
+bool StepRunsByColumns(const RunBlock& run, int32_t step) {
+    // Without a fixed orientation, rows and columns alternate from step to step.
+    const bool columnsFirst = run.settings.columnsFirst != 0;
+    const bool columns = run.settings.fixedOrientation ? columnsFirst : ((step & 1) != 0) != columnsFirst;
+    if (!columns) return false;
+    // A step whose pixels come out alike either way runs by rows, along the
+    // pictures' memory, where a step by columns reads and writes a pixel per
+    // row. Its lines must not depend on one another (in bands or not, the
+    // order they run in then makes no difference), and its colour
+    // operations and stages must work pixel by pixel too.
+    const StepRecord& record = run.steps.records[size_t(step)];
+    return !(record.eitherWay && RunsInBands(run, record) && ColourOpsArePixelByPixel(record) &&
+             StagesArePixelByPixel(record));
 }
 
 // A thread's own engine: its WorkArena holds its LineRing, line buffers,
@@ -578,14 +591,11 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
         return spareOutput != nullptr;
     };
 
-    int32_t orientation = run.settings.columnsFirst ? 1 : 0;
     for (int32_t s = 0; s < run.steps.count; ++s) {
         const StepRecord& record = run.steps.records[s];
         c.stepIndex = s;
         engine.randomState = static_cast<uint32_t>(run.settings.seed);
-        const bool columns = orientation & 1;
-        if (!run.settings.fixedOrientation) ++orientation;
-        startStep(run, columns);
+        startStep(run, StepRunsByColumns(run, s));
         const bool adjust = record.repeatIndex == 0 && anyAdjustment(record);
 
         if (bandsPossible(record)) {

@@ -34,6 +34,12 @@ struct StepShape {
     // (kSampledCopyA | kSampledCopyB). Its lines stay independent only while
     // nothing in the step writes those copies.
     int32_t sampledCopies = 0;
+    // 1 when each pixel's result depends only on its place and on the
+    // pictures the step reads (at that place or anywhere), whichever way its
+    // line runs: nothing taken from its neighbours along the line rather than
+    // across it, nothing drawn from the generator line by line. A step by
+    // columns then runs by rows, along the pictures' memory.
+    int32_t eitherWay = 0;
 };
 
 // The shape of most primitives: one step that reads the LineRing and whose
@@ -45,6 +51,13 @@ inline constexpr StepShape kIndependentLineStep{1, 1, 1, 1};
 constexpr StepShape IndependentLinesSampling(int32_t copies) {
     StepShape shape = kIndependentLineStep;
     shape.sampledCopies = copies;
+    return shape;
+}
+
+// The same shape for a primitive whose pixels come out alike whichever way
+// its lines run.
+constexpr StepShape EitherWay(StepShape shape) {
+    shape.eitherWay = 1;
     return shape;
 }
 
@@ -66,6 +79,7 @@ int32_t RecordStep(ImageEngine& engine, void (*primitive)(ImageEngine&, Args...)
     ((record.arguments[i++] = args), ...);
     record.independentLines = shape.independentLines;
     record.sampledCopies = shape.sampledCopies;
+    record.eitherWay = shape.eitherWay;
     return PushStep(engine, shape.count, shape.ringFlag, shape.writeBackFlag);
 }
 

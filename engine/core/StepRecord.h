@@ -54,6 +54,10 @@ struct StepRecord {
     // The copies the primitive reads anywhere in the picture (kSampledCopyA,
     // kSampledCopyB), not only at its own line.
     int32_t sampledCopies;
+    // 1: each pixel's result depends only on its place and the pictures the
+    // step reads, not on the way its line runs, so a step whose turn is by
+    // columns may run by rows.
+    int32_t eitherWay;
     std::array<int32_t, kStageParamWords> stageParams;
     std::array<int32_t, kInputAdjustmentWords> inputAdjustments;
     std::array<OpSlot, kOpSlots> opSlots;

@@ -102,6 +102,12 @@ void RunPostStages(ImageEngine& engine, int32_t freshStep) {
     runBlock(engine);
 }
 
+bool StagesArePixelByPixel(const StepRecord& record) {
+    // The tone blocks map each pixel by tables; every other stage is off.
+    const auto& w = record.stageParams;
+    return std::all_of(w.begin() + kToneBlockWords, w.end(), [](int32_t word) { return word == 0; });
+}
+
 }  // namespace kestrova
 
 namespace kestrova {

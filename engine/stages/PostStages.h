@@ -25,6 +25,10 @@ void RunPostStages(ImageEngine& engine, int32_t freshStep);
 // filter or tagging stage runs (they keep the previous output line).
 bool StagesAreLineLocal(const StepRecord& record);
 
+// True when the step's post-stages work pixel by pixel (only the tone blocks
+// are in use), so their result does not depend on the way the lines run.
+bool StagesArePixelByPixel(const StepRecord& record);
+
 // Applies a step's InputAdjustments to n freshly read records of a ring line.
 void AdjustInputLine(ImageEngine& engine, const std::array<int32_t, kInputAdjustmentWords>& adjustments, int32_t n,
                      PixelRecord* line);

@@ -191,7 +191,8 @@ void NoiseDisplace(ImageEngine& engine, int32_t flags, int32_t strength) {
     if (!engine.executing()) {
         const uint32_t sampled = static_cast<uint32_t>(flags);
         const int32_t copies = (sampled & kNoiseFromCopyA) ? kSampledCopyA : (sampled & kNoiseFromCopyB) ? kSampledCopyB : 0;
-        RecordStep(engine, NoiseDisplace, IndependentLinesSampling(copies), flags, strength);
+        RecordStep(engine, NoiseDisplace, EitherWay(IndependentLinesSampling(copies)), flags,
+                   strength);
         return;
     }
     const RunBlock& run = engine.run;

@@ -307,7 +307,7 @@ void SmudgeDisplace(ImageEngine& engine, int32_t strength, int32_t mode) {
         // Copy A stands in for a copy B that was not kept.
         const int32_t copies = ((mode & kSmudgeSampleCopyB) ? kSampledCopyA | kSampledCopyB : 0) |
                                ((mode & kSmudgeSampleCopyA) ? kSampledCopyA : 0);
-        RecordStep(engine, SmudgeDisplace, IndependentLinesSampling(copies), strength, mode);
+        RecordStep(engine, SmudgeDisplace, EitherWay(IndependentLinesSampling(copies)), strength, mode);
         return;
     }
     const RunBlock& run = engine.run;

@@ -64,7 +64,7 @@ FlowPoint LiquidFlowPoint(const ProcessRegion& region, double s, int32_t x, int3
 void LiquidFlow(ImageEngine& engine, int32_t dose, int32_t angle) {
     if (!engine.executing()) {
         KeepCopyA(engine);
-        RecordStep(engine, LiquidFlow, IndependentLinesSampling(kSampledCopyA), dose, angle);
+        RecordStep(engine, LiquidFlow, EitherWay(IndependentLinesSampling(kSampledCopyA)), dose, angle);
         return;
     }
     const RunBlock& run = engine.run;

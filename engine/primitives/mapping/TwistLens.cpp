@@ -198,7 +198,8 @@ void lineAngles(const TwistGeometry& g, const TurnedLine& line, int32_t count, d
 void TwistLens(ImageEngine& engine, int32_t size, int32_t aspect, int32_t strength, int32_t lobes, int32_t shape,
                int32_t rings, int32_t source) {
     if (!engine.executing()) {
-        RecordStep(engine, TwistLens, StepShape{1, 0, 1, 1}, size, aspect, strength, lobes, shape, rings, source);
+        RecordStep(engine, TwistLens, EitherWay(StepShape{1, 0, 1, 1}), size, aspect, strength, lobes, shape, rings,
+                   source);
         if (source == 1 || source == 2) KeepCopyA(engine);
         if (source == 2) KeepCopyB(engine);
         return;

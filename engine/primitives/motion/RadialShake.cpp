@@ -73,8 +73,9 @@ PixelRecord RadialShakeMix(const ShakeWeights& weights, std::span<const PixelRec
 
 void RadialShake(ImageEngine& engine, int32_t strength, int32_t hue, int32_t fromCopyA, int32_t centred) {
     if (!engine.executing()) {
-        RecordStep(engine, RadialShake, IndependentLinesSampling(fromCopyA == 1 ? kSampledCopyA : 0), strength, hue,
-                   fromCopyA, centred);
+        const int32_t copies = fromCopyA == 1 ? kSampledCopyA : 0;
+        RecordStep(engine, RadialShake, EitherWay(IndependentLinesSampling(copies)), strength, hue, fromCopyA,
+                   centred);
         return;
     }
     const RunBlock& run = engine.run;

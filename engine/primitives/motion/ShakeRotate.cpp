@@ -49,8 +49,8 @@ void ShakeRotatePoints(const ShakeRotateTurns& turns, int32_t ex, int32_t ey, in
 
 void ShakeRotate(ImageEngine& engine, int32_t distance, int32_t hue, int32_t fromCopyA) {
     if (!engine.executing()) {
-        RecordStep(engine, ShakeRotate, IndependentLinesSampling(fromCopyA == 1 ? kSampledCopyA : 0), distance, hue,
-                   fromCopyA);
+        const int32_t copies = fromCopyA == 1 ? kSampledCopyA : 0;
+        RecordStep(engine, ShakeRotate, EitherWay(IndependentLinesSampling(copies)), distance, hue, fromCopyA);
         return;
     }
     const RunBlock& run = engine.run;

@@ -233,7 +233,8 @@ void ShadeReliefLine(const LineNeighbourhood& ring, const ReliefSettings& settin
 void ShadeRelief(ImageEngine& engine, int32_t kind, int32_t distance, int32_t strength, int32_t lightAngle,
                  int32_t flatLevel) {
     if (!engine.executing()) {
-        RecordStep(engine, ShadeRelief, kIndependentLineStep, kind, ClampPick(distance, 0, 4), strength, lightAngle, flatLevel);
+        RecordStep(engine, ShadeRelief, EitherWay(kIndependentLineStep), kind, ClampPick(distance, 0, 4), strength,
+                   lightAngle, flatLevel);
         return;
     }
     ReliefSettings* settings = &RunState<ReliefSettings>(engine);

@@ -260,10 +260,11 @@ float CellNoiseSum(const CellPermutation& permutation, int32_t metric, int32_t r
 void RenderCellNoise(ImageEngine& engine, int32_t metric, int32_t result, int32_t octaves, int32_t frequency) {
     if (!engine.executing()) {
         const int32_t end = RecordStep(engine, RenderCellNoise, {2, 1, 1}, metric, result, octaves, frequency);
-        // The second pass only scales the values the first measured: its
-        // lines are independent of one another.
+        // The second pass only scales the values the first measured, pixel
+        // by pixel: its lines are independent of one another and may run
+        // either way.
         StepRecord& scaling = engine.run.steps.records[size_t(std::clamp(end - 1, 0, kMaxSteps - 1))];
-        if (scaling.repeatIndex == 1) scaling.independentLines = 1;
+        if (scaling.repeatIndex == 1) scaling.independentLines = scaling.eitherWay = 1;
         return;
     }
     const RunBlock& run = engine.run;

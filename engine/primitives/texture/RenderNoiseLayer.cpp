@@ -63,7 +63,7 @@ void NoiseLayerLine(const NoiseLayerSettings& s, int32_t x, int32_t y, int32_t a
 
 void RenderNoiseLayer(ImageEngine& engine, int32_t octaves, int32_t seed, int32_t stretch) {
     if (!engine.executing()) {
-        RecordStep(engine, RenderNoiseLayer, kIndependentLineStep, octaves, seed, stretch);
+        RecordStep(engine, RenderNoiseLayer, EitherWay(kIndependentLineStep), octaves, seed, stretch);
         return;
     }
     const RunBlock& run = engine.run;

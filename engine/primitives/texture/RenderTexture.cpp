@@ -270,7 +270,7 @@ uint32_t TextureColour(const TextureField& field, int32_t x, int32_t y) {
 
 void RenderTexture(ImageEngine& engine, int32_t texture, int32_t hue, int32_t saturation, int32_t value) {
     if (!engine.executing()) {
-        RecordStep(engine, RenderTexture, kIndependentLineStep, texture, hue, saturation, value);
+        RecordStep(engine, RenderTexture, EitherWay(kIndependentLineStep), texture, hue, saturation, value);
         return;
     }
     TextureField& field = RunState<TextureField>(engine);
