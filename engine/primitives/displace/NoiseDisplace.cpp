@@ -37,8 +37,8 @@ int32_t octaveShift(const std::array<int32_t, 6>& amplitudes, int32_t periods,
 // step * 4,096, carrying one when the remainder reaches size: the integers of
 // a division per pixel, without the divisions.
 void spanFractions(int32_t first, int32_t step, int32_t size, int32_t count, int32_t* out) {
-    if (size <= 0) {
-        std::fill(out, out + count, 0);
+    if (size <= 0 || step == 0) {  // the axis across the line: one place
+        std::fill(out, out + count, size > 0 ? first * 4096 / size : 0);
         return;
     }
     if (first < 0 || step < 0) {  // truncation towards zero is no floor here: divide
