@@ -1,8 +1,10 @@
 // kestrova-cli list: the whole catalog, as a person reads it or as data.
 
-#include <cstdio>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
 #include <iostream>
-#include <sstream>
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
@@ -24,27 +26,15 @@ constexpr const char* kListHelp =
     "TEXT (case, full or half width and Latin diacritics do not matter), with their\n"
     "category; with --json as data.\n";
 
-std::string quoted(const char* text) {
-    std::string out = "\"";
-    for (const char* p = text ? text : ""; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
+// A label's three texts as stored.
+QJsonObject texts(const LabelText& label) {
+    return {{"en", QString::fromUtf8(label.english ? label.english : "")},
+            {"ja", QString::fromUtf8(label.japanese ? label.japanese : "")},
+            {"la", QString::fromUtf8(label.latin ? label.latin : "")}};
 }
 
-std::string texts(const LabelText& label) {
-    return "{\"en\": " + quoted(label.english) + ", \"ja\": " + quoted(label.japanese) +
-           ", \"la\": " + quoted(label.latin) + "}";
+void print(const QJsonObject& document) {
+    std::cout << QJsonDocument(document).toJson(QJsonDocument::Indented).toStdString();
 }
 
 const char* pickName(uint64_t flags) {
@@ -62,59 +52,65 @@ const char* displayName(int32_t mode) {
     return mode > 0 ? "hundredths" : "decimal";
 }
 
-// The parameters the selected effect defined, in definition order.
-std::string parameters(EffectRunner& runner) {
-    std::ostringstream sliders, combos, checks;
-    const char* separator[3] = {"", "", ""};
+// The parameters the selected effect defined, in definition order, added
+// to the effect's object.
+void addParameters(EffectRunner& runner, QJsonObject& effect) {
+    QJsonArray sliders, combos, checks;
     for (int32_t row = 0; row < kPanelRows; ++row) {
         if (const ParamSlot* s = runner.slider(row)) {
-            sliders << separator[0] << "{\"row\": " << row << ", \"label\": " << texts(*s->label)
-                    << ", \"min\": " << s->minimum << ", \"max\": " << s->maximum << ", \"default\": " << s->defaultValue
-                    << ", \"step\": " << s->step << ", \"display\": \"" << displayName(s->displayMode)
-                    << "\", \"link\": " << s->linkGroup
-                    << ", \"colour\": " << ((s->label->flags & ColourParameterMark) ? "true" : "false") << "}";
-            separator[0] = ", ";
+            sliders.append(QJsonObject{{"row", row},
+                                       {"label", texts(*s->label)},
+                                       {"min", s->minimum},
+                                       {"max", s->maximum},
+                                       {"default", s->defaultValue},
+                                       {"step", s->step},
+                                       {"display", displayName(s->displayMode)},
+                                       {"link", s->linkGroup},
+                                       {"colour", (s->label->flags & ColourParameterMark) != 0}});
         }
         if (const ParamSlot* s = runner.combo(row)) {
-            combos << separator[1] << "{\"row\": " << row << ", \"items\": [";
+            QJsonArray items;
             for (const LabelText* item = s->label; item && item->english; ++item) {
-                std::string entry = texts(*item);
-                entry.insert(entry.size() - 1, std::string(", \"pick\": \"") + pickName(item->flags) + "\"");
-                combos << (item == s->label ? "" : ", ") << entry;
+                QJsonObject entry = texts(*item);
+                entry["pick"] = pickName(item->flags);
+                items.append(entry);
             }
-            combos << "], \"default\": " << s->defaultValue << "}";
-            separator[1] = ", ";
+            combos.append(QJsonObject{{"row", row}, {"items", items}, {"default", s->defaultValue}});
         }
-        if (const ParamSlot* s = runner.check(row)) {
-            checks << separator[2] << "{\"row\": " << row << ", \"label\": " << texts(*s->label)
-                   << ", \"default\": " << s->defaultValue << "}";
-            separator[2] = ", ";
-        }
+        if (const ParamSlot* s = runner.check(row))
+            checks.append(QJsonObject{{"row", row}, {"label", texts(*s->label)}, {"default", s->defaultValue}});
     }
-    return "\"sliders\": [" + sliders.str() + "], \"combos\": [" + combos.str() + "], \"checks\": [" + checks.str() +
-           "]";
+    effect["sliders"] = sliders;
+    effect["combos"] = combos;
+    effect["checks"] = checks;
 }
 
 void printJson(EffectRunner& runner) {
     CAdjustCtrl& panel = runner.panel;
-    std::cout << "{\"categories\": [";
+    QJsonArray categories;
     for (int32_t c = 0; c < kCategories; ++c) {
         const CategoryRecord& category = panel.categories[c];
-        std::cout << (c ? ", " : "") << "\n  {\"index\": " << c << ", \"names\": " << texts(*category.name)
-                  << ", \"first\": " << category.firstIndex << ", \"count\": " << category.count << ", \"effects\": [";
+        QJsonArray effects;
         for (int32_t e = 0; e < category.count; ++e) {
             const LabelText& entry = category.effects[e];
             const bool available = panel.effectAvailable(c, e);
             std::string reason;
             runner.select(c, e, reason, true);
-            const std::string params = parameters(runner);
-            std::cout << (e ? "," : "") << "\n    {\"index\": " << e << ", \"global\": " << category.firstIndex + e
-                      << ", \"names\": " << texts(entry) << ", \"pick\": \"" << pickName(entry.flags)
-                      << "\", \"available\": " << (available ? "true" : "false") << ", " << params << "}";
+            QJsonObject effect{{"index", e},
+                               {"global", category.firstIndex + e},
+                               {"names", texts(entry)},
+                               {"pick", pickName(entry.flags)},
+                               {"available", available}};
+            addParameters(runner, effect);
+            effects.append(effect);
         }
-        std::cout << "]}";
+        categories.append(QJsonObject{{"index", c},
+                                      {"names", texts(*category.name)},
+                                      {"first", category.firstIndex},
+                                      {"count", category.count},
+                                      {"effects", effects}});
     }
-    std::cout << "\n]}\n";
+    print({{"categories", categories}});
 }
 
 void printText(EffectRunner& runner) {
@@ -136,21 +132,22 @@ void printText(EffectRunner& runner) {
 void printHits(EffectRunner& runner, const std::string& query, bool json) {
     const CAdjustCtrl& panel = runner.panel;
     const std::vector<EffectHit> hits = searchEffects(panel.categories, query);
-    if (json) std::cout << "{\"search\": " << quoted(query.c_str()) << ", \"hits\": [";
-    for (size_t i = 0; i < hits.size(); ++i) {
-        const CategoryRecord& category = panel.categories[hits[i].category];
-        const LabelText& entry = category.effects[hits[i].effect];
-        const bool available = panel.effectAvailable(hits[i].category, hits[i].effect);
+    QJsonArray found;
+    for (const EffectHit& hit : hits) {
+        const CategoryRecord& category = panel.categories[hit.category];
+        const LabelText& entry = category.effects[hit.effect];
+        const bool available = panel.effectAvailable(hit.category, hit.effect);
         if (json) {
-            std::cout << (i ? "," : "") << "\n  {\"category\": " << hits[i].category << ", \"index\": " << hits[i].effect
-                      << ", \"names\": " << texts(entry) << ", \"available\": " << (available ? "true" : "false")
-                      << "}";
+            found.append(QJsonObject{{"category", hit.category},
+                                     {"index", hit.effect},
+                                     {"names", texts(entry)},
+                                     {"available", available}});
         } else {
-            std::cout << hits[i].category << ':' << hits[i].effect << "  " << labelString(&entry) << "  ("
+            std::cout << hit.category << ':' << hit.effect << "  " << labelString(&entry) << "  ("
                       << labelString(category.name) << ')' << (available ? "" : "  [not built yet]") << '\n';
         }
     }
-    if (json) std::cout << "\n]}\n";
+    if (json) print({{"search", QString::fromStdString(query)}, {"hits", found}});
     else std::cout << hits.size() << (hits.size() == 1 ? " effect found\n" : " effects found\n");
 }
 

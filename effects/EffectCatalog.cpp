@@ -26,10 +26,11 @@ bool noneAvailable(int32_t) { return false; }
 
 const std::array<CategoryRecord, kCategories>& effectCatalog() {
     static const std::array<CategoryRecord, kCategories> catalog{{
-        {&CategoryNames[0], ColourEffects, ColourCategoryHandler, colourEffectAvailable},
-        {&CategoryNames[1], SpatialEffects, SpatialCategoryHandler, spatialEffectAvailable},
-        {&CategoryNames[2], DistortEffects, DistortCategoryHandler, distortEffectAvailable},
-        {&CategoryNames[3], TransparencyEffects, TransparencyCategoryHandler, transparencyEffectAvailable},
+        {&CategoryNames[0], ColourEffects, HandleCategory<colourCategory>, CategoryEffectAvailable<colourCategory>},
+        {&CategoryNames[1], SpatialEffects, HandleCategory<spatialCategory>, CategoryEffectAvailable<spatialCategory>},
+        {&CategoryNames[2], DistortEffects, HandleCategory<distortCategory>, CategoryEffectAvailable<distortCategory>},
+        {&CategoryNames[3], TransparencyEffects, HandleCategory<transparencyCategory>,
+         CategoryEffectAvailable<transparencyCategory>},
         {&CategoryNames[4], PhenomenonEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[5], ArtisticEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[6], PatternEffects, unbuiltCategory, noneAvailable},

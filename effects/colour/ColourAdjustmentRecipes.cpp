@@ -15,6 +15,7 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/texture/FourCornerGradient.h"
+#include "effects/kit/PanelArithmetic.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/primitives/tone/HistogramPrimitives.h"
@@ -201,20 +202,7 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 // The arithmetic mode of ChannelArithmetic, its twelve operands in panel order.
 /* 15 calculations */ void Calculations(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    ChannelArithmetic(engine, {.channel = pv.list(ChannelList),
-                               .mode = kArithmeticMode,
-                               .addend = pv(L_additive),
-                               .multiplier = pv(L_multiplier),
-                               .divisor = pv(L_division),
-                               .modulus = pv(L_remainderOfDivision),
-                               .shift = pv(L_bitShift),
-                               .rotation = pv(L_bitRotate),
-                               .orMask = pv(L_logicalOr),
-                               .andMask = pv(L_logicalAnd),
-                               .xorMask = pv(L_exclusiveLogicalOr),
-                               .lowerBound = pv(L_comparisonMaximum),
-                               .upperBound = pv(L_comparisonMinimum),
-                               .bitReversal = pv(L_inversionBit)});
+    ChannelArithmetic(engine, panelArithmetic(pv, pv.list(ChannelList)));
 }
 
 // Values below the threshold are inverted, or with "inversion" those above it.
@@ -294,7 +282,7 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 // A one-colour gradient map over the chosen tone source.
 /* 23 monotone */ void Monotone(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SP(engine, kGradientColours) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, kGradientColours) = panelColour(pv);
     SP(engine, kGradientType) = pv.list(ToneSourceList);
     RunPostStages(engine, 0);
 }
@@ -438,10 +426,10 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
 // color" shows the filter colour alone.
 /* 35 lens filters */ void LensFilters(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SP(engine, kFillColour) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, kFillColour) = panelColour(pv);
     RunPostStages(engine, 0);
     if (pv.ticked(L_showColor)) return;
-    composeResult(engine, pv.list(CompositingList), 100, 0);
+    composeByList(panel, engine, 100, 0);
     if (pv.ticked(L_retentionLuminance)) ApplyColourOp(engine, kColourOfUpper, 100, 0);
     ApplyColourOp(engine, kNormal, pv(L_dose), 0);
 }
@@ -531,7 +519,7 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
 // A fill colour shown towards the corners through the radial mask.
 /* 43 vignette(specified) */ void VignetteSpecified(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SP(engine, kFillColour) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, kFillColour) = panelColour(pv);
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kRadialTable | kDestinationMarkLuma, pv(L_ratio), 0);
     ApplyColourOp(engine, kMarkPlaneMask, 100, 0);
@@ -549,7 +537,7 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
     SetSeed(engine, random);
     FourCornerGradient(engine, pv(L_hueUpperLeft), pv(L_hueUpperRight), pv(L_hueLowerLeft), pv(L_hueLowerRight),
                        pv(L_saturation), pv(L_value), random);
-    composeResult(engine, pv.list(CompositingList), pv(L_opacity), 0);
+    composeByList(panel, engine, pv(L_opacity), 0);
 }
 
 /* 45 vignette(rainbow) */ void VignetteRainbow(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -557,55 +545,57 @@ void SetInputNoise(ImageEngine& engine, int32_t strength) {
     RainbowVignette(engine, pv(L_ratio), colour(pv(L_phase), pv(L_saturation), 50));
 }
 
+constexpr RecipeEntry kRecipes[] = {
+    {0, GeneralAdjustments},
+    {1, Brightness},
+    {2, Contrast},
+    {3, Vividness},
+    {4, Density},
+    {5, PrimaryDensity},
+    {6, Temperature},
+    {7, RgbAdjust},
+    {8, CmykAdjust},
+    {9, HsvAdjust},
+    {10, YuvAdjust},
+    {11, YiqAdjust},
+    {12, XyzAdjust},
+    {13, ShadowHighlight},
+    {14, GammaCorrection},
+    {15, Calculations},
+    {16, InvertColors},
+    {17, ColorRepetition},
+    {18, LevelCorrection},
+    {19, HistogramCorrection},
+    {20, HighKey},
+    {21, LowKey},
+    {22, HueExtraction},
+    {23, Monotone},
+    {24, Duotone},
+    {25, Multitone},
+    {26, RainbowTones},
+    {27, MetallicTone},
+    {28, ColorSubstitution},
+    {29, ChannelSubstitution},
+    {30, ChannelSwitching},
+    {31, ChannelMixer},
+    {32, Binarization},
+    {33, Posterize},
+    {34, WhiteBalanceEffect},
+    {35, LensFilters},
+    {36, CrossProcess},
+    {37, BleachBypass},
+    {38, Technicolor},
+    {39, RandomColor},
+    {40, RgbMaxMin},
+    {41, ExtremelyColorful},
+    {42, VignetteAdjustment},
+    {43, VignetteSpecified},
+    {44, VignetteGradient},
+    {45, VignetteRainbow},
+};
+
 }  // namespace
 
-constexpr std::array<Recipe, 46> kAdjustmentRecipes{
-    /* 0 general adjustments */ GeneralAdjustments,
-    /* 1 brightness */ Brightness,
-    /* 2 contrast */ Contrast,
-    /* 3 vividness */ Vividness,
-    /* 4 density */ Density,
-    /* 5 primary density */ PrimaryDensity,
-    /* 6 temperature */ Temperature,
-    /* 7 RGB adjust */ RgbAdjust,
-    /* 8 CMYK adjust */ CmykAdjust,
-    /* 9 HSV adjust */ HsvAdjust,
-    /* 10 YUV adjust */ YuvAdjust,
-    /* 11 YIQ adjust */ YiqAdjust,
-    /* 12 XYZ adjust */ XyzAdjust,
-    /* 13 shadow highlight */ ShadowHighlight,
-    /* 14 gamma correction */ GammaCorrection,
-    /* 15 calculations */ Calculations,
-    /* 16 invert colors */ InvertColors,
-    /* 17 color repetition */ ColorRepetition,
-    /* 18 level correction */ LevelCorrection,
-    /* 19 histogram correction */ HistogramCorrection,
-    /* 20 high key */ HighKey,
-    /* 21 low key */ LowKey,
-    /* 22 hue extraction */ HueExtraction,
-    /* 23 monotone */ Monotone,
-    /* 24 duotone */ Duotone,
-    /* 25 multitone */ Multitone,
-    /* 26 rainbow tones */ RainbowTones,
-    /* 27 metallic tone */ MetallicTone,
-    /* 28 color substitution */ ColorSubstitution,
-    /* 29 channel substitution */ ChannelSubstitution,
-    /* 30 channel switching */ ChannelSwitching,
-    /* 31 channel mixer */ ChannelMixer,
-    /* 32 binarization */ Binarization,
-    /* 33 posterize */ Posterize,
-    /* 34 white balance */ WhiteBalanceEffect,
-    /* 35 lens filters */ LensFilters,
-    /* 36 cross process */ CrossProcess,
-    /* 37 bleach bypass */ BleachBypass,
-    /* 38 technicolor */ Technicolor,
-    /* 39 random color */ RandomColor,
-    /* 40 RGB max min */ RgbMaxMin,
-    /* 41 extremely colorful */ ExtremelyColorful,
-    /* 42 vignette(adjustment) */ VignetteAdjustment,
-    /* 43 vignette(specified) */ VignetteSpecified,
-    /* 44 vignette(gradient) */ VignetteGradient,
-    /* 45 vignette(rainbow) */ VignetteRainbow,
-};
+const RecipeFamily kColourAdjustmentRecipes{kRecipes};
 
 }  // namespace kestrova

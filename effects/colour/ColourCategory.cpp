@@ -4,16 +4,9 @@
 
 namespace kestrova {
 
-void ColourCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
-    const int32_t effect = panel.category().selected;
-    if (effect < 0 || effect >= kColourEffectCount) return;
-    if (panel.mode == kSetupMode) {
-        defineEffect(panel, colourSetup(effect));
-        return;
-    }
-    if (const Recipe recipe = colourRecipe(effect)) recipe(panel, engine);
+const EffectCategory& colourCategory() {
+    static const EffectCategory category{"colour", kColourSetups, {kColourAdjustmentRecipes, kColourLookRecipes}};
+    return category;
 }
-
-bool colourEffectAvailable(int32_t effect) { return colourRecipe(effect) != nullptr; }
 
 }  // namespace kestrova

@@ -216,7 +216,7 @@ void SketchLayer(ImageEngine& engine, ColourOperation firstOp, int32_t firstAmou
 // tone curve of the given strengths.
 void SkyLook(const Panel& pv, ImageEngine& engine, int32_t contrast, int32_t contrastExtra, int32_t curve,
              int32_t curveExtra) {
-    const int32_t sky = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    const int32_t sky = panelColour(pv);
     CopyInputToOutput(engine, {});
     ApplyColourOp(engine, kSoftLight | kOperandConstant | kExchangeLines, 50, sky);
     ApplyColourOp(engine, kSoftLight | kOperandConstant | kExchangeLines, 50, sky);
@@ -405,7 +405,7 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
     SetNeighbourhood(engine, 21, 4, deterioration * 50 / 6 + 100, 1, 0, 0, 0, 0);
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kAgedToneWornBorder, deterioration * 65536 + (pv(L_frameSize) & 0xFFFF),
-                  colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+                  panelColour(pv));
 }
 
 /* 68 ghost */ void Ghost(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -488,37 +488,39 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
                   ColourValueToRGB(colour(pv(L_hue2), 100, 50)));
 }
 
+constexpr RecipeEntry kRecipes[] = {
+    {46, BlackAndWhite},
+    {47, QuickSketch},
+    {48, QuickHdr},
+    {49, LocalContrastEffect},
+    {50, LightingCompensation},
+    {51, HsvDifferenceNoise},
+    {52, BlueSky},
+    {53, Dusk},
+    {54, AutumnSeason},
+    {55, Winter},
+    {56, ToyCamera},
+    {57, Vintage},
+    {58, Retro},
+    {59, Nightmare},
+    {60, DecadentColors},
+    {61, FluorescentColor},
+    {62, SkinBeautifying},
+    {63, Misregistration},
+    {64, Analog},
+    {65, BrokenFootage},
+    {66, OldFootage},
+    {67, OldPhotographs},
+    {68, Ghost},
+    {69, Hologram},
+    {70, NightVisionScope},
+    {71, RainbowScanLines},
+    {72, Thermography},
+    {73, BlackLight},
+};
+
 }  // namespace
 
-constexpr std::array<Recipe, 28> kLookRecipes{
-    /* 46 black & white */ BlackAndWhite,
-    /* 47 quick sketch */ QuickSketch,
-    /* 48 quick HDR */ QuickHdr,
-    /* 49 local contrast */ LocalContrastEffect,
-    /* 50 lighting compensation */ LightingCompensation,
-    /* 51 HSV difference noise */ HsvDifferenceNoise,
-    /* 52 blue sky */ BlueSky,
-    /* 53 dusk */ Dusk,
-    /* 54 autumn season */ AutumnSeason,
-    /* 55 winter */ Winter,
-    /* 56 toy camera */ ToyCamera,
-    /* 57 vintage */ Vintage,
-    /* 58 retro */ Retro,
-    /* 59 nightmare */ Nightmare,
-    /* 60 decadent colors */ DecadentColors,
-    /* 61 fluorescent color */ FluorescentColor,
-    /* 62 skin beautifying */ SkinBeautifying,
-    /* 63 misregistration */ Misregistration,
-    /* 64 analog */ Analog,
-    /* 65 broken footage */ BrokenFootage,
-    /* 66 old footage */ OldFootage,
-    /* 67 old photographs */ OldPhotographs,
-    /* 68 ghost */ Ghost,
-    /* 69 hologram */ Hologram,
-    /* 70 night vision scope */ NightVisionScope,
-    /* 71 rainbow scan lines */ RainbowScanLines,
-    /* 72 thermography */ Thermography,
-    /* 73 black light */ BlackLight,
-};
+const RecipeFamily kColourLookRecipes{kRecipes};
 
 }  // namespace kestrova

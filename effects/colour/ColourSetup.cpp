@@ -16,6 +16,8 @@ constexpr SliderDefinition FourCorners(int32_t d) { return S(L_fourCorners, 0, 1
 constexpr SliderDefinition Percent(const LabelText& label, int32_t d) { return S(label, 0, 100, d, 10); }
 constexpr SliderDefinition Signed100(const LabelText& label) { return S(label, -100, 100, 0, 10); }
 
+}  // namespace
+
 constexpr EffectSetup kColourSetups[] = {
     /* 0 general adjustments */ {
         .sliders = {Signed100(L_brightness), Signed100(L_contrast), Signed100(L_vividness), S(L_hue, -180, 180, 0, 30),
@@ -220,10 +222,6 @@ constexpr EffectSetup kColourSetups[] = {
     /* 73 black light */ {
         .sliders = {S(L_hue1, 0, 360, 240, 30), S(L_hue2, 0, 360, 90, 30), Percent(L_illuminance, 60)}},
 };
-static_assert(std::size(kColourSetups) == 74, "one setup row per colour adjustment effect");
-
-}  // namespace
-
-const EffectSetup& colourSetup(int32_t effect) { return kColourSetups[effect]; }
+static_assert(std::size(kColourSetups) == kColourEffectCount, "one setup row per colour adjustment effect");
 
 }  // namespace kestrova

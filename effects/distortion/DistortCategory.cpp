@@ -38,17 +38,15 @@ void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t eff
 
 }  // namespace
 
-void DistortCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
-    const int32_t effect = panel.category().selected;
-    if (effect < 0 || effect >= kDistortEffectCount) return;
-    if (panel.mode == kSetupMode) {
-        defineEffect(panel, distortSetup(effect));
-        return;
-    }
-    EnableParameters(panel, engine, effect);
-    if (const Recipe recipe = distortRecipe(effect)) recipe(panel, engine);
+const EffectCategory& distortCategory() {
+    static const EffectCategory category{
+        "distort",
+        kDistortSetups,
+        {kDistortMapRecipes, kDistortLensRecipes, kDistortTangleRecipes, kDistortWaveRecipes, kDistortSectionRecipes,
+         kDistortGlassRecipes, kDistortLatticeRecipes, kDistortWrinkleRecipes, kDistortShapeRecipes,
+         kDistortTileRecipes, kDistortIterateRecipes, kDistortDivisionRecipes, kDistortTearRecipes},
+        EnableParameters};
+    return category;
 }
-
-bool distortEffectAvailable(int32_t effect) { return distortRecipe(effect) != nullptr; }
 
 }  // namespace kestrova

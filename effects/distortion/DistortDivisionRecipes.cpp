@@ -36,7 +36,7 @@ inline constexpr int32_t kCopiesCentred = 0;
 /* 113 lens(random) */ void LensRandom(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RandomLenses(engine, pv.list(LensKindList), pv.list(LensShapeList), pv(L_size), pv(L_dose), pv(L_threeDimensional));
 }
 
@@ -53,7 +53,7 @@ inline constexpr int32_t kCopiesCentred = 0;
 /* 115 linear division */ void LinearDivisionEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t direction = pv.list(TileDirectionList);
     if (direction == kVerticalDirection) SetColumnsFirst(engine);
     LinearDivision(engine, pv(L_division), pv(L_dose), pv(L_rewind));
@@ -63,7 +63,7 @@ inline constexpr int32_t kCopiesCentred = 0;
 // Blocks pushed up towards the viewer by random heights.
 /* 116 extrusion */ void Extrusion(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     ExtrusionBlocks(engine, pv(L_size), kPictureOnTop, pv(L_height), pv(L_random));
 }
 
@@ -71,7 +71,7 @@ inline constexpr int32_t kCopiesCentred = 0;
 // "overlapping original" is off.
 /* 118 duplicate(random) */ void DuplicateRandomEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     UseAlpha(engine);
     DuplicateRandom(engine, pv(L_magnification), pv(L_frameSize), -int32_t(pv.ticked(L_overlappingOriginal)) + 1);
 }
@@ -121,11 +121,11 @@ inline constexpr int32_t kCopiesCentred = 0;
     const Panel pv{panel};
     UseAlpha(engine);
     SetBackground(engine, -1);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     DiffusionTiles(engine, pv(L_size), pv(L_dose));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {113, LensRandom},
     {114, RadialDivisionEffect},
     {115, LinearDivisionEffect},
@@ -140,6 +140,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortDivisionRecipes{kRecipes};
+const RecipeFamily kDistortDivisionRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -60,7 +60,6 @@ inline constexpr int32_t kReliefCloudsVivid = 27;
 inline constexpr int32_t kLensesOnCopyA = kLensGridFromCopyA | 1;
 
 // A packed colour of the panel's "hue", "saturation" and "value".
-int32_t panelColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation), pv(L_value)); }
 
 // The noise's cell count from a "density" slider.
 int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
@@ -75,7 +74,7 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     const Panel pv{panel};
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t packed = pv(L_denselyPacked);
     for (int32_t layer = 0; layer < pv(L_repetition); ++layer) {
         TextureOverlay(engine, packed - layer, 0, 255);
@@ -96,7 +95,7 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     const Panel pv{panel};
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     FractureNoise(engine, pv(L_density), kFractureBackwards);
     ReliefRecipe(engine, kReliefCloudsSmear, 16, 400, kNormal, 100, 0, 0);
     ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, 100, 0, 1);
@@ -121,7 +120,7 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
 /* 64 oil blob */ void OilBlob(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 3, cellFrequency(pv));
     ApplyColourOp(engine, kLumaOutputRange, 64, 192);
     ReliefRecipe(engine, kReliefSmear, 8, 4 * pv(L_strengthDistortion), kHardLight, 100, 0, 2);
@@ -135,7 +134,7 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 1, cellFrequency(pv));
     ApplyColourOp(engine, kLumaOutputRange, 0, 128);
     ApplyColourOp(engine, kSContrastTone, -400, 0);
@@ -152,7 +151,7 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     SP(engine, kSpeckleProbability) = 100;
     SP(engine, kSpeckleStrength) = 10;
     SP(engine, kSpeckleGreyness) = 100;
@@ -188,7 +187,7 @@ void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int3
     const Panel pv{panel};
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF1MinusF2, 3, cellFrequency(pv));
     ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
     ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
@@ -200,7 +199,7 @@ void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int3
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 2, cellFrequency(pv));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 4, cellFrequency(pv));
@@ -212,7 +211,7 @@ void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int3
 /* 71 crumple(PERLIN 2) */ void CrumplePerlin2(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PerlinNoise2(engine, pv(L_magnification), 0);
     CrumpleRelief(pv, engine, 4, 50);
 }
@@ -229,7 +228,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
 /* 72 crumple(geometric prism) */ void CrumpleGeometricPrism(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PrismFacets(pv, engine);
     CrumpleRelief(pv, engine, 4, 50);
 }
@@ -240,7 +239,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 3, cellFrequency(pv));
     ApplyColourOp(engine, kSContrastTone, -300, 0);
     SetNeighbourhood(engine, 5, 1, 400, 1, 0, 0, 0);
@@ -255,7 +254,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
 /* 74 cracks in glass */ void CracksInGlass(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, pv.list(CellDistanceList), pv.list(CellFeatureList), pv(L_octave), pv(L_frequency));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LensGrid(engine, kLensesOnCopyA, 0, 4, 10, 0);
@@ -270,7 +269,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
 /* 75 cracks in plaster */ void CracksInPlaster(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 2, cellFrequency(pv));
     SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x400000;
     SP(engine, stageWord(kLumaBlock, kOutputLevels)) = 0x800000;
@@ -304,7 +303,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t smoothness = pv(L_smoothness);
     const int32_t reflection = pv(L_reflectance) * std::min(smoothness + 24, 64) / 64;
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2PlusF1, 3, 500);
@@ -326,7 +325,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, pv.list(CellDistanceList), pv.list(CellFeatureList), pv(L_octave), pv(L_frequency));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LensGrid(engine, kLensesOnCopyA, 0, 4, 10, 0);
@@ -340,7 +339,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
 /* 80 glass(polygon) */ void GlassPolygon(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 2, pv(L_frequency));
     ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
     ReliefRecipe(engine, kReliefCloudBands, 1, 100, kNormal, 0, 0, 0);
@@ -394,7 +393,7 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PerlinNoise2(engine, pv(L_magnification), 0);
     ApplyColourOp(engine, kSContrastTone, -200, 0);
     ReliefRecipe(engine, kReliefCloudsVivid, 4, 200, kNormal, 0, 0, 0);
@@ -405,7 +404,7 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
 /* 83 glass(geometric prism) */ void GlassGeometricPrism(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PrismFacets(pv, engine);
     ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
     ReliefRecipe(engine, kReliefCloudBands, 1, 100, kNormal, 0, 0, 0);
@@ -418,7 +417,7 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t magnification = pv(L_magnification);
     ScatterPattern(engine, pv.list(LinearNoiseList), magnification, 100, 0, 360, 0, 100, 0, 100, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
@@ -443,7 +442,7 @@ ToneBand blurredToneBand(int32_t smoothness) {
 /* 89 glass(cell) */ void GlassCell(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     KeepCopyA(engine);
     const int32_t smoothness = pv(L_smoothness);
     IA(engine, kInputNoiseProbability) = 100;
@@ -481,7 +480,7 @@ ToneBand blurredToneBand(int32_t smoothness) {
     ReliefRecipe(engine, kReliefSmearCopyA, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 0);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {60, WrinklesTexture},       {61, FilmDiagonal},   {63, FilmFlow},          {64, OilBlob},
     {65, MetalBlob},             {66, MosaicRock},     {67, Crumple},           {69, CrumpleRock},
     {71, CrumplePerlin2},        {72, CrumpleGeometricPrism}, {73, Peeling},    {74, CracksInGlass},
@@ -492,6 +491,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortGlassRecipes{kRecipes};
+const RecipeFamily kDistortGlassRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -90,17 +90,17 @@ inline constexpr int32_t kOutlineNeighbourhood = 15, kOutlineStageRadius = 1, kO
 /* 108 declination extension */ void DeclinationExtension(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     DeclinationExtend(engine, pv(L_divisionAngle), pv(L_dose), pv.ticked(L_depictionShadow));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {93, DrosteEffect},     {94, Iteration},        {95, IterationRotation},   {96, IterationPolar},
     {97, IterationRipples}, {106, IterationContour}, {107, DeclinationRotation}, {108, DeclinationExtension},
 };
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortIterateRecipes{kRecipes};
+const RecipeFamily kDistortIterateRecipes{kRecipes};
 
 }  // namespace kestrova

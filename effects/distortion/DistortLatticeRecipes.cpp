@@ -141,18 +141,7 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 100, 0);
     ApplyColourOp(engine, kEllipticCutOut, pv(L_range), pv(L_elipse));
-    TentBlur(engine, pv(L_smoothness), 2, 0);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    RadialSection(engine, pv(L_height));
-    RankFilter(engine, 3, 50);
-    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
-    ApplyColourOp(engine, kGreyFromAlphaPlain, 100, 0);
-    RankFilter(engine, 3, 50);
-    ApplyColourOp(engine, kLumaIntoAlpha, 100, 0);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
-    ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
+    RadialSectionSteps(pv, engine);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostAlphaComposite, 100, 0);
 }
 
@@ -190,7 +179,7 @@ inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReli
 // edges are shaded and given relief.
 /* 126 missing blocks */ void MissingBlocks(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     UseAlpha(engine);
     KeepCopyA(engine);
     CopyInputToOutput(engine, {});
@@ -216,7 +205,7 @@ inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReli
     const int32_t backwards = kFractureBackwards;
     UseAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     FractureNoise(engine, pv(L_density), backwards);
     WindowMean(engine, 4, kPlainMean, kWindowPerChannel, 0);
     ApplyColourOp(engine, kThreshold, pv(L_threshold), 0);
@@ -231,7 +220,7 @@ inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReli
     ReliefRecipe(engine, kReliefAlphaEdge, 2, 100, kNormal, 0, 0, 0);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {98, IterationSinCos1},      {99, IterationSinCos2},   {100, IterationSinCos3},     {101, IterationSinCos4},
     {102, IterationSinCos5},     {103, IterationSinCos6},  {104, IterationSinCos7},     {109, LatticeSwirl},
     {110, LatticeStretching},    {111, LatticeTransform},  {112, LensPaving},           {117, RoughStone},
@@ -240,6 +229,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortLatticeRecipes{kRecipes};
+const RecipeFamily kDistortLatticeRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -122,7 +122,7 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
 /* 35 dripping */ void DrippingEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     Dripping(engine, pv(L_dose), pv.ticked(L_shrinkWithinRange));
 }
 
@@ -141,7 +141,7 @@ int32_t signedBy(bool inverted, int32_t value) { return inverted ? -value : valu
                 pv.list(RippleDirectionList), pv.list(LensShapeList));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {25, RadiationMapping}, {26, FisheyeEffect},      {27, DistoroteFirstQuarter}, {28, DistoroteWaningMoon},
     {29, DistoroteSpool},   {30, DistoroteBarrel},    {31, DistoroteRing},         {32, Pinch},
     {33, FloralPatternEffect}, {34, SuctionEffect},   {35, DrippingEffect},        {36, Twist},
@@ -150,6 +150,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortLensRecipes{kRecipes};
+const RecipeFamily kDistortLensRecipes{kRecipes};
 
 }  // namespace kestrova

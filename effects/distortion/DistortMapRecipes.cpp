@@ -181,7 +181,7 @@ void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertic
     PolarRemap(engine, kInversePolar, 0, 0, 0, 0, 0, 0);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {0, PixelMovement},
     {1, CenterAxisMovement},
     {2, Incline},
@@ -204,6 +204,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortMapRecipes{kRecipes};
+const RecipeFamily kDistortMapRecipes{kRecipes};
 
 }  // namespace kestrova

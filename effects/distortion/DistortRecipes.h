@@ -6,36 +6,32 @@
 // compositing step.
 
 #include <cstdint>
-#include <span>
 
-#include "effects/kit/RecipeKit.h"
+#include "effects/kit/EffectCategory.h"
 
 namespace kestrova {
-
-// A recipe and the effect number it realises.
-struct DistortRecipe {
-    int32_t effect;
-    Recipe recipe;
-};
 
 // The built recipes by family: moves, rotations, perspective and polar
 // mappings; lenses and twists; noise tangles and liquids; waves and folds;
 // divisions, sections, wind and sways.
-extern const std::span<const DistortRecipe> kDistortMapRecipes;
-extern const std::span<const DistortRecipe> kDistortLensRecipes;
-extern const std::span<const DistortRecipe> kDistortTangleRecipes;
-extern const std::span<const DistortRecipe> kDistortWaveRecipes;
-extern const std::span<const DistortRecipe> kDistortSectionRecipes;
-extern const std::span<const DistortRecipe> kDistortGlassRecipes;
-extern const std::span<const DistortRecipe> kDistortLatticeRecipes;
-extern const std::span<const DistortRecipe> kDistortWrinkleRecipes;
-extern const std::span<const DistortRecipe> kDistortShapeRecipes;
-extern const std::span<const DistortRecipe> kDistortTileRecipes;
-extern const std::span<const DistortRecipe> kDistortIterateRecipes;
-extern const std::span<const DistortRecipe> kDistortDivisionRecipes;
-extern const std::span<const DistortRecipe> kDistortTearRecipes;
+extern const RecipeFamily kDistortMapRecipes;
+extern const RecipeFamily kDistortLensRecipes;
+extern const RecipeFamily kDistortTangleRecipes;
+extern const RecipeFamily kDistortWaveRecipes;
+extern const RecipeFamily kDistortSectionRecipes;
+extern const RecipeFamily kDistortGlassRecipes;
+extern const RecipeFamily kDistortLatticeRecipes;
+extern const RecipeFamily kDistortWrinkleRecipes;
+extern const RecipeFamily kDistortShapeRecipes;
+extern const RecipeFamily kDistortTileRecipes;
+extern const RecipeFamily kDistortIterateRecipes;
+extern const RecipeFamily kDistortDivisionRecipes;
+extern const RecipeFamily kDistortTearRecipes;
 
-// The recipe of effect 0..133, or null while it is not built.
-Recipe distortRecipe(int32_t effect);
+// The radial section's steps, shared by the effects built on it: the picture
+// softened by "smoothness" and kept in copy A, drawn in towards the middle by
+// "height", its gaps closed by medians and its alpha carried through them.
+// Copies A and B must be kept.
+void RadialSectionSteps(const Panel& pv, ImageEngine& engine);
 
 }  // namespace kestrova

@@ -57,18 +57,7 @@ namespace {
     KeepCopyA(engine);
     KeepCopyB(engine);
     UseSourceAlpha(engine);
-    TentBlur(engine, pv(L_smoothness), 2, 0);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    RadialSection(engine, pv(L_height));
-    RankFilter(engine, 3, 50);
-    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
-    ApplyColourOp(engine, kGreyFromAlphaPlain, 100, 0);
-    RankFilter(engine, 3, 50);
-    ApplyColourOp(engine, kLumaIntoAlpha, 100, 0);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
-    ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
+    RadialSectionSteps(pv, engine);
 }
 
 // The picture blown towards the listed side, its colours trailing downwind.
@@ -88,7 +77,7 @@ namespace {
     Fluctuate(engine, pv(L_waveforms), pv(L_strengthShaking));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {12, ThirteenDivisionsEffect},
     {13, Warp},
     {20, FractalTraceEffect},
@@ -100,6 +89,21 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortSectionRecipes{kRecipes};
+void RadialSectionSteps(const Panel& pv, ImageEngine& engine) {
+    TentBlur(engine, pv(L_smoothness), 2, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    RadialSection(engine, pv(L_height));
+    RankFilter(engine, 3, 50);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
+    ApplyColourOp(engine, kGreyFromAlphaPlain, 100, 0);
+    RankFilter(engine, 3, 50);
+    ApplyColourOp(engine, kLumaIntoAlpha, 100, 0);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
+    ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
+}
+
+const RecipeFamily kDistortSectionRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -15,8 +15,6 @@
 #include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
-namespace {
-
 constexpr EffectSetup kDistortSetups[] = {
     /* 0 pixel movement */ {.sliders = {S(L_horizontal, -1000, 1000, 0, 10), S(L_vertical, -1000, 1000, 0, 10)}},
     /* 1 center axis movement */ {},
@@ -348,9 +346,5 @@ constexpr EffectSetup kDistortSetups[] = {
     {.sliders = {S(L_interval, 4, 8, 6, 1), S(L_strengthDistortion, 0, 100, 20, 10), S(L_random, 0, 100, 50, 10)}},
 };
 static_assert(std::size(kDistortSetups) == kDistortEffectCount, "one setup row per distortion effect");
-
-}  // namespace
-
-const EffectSetup& distortSetup(int32_t effect) { return kDistortSetups[effect]; }
 
 }  // namespace kestrova

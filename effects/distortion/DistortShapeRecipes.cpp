@@ -42,7 +42,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     const Panel pv{panel};
     const int32_t size = pv(L_size);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     // Three quarters of the size apart, so the facets overlap into creases.
     RenderShapes(engine, pv.list(NoiseShapeList) + kCreasedFacets, kGreyStrengths, size, size * 3 / 4, kWhiteShapes,
                  kWholePicture, 0, kNoShapeLimit);
@@ -59,7 +59,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     const Panel pv{panel};
     const int32_t size = pv(L_size);
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderShapes(engine, pv.list(NoiseShapeList) + kGlassDomes, kGreyStrengths, 65537 * size, size * 50 / 100,
                  kWhiteShapes, kWholePicture, 256, kNoShapeLimit);
     ApplyColourOp(engine, kSaturation, -100, 0);
@@ -72,7 +72,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     const Panel pv{panel};
     UseSourceAlpha(engine);
     SetBackground(engine, 0x808080);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     VoronoiCells(engine, pv.list(VoronoiDistanceList), 65537 * pv(L_division));
     VoronoiEdges(engine, pv.list(VoronoiReliefList), kVoronoiBorderWidth, kBlack, 0);
     TentBlur(engine, 4, 0, 0);
@@ -90,7 +90,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     GlassTemplate(engine, pv(L_division));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {70, CrumpleShape},
     {84, GlassShapeNoise},
     {85, GlassVoronoi},
@@ -99,6 +99,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortShapeRecipes{kRecipes};
+const RecipeFamily kDistortShapeRecipes{kRecipes};
 
 }  // namespace kestrova

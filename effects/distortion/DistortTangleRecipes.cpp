@@ -50,7 +50,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     NoiseDisplace(engine, pv.list(WaveFormList), pv(L_strengthDistortion));
 }
 
@@ -59,7 +59,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
 /* 41 tangle(RGB) */ void TangleRgb(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t wave = pv.list(WaveFormList), strength = pv(L_strengthDistortion);
     for (NoiseDisplaceFlag channel : {kNoiseRedOnly, kNoiseGreenOnly, kNoiseBlueOnly})
         NoiseDisplace(engine, wave + int32_t(channel), strength);
@@ -71,7 +71,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t wave = pv.list(WaveFormList), strength = pv(L_strengthDistortion);
     NoiseDisplace(engine, wave, strength);
     for (int32_t pass = 1; pass < 3; ++pass) {
@@ -86,7 +86,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
 /* 43 tangle(PERLIN 1) */ void TanglePerlin1(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderNoiseLayer(engine, 6, 0, 0);
     ReliefRecipe(engine, kReliefSmear, pv(L_smoothness), 10 * pv(L_strengthDistortion), 1, 0, 0, 0);
 }
@@ -98,7 +98,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PerlinNoise2(engine, pv(L_magnification), 0);
     ApplyColourOp(engine, kSContrastTone, -400, 0);
     ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), 19, 100, 2, 0);
@@ -111,7 +111,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     const Panel pv{panel};
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderLightArray(engine, 100, 100, 100, 0, 25, 0, 0);
     ApplyColourOp(engine, kPeriodicMap, 32, 1);
     ApplyColourOp(engine, kSaturation, -100, 0);
@@ -125,7 +125,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
 /* 46 tangle(cellular) */ void TangleCellular(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, pv.list(CellDistanceList), pv.list(CellFeatureList), pv(L_octave), pv(L_frequency));
     ReliefRecipe(engine, kReliefShade315, 1, 100, 18, 0, 0, 0);
     ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), 19, pv(L_hardlight), 0, 1);
@@ -189,7 +189,7 @@ void BlurredIntoCopyA(CAdjustCtrl& panel, ImageEngine& engine) {
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     for (int32_t i = 0; i < pv(L_repetition); ++i) {
         PolarRemap(engine, kPolarLiquidWave, kPolarFromCopyA, 0, 0, 0, 0, 0);
         ApplyColourOp(engine, kSaveToCopyB, 100, 0);
@@ -204,7 +204,7 @@ void BlurredIntoCopyA(CAdjustCtrl& panel, ImageEngine& engine) {
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t wave = pv.list(WaveFormList), strength = pv(L_strengthDistortion);
     const OpWord halfOverCopyB = kNormal | kOperandCopyB | kPostAlphaComposite;
     NoiseDisplace(engine, wave, strength);
@@ -230,7 +230,7 @@ void BlurredIntoCopyA(CAdjustCtrl& panel, ImageEngine& engine) {
     ApplyColourOp(engine, halfOverCopyB, 50, 1);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {40, Tangle},       {41, TangleRgb},      {42, TangleDifference}, {43, TanglePerlin1}, {44, TanglePerlin2},
     {45, TangleSpiral}, {46, TangleCellular}, {47, Liquid},           {48, LiquidPerlin1}, {49, LiquidPerlin2},
     {50, LiquidVortex}, {51, LiquidWaveform}, {52, Flicker},
@@ -238,6 +238,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortTangleRecipes{kRecipes};
+const RecipeFamily kDistortTangleRecipes{kRecipes};
 
 }  // namespace kestrova

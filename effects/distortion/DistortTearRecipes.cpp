@@ -35,7 +35,7 @@ void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, kReliefAlphaBevel, 2
     const Panel pv{panel};
     UseAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     MissingGlass(engine, pv(L_division), pv(L_dose));
     BevelEdges(engine);
 }
@@ -46,7 +46,7 @@ void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, kReliefAlphaBevel, 2
 /* 129 tear up */ void TearUpEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     if (pv.ticked(L_processHorizontal)) SetColumnsFirst(engine);
     TearUp(engine, pv(L_interval));
     BevelEdges(engine);
@@ -59,7 +59,7 @@ void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, kReliefAlphaBevel, 2
     KeepCopyA(engine);
     UseAlpha(engine);
     SetBackground(engine, kTransparentBackground);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     const int32_t division = pv(L_division);
     for (int32_t i = 0; i < division; ++i) TearStrips(engine, division, i, pv(L_angle));
 }
@@ -92,16 +92,16 @@ void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, kReliefAlphaBevel, 2
     SetFixedOrientation(engine);
     SetBackground(engine, kTransparentBackground);
     for (int32_t layer = 1; layer <= 4; ++layer)
-        Shredder(engine, pv(L_interval), pv(L_strengthDistortion), 113 * pv(L_random) + 113 * layer);
+        Shredder(engine, pv(L_interval), pv(L_strengthDistortion), effectSeed(pv) + 113 * layer);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {127, MissingGlassEffect}, {129, TearUpEffect}, {130, Tear},
     {131, BurntHolesEffect},   {132, PageCurlEffect}, {133, ShredderEffect},
 };
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortTearRecipes{kRecipes};
+const RecipeFamily kDistortTearRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -78,7 +78,7 @@ inline constexpr int32_t kReliefCloudRipples = 21;
     ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {86, GlassPaving},
     {87, GlassAdaptationLine},
     {90, GlassTile},
@@ -86,6 +86,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortTileRecipes{kRecipes};
+const RecipeFamily kDistortTileRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -53,7 +53,7 @@ namespace {
     MountainFold(engine, pv(L_division), pv(L_dose), pv(L_angle), pv(L_positionHorizontal));
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {53, Shear},
     {54, RipplesEffect},
     {55, Waveform},
@@ -63,6 +63,6 @@ constexpr DistortRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const DistortRecipe> kDistortWaveRecipes{kRecipes};
+const RecipeFamily kDistortWaveRecipes{kRecipes};
 
 }  // namespace kestrova

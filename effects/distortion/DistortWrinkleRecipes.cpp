@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
-#include "effects/distortion/FrostLayers.h"
+#include "effects/kit/FrostLayers.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -44,21 +44,12 @@ inline constexpr int32_t kMidGreyStreaks = 0x800080;  // 128 at both ends of the
 // The lenses that ripple the film: twisting ones over the streaks kept in copy A.
 inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
 
-// Frost drawn dark on white, then cut at half grey and turned into white
-// needles on black.
-void FrostLayer(ImageEngine& engine, int32_t size) {
-    FrostCrystals(engine, 0, 8, size, 0, 0);
-    SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = 128;
-    SP(engine, stageWord(kAllColoursBlock, kXorMask)) = 255;
-    RunPostStages(engine, 0);
-}
-
 // The paper crumpled gently: the dose reaches a quarter of its range, and
 // its negative sign pushes the creases in.
 /* 58 wrinkles */ void Wrinkles(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     WrinkleFold(engine, pv(L_division), -(pv(L_dose) / 4), 0);
 }
 
@@ -66,7 +57,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
 /* 59 wrinkles(diagonal) */ void WrinklesDiagonal(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     DiagonalWrinkles(engine, pv(L_division), pv(L_dose), pv(L_contrast), 1);
 }
 
@@ -77,7 +68,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
 /* 62 film(direction) */ void FilmDirection(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     StreakPattern(engine, pv.list(StreakLayoutList) + kGreyStreaksOnBlack, pv(L_size), pv(L_ratio), pv(L_interval),
                   kMidGreyStreaks, pv(L_range), 0);
     WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
@@ -97,7 +88,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
 /* 68 crumple(stone grains) */ void CrumpleStoneGrains(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     FrostCrystals(engine, 0, 8, pv(L_size), 0, 0);
     MinimumFilter(engine, 4, 100);
     ApplyColourOp(engine, kSaveLine, 100, 0);
@@ -116,7 +107,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
 // distortion"; the frost's light laid over by "concentration".
 /* 77 freezing */ void Freezing(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
@@ -124,15 +115,7 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     KeepCopyA(engine);
     RecordFrostLayers(engine);
-    ApplyColourOp(engine, kLumaOutputRange, 64, 128);
-    TentBlur(engine, 2, 0, 0);
-    SetNeighbourhood(engine, 1, 1, 100, 38, 0, 0, 0);
-    RunPostStages(engine, 1);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kNormal, 0, 0);
-    BoxBlur(engine, 2, -99, 0, 0, 0);
-    SmudgeDisplace(engine, pv(L_strengthDistortion), kSmudgeSampleCopyB);
-    ApplyColourOp(engine, kLinearLight | kExchangeLines | kOperandMarkGrey, pv(L_concentration), 0);
+    SmearCopyBAlongFrost(engine, pv(L_strengthDistortion), pv(L_concentration));
 }
 
 // The picture crumpled hard: at full dose the facets fold over and show
@@ -140,30 +123,17 @@ void FrostLayer(ImageEngine& engine, int32_t size) {
 /* 105 iteration(random) */ void IterationRandom(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     WrinkleFold(engine, pv(L_division), pv(L_dose), 0);
 }
 
-constexpr DistortRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {58, Wrinkles},           {59, WrinklesDiagonal}, {62, FilmDirection},
     {68, CrumpleStoneGrains}, {77, Freezing},         {105, IterationRandom},
 };
 
 }  // namespace
 
-void RecordFrostLayers(ImageEngine& engine) {
-    FrostLayer(engine, 15);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 10);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 66, 0);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    FrostLayer(engine, 5);
-    ApplyColourOp(engine, kScreen | kOperandCopyA, 33, 0);
-    MaximumFilter(engine, 0, 100);
-    ApplyColourOp(engine, kThreshold, 100, 0);
-    ApplyColourOp(engine, kInvert, 100, 0);
-}
-
-const std::span<const DistortRecipe> kDistortWrinkleRecipes{kRecipes};
+const RecipeFamily kDistortWrinkleRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "labels/CompositingList.h"
+
 namespace kestrova {
+
+void composeByList(CAdjustCtrl& panel, ImageEngine& engine, int32_t amount, int32_t bits) {
+    composeResult(engine, Panel{panel}.list(CompositingList), amount, bits);
+}
+
+void GradientThrough(ImageEngine& engine, int32_t middle) {
+    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
+    SP(engine, gradientColour(1)) = middle;
+    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
+    SP(engine, kGradientType) = 12;
+}
 
 void PermuteChannelBlocks(ImageEngine& engine, int32_t preset) {
     // The block each of red, green and blue takes its words from.

@@ -21,6 +21,7 @@
 #include "engine/Vocabulary.h"
 #include "engine/core/ImageEngine.h"
 #include "framework/CAdjustCtrl.h"
+#include "labels/ParameterLabels.h"
 
 namespace kestrova {
 
@@ -41,6 +42,13 @@ constexpr int32_t colour(int32_t hue, int32_t saturation, int32_t value) {
 }
 inline constexpr int32_t kBlack = colour(-1, 100, 0);  // 0x1676400, the vignette colour of the looks
 
+// The packed colour of the panel's "hue", "saturation" and "value".
+inline int32_t panelColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation), pv(L_value)); }
+
+// The seed of the effects that draw at random: "random" times 113, so every
+// position of the slider gives another pattern.
+inline int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
+
 // A word of the pending StageParams and InputAdjustments, which the next
 // RunPostStages and CommitInputAdjustments hand to a step.
 // True when the user has picked a point on the preview.
@@ -49,9 +57,7 @@ inline bool pointPicked(const ImageEngine& engine) {
 }
 
 inline int32_t& SP(ImageEngine& engine, StageWord word) { return engine.run.pendingStageParams[word]; }
-inline int32_t& IA(ImageEngine& engine, InputAdjustmentWord word) {
-    return engine.run.pendingInputAdjustments[word];
-}
+inline int32_t& IA(ImageEngine& engine, InputAdjustmentWord word) { return engine.run.pendingInputAdjustments[word]; }
 
 // Arguments the area primitives are most often given: the BoxBlur and
 // WindowMean amount that puts the mean in place of the pixel; the TentBlur
@@ -60,6 +66,20 @@ inline int32_t& IA(ImageEngine& engine, InputAdjustmentWord word) {
 inline constexpr int32_t kPlainMean = -100;
 inline constexpr int32_t kOnePassTent = std::numeric_limits<int32_t>::min();
 inline constexpr int32_t kWindowPerChannel = std::numeric_limits<int32_t>::min();
+
+// The two closing blends of the layered effects: the layer laid over the
+// source picture, or over the picture as it stands, by alpha compositing.
+inline constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
+inline constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
+
+// The final compositing most effects end with: the result blended with the
+// source picture (`bits` choose the operand) by the item of the panel's
+// compositing list at `amount` percent.
+void composeByList(CAdjustCtrl& panel, ImageEngine& engine, int32_t amount, int32_t bits);
+
+// The tone-stage colour ramp: the gradient-map stage from black through
+// `middle` to white, trigger 12, for the next RunPostStages.
+void GradientThrough(ImageEngine& engine, int32_t middle);
 
 // Reorders the red, green and blue tone blocks of the pending StageParams:
 // 0 none; 1 green <-> blue; 2 red <-> green; 3 red <- green <- blue <- red;

@@ -77,19 +77,19 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 /* 7 blur(strabismus) */ void BlurStrabismus(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     StrabismusBlur(engine, pv(L_radius));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 8 blur(lens) */ void BlurLens(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     LensBlur(engine, pv.list(LensBlurShapeList), pv(L_radius), pv(L_brightness), 0, 0, pv(L_opacityRange));
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 /* 9 blur(direction) */ void BlurDirection(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     StreakBlur(engine, pv(L_radius), -pv(L_dose), pv(L_angle), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // The blur grows towards the side the list names: up and down run the
@@ -100,7 +100,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t direction = pv.list(GradientDirectionList);
     if (direction == up || direction == down) SetColumnsFirst(engine);
     GradientBlur(engine, direction == up || direction == left ? 1 : 0, 0);
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 // A streak kept in copy A and warped at half the distortion, the streak
@@ -111,7 +111,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t distortion = pv(L_strengthDistortion);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     StreakBlur(engine, pv(L_smoothness), -100, pv(L_angle), 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     NoiseDisplace(engine, int32_t(0x80000000u), distortion / 2);
@@ -119,7 +119,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     NoiseDisplace(engine, int32_t(0x80000000u), distortion);
     ApplyColourOp(engine, kLinearBurn | kOperandCopyB, 61, 0);
     ApplyColourOp(engine, kExponentTone, 200, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 /* 20 shake(rotate) */ void ShakeRotateFilter(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -131,7 +131,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 /* 27 anisotropic diffusion */ void AnisotropicDiffusionFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     AnisotropicDiffusion(engine, pv(L_repetition), pv(L_levelPosition));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Patches compared on the luma; with "only luminance" off the colour noise
@@ -148,7 +148,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
         TentBlur(engine, pv(L_range), 0, 0);
         ApplyColourOp(engine, kColourOfUpper | kOperandCopyA, 100, 0);
     }
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 30 fourier transform */ void FourierTransform(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -164,34 +164,34 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     TentBlur(engine, blur, 3, 0);
     CopyInputToOutput(engine, {});
     WarpSharp(engine, depth, blur, bump, cubic, kWarpPixels);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 32 msharpen */ void MSharpenFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     WindowMean(engine, 1, kPlainMean, kWindowPerChannel, 0);
     MSharpen(engine, pv(L_threshold), pv(L_strength), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 33 xsharpen */ void XSharpenFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     LumaInput(engine);
     XSharpen(engine, pv(L_threshold), pv(L_strength), 0);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 42 SNN */ void Snn(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     SnnFilter(engine, pv(L_radius));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 43 shock */ void Shock(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     TentBlur(engine, pv(L_smoothness), 0, 0);
     ShockFilter(engine, pv(L_repetition));
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 /* 45 FDOG */ void Fdog(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -199,7 +199,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     EdgeFlow(engine, pv(L_radius), pv(L_smoothness));
     BoxBlur(engine, 2, kPlainMean, 8, 100, 0);
     ApplyColourOp(engine, kLumaChromaTransferLimited, int32_t(0xFF9C0000u) + 8 * pv(L_sharpness), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // No background colour is set: with one set the strokes are drawn without
@@ -208,7 +208,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
     Linify(engine, pv(L_radius), pv(L_directionCount), pv(L_concentration), 2 * pv(L_colorFade));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Twice, so the halos stay those of the first transform's set; "inversion"
@@ -218,7 +218,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t inverted = pv(L_inversion);
     DistanceTransform(engine, pv(L_interval), inverted);
     DistanceTransform(engine, pv(L_interval), inverted);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Canny's lines, thickened by a minimum filter of "thickness"; where the
@@ -236,7 +236,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
         ApplyColourOp(engine, kThreshold, solidBlack, 0);
         ApplyColourOp(engine, kDarken | kOperandCopyA, 100, 0);
     }
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 50 polyline */ void Polyline(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -246,7 +246,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
     OutlineForTracing(panel, engine);
     PolylineTrace(engine, pv(L_interval), pv(L_length), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 51 polycurve */ void Polycurve(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -255,7 +255,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     PolycurveTrace(engine, pv(L_lengthMinimum), pv(L_lengthMaximum), 0);
     BoxBlur(engine, 1, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kDarken, 100, 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Cells of "thickness" flattened to their means, outlined and thresholded
@@ -270,25 +270,25 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     MosaicEdges(engine, size, -1, 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 62 thinning */ void ThinningFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     Thinning(engine, pv(L_repetition), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 66 average difference */ void AverageDifferenceFilter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     AverageDifference(engine, pv(L_radius), pv(L_dose));
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 67 GABOR */ void Gabor(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     GaborFilter(engine, pv(L_radius), pv(L_radius), pv(L_angle), pv(L_phase), 1, 1);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 74 contour trace */ void ContourTraceFilter(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -296,7 +296,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     ContourTrace(engine, pv(L_threshold), pv.list(ThresholdSideList), pv.list(ConnectivityList), 0);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {7, BlurStrabismus},
     {8, BlurLens},
     {9, BlurDirection},
@@ -326,6 +326,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialAlgorithmRecipes{kRecipes};
+const RecipeFamily kSpatialAlgorithmRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -60,7 +60,7 @@ void DetailFromTentBlur(CAdjustCtrl& panel, ImageEngine& engine, int32_t weight,
         const OpWord detail = inversion ? kDetailAdd | kOperandSource | kExchangeLines : kDetailAdd | kOperandSource;
         ApplyColourOp(engine, detail, DetailWord(weight, threshold, upperLimit), 0);
     }
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Blurs the three channel bytes with a radius each, between the operations
@@ -74,7 +74,7 @@ void PerChannelBlur(CAdjustCtrl& panel, ImageEngine& engine, ColourOperation int
     }
     TentBlur(engine, pv(first) + (pv(second) << 8) + (pv(third) << 16), kTentPerChannel, 0);
     if (back != kNoOperation) ApplyColourOp(engine, back, 100, 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Rotation and zoom blurs: the picture unrolled into polar coordinates,
@@ -91,7 +91,7 @@ void PolarBlur(CAdjustCtrl& panel, ImageEngine& engine, int32_t kind, int32_t pe
 void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int32_t type) {
     const Panel pv{panel};
     ZoneBlur(engine, pv(L_radius), pv(L_multiplier), 50, angle, type);
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,7 +120,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
             break;
     }
     ApplyColourOp(engine, kDetailAdd, DetailWord(pv(L_dose) * 10, 0, 255), 0);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 2 blur */ void Blur(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -150,7 +150,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
     ZoneBlur(engine, pv(L_radius), 100, 50, 0, 3);
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 /* 10 blur(rotate) */ void BlurRotate(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -179,7 +179,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
 // lays the wrinkles over it.
 /* 17 blur(frosted glass) */ void BlurFrostedGlass(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, pv(L_random) * 113);
+    SetSeed(engine, effectSeed(pv));
     KeepCopyA(engine);
     TentBlur(engine, pv(L_blur), 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
@@ -190,7 +190,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     ApplyColourOp(engine, kNormal, 0, 0);
     SmudgeDisplace(engine, pv(L_strengthDistortion), int32_t(0x80000000u));
     ApplyColourOp(engine, kLinearLight | kOperandMarkGrey | kExchangeLines, pv(L_wrinkleConcentration), 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 /* 18 shake */ void Shake(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -223,7 +223,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     TentBlur(engine, pv(L_radius), 0, 0);
     ApplyColourOp(engine, (inversion ? kScreen : kMultiply) | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Three passes of a growing blur (a third, two thirds and the whole radius,
@@ -243,14 +243,14 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
         if (pass < 2) ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     }
     ApplyColourOp(engine, kBalanceTowardsHue | kOperandSource, 100, pv(L_hue));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 24 smoothing */ void Smoothing(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     SetColumnsFirst(engine);
     SmoothingFilter(engine, pv(L_radius), pv(L_detail), pv(L_correctionStrong) << 30);
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 // The recursive edge-preserving smoothing, once per "repetition".
@@ -259,13 +259,13 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     SetColumnsFirst(engine);
     for (int32_t n = pv(L_repetition); n > 0; --n)
         RecursiveSmooth(engine, pv(L_radius), pv(L_levelPosition), pv(L_onlyLuminance));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 26 bilateral */ void Bilateral(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BilateralFilter(engine, pv(L_radius), pv(L_levelPosition), 30);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 // The range-adaptive smoothing, once per "repetition".
@@ -273,49 +273,49 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     const Panel pv{panel};
     for (int32_t n = pv(L_repetition); n > 0; --n)
         RangeSmooth(engine, pv(L_radius), pv(L_levelPosition), pv(L_diagonalOnly));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 34 moving average */ void MovingAverage(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BoxBlur(engine, pv(L_radius), -pv(L_dose), 0, 0, 0);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 35 gaussian */ void Gaussian(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     GaussianBlur(engine, pv(L_radius));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 36 minimum */ void Minimum(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     MinimumFilter(engine, pv(L_radius), 100);
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 37 maximum */ void Maximum(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     MaximumFilter(engine, pv(L_radius), 100);
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 38 median */ void Median(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     RankFilter(engine, pv(L_radius), pv(L_rank));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 39 mode value */ void ModeValue(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     ModeFilter(engine, pv(L_radius));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 /* 40 KUWAHARA */ void Kuwahara(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KuwaharaFilter(engine, pv(L_radius));
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 // Each pixel takes the colour of the neighbour that best meets the criterion
@@ -328,7 +328,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
                           (pv.ticked(L_invertSelect) ? kSelectDistanceRadius | kSelectShrinkOutward : 0u) |
                           (pv.ticked(L_sprayEffect) ? kSelectRandomRadius : 0u) | kSelectShrinkOutward;
     NeighbourhoodSelect(engine, int32_t(mode), (pv(L_radius) << 16) + 1, 100);
-    composeSpatialResult(panel, engine, pv(L_dose), 0);
+    composeByList(panel, engine, pv(L_dose), 0);
 }
 
 // The blurred picture's local minimum kept in copy A, its local maximum in
@@ -344,7 +344,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     ApplyColourOp(engine, kNormal, 0, 0);
     NeighbourhoodSelect(engine, kSelectBrightest, r, 100);
     ApplyColourOp(engine, (pv.ticked(L_rgb) ? kFartherChannel : kFartherLuma) | kOperandCopyA, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 // Flat faces: each pixel takes the mean of the calmest block of the shape
@@ -354,10 +354,10 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     const int32_t r = pv(L_radius);
     TentBlur(engine, r - 1, 0, 0);
     NeighbourhoodSelect(engine, int32_t(CarveKindList[pv.list(CarveKindList)].value) + kSelectCalmest, r, 100);
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {0, UnsharpMask},
     {1, LowFrequencyEmphasis},
     {2, Blur},
@@ -394,6 +394,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialBlurRecipes{kRecipes};
+const RecipeFamily kSpatialBlurRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -5,10 +5,6 @@
 #include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 
-// Every filter of the tab is built. A filter counts as available only when
-// its recipe exists, so a filter added to the table without one is never
-// offered as a silent copy of the picture.
-
 namespace kestrova {
 namespace {
 
@@ -58,17 +54,14 @@ void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t eff
 
 }  // namespace
 
-void SpatialCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
-    const int32_t effect = panel.category().selected;
-    if (effect < 0 || effect >= kSpatialEffectCount) return;
-    if (panel.mode == kSetupMode) {
-        defineEffect(panel, spatialSetup(effect));
-        return;
-    }
-    EnableParameters(panel, engine, effect);
-    if (const Recipe recipe = spatialRecipe(effect)) recipe(panel, engine);
+const EffectCategory& spatialCategory() {
+    static const EffectCategory category{"spatial",
+                                         kSpatialSetups,
+                                         {kSpatialBlurRecipes, kSpatialEdgeRecipes, kSpatialAlgorithmRecipes,
+                                          kSpatialContourRecipes, kSpatialNoiseRecipes, kSpatialDamageRecipes,
+                                          kSpatialLightRecipes, kSpatialMaterialRecipes, kSpatialPenRecipes},
+                                         EnableParameters};
+    return category;
 }
-
-bool spatialEffectAvailable(int32_t effect) { return spatialRecipe(effect) != nullptr; }
 
 }  // namespace kestrova

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -171,7 +171,7 @@ void CutOutlinesIntoCopyA(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kInvert, 100, 0);
     BoxBlur(engine, pv(L_outlineRadius) / 8, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kChannelInputRange, 0, 160);
-    ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    ApplyColourOp(engine, kTint, 100, panelColour(pv));
     ApplyColourOp(engine, kScreen | kOperandSource, 100, 0);
 }
 
@@ -253,7 +253,7 @@ void CutOutlinesIntoCopyA(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {77, NoiseGhost},          {125, ContourWaterColorBrush},
     {126, ContourWetBrush},    {127, ContourDryBrush},
     {128, ContourPaint},       {131, ContourTile},
@@ -268,6 +268,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialContourRecipes{kRecipes};
+const RecipeFamily kSpatialContourRecipes{kRecipes};
 
 }  // namespace kestrova

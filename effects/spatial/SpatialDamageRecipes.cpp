@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -67,7 +67,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
 // "misalignment" pixels more; "random" draws the jumps.
 /* 78 noise(jitter) */ void NoiseJitter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RowJitter(engine, pv(L_strengthDistortion) / 5, pv(L_misalignment));
 }
 
@@ -79,7 +79,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
 /* 79 noise(glitch) */ void NoiseGlitch(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t split = pv(L_misalignment);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     GlitchSlices(engine, pv(L_division), pv(L_frequencyOccurrence) * 2 / 5, pv(L_gapHorizontal), pv(L_colorFade));
     ShiftChannels(engine, split, 0, -split & 0xFFFF, 100);
 }
@@ -108,7 +108,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
 /* 83 noise(speckle) */ void NoiseSpeckle(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t t = pv(L_thickness), side = 2 * t + 1, reach = 127 / (side * side);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     CopyInputToOutput(engine, {});
     ApplyColourOp(engine, kChannelOutputRange, 128, 128);
     ApplyColourOp(engine, kRandomSpeckles, pv(L_frequencyOccurrence), 0);
@@ -124,7 +124,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
 // "inversion" dark, mixed over the picture by "opacity".
 /* 84 noise(scratch) */ void NoiseScratch(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     ScratchLines(engine, pv(L_numberOfLines), pv(L_length), pv(L_inversion));
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_opacity), 0);
 }
@@ -137,7 +137,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
     const Panel pv{panel};
     constexpr int32_t kUnevenInk = 30;
     const int32_t points = pv.list(HalftonePointList);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     HalftoneScreen(engine, pv(L_size), pv(L_angle), points == 1 ? kHalftoneWhiteDots : kHalftoneBlackDots,
                    kUnevenInk);
     const ColourOperation blend = points == 0 ? kNormal : points == 1 ? kScreen : kMultiply;
@@ -159,7 +159,7 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
     JaggyReduction(engine, pv(L_repetition), pv(L_threshold));
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {76, ContourColor},
     {78, NoiseJitter},
     {79, NoiseGlitch},
@@ -174,6 +174,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialDamageRecipes{kRecipes};
+const RecipeFamily kSpatialDamageRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -71,7 +71,7 @@ void Morphology(CAdjustCtrl& panel, ImageEngine& engine, bool opening, const Lab
         SP(engine, stageWord(kAllColoursBlock, kMultiplier)) = pv(L_multiplier);
         RunPostStages(engine, 0);
     }
-    composeSpatialResult(panel, engine, pv(L_dose), kOperandSource);
+    composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
 // The difference of two filterings of the picture, the first kept in copy
@@ -87,7 +87,7 @@ void DifferenceOfFilters(CAdjustCtrl& panel, ImageEngine& engine, Filter filter,
     ApplyColourOp(engine, kDifference | kOperandCopyA, 100, 0);
     SP(engine, stageWord(kAllColoursBlock, kMultiplier)) = pv(L_multiplier);
     RunPostStages(engine, 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Blur, threshold and halftone the relief of the blurred picture (the start
@@ -97,12 +97,6 @@ void BinaryDotsStart(CAdjustCtrl& panel, ImageEngine& engine) {
     BoxBlur(engine, pv(L_outlineRadius), -99, 0, 0, 0);
     ApplyColourOp(engine, kReliefDifference, 10 * pv(L_outlineStrength), 1);
     ApplyColourOp(engine, kChannelInputRange, 0, 120);
-}
-
-// The light of the glows: the outlines blurred by each radius and screened
-// over themselves by "illuminance".
-void Glow(CAdjustCtrl& panel, ImageEngine& engine, std::initializer_list<int32_t> radii) {
-    kestrova::Glow(engine, radii, Panel{panel}(L_illuminance));
 }
 
 // The lines glows of 135..138: greyed (and for one, noisy) input, passes of
@@ -120,8 +114,8 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
         if (!noise) ApplyColourOp(engine, kInvert, 100, 0);
     }
     if (noise) ApplyColourOp(engine, kInvert, 100, 0);
-    Glow(panel, engine, {4, 8});
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    Glow(engine, {4, 8}, pv(L_illuminance));
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // ---------------------------------------------------------------------------
@@ -137,7 +131,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     CommitInputAdjustments(engine);
     ShadeRelief(engine, kReliefLumaDifference, 2, pv(L_dose) * (r + 2) / 4, pv(L_angle), 1275);
     ApplyColourOp(engine, kSplitContrast, pv(L_shadow), pv(L_highlight));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 53 ink brush */ void InkBrush(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -146,7 +140,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     TentBlur(engine, t, 0, 0);
     SetNeighbourhood(engine, 23, t, 2 * pv(L_outlineStrength), 39, 0, 0, 0);
     RunPostStages(engine, 1);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 // A pencil texture over the softened picture, fine outlines into the
@@ -172,7 +166,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     if (pv.ticked(L_blackSolid)) ApplyColourOp(engine, kSaturation | kExchangeLines, -100, 0);
     ApplyColourOp(engine, kChannelGain, 4, 0);
     ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 // Tone-banded areas tagged along their borders, wavy brush strokes over
@@ -197,14 +191,14 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     ApplyColourOp(engine, kScreen | kOperandCopyA, 100, 0);
     WindowMean(engine, 2, 200, kWindowPerChannel, 0);
     ApplyColourOp(engine, kSaturation, -100, 0);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 57 binary(halftone dots) */ void BinaryHalftoneDots(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BinaryDotsStart(panel, engine);
     ApplyColourOp(engine, kLumaHatching, 100, pv(L_thickness) + 0x80000);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 /* 58 binary(pointillism) */ void BinaryPointillism(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -212,7 +206,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     BinaryDotsStart(panel, engine);
     ApplyColourOp(engine, kChannelOutputRange, pv(L_outlineThreshold), 255);
     ApplyColourOp(engine, kRandomThresholdGrey, 100, 0);
-    composeSpatialResult(panel, engine, 100, 0);
+    composeByList(panel, engine, 100, 0);
 }
 
 // Four passes of blur and the listed compass operator on the greyed, noisy
@@ -236,7 +230,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
         ApplyColourOp(engine, kInvert, 100, 0);
         if (const int32_t fade = pv(L_colorFade)) ApplyColourOp(engine, kColourUnderLines, fade * 100 / 64, 0);
     }
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 /* 60 opening */ void Opening(CAdjustCtrl& panel, ImageEngine& engine) { Morphology(panel, engine, true, L_topHat); }
@@ -269,7 +263,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     TentBlur(engine, pv(L_radius), 0, 0);
     ApplyColourOp(engine, kReliefDifference | kOperandSource, pv(L_dose), pv(L_achromaticColor));
     ApplyColourOp(engine, kLumaInputRange, 0, pv(L_threshold));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // The local binary pattern of the (softened) picture, on its grey when
@@ -281,7 +275,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     if (pv.ticked(L_noiseAddition)) AddInputNoise(engine);
     CommitInputAdjustments(engine);
     EdgeDetect(engine, 17, pv(L_radius), 100);
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // The listed edge operator on the listed channel of the (softened) picture;
@@ -296,7 +290,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     if (const int32_t saturation = pv(L_saturation)) ApplyColourOp(engine, kSaturation, saturation, 0);
     if (pv.ticked(L_inversion)) ApplyColourOp(engine, kInvert, 100, 0);
     if (pv.ticked(L_useOriginalColor)) ApplyColourOp(engine, kColourUnderLines, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 /* 72 contour relief */ void ContourRelief(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -305,8 +299,8 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     TentBlur(engine, r, 0, 0);
     SetNeighbourhood(engine, 22, 3, 300 * r + 15 * pv(L_dose) - 1200, 38, -100, 0, 0);
     RunPostStages(engine, 1);
-    ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
-    composeSpatialResult(panel, engine, 100, 0);
+    ApplyColourOp(engine, kTint, 100, panelColour(pv));
+    composeByList(panel, engine, 100, 0);
 }
 
 // The 16-bit luma, softened, shaded as a relief and tinted; blended by
@@ -318,8 +312,8 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     CommitInputAdjustments(engine);
     TentBlur(engine, 2 * pv(L_smoothness), kTentHeight16, 0);
     ShadeRelief(engine, kReliefHeight16, 1, 2 * pv(L_outlineStrength), pv(L_angle), 1275);
-    ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    ApplyColourOp(engine, kTint, 100, panelColour(pv));
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // The 8 x 8 block edges evened out by a detail-removing blur limited to
@@ -343,8 +337,8 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     SetNeighbourhood(engine, 1, std::min(t + 1, 2), (t * 4 + 4) * pv(L_outlineStrength), 42,
                      colour(pv(L_hue1), 100, 50), colour(pv(L_hue2), 100, 50), -100);
     RunPostStages(engine, 1);
-    Glow(panel, engine, {4, 8, 16});
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    Glow(engine, {4, 8, 16}, pv(L_illuminance));
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 /* 135 shine(X lines) */ void ShineXLines(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -363,7 +357,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     LineShine(panel, engine, 15, 1, 4, 3, true);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {49, Relief},
     {53, InkBrush},
     {54, PencilAndBrush},
@@ -391,6 +385,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialEdgeRecipes{kRecipes};
+const RecipeFamily kSpatialEdgeRecipes{kRecipes};
 
 }  // namespace kestrova

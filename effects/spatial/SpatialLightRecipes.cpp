@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -63,7 +63,7 @@ void TintLight(ImageEngine& engine, int32_t tint) {
 // The colour of the panel's "hue", "saturation" and "value"; hue -1 takes
 // the picture's own colours.
 int32_t PanelColourOrPicture(const Panel& pv) {
-    return pv(L_hue) >= 0 ? colour(pv(L_hue), pv(L_saturation), pv(L_value)) : kFromSourcePicture;
+    return pv(L_hue) >= 0 ? panelColour(pv) : kFromSourcePicture;
 }
 
 // Where a picture of the panel's outline strength counts as an outline.
@@ -82,7 +82,7 @@ constexpr int32_t kOutlineThreshold = 48;
     ApplyColourOp(engine, kChannelOutputRange, 0, 55 + 2 * light);
     if (fade > 0) Glow(engine, {fade / 2, fade}, light);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Blue-white electric arcs jumping between outline points "interval" apart,
@@ -91,28 +91,28 @@ constexpr int32_t kOutlineThreshold = 48;
 /* 106 contour(electric) */ void ContourElectric(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t interval = pv(L_interval), fade = pv(L_colorFade);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 180);
     OutlineBolts(engine, kBoltArcs, interval, kOutlineThreshold, interval * pv(L_size) / 100, pv(L_scattering), 10,
                  colour(200, 100, 60), 0);
     if (fade > 0) Glow(engine, {fade / 2, fade}, 100);
     Glow(engine, {3}, 100);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Forked lightning from the outlines over the darkened picture: bolts forking
 // "octave" times, as jagged as "frequency", in the panel's colour.
 /* 107 contour(lightning) */ void ContourLightning(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 120);
     OutlineBolts(engine, kBoltBranching, 64, kOutlineThreshold, 96, pv(L_frequency) / 10, 12,
                  pv(L_hue) >= 0 ? kWhite : kFromSourcePicture, pv(L_octave));
-    if (pv(L_hue) >= 0) TintLight(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    if (pv(L_hue) >= 0) TintLight(engine, panelColour(pv));
     Glow(engine, {4, 12}, 100);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Sparks of many thin rays, "size" percent of 12 pixels, every "interval"
@@ -122,14 +122,14 @@ constexpr int32_t kOutlineThreshold = 48;
 /* 108 contour(spark) */ void ContourSpark(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const bool ownColours = pv(L_hue) < 0;
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 255);
     OutlineStamps(engine, kStampSpark, 12 * pv(L_size) / 100, pv(L_interval), kOutlineThreshold,
                   ownColours ? kFromSourcePicture : kWhite, kBlackGround, pv(L_scattering) / 3, kStampVarySize);
-    if (!ownColours) TintLight(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    if (!ownColours) TintLight(engine, panelColour(pv));
     Glow(engine, {8, 16}, pv(L_illuminance));
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Scorch marks burnt in along the outlines: the lines thickened, spread and
@@ -138,7 +138,7 @@ constexpr int32_t kOutlineThreshold = 48;
 // lightness").
 /* 109 contour(scorched earth) */ void ContourScorchedEarth(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 55 + 2 * pv(L_bgLightness));
     MinimumFilter(engine, 2, 100);
     IA(engine, kInputNoiseProbability) = 100;
@@ -147,9 +147,9 @@ constexpr int32_t kOutlineThreshold = 48;
     CommitInputAdjustments(engine);
     BoxBlur(engine, 5, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kChannelInputRange, 80, 255);
-    TintLight(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    TintLight(engine, panelColour(pv));
     ApplyColourOp(engine, kMultiply | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Flames rising from the outlines: light lines drawn up into tongues,
@@ -158,7 +158,7 @@ constexpr int32_t kOutlineThreshold = 48;
 // lightness").
 /* 110 contour(flame) */ void ContourFlame(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 55 + 2 * pv(L_bgLightness));
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kChannelInputRange, 100, 255);
@@ -167,9 +167,9 @@ constexpr int32_t kOutlineThreshold = 48;
     ApplyColourOp(engine, kChannelInputRange, 0, 150);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     NoiseDisplace(engine, int32_t(kNoiseFromCopyA), 8);
-    TintLight(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    TintLight(engine, panelColour(pv));
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Clouds gathering along the outlines: cloud texture of "repetition" cells
@@ -178,7 +178,7 @@ constexpr int32_t kOutlineThreshold = 48;
 /* 111 contour(cloud pattern) */ void ContourCloudPattern(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const bool rainbow = pv.ticked(L_rainbowColor);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 190);
     ApplyColourOp(engine, kInvert, 100, 0);
     BoxBlur(engine, pv(L_smoothness) / 2, kPlainMean, 0, 0, 0);
@@ -189,7 +189,7 @@ constexpr int32_t kOutlineThreshold = 48;
     ApplyColourOp(engine, kChannelInputRange, 100, 200);
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Glitter: stars "size" across (dots of a fifth of it, which shine wider)
@@ -198,14 +198,14 @@ constexpr int32_t kOutlineThreshold = 48;
 /* 112 contour(glitter) */ void ContourGlitter(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_size), shape = pv.list(GlitterShapeList);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 255);
     OutlineStamps(engine, shape, shape >= kStampCircle ? size / 5 : size / 2, size * 3 / 4, kOutlineThreshold,
                   pv.ticked(L_rainbowColor) ? kRainbowColours : PanelColourOrPicture(pv), kBlackGround, size / 4,
                   kStampVarySize);
     Glow(engine, {4, 8}, 100);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Defocused lights: bokeh of the chosen shape, up to "size" across, in the
@@ -216,7 +216,7 @@ constexpr int32_t kOutlineThreshold = 48;
                                                kStampOctagon, kStampHeart,  kStampGem};
     const Panel pv{panel};
     const int32_t size = pv(L_size);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 255);
     OutlineStamps(engine, kBokehShapes[pv.list(DefocusShapeList) % 7], size / 2, size, kOutlineThreshold,
                   kFromSourcePicture, kBlackGround, size / 2, kStampBokeh | kStampVarySize);
@@ -225,7 +225,7 @@ constexpr int32_t kOutlineThreshold = 48;
     TentBlur(engine, size / 4, 0, 0);
     ApplyColourOp(engine, kChannelOutputRange, 0, 200);
     ApplyColourOp(engine, kScreen | kOperandCopyA, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Small symbols (stars, hearts, moons, diamonds, triangles, dots) laid along
@@ -235,14 +235,14 @@ constexpr int32_t kOutlineThreshold = 48;
     const Panel pv{panel};
     const int32_t size = pv(L_size);
     const bool ground = pv.ticked(L_drawBackgroundColor);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 255);
     OutlineStamps(engine, kStampSymbols, size / 2, size, kOutlineThreshold,
                   ground ? kFromSourcePicture : kRainbowColours,
-                  ground ? colour(pv(L_hue), pv(L_saturation), pv(L_value)) : kFromSourcePicture, size / 4,
+                  ground ? panelColour(pv) : kFromSourcePicture, size / 4,
                   kStampCover | kStampVarySize);
     if (pv.ticked(L_showContour)) ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // A web of lines "thickness" / 10 pixels wide joining outline points
@@ -251,13 +251,13 @@ constexpr int32_t kOutlineThreshold = 48;
 /* 115 contour(connect lines) */ void ContourConnectLines(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t interval = pv(L_interval);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlinesAndBackground(pv, engine, 2, 160);
     OutlineBolts(engine, kBoltLines, interval, kOutlineThreshold, interval * 3 / 2, 0, pv(L_thickness),
                  PanelColourOrPicture(pv), 0);
     Glow(engine, {4, 8}, 100);
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
 // Neon tubes along the outlines: light lines "outline thickness" wide in the
@@ -283,10 +283,10 @@ constexpr int32_t kOutlineThreshold = 48;
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
     Glow(engine, {4, 12}, pv(L_illuminance));
     ApplyColourOp(engine, kScreen | kOperandCopyB, 100, 0);
-    composeSpatialResult(panel, engine, pv(L_opacity), kOperandSource);
+    composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {105, ContourElectricLights}, {106, ContourElectric}, {107, ContourLightning},  {108, ContourSpark},
     {109, ContourScorchedEarth},  {110, ContourFlame},    {111, ContourCloudPattern}, {112, ContourGlitter},
     {113, ContourDefocus},        {114, ContourSymbol},   {115, ContourConnectLines}, {134, ShineNeonTube},
@@ -294,6 +294,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialLightRecipes{kRecipes};
+const RecipeFamily kSpatialLightRecipes{kRecipes};
 
 }  // namespace kestrova

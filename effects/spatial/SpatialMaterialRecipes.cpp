@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -95,7 +95,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ShadeRelief(engine, kReliefLumaDifference, 1, 150, 135, 1275);
     ApplyColourOp(engine, kHardLight | kOperandSource, 100, 0);
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
-    composeSpatialResult(panel, engine, 100, 0x40000000);
+    composeByList(panel, engine, 100, 0x40000000);
 }
 
 // Holes eaten into the picture along its outlines: round cells of cell noise
@@ -141,7 +141,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const Panel pv{panel};
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     OutlineDistance(engine, 100, 24);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 1, pv(L_frequency));
@@ -171,7 +171,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const int32_t verdigris = 170;
     const int32_t hue = (verdigris + pv(L_phase) + 360) % 360;
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderNoiseLayer(engine, 7, 0, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);
@@ -252,7 +252,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);
     BrushStrokes(engine, kBlotSplatter | kSingleColour | kBrushSampleCopyA | kAnyDirection, size << 16 | size,
-                 weights, pv(L_frequencyOccurrence) * 3, 4, 117 + 113 * pv(L_random),
+                 weights, pv(L_frequencyOccurrence) * 3, 4, 117 + effectSeed(pv),
                  EdgeCandidates(threshold));
 }
 
@@ -312,7 +312,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {90, ContourCracking},      {93, ContourGulletHole},     {94, ContourLava},
     {95, ContourCorrosion},     {96, ContourRedRust},        {116, ContourChandelier},
     {117, ContourInkStains},    {118, ContourPatternPaving}, {119, ContourBlackThread},
@@ -320,6 +320,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialMaterialRecipes{kRecipes};
+const RecipeFamily kSpatialMaterialRecipes{kRecipes};
 
 }  // namespace kestrova

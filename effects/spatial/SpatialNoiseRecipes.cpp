@@ -22,7 +22,7 @@ namespace {
 /* 80 noise(block) */ void NoiseBlock(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t block = 8, longestRunPercent = 10;
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     LevelMosaic(engine, block, 0, 0);
     ApplyColourOp(engine, kRandomRuns, pv(L_frequencyOccurrence), longestRunPercent);
 }
@@ -34,13 +34,13 @@ namespace {
     StreakBlur(engine, pv(L_radius), pv(L_dose), pv(L_angle), 0);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {80, NoiseBlock},
     {86, ImageStabilization},
 };
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialNoiseRecipes{kRecipes};
+const RecipeFamily kSpatialNoiseRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 #include "effects/spatial/SpatialRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -96,7 +96,7 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
     const int32_t grey = int32_t(pv.ticked(L_achromaticColor)) << 16;
     ApplyColourOp(engine, kDoGSoftThreshold | kOperandCopyA, pv(L_sharpness) + grey,
                   pv(L_threshold) + (pv(L_concentration) << 16));
-    composeSpatialResult(panel, engine, 100, kOperandSource);
+    composeByList(panel, engine, 100, kOperandSource);
 }
 
 // Coloured pencil lines along the outlines on pale paper; "outline
@@ -189,7 +189,7 @@ constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
                    jointShade);
 }
 
-constexpr SpatialRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {69, XDoG},
     {121, ContourColoredPencils},
     {122, ContourWaterBasedPen},
@@ -201,6 +201,6 @@ constexpr SpatialRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const SpatialRecipe> kSpatialPenRecipes{kRecipes};
+const RecipeFamily kSpatialPenRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -13,8 +13,6 @@
 #include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
-namespace {
-
 constexpr EffectSetup kSpatialSetups[] = {
     /* 0 unsharp mask */ {.sliders = {S(L_radius, 1, 255, 1, 8), S(L_dose, 0, 1000, 100, 100),
                                       S(L_threshold, 0, 255, 0, 15), S(L_upperLimit, 0, 255, 255, 15)},
@@ -477,9 +475,5 @@ constexpr EffectSetup kSpatialSetups[] = {
      .combos = {Combo(CompositingList, 0)}},
 };
 static_assert(std::size(kSpatialSetups) == kSpatialEffectCount, "one setup row per spatial filter");
-
-}  // namespace
-
-const EffectSetup& spatialSetup(int32_t effect) { return kSpatialSetups[effect]; }
 
 }  // namespace kestrova

@@ -42,21 +42,11 @@ namespace {
 // The closing blends: the object over the source picture, or over the
 // working picture, with alpha compositing.
 constexpr OpWord kObjectOverSource = kNormal | kOperandSource | kPostAlphaComposite;
-constexpr OpWord kObjectOverPicture = kNormal | kPostAlphaComposite;
 // BallRender's materials: cut out (bit 31), matt (29), translucent (28), wet (27).
 constexpr int32_t kIceBall = int32_t(0xb0000000u), kWaterBall = int32_t(0xb8000000u);
 constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x80000000u);
 
-int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
-int32_t panelColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation), pv(L_value)); }
 
-// The gradient-map stage from black through `middle` to white, trigger 12.
-void GradientThrough(ImageEngine& engine, int32_t middle) {
-    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
-    SP(engine, gradientColour(1)) = middle;
-    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
-    SP(engine, kGradientType) = 12;
-}
 
 // A ball of ice: a rippled noise embossed, the picture tinted in the panel's
 // colour on it, wrapped on a translucent ball.
@@ -125,7 +115,7 @@ void GradientThrough(ImageEngine& engine, int32_t middle) {
     const int32_t clearCentre = 4;
     UseAlpha(engine);
     CrystalBall(engine, pv(L_size), pv.ticked(L_transparentCenter) ? clearCentre : 0, 0);
-    closeCutOut(panel, engine, kObjectOverPicture, pv(L_opacity));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
 // A jewel: the picture folded in a kaleidoscope, softened and embossed, then
@@ -178,7 +168,7 @@ void GradientThrough(ImageEngine& engine, int32_t middle) {
     const Panel pv{panel};
     UseAlpha(engine);
     CompactDisc(engine, pv(L_size), pv(L_phase), pv(L_hue));
-    closeCutOut(panel, engine, kObjectOverPicture, pv(L_opacity));
+    closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
 // A sphere with the picture wrapped on it. With "reflection mapping" the
@@ -261,7 +251,7 @@ void GradientThrough(ImageEngine& engine, int32_t middle) {
     closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
 }
 
-const TransparencyRecipe kRecipes[] = {
+const RecipeEntry kRecipes[] = {
     {28, IceBall},          {29, WaterPolo},         {30, RockBall},         {31, CrystalBallEffect},
     {32, JewelryEffect},    {33, Coin},              {36, LoupeEffect},      {40, CompactDiscEffect},
     {41, Sphere},           {42, PlanetEffect},      {45, MirrorBodySquare}, {46, MirrorBodyRound},
@@ -269,6 +259,6 @@ const TransparencyRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyBallRecipes{kRecipes};
+const RecipeFamily kTransparencyBallRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -49,17 +49,16 @@ void EnableParameters(CAdjustCtrl& panel, const ImageEngine& engine, int32_t eff
 
 }  // namespace
 
-void TransparencyCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine) {
-    const int32_t effect = panel.category().selected;
-    if (effect < 0 || effect >= kTransparencyEffectCount) return;
-    if (panel.mode == kSetupMode) {
-        defineEffect(panel, transparencySetup(effect));
-        return;
-    }
-    EnableParameters(panel, engine, effect);
-    if (const Recipe recipe = transparencyRecipe(effect)) recipe(panel, engine);
+const EffectCategory& transparencyCategory() {
+    static const EffectCategory category{
+        "transparency",
+        kTransparencySetups,
+        {kTransparencyCutRecipes, kTransparencyEraseRecipes, kTransparencyObjectRecipes, kTransparencyInsertRecipes,
+         kTransparencyCrystalRecipes, kTransparencyShapeRecipes, kTransparencyTileRecipes, kTransparencyFrameRecipes,
+         kTransparencyBallRecipes, kTransparencySceneRecipes, kTransparencyPatternRecipes, kTransparencyNatureRecipes,
+         kTransparencyWeaveRecipes},
+        EnableParameters};
+    return category;
 }
-
-bool transparencyEffectAvailable(int32_t effect) { return transparencyRecipe(effect) != nullptr; }
 
 }  // namespace kestrova

@@ -2,23 +2,18 @@
 
 #include <cstdint>
 
-#include "framework/CAdjustCtrl.h"
-#include "framework/EffectSetup.h"
+#include "effects/kit/EffectCategory.h"
 
 namespace kestrova {
 
 inline constexpr int32_t kTransparencyCategory = 3;  // the fourth tab of the catalog
 inline constexpr int32_t kTransparencyEffectCount = 80;
 
-// The parameters of transparency effect `effect` (0..79).
-const EffectSetup& transparencySetup(int32_t effect);
+// The parameters of the transparency effects, one row per effect (TransparencySetup.cpp).
+extern const EffectSetup kTransparencySetups[kTransparencyEffectCount];
 
-// The transparency category's handler: setup defines the selected effect's
-// parameters; run greys out the parameters that do not act at the current
-// settings and records the effect's recipe.
-void TransparencyCategoryHandler(CAdjustCtrl& panel, ImageEngine& engine);
-
-// Whether a transparency effect is built (its setup and its whole recipe).
-bool transparencyEffectAvailable(int32_t effect);
+// The category of the transparency effects: their setup rows, their recipes,
+// and the parameters greyed out where they do not act.
+const EffectCategory& transparencyCategory();
 
 }  // namespace kestrova

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "effects/distortion/FrostLayers.h"
+#include "effects/kit/FrostLayers.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -35,7 +35,7 @@ inline constexpr int32_t kThreeColourRamp = 12;
 /* 66 insert(spark) */ void InsertSpark(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     UseAlpha(engine);
     IA(engine, kInputAlphaToGrey) = 1;  // the transparent areas black
     CommitInputAdjustments(engine);
@@ -54,7 +54,7 @@ inline constexpr int32_t kThreeColourRamp = 12;
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kScreen, pv(L_illuminance), 0);
     SP(engine, gradientColour(0)) = kBlack;
-    SP(engine, gradientColour(1)) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, gradientColour(1)) = panelColour(pv);
     SP(engine, gradientColour(2)) = kWhite;
     SP(engine, kGradientType) = kThreeColourRamp;
     SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
@@ -68,7 +68,7 @@ inline constexpr int32_t kThreeColourRamp = 12;
 // it by "strength distortion" and the frost's light laid over by "opacity".
 /* 77 insert(freezing) */ void InsertFreezing(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     UseAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
@@ -84,25 +84,17 @@ inline constexpr int32_t kThreeColourRamp = 12;
     WindowMean(engine, 1, -75, kWindowPerChannel, 0);
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kScreen | kOperandCopyA, 100, 0);
-    ApplyColourOp(engine, kLumaOutputRange, 64, 128);
-    TentBlur(engine, 2, 0, 0);
-    SetNeighbourhood(engine, 1, 1, 100, 38, 0, 0, 0);
-    RunPostStages(engine, 1);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kNormal, 0, 0);
-    BoxBlur(engine, 2, -99, 0, 0, 0);
-    SmudgeDisplace(engine, pv(L_strengthDistortion), kSmudgeSampleCopyB);
-    ApplyColourOp(engine, kLinearLight | kExchangeLines | kOperandMarkGrey, pv(L_opacity), 0);
+    SmearCopyBAlongFrost(engine, pv(L_strengthDistortion), pv(L_opacity));
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {66, InsertSpark},
     {77, InsertFreezing},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyCrystalRecipes{kRecipes};
+const RecipeFamily kTransparencyCrystalRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -10,6 +10,7 @@
 #include "engine/primitives/cutout/TransparentScan.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
 #include "engine/primitives/texture/RenderTexture.h"
+#include "effects/kit/PanelArithmetic.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortParameterLabels.h"
@@ -76,7 +77,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
     const Panel pv{panel};
     UseAlpha(engine);
     TentBlur(engine, pv(L_range), kAlphaTent, 0);
-    AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, colour(pv(L_hue), pv(L_saturation), pv(L_value)),
+    AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, panelColour(pv),
                 pv(L_inside), 0);
 }
 
@@ -89,20 +90,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
     IA(engine, kInputAlphaToGrey) = 1;
     IA(engine, kInputInvert) = 1;
     CommitInputAdjustments(engine);
-    ChannelArithmetic(engine, {.channel = 0,
-                               .mode = kArithmeticMode,
-                               .addend = pv(L_additive),
-                               .multiplier = pv(L_multiplier),
-                               .divisor = pv(L_division),
-                               .modulus = pv(L_remainderOfDivision),
-                               .shift = pv(L_bitShift),
-                               .rotation = pv(L_bitRotate),
-                               .orMask = pv(L_logicalOr),
-                               .andMask = pv(L_logicalAnd),
-                               .xorMask = pv(L_exclusiveLogicalOr),
-                               .lowerBound = pv(L_comparisonMaximum),
-                               .upperBound = pv(L_comparisonMinimum),
-                               .bitReversal = pv(L_inversionBit)});
+    ChannelArithmetic(engine, panelArithmetic(pv, 0));
     ApplyColourOp(engine, kLumaIntoAlpha | kOperandSource, 100, 0);
 }
 
@@ -130,13 +118,13 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
     TransparentScan(engine, pv.list(ScanPatternList), pv(L_width), pv(L_interval));
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {0, TransparentBackground}, {1, TransparentBevel},       {2, TransparentShadow},    {3, TransparentGlow},
     {4, TransparentColoring},   {5, TransparentCalculation}, {6, TransparentGradation}, {7, TransparentScanning},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyCutRecipes{kRecipes};
+const RecipeFamily kTransparencyCutRecipes{kRecipes};
 
 }  // namespace kestrova

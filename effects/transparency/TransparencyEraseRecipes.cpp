@@ -26,7 +26,6 @@ namespace {
 
 // The seed of the random effects: 113 x "random" keeps neighbouring slider
 // settings far apart in the generator's sequence.
-int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
 
 // One layer of the stroke mask: light blobs of `size`, cut to a mask,
 // inverted and screened with `tint`.
@@ -140,12 +139,12 @@ void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
     ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {8, EraseBrushStrokes}, {9, EraseCloud}, {10, EraseSplash}, {11, ErasePeeling}, {12, EraseContour},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyEraseRecipes{kRecipes};
+const RecipeFamily kTransparencyEraseRecipes{kRecipes};
 
 }  // namespace kestrova

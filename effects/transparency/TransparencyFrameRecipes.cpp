@@ -19,7 +19,6 @@ namespace kestrova {
 namespace {
 
 // The frame laid over the picture: the source beneath, alpha compositing.
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 // The moulding with a bead, a panel and an inner bevel, in mid grey.
 constexpr int32_t kMoulding = 3;
 constexpr int32_t kFrameGrey = 0x1676432;
@@ -67,16 +66,16 @@ void frameTheMaterial(CAdjustCtrl& panel, ImageEngine& engine) {
 /* 58 large format photo */ void LargeFormatPrint(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     LargeFormatPhoto(engine, pv(L_size), pv(L_angle));
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {23, Frame}, {24, FrameTexture}, {25, FrameMirror}, {26, FrameBevelled}, {58, LargeFormatPrint},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyFrameRecipes{kRecipes};
+const RecipeFamily kTransparencyFrameRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -80,7 +80,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t alphaMask = 0x1000000;  // the displacement acts where the alpha is clear
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     TentBlur(engine, 32, 1, 0);
     NoiseDisplace(engine, pv.list(WaveFormList) + alphaMask, pv(L_strengthDistortion));
     ApplyColourOp(engine, kOpaque, 100, 0);
@@ -91,7 +91,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
 // and soft-lit over the picture.
 /* 78 insert(red rust) */ void InsertRedRust(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t rust = colour(pv(L_hue), pv(L_saturation), pv(L_value)), grey = colour(-1, 100, 50);
+    const int32_t rust = panelColour(pv), grey = colour(-1, 100, 50);
     UseAlpha(engine);
     SetSeed(engine, pv(L_random));
     ReadAlphaAsGrey(engine);
@@ -123,7 +123,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
 /* 67 insert(flame) */ void InsertFlame(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     KeepCopyA(engine);
     IA(engine, kInputNoiseProbability) = 100;
     IA(engine, kInputNoiseStrength) = 100;
@@ -136,7 +136,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StretchLinear(engine, 100, 50, 1);
     CopyInputToOutput(engine, {});
-    SP(engine, gradientColour(0)) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, gradientColour(0)) = panelColour(pv);
     SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
     RunPostStages(engine, 0);
     BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
@@ -158,7 +158,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     const int32_t lumaByte = 6;
     UseAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     ReadAlphaAsGrey(engine);
     ScatterPattern(engine, 0, pv(L_size), 100, 0, 360, 0, 0, 0, 100, 0);
     ApplyColourOp(engine, kMultiply, 100, 0);
@@ -241,13 +241,13 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {59, InsertBlur},      {62, InsertBrushStrokes}, {63, InsertDistortion}, {67, InsertFlame},
     {76, InsertWaterDrop}, {78, InsertRedRust},      {79, InsertCorrosion},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyInsertRecipes{kRecipes};
+const RecipeFamily kTransparencyInsertRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -26,10 +26,7 @@ namespace {
 
 // The closing blends: the layer over the source picture, or over the working
 // picture, with alpha compositing.
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
-constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
 
-int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
 
 // The candle's flame and glow in "hue 1"..."value 1" with its root in "hue
 // 2"..."value 2", contrasted, saturated, softened sideways and set
@@ -62,7 +59,7 @@ int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
 /* 52 stain */ void StainEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    Stain(engine, pv(L_size), pv(L_strengthDistortion), colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    Stain(engine, pv(L_size), pv(L_strengthDistortion), panelColour(pv));
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
@@ -106,7 +103,7 @@ void CloseGrowth(CAdjustCtrl& panel, ImageEngine& engine) {
     UseAlpha(engine);
     SetBackground(engine, -1);
     SetSeed(engine, effectSeed(pv));
-    VascularPlants(engine, pv(L_size), pv(L_angle), colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    VascularPlants(engine, pv(L_size), pv(L_angle), panelColour(pv));
     CloseGrowth(panel, engine);
 }
 
@@ -116,17 +113,17 @@ void CloseGrowth(CAdjustCtrl& panel, ImageEngine& engine) {
     UseAlpha(engine);
     SetBackground(engine, -1);
     SetSeed(engine, effectSeed(pv));
-    SelfSimilarTrees(engine, pv(L_size), pv(L_angle), colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    SelfSimilarTrees(engine, pv(L_size), pv(L_angle), panelColour(pv));
     CloseGrowth(panel, engine);
 }
 
-const TransparencyRecipe kRecipes[] = {
+const RecipeEntry kRecipes[] = {
     {48, CandleLightEffect},      {49, SoapBubblesEffect},    {52, StainEffect},
     {54, SpiderWebEffect},        {55, VascularPlantsEffect}, {56, SelfSimilarTreesEffect},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyNatureRecipes{kRecipes};
+const RecipeFamily kTransparencyNatureRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -31,25 +31,13 @@ namespace {
 
 // The closing blends: the result over the source picture, or over the
 // working picture, with alpha compositing.
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
-constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
 // NeighbourhoodSelect mode of the contour effects: the outline of "outline
 // radius" pixels.
 constexpr int32_t kOutlineSelect = 0x100000;
 // The colour of the embroidery thread's gaps: black.
 constexpr int32_t kThreadGap = colour(-1, 100, 0);
 
-int32_t effectSeed(const Panel& pv) { return 113 * pv(L_random); }
 
-// The gradient-map stage from black through `middle` to white, trigger 12,
-// with the contrast word of all colours at 200.
-void GradientThrough(ImageEngine& engine, int32_t middle, bool contrast) {
-    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
-    SP(engine, gradientColour(1)) = middle;
-    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
-    SP(engine, kGradientType) = 12;
-    if (contrast) SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
-}
 
 // The outline of the picture, `thickness` pixels, as a soft grey contour.
 void ContourOutline(ImageEngine& engine, int32_t radius) {
@@ -116,7 +104,8 @@ void ContourOutline(ImageEngine& engine, int32_t radius) {
     RunPostStages(engine, 0);
     RenderLightArray(engine, pv(L_size), pv(L_multiplier), 100, 0, 1, 0, 0);
     ApplyColourOp(engine, kOverlay | kExchangeLines, 100, 0);
-    GradientThrough(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)), true);
+    GradientThrough(engine, panelColour(pv));
+    SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kOpaque, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
@@ -167,7 +156,7 @@ void Splash(CAdjustCtrl& panel, ImageEngine& engine, int32_t secondBlur, int32_t
     ApplyColourOp(engine, kExponentContrastTone, 0, 200);
     ApplyColourOp(engine, kAlphaFromMax, 100, 0);
     ApplyColourOp(engine, kLumaOutputRange, lowLuma, 128);
-    GradientThrough(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)), false);
+    GradientThrough(engine, panelColour(pv));
     RunPostStages(engine, 0);
 }
 
@@ -195,17 +184,17 @@ void Splash(CAdjustCtrl& panel, ImageEngine& engine, int32_t secondBlur, int32_t
     UseAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     SlimeOp(engine, pv(L_waveforms), pv(L_strengthDistortion), pv(L_size),
-            colour(pv(L_hue), pv(L_saturation), pv(L_value)), -pv(L_allAreas), 0);
+            panelColour(pv), -pv(L_allAreas), 0);
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {15, ContourMercury}, {16, ContourEmbroidery}, {22, PostageStamps}, {43, Corona},
     {44, Cloud},          {50, BloodSplatter},     {51, WaterSplash},   {53, Slime},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyObjectRecipes{kRecipes};
+const RecipeFamily kTransparencyObjectRecipes{kRecipes};
 
 }  // namespace kestrova

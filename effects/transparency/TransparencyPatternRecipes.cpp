@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "effects/transparency/TransparencyRecipes.h"
+#include "effects/kit/Outlines.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/StepRecord.h"
@@ -66,26 +67,18 @@ void RampThrough(ImageEngine& engine, int32_t middle, int32_t contrast) {
     RunPostStages(engine, 0);
 }
 
-// Three glows: the layer screened over its own blur at 4, 8 and 16.
-void Glow(ImageEngine& engine) {
-    for (int32_t radius : {4, 8, 16}) {
-        BoxBlur(engine, radius, -100, 0, 0, 0);
-        ApplyColourOp(engine, kScreen, 100, 0);
-    }
-}
-
 // Sparks of up to "size" pixels thrown into the transparent areas in random
 // hues, grained by noise and ramped through "hue", "saturation" and "value".
 /* 68 insert(blast) */ void InsertBlast(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     ReadAlphaIntoOutput(engine);
     ScatterDots(engine, kSpark, kFullStrength, kOnBlackWhereDark, pv(L_size), 100, 1);
     TintDots(engine, 100, kRandomHue, 100, 0);
     RenderNoiseLayer(engine, 5, 0, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
-    RampThrough(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)), 200);
+    RampThrough(engine, panelColour(pv), 200);
     closeInsert(panel, engine);
 }
 
@@ -96,14 +89,14 @@ void Glow(ImageEngine& engine) {
     const Panel pv{panel};
     const bool rainbow = pv.ticked(L_rainbowColor);
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     ReadAlphaIntoOutput(engine);
     ScatterDots(engine, pv.list(GlitterShapeList), kFullStrength, kOnBlackWhereDark, pv(L_size), 100, 32);
     TintDots(engine, 100, rainbow ? kRandomHue : pv(L_hue), pv(L_saturation), 0);
     RampThrough(engine, int32_t(uint32_t(pv(L_hue) << 16) + uint32_t(pv(L_value)) + 0x1686400u), 0);
     RenderClouds(engine, int32_t(0x80000003u), 0, 100, colour(-1, 100, 50), 0, 0, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
-    Glow(engine);
+    Glow(engine, {4, 8, 16}, 100);
     closeInsert(panel, engine);
 }
 
@@ -113,7 +106,7 @@ void Glow(ImageEngine& engine) {
 // scrambled behind octagonal diffusing glass and laid over the picture.
 /* 64 insert(cutting) */ void InsertCutting(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     KeepCopyA(engine);
     UseAlpha(engine);
     InsertPattern(engine, kInsertPictureColour, pv(L_size) * 50 / 100, pv(L_size), pv(L_frequencyOccurrence));
@@ -157,13 +150,13 @@ int32_t PavingMode(int32_t frequency, int32_t material) {
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0);
     TagCellEdges(engine);
     BrushStrokes(engine, int32_t(0xb2000166u), int32_t(uint32_t(pv(L_brushSize)) * 6553650u / 100u),
-                 int32_t(background | 256u), pv(L_frequencyOccurrence) * 10, 1, 113 * pv(L_random), 0);
-    Glow(engine);
+                 int32_t(background | 256u), pv(L_frequencyOccurrence) * 10, 1, effectSeed(pv), 0);
+    Glow(engine, {4, 8, 16}, 100);
     ApplyColourOp(engine, kSaturation, 100, 0);
     closeInsert(panel, engine);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {64, InsertCutting},
     {65, InsertPatternedPaving},
     {68, InsertBlast},
@@ -173,6 +166,6 @@ constexpr TransparencyRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyPatternRecipes{kRecipes};
+const RecipeFamily kTransparencyPatternRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -23,8 +23,6 @@ namespace {
 
 // The closing blend: the rendered scene over the working picture with
 // alpha compositing.
-constexpr OpWord kOverPicture = kNormal | kPostAlphaComposite;
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 
 // Stage curtains of "division" folds in the packed colour, opened by
 // "ratio(open close)" from the picked crossing, their hems swung by the two
@@ -34,7 +32,7 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     UseAlpha(engine);
     SetSeed(engine, pv(L_random));
     Curtain(engine, pv(L_division), pv(L_ratioOpenClose), pv(L_distortionLeft), pv(L_distortionRight),
-            colour(pv(L_hue), pv(L_saturation), pv(L_value)), pv(L_random));
+            panelColour(pv), pv(L_random));
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
@@ -46,7 +44,7 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     UseAlpha(engine);
     FencePattern(engine, pv(L_divisionHorizontal), 2 * pv(L_divisionVertical));
     SP(engine, gradientColour(0)) = kBlack;
-    SP(engine, gradientColour(1)) = colour(pv(L_hue), pv(L_saturation), pv(L_value));
+    SP(engine, gradientColour(1)) = panelColour(pv);
     SP(engine, gradientColour(2)) = colour(-1, 100, 100);
     SP(engine, kGradientType) = gradientMap;
     RunPostStages(engine, 1);
@@ -68,7 +66,7 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
     const Panel pv{panel};
     UseAlpha(engine);
     BlindCurtains(engine, pv(L_division), pv(L_ratioOpenClose), pv(L_reflectance), pv(L_vertical),
-                  colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+                  panelColour(pv));
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
@@ -79,19 +77,19 @@ constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 /* 57 go board */ void GoBoards(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     GoBoard(engine, colour(pv(L_blackstoneHue), pv(L_blackstoneSaturation), pv(L_blackstoneValue)),
             colour(pv(L_whitestoneHue), pv(L_whitestoneSaturation), pv(L_whitestoneValue)),
             colour(pv(L_boardHue), pv(L_boardSaturation), pv(L_boardValue)), pv(L_random), pv(L_percentageKalpa));
     closeCutOut(panel, engine, kOverPicture, pv(L_opacity));
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {34, Curtains}, {35, Fence}, {37, Pipe}, {38, Blinds}, {57, GoBoards},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencySceneRecipes{kRecipes};
+const RecipeFamily kTransparencySceneRecipes{kRecipes};
 
 }  // namespace kestrova

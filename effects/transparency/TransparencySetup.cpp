@@ -18,8 +18,6 @@
 #include "labels/TransparencyParameterLabels.h"
 
 namespace kestrova {
-namespace {
-
 constexpr EffectSetup kTransparencySetups[] = {
     /* 0 transparent(background) */
     {.sliders = {S(L_hue, -180, 180, 0, 30), S(L_saturation, -100, 100, 0, 10), S(L_value, -100, 100, 0, 10),
@@ -354,9 +352,5 @@ constexpr EffectSetup kTransparencySetups[] = {
                  S(L_density, 0, 100, 100, 10), S(L_random, 0, 100, 50, 10)}},
 };
 static_assert(std::size(kTransparencySetups) == kTransparencyEffectCount, "one setup row per transparency effect");
-
-}  // namespace
-
-const EffectSetup& transparencySetup(int32_t effect) { return kTransparencySetups[effect]; }
 
 }  // namespace kestrova

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "effects/transparency/TransparencyRecipes.h"
+#include "effects/kit/Outlines.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/StepRecord.h"
@@ -31,7 +32,6 @@ namespace {
 
 // The closing blend of the Voronoi and sphere effects: the result laid over
 // the source by "opacity" with alpha compositing.
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 
 // ReliefRecipe types: the relief lit through the alpha, and a soft shaded
 // relief of the cells' borders.
@@ -55,21 +55,13 @@ inline constexpr int32_t kStrongStrengths = 0xff0080;
 inline constexpr int32_t kPaleNet = 0x1a40032;                 // hue 60 unsaturated: a light grey
 inline constexpr int32_t kAnyHueMidGrey = 0x1676432;
 
-// Lines glowing: three blurs of growing radius screened over them.
-void GlowInThreeRings(ImageEngine& engine) {
-    for (const int32_t radius : {4, 8, 16}) {
-        BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-        ApplyColourOp(engine, kScreen, 100, 0);
-    }
-}
-
 // The start of the inserts: the source's alpha used, "random" seeding the
 // shapes, and the alpha of the picture, read as grey, kept in copy A; the
 // layer of shapes is drawn after it.
 void InsertStart(const Panel& pv, ImageEngine& engine) {
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     IA(engine, kInputAlphaToGrey) = 1;
     CommitInputAdjustments(engine);
     CopyInputToOutput(engine, {});
@@ -80,7 +72,7 @@ void InsertStart(const Panel& pv, ImageEngine& engine) {
 // "saturation" and "value" unless the hue is -1; the black stays black.
 void TintNet(const Panel& pv, ImageEngine& engine) {
     if (pv(L_hue) >= 0)
-        ApplyColourOp(engine, kMultiply | kOperandConstant, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+        ApplyColourOp(engine, kMultiply | kOperandConstant, 100, panelColour(pv));
 }
 
 // Cells of "interval" x "interval" bordered in black and stitched over in
@@ -88,7 +80,7 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
 /* 17 voronoi(embroidery) */ void VoronoiEmbroidery(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     VoronoiCells(engine, pv.list(VoronoiDistanceList), 65537 * pv(L_interval));
     VoronoiEdges(engine, kVoronoiBordersOnly, 1, kBlack, 0);
     SetTagging(engine, 256, 0, 224);
@@ -111,7 +103,7 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     TentBlur(engine, pv(L_smoothness), 0, 0);
     ApplyColourOp(engine, kLumaOutputRange, 64, 192);
     ApplyColourOp(engine, kFullSaturation | kDestinationCopyA, 100, 0);
@@ -141,13 +133,13 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
 /* 47 connecting sphere */ void ConnectingSphere(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     RenderShapes(engine, kNetWord, kStrongStrengths, pv(L_thickness), pv(L_interval), kPaleNet, pv(L_size), 0,
                  kNoShapeLimit);
     WindowMean(engine, 1, kPlainMean, kWindowPerChannel, 0);
     TintNet(pv, engine);
     RunPostStages(engine, 0);
-    GlowInThreeRings(engine);
+    Glow(engine, {4, 8, 16}, 100);
     ApplyColourOp(engine, kAlphaIsMax, 100, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
@@ -161,7 +153,7 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     const int32_t size = pv(L_size);
     UseSourceAlpha(engine);
     KeepCopyA(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     IA(engine, kInputAlphaToGrey) = 1;
     CommitInputAdjustments(engine);
     TentBlur(engine, 32, 0, 0);
@@ -184,13 +176,13 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     }
     RenderClouds(engine, kCloudsColour | 3, 0, 100, kAnyHueMidGrey, 0, 0, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
-    GlowInThreeRings(engine);
+    Glow(engine, {4, 8, 16}, 100);
     closeInsert(panel, engine);
 }
 
 // The panel's colour packed as the shapes take it: hue -1 gives each shape
 // a random hue.
-int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation), pv(L_value)); }
+int32_t shapeColour(const Panel& pv) { return panelColour(pv); }
 
 // Out-of-focus lights of the chosen shape, "size" across and as far apart,
 // screened on black under "draw background color"; "inversion" turns them
@@ -247,17 +239,17 @@ int32_t shapeColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation)
     WindowMean(engine, 1, kPlainMean, kWindowPerChannel, 0);
     TintNet(pv, engine);
     RunPostStages(engine, 0);
-    GlowInThreeRings(engine);
+    Glow(engine, {4, 8, 16}, 100);
     closeInsert(panel, engine);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {17, VoronoiEmbroidery}, {18, VoronoiMetal},        {47, ConnectingSphere},    {71, InsertMagicDust},
     {72, InsertDefocus},     {73, InsertSymbolicDance}, {74, InsertSoapBubbles}, {75, InsertConnectingLine},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyShapeRecipes{kRecipes};
+const RecipeFamily kTransparencyShapeRecipes{kRecipes};
 
 }  // namespace kestrova

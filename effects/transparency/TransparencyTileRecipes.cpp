@@ -33,7 +33,6 @@ namespace {
 
 // The closing blend: the result over the source picture with alpha
 // compositing.
-constexpr OpWord kOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 // The line as it is, taking the alpha of the operand (copy A, copy B, the
 // saved line) or of the step's input.
 constexpr OpWord kKeepAlphaOf = kNormal | kPostLowerAlpha;
@@ -73,7 +72,7 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     const int32_t size = pv(L_size);
     KeepCopyA(engine);
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PatternTiles(engine, kTileCorrugated, size, size, 100, 0, 0, 4 * pv(L_colorFade));
     RenderNoiseLayer(engine, 6, 0, 0);
     ApplyColourOp(engine, kSaveToCopyA | kExchangeLines, 100, 0);  // the board, before the noise, into copy A
@@ -94,7 +93,7 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     MaximumFilter(engine, pv(L_thickness) - 1, 100);
     ApplyColourOp(engine, kAlphaRamp | kDestinationSaved, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100,
-                  colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+                  panelColour(pv));
     ApplyColourOp(engine, kKeepAlphaOf | kOperandSaved, 100, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
@@ -107,7 +106,7 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     const int32_t runningBond = 1;
     KeepCopyA(engine);
     UseAlpha(engine);
-    SetBackground(engine, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    SetBackground(engine, panelColour(pv));
     PatternTiles(engine, kTileBrickFrame, pv(L_horizontal), pv(L_vertical), 100, runningBond, 0, 0);
     MaximumFilter(engine, 2, 100);
     ApplyColourOp(engine, kSaveToCopyA | kExchangeLines, 100, 0);  // the frame, alpha and all, into copy A
@@ -134,7 +133,7 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     const Panel pv{panel};
     const uint32_t word = kTileInsert | kTileFillHoles | kTileMosaicStyle | uint32_t(pv.list(MosaicStyleList));
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
+    SetSeed(engine, effectSeed(pv));
     PatternTiles(engine, int32_t(word), pv(L_horizontal), pv(L_vertical), pv(L_opacity), pv(L_shiftPosition), 0,
                  pv(L_diffusionRange) + (pv(L_frequencyOccurrence) << 16));
 }
@@ -149,13 +148,13 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     PatternTiles(engine, int32_t(word), size, size, pv(L_opacity), 0, 0, 0);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {19, SuitableGlassWire}, {20, CorrugatedBoxPacking}, {21, PolygonalTiling},
     {27, FrameBrick},        {60, InsertMosaic},         {61, InsertAdaptiveMosaic},
 };
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyTileRecipes{kRecipes};
+const RecipeFamily kTransparencyTileRecipes{kRecipes};
 
 }  // namespace kestrova

@@ -78,13 +78,13 @@ inline constexpr int32_t kOuterBevel = 14;
 /* 39 masking tape */ void MaskingTapeEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    SetSeed(engine, 113 * pv(L_random));
-    MaskingTape(engine, pv(L_length), pv(L_thickness), pv(L_angle), colour(pv(L_hue), pv(L_saturation), pv(L_value)),
+    SetSeed(engine, effectSeed(pv));
+    MaskingTape(engine, pv(L_length), pv(L_thickness), pv(L_angle), panelColour(pv),
                 pv(L_opacity));
     closeCutOut(panel, engine, kPostAlphaComposite | kNormal, 100);
 }
 
-constexpr TransparencyRecipe kRecipes[] = {
+constexpr RecipeEntry kRecipes[] = {
     {13, PlainWeaveEffect},
     {14, ContourBlackThread},
     {39, MaskingTapeEffect},
@@ -92,6 +92,6 @@ constexpr TransparencyRecipe kRecipes[] = {
 
 }  // namespace
 
-const std::span<const TransparencyRecipe> kTransparencyWeaveRecipes{kRecipes};
+const RecipeFamily kTransparencyWeaveRecipes{kRecipes};
 
 }  // namespace kestrova

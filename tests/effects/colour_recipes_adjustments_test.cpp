@@ -265,7 +265,7 @@ protected:
 
 TEST_P(AdjustmentRecipe, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
-    ASSERT_NE(kAdjustmentRecipes[row.effect], nullptr) << nameOf(row);
+    ASSERT_NE(colourCategory().recipe(row.effect), nullptr) << nameOf(row);
     checkRow(panel, engine, kColourCategory, row);
 }
 
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, AdjustmentRecipe, ::testing::ValuesIn(recipeRo
 
 TEST(AdjustmentRecipes, EveryEffectIsBuiltAndHasARecipeRow) {
     for (int32_t effect = 0; effect < 46; ++effect) {
-        EXPECT_NE(kAdjustmentRecipes[effect], nullptr) << "effect " << effect;
+        EXPECT_NE(colourCategory().recipe(effect), nullptr) << "effect " << effect;
         bool covered = false;
         for (const Row& row : recipeRows()) covered |= row.effect == effect;
         EXPECT_TRUE(covered) << "effect " << effect << " has no recipe row";

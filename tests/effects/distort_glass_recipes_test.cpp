@@ -545,7 +545,7 @@ TEST_F(DistortGlassRecipes, EveryEffectChangesThePicture) {
         for (int32_t x = 0; x < 64; ++x)
             picture->row(y)[x] = 0xFF000000u | uint32_t(x * 4) << 16 | uint32_t(y * 5) << 8 | uint32_t((x * y) & 0xFF);
     for (int32_t effect : {60, 61, 63, 64, 65, 66, 67, 69, 71, 72, 73, 74, 75, 76, 78, 79, 80, 81, 82, 83, 88, 89, 91}) {
-        ASSERT_TRUE(distortEffectAvailable(effect)) << effect;
+        ASSERT_TRUE(distortCategory().available(effect)) << effect;
         record(panel, engine, kDistortCategory, effect, {});
         const DibPtr out = ExecuteSteps(engine, picture.get());
         ASSERT_NE(out, nullptr) << effect;

@@ -518,7 +518,7 @@ TEST_F(DistortHandler, AnEffectNumberPastTheTableDefinesAndRecordsNothing) {
         panel.categories[kDistortCategory].selected = kDistortEffectCount;
         panel.mode = mode;
         engine.resetRun();
-        DistortCategoryHandler(panel, engine);
+        distortCategory().handle(panel, engine);
         EXPECT_EQ(engine.run.steps.count, 0) << mode;
         EXPECT_EQ(engine.run.settings.sourceAlpha + engine.run.settings.alphaInUse, 0) << mode;
     }
@@ -540,7 +540,7 @@ TEST(DistortEffectTable, PickModesAreThoseOfThePointPickingEffects) {
 TEST(DistortSetup, OnlyTheFixedMappingsHaveNoParameters) {
     const std::vector<int32_t> none = {1, 16, 17, 18, 19};
     for (int32_t e = 0; e < kDistortEffectCount; ++e) {
-        const EffectSetup& s = distortSetup(e);
+        const EffectSetup& s = distortCategory().setup(e);
         const bool empty = !s.sliders[0].label && !s.combos[0].items && !s.checks[0].label;
         EXPECT_EQ(empty, std::find(none.begin(), none.end(), e) != none.end()) << e;
     }

@@ -241,7 +241,7 @@ TEST_P(SpatialLightRecipeRow, RecordsItsStepsInOrder) {
     const LightRow& light = GetParam();
     const Row& row = light.row;
     SCOPED_TRACE(nameOf(row));
-    ASSERT_NE(spatialRecipe(row.effect), nullptr);
+    ASSERT_NE(spatialCategory().recipe(row.effect), nullptr);
     record(panel, engine, kSpatialCategory, row.effect, row.values);
     checkRecording(engine, row.items);
     EXPECT_EQ(engine.run.settings.seed, light.seed);

@@ -155,7 +155,7 @@ protected:
 
 TEST_P(SpatialPenRecipeRow, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
-    ASSERT_NE(spatialRecipe(row.effect), nullptr) << nameOf(row);
+    ASSERT_NE(spatialCategory().recipe(row.effect), nullptr) << nameOf(row);
     checkRow(panel, engine, kSpatialCategory, row);
 }
 

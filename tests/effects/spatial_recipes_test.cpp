@@ -575,7 +575,7 @@ protected:
 
 TEST_P(SpatialRecipeRow, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
-    ASSERT_NE(spatialRecipe(row.effect), nullptr) << nameOf(row);
+    ASSERT_NE(spatialCategory().recipe(row.effect), nullptr) << nameOf(row);
     checkRow(panel, engine, kSpatialCategory, row);
 }
 
@@ -703,14 +703,14 @@ TEST_F(SpatialHandler, ReliefIsTheOnlyFilterThatDefaultsToAnotherCompositing) {
 
 TEST_F(SpatialHandler, FiltersNotBuiltAreNotOfferedAndRecordNothing) {
     for (int32_t effect = 0; effect < kSpatialEffectCount; ++effect) {
-        if (spatialRecipe(effect)) continue;
-        EXPECT_FALSE(spatialEffectAvailable(effect)) << effect;
+        if (spatialCategory().recipe(effect)) continue;
+        EXPECT_FALSE(spatialCategory().available(effect)) << effect;
         panel.selectEffect(engine, effect);
         run(false);
         EXPECT_EQ(engine.run.steps.count, 0) << effect;
     }
-    EXPECT_EQ(spatialRecipe(-1), nullptr);
-    EXPECT_EQ(spatialRecipe(kSpatialEffectCount), nullptr);
+    EXPECT_EQ(spatialCategory().recipe(-1), nullptr);
+    EXPECT_EQ(spatialCategory().recipe(kSpatialEffectCount), nullptr);
 }
 
 TEST_F(SpatialHandler, AnEffectNumberBeyondTheTableDefinesAndRecordsNothing) {
@@ -720,7 +720,7 @@ TEST_F(SpatialHandler, AnEffectNumberBeyondTheTableDefinesAndRecordsNothing) {
         const SlotTable before = panel.paramSlots;
         engine.resetRun();
         panel.mode = mode;
-        SpatialCategoryHandler(panel, engine);
+        spatialCategory().handle(panel, engine);
         EXPECT_EQ(engine.run.steps.count, 0);
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(panel.paramSlots[i].defined, before[i].defined) << i;
     }

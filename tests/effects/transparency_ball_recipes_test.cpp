@@ -292,7 +292,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.effect) + " " + c.what);
-        ASSERT_NE(transparencyRecipe(c.effect), nullptr);
+        ASSERT_NE(transparencyCategory().recipe(c.effect), nullptr);
         record(panel, engine, kTransparencyCategory, c.effect, c.values);
         expectSameRecording(engine, c.expected);
         EXPECT_EQ(engine.run.settings.columnsFirst, c.effect == 45 || c.effect == 46 ? 1 : 0);

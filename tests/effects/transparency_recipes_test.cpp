@@ -106,7 +106,7 @@ protected:
 
 TEST_P(TransparencyRecipeRow, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
-    ASSERT_NE(transparencyRecipe(row.effect), nullptr) << nameOf(row);
+    ASSERT_NE(transparencyCategory().recipe(row.effect), nullptr) << nameOf(row);
     checkRow(panel, engine, kTransparencyCategory, row);
 }
 
@@ -215,14 +215,14 @@ TEST_F(TransparencyHandler, PickModesOfTheCatalogRows) {
 
 TEST_F(TransparencyHandler, EffectsNotBuiltAreNotOfferedAndRecordNothing) {
     for (int32_t effect = 0; effect < kTransparencyEffectCount; ++effect) {
-        if (transparencyRecipe(effect)) continue;
-        EXPECT_FALSE(transparencyEffectAvailable(effect)) << effect;
+        if (transparencyCategory().recipe(effect)) continue;
+        EXPECT_FALSE(transparencyCategory().available(effect)) << effect;
         panel.selectEffect(engine, effect);
         run(false);
         EXPECT_EQ(engine.run.steps.count, 0) << effect;
     }
-    EXPECT_EQ(transparencyRecipe(-1), nullptr);
-    EXPECT_EQ(transparencyRecipe(kTransparencyEffectCount), nullptr);
+    EXPECT_EQ(transparencyCategory().recipe(-1), nullptr);
+    EXPECT_EQ(transparencyCategory().recipe(kTransparencyEffectCount), nullptr);
 }
 
 TEST_F(TransparencyHandler, AnEffectNumberBeyondTheTableDefinesAndRecordsNothing) {
@@ -232,7 +232,7 @@ TEST_F(TransparencyHandler, AnEffectNumberBeyondTheTableDefinesAndRecordsNothing
         const SlotTable before = panel.paramSlots;
         engine.resetRun();
         panel.mode = mode;
-        TransparencyCategoryHandler(panel, engine);
+        transparencyCategory().handle(panel, engine);
         EXPECT_EQ(engine.run.steps.count, 0);
         for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(panel.paramSlots[i].defined, before[i].defined) << i;
     }

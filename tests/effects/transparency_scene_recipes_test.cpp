@@ -89,7 +89,7 @@ protected:
 
 TEST_P(TransparencySceneRow, RecordsItsStepsInOrder) {
     const Row& row = GetParam();
-    ASSERT_NE(transparencyRecipe(row.effect), nullptr) << nameOf(row);
+    ASSERT_NE(transparencyCategory().recipe(row.effect), nullptr) << nameOf(row);
     checkRow(panel, engine, kTransparencyCategory, row);
     EXPECT_EQ(engine.run.settings.alphaInUse, 1);
 }

@@ -39,8 +39,8 @@ struct Render {
     bool moved;
     const char* name;
 };
-constexpr Render kRenders[] = {{0, false, "chelsea_eye"}, {1, false, "yellow_rose_stem"},
-                               {0, true, "chelsea_eye_moved"}};
+constexpr Render kRenders[] = {
+    {0, false, "chelsea_eye"}, {1, false, "yellow_rose_stem"}, {0, true, "chelsea_eye_moved"}};
 
 // Every slider two thirds of the way from its minimum to its maximum.
 void moveSliders(CAdjustCtrl& panel) {

@@ -1,4 +1,4 @@
-#include "effects/spatial/SpatialOutlines.h"
+#include "effects/kit/Outlines.h"
 
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -24,7 +24,7 @@ void GreyOutlines(ImageEngine& engine, int32_t blur, int32_t distance, int32_t s
 }
 
 void TintByPanel(const Panel& pv, ImageEngine& engine) {
-    if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, colour(pv(L_hue), pv(L_saturation), pv(L_value)));
+    if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, panelColour(pv));
 }
 
 void Glow(ImageEngine& engine, std::initializer_list<int32_t> radii, int32_t amount) {

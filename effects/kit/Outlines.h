@@ -1,7 +1,7 @@
 #pragma once
 
-// The outline drawing the contour renderings start from, shared by their
-// recipe families.
+// The outlines and glows recipes draw with: grey outlines for the contour
+// renderings, their tint by the panel's colour, and the glow chain.
 
 #include <cstdint>
 #include <initializer_list>
