@@ -79,7 +79,7 @@ inline constexpr int32_t kOutlineNeighbourhood = 15, kOutlineStageRadius = 1, kO
         ApplyColourOp(engine, kNormal | kOperandCopyB | kPostAlphaComposite, 100, 1);
         ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     }
-    if (pv.ticked(L_overlappingOriginal)) ApplyColourOp(engine, kNormal | kOperandSource | kPostAlphaComposite, 100, 1);
+    if (pv.ticked(L_overlappingOriginal)) ApplyColourOp(engine, kOverSource, 100, 1);
 }
 
 /* 107 declination rotation */ void DeclinationRotation(CAdjustCtrl& panel, ImageEngine& engine) {

@@ -142,7 +142,7 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 100, 0);
     ApplyColourOp(engine, kEllipticCutOut, pv(L_range), pv(L_elipse));
     RadialSectionSteps(pv, engine);
-    ApplyColourOp(engine, kNormal | kOperandSource | kPostAlphaComposite, 100, 0);
+    ApplyColourOp(engine, kOverSource, 100, 0);
 }
 
 // The picture blended with its mirror image across the middle column by the

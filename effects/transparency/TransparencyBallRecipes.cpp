@@ -39,9 +39,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blends: the object over the source picture, or over the
-// working picture, with alpha compositing.
-constexpr OpWord kObjectOverSource = kNormal | kOperandSource | kPostAlphaComposite;
 // BallRender's materials: cut out (bit 31), matt (29), translucent (28), wet (27).
 constexpr int32_t kIceBall = int32_t(0xb0000000u), kWaterBall = int32_t(0xb8000000u);
 constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x80000000u);
@@ -61,7 +58,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     BallRender(engine, pv(L_size), 70, kIceBall);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A water ball: noise embossed and mapped through the panel's colour, on a
@@ -79,7 +76,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kOpaque, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     BallRender(engine, pv(L_size), 50, kWaterBall);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A ball of rock: two layers of cell noise overlaid, tinted, embossed and
@@ -105,7 +102,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kOpaque, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     BallRender(engine, pv(L_size), 70, kRockBall);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A crystal ball: the picture through clear glass, upside down, with its
@@ -132,7 +129,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ReliefRecipe(engine, 27, 4, 100, 1, 0, 0, 0);
     if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, panelColour(pv));
     Jewelry(engine, pv(L_size));
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A coin: the blank laid out, its outlines drawn by "outline strength",
@@ -145,7 +142,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ReliefRecipe(engine, 27, 4, 100, 1, 0, 0, 0);
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
     CoinRelief(engine, 1, pv(L_size));
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A loupe over the centre, its frame and handle in the panel's colour,
@@ -160,7 +157,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     TentBlur(engine, 2, 2, 0x64000a);
     AlphaEdgeOp(engine, 50, 0, -1, 0x1680000, 0, 1);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // The picture on a compact disc, its sheen turned by "phase".
@@ -196,7 +193,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 1);
     ApplyColourOp(engine, kExponentContrastTone, 2 * pv(L_value) - 100, 100);
     ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A planet: the textured picture on a globe under a sun, mapped through the
@@ -214,7 +211,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     GradientThrough(engine, panelColour(pv));
     SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
     RunPostStages(engine, 0);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A mirror ball of square tiles "interval" pixels wide.
@@ -227,7 +224,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     TentBlur(engine, 8, 0, 0);
     SquareMirror(engine, pv(L_interval));
     BallRender(engine, pv(L_size), 50, kMirrorBall);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 // A mirror ball of coloured dots, its reflections spun round the centre and
@@ -248,7 +245,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     ApplyColourOp(engine, kScreen | kOperandCopyB, 85, 0);
     ApplyColourOp(engine, kOpaque, 100, 0);
     ApplyColourOp(engine, kAlphaByMax, 100, 0);
-    closeCutOut(panel, engine, kObjectOverSource, pv(L_opacity));
+    closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
 const RecipeEntry kRecipes[] = {

@@ -1,8 +1,8 @@
-// Every built effect, at the ends and the middle of its parameters, over small
-// pictures of awkward shapes: no crash, no sanitizer report, a picture of the
-// input's size, and the same bytes on a second run with the lines shared among
-// three threads. Each effect joins the sweep as soon as its category marks it
-// built.
+// Every built effect, at the ends of its parameters, over small pictures of
+// awkward shapes: no crash, no sanitizer report, a picture of the input's
+// size, and the same bytes on a second run with the lines shared among three
+// threads. Each effect joins the sweep as soon as its category marks it built.
+// (What an effect's bytes are is pinned by the golden table.)
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,19 @@
 namespace kestrova {
 namespace {
 
+DibPtr noisePicture(int32_t w, int32_t h) {
+    DibPtr dib = createDib32(w, h, kDibNoFill);
+    for (int32_t i = 0; i < w * h; ++i) dib->pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+    return dib;
+}
+
+// Pictures of awkward shapes, each run at every setting: one pixel, fewer
+// lines than a band, premultiplied pixels with every kind of transparency,
+// and 37 x 35, which is longer than two bands of lines both ways, so its
+// lines are shared among threads whichever way a step runs.
 std::vector<DibPtr> sweepPictures() {
     std::vector<DibPtr> pictures;
-    // 64 x 48 and 97 x 61 are longer than a band of lines both ways.
-    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {17, 9}, {64, 48}, {97, 61}}) {
-        DibPtr dib = createDib32(w, h, kDibNoFill);
-        for (int32_t i = 0; i < w * h; ++i) dib->pixels[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
-        pictures.push_back(std::move(dib));
-    }
-    // Premultiplied pixels with every kind of transparency.
+    for (auto [w, h] : {std::pair{1, 1}, {2, 3}, {17, 9}, {37, 35}}) pictures.push_back(noisePicture(w, h));
     DibPtr clear = createDib32(13, 7, kDibNoFill);
     for (int32_t i = 0; i < 13 * 7; ++i) {
         const uint32_t alpha = uint32_t(i * 37) & 0xFF, grey = alpha / 2;
@@ -37,6 +41,13 @@ std::vector<DibPtr> sweepPictures() {
     pictures.push_back(std::move(clear));
     return pictures;
 }
+
+// A larger picture, run at the defaults only.
+DibPtr largePicture() { return noisePicture(97, 61); }
+
+// Lines are shared among threads only when a picture has more lines than a
+// band (16) one way or the other; smaller ones run once.
+bool linesShared(const Dib& picture) { return std::max(picture.width, picture.height) > 16; }
 
 // The parameter settings tried: defaults, then each slider at its minimum and
 // maximum, each combo item and each check state, one change at a time.
@@ -103,6 +114,28 @@ std::vector<Slice> sweepSlices() {
     return slices;
 }
 
+// Runs the recorded effect over `picture`: a picture of its size, and where
+// its lines are shared among threads, the same bytes on one and three.
+void runSoundly(CAdjustCtrl& panel, ImageEngine& engine, const Dib& picture, const std::string& name) {
+    DibPtr runs[2];
+    for (int32_t threads : {1, 3}) {
+        if (threads == 3 && !linesShared(picture)) break;
+        DibPtr& run = runs[threads == 1 ? 0 : 1];
+        engine.threads = threads;
+        engine.resetRun();
+        panel.activateEffect(engine);
+        ASSERT_EQ(engine.run.steps.overflow, 0) << name << ": more than 20 steps";
+        run = ExecuteSteps(engine, &picture);
+        ASSERT_NE(run, nullptr) << name;
+    }
+    ASSERT_EQ(runs[0]->width, picture.width) << name;
+    ASSERT_EQ(runs[0]->height, picture.height) << name;
+    if (runs[1]) {
+        ASSERT_EQ(std::memcmp(runs[0]->pixels.get(), runs[1]->pixels.get(), picture.pixelCount() * 4), 0)
+            << name << " on " << picture.width << " x " << picture.height << ": one thread and three gave other bytes";
+    }
+}
+
 class CatalogSweep : public ::testing::TestWithParam<Slice> {};
 
 TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
@@ -112,6 +145,7 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
     panel.initCatalog(effectCatalog());
     panel.selectCategory(category);
     const std::vector<DibPtr> pictures = sweepPictures();
+    const DibPtr large = largePicture();
     const int32_t end = std::min(first + kSliceEffects, panel.category().count);
     for (int32_t effect = first; effect < end; ++effect) {
         const std::string name = std::to_string(category) + ":" + std::to_string(effect);
@@ -124,25 +158,13 @@ TEST_P(CatalogSweep, EveryBuiltEffectRunsSoundlyAtTheEndsOfItsParameters) {
             EXPECT_EQ(engine.run.steps.count, 0) << name;
             continue;
         }
-        for (const auto& setting : settingsOf(panel)) {
+        const std::vector<std::function<void(CAdjustCtrl&)>> settings = settingsOf(panel);
+        for (size_t s = 0; s < settings.size(); ++s) {
             panel.resetPanel();
-            setting(panel);
-            for (const DibPtr& picture : pictures) {
-                DibPtr runs[2];
-                for (int32_t threads : {1, 3}) {
-                    DibPtr& run = runs[threads == 1 ? 0 : 1];
-                    engine.threads = threads;
-                    engine.resetRun();
-                    panel.activateEffect(engine);
-                    ASSERT_EQ(engine.run.steps.overflow, 0) << name << ": more than 20 steps";
-                    run = ExecuteSteps(engine, picture.get());
-                    ASSERT_NE(run, nullptr) << name;
-                }
-                ASSERT_EQ(runs[0]->width, picture->width) << name;
-                ASSERT_EQ(runs[0]->height, picture->height) << name;
-                ASSERT_EQ(std::memcmp(runs[0]->pixels.get(), runs[1]->pixels.get(), picture->pixelCount() * 4), 0)
-                    << name << ": one thread and three threads gave other bytes";
-            }
+            settings[s](panel);
+            for (const DibPtr& picture : pictures) runSoundly(panel, engine, *picture, name);
+            if (s == 0) runSoundly(panel, engine, *large, name);
+            if (HasFatalFailure()) return;
         }
     }
 }

@@ -274,6 +274,54 @@ TEST(StampBrush, BestFitFollowsAContourAndGradientRunsAlongIt) {
     EXPECT_EQ(generator.state, 1u);  // none of these rules draws a random number
 }
 
+TEST(BrushSprites, SetsKeptFromAnEarlierRunAreTheSetsDrawnAfresh) {
+    // Sprites are drawn once per key and handed out again: the same key must
+    // give the sprites RenderBrushSprite draws, whatever was asked in between,
+    // and a key that differs in any part must not be answered from another.
+    auto drawnAfresh = [](const BrushStrokesSettings& settings, int32_t seed) {
+        std::array<SpriteSet, 2> sets{};
+        for (int32_t set = 0; set < 2; ++set)
+            for (int32_t i = 0; i < kSpritesPerSet; ++i) {
+                SpriteRequest request{settings.kind, settings.minSize, i, set == 1, settings.grain, seed, 0};
+                if (settings.stamp.sizeSet) {
+                    request.size = settings.minSize + i * (settings.maxSize - settings.minSize) / 15;
+                    request.orientation = (settings.mode & 0x200000) ? 4 : 0;
+                    request.number = i;
+                }
+                RenderBrushSprite(request, sets[set][i]);
+            }
+        return sets;
+    };
+    auto sameSprites = [](const std::array<SpriteSet, 2>& a, const std::array<SpriteSet, 2>& b) {
+        for (int32_t set = 0; set < 2; ++set)
+            for (int32_t i = 0; i < kSpritesPerSet; ++i)
+                if (a[set][i].size != b[set][i].size || a[set][i].orientation != b[set][i].orientation ||
+                    a[set][i].coverage != b[set][i].coverage || a[set][i].body != b[set][i].body)
+                    return false;
+        return true;
+    };
+    struct Key {
+        int32_t mode, sizes, chances, seed;
+    };
+    const Key keys[] = {
+        {17, 12 << 16 | 12, 0, 5},
+        {17, 12 << 16 | 12, 0, 6},               // another seed
+        {18, 12 << 16 | 12, 0, 5},               // another kind
+        {17, 12 << 16 | 9, 0, 5},                // another size
+        {17, 12 << 16 | 12, 40 << 16, 5},        // grain
+        {0x10000000 | 17, 24 << 16 | 4, 0, 5},   // sizes, not orientations
+        {0x10200000 | 17, 24 << 16 | 4, 0, 5},   // the same, slanted
+        {0x10000000 | 17, 20 << 16 | 4, 0, 5},   // another largest size
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Key& k : keys) {
+            const BrushStrokesSettings settings = DecodeBrushStrokes(k.mode, k.sizes, 0, k.chances, 1, 0);
+            std::array<SpriteSet, 2> sets{};
+            RenderSpriteSets(settings, k.seed, sets);
+            EXPECT_TRUE(sameSprites(sets, drawnAfresh(settings, k.seed))) << "mode " << k.mode << " round " << round;
+        }
+}
+
 // Runs BrushStrokes' passes by hand with its own parts, for comparing.
 struct StrokeReference {
     BrushStrokesSettings settings;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <memory>
+#include <mutex>
 
 #include "engine/colour/ColourValue.h"
 #include "engine/core/Recording.h"
@@ -95,18 +98,48 @@ BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t wei
 }
 
 void RenderSpriteSets(const BrushStrokesSettings& settings, int32_t seed, std::array<SpriteSet, 2>& sets) {
+    // Everything the sprites depend on: the same key draws the same sprites.
+    const bool sizeSet = settings.stamp.sizeSet;
+    const std::array<int32_t, 6> key{settings.kind,
+                                     settings.minSize,
+                                     sizeSet ? settings.maxSize : -1,
+                                     sizeSet ? (settings.mode & 0x200000) : -1,
+                                     settings.grain,
+                                     seed};
+    // The last few sets drawn, newest first: a preview redrawn as other
+    // sliders move, and the thumbnails of one effect, ask for the same ones
+    // again, and drawing them is most of the cost of a small picture.
+    struct Drawn {
+        std::array<int32_t, 6> key;
+        std::shared_ptr<const std::array<SpriteSet, 2>> sets;
+    };
+    static std::mutex drawnLock;
+    static std::deque<Drawn> drawn;
+    constexpr size_t kKept = 4;
+    {
+        const std::lock_guard<std::mutex> hold(drawnLock);
+        for (const Drawn& d : drawn)
+            if (d.key == key) {
+                sets = *d.sets;
+                return;
+            }
+    }
     for (int32_t set = 0; set < 2; ++set)
         for (int32_t i = 0; i < kSpritesPerSet; ++i) {
             // The 16 orientations are one brush turned; sprites of different
             // sizes also get their own textures from their number.
             SpriteRequest request{settings.kind, settings.minSize, i, set == 1, settings.grain, seed, 0};
-            if (settings.stamp.sizeSet) {
+            if (sizeSet) {
                 request.size = settings.minSize + i * (settings.maxSize - settings.minSize) / 15;
                 request.orientation = (settings.mode & 0x200000) ? 4 : 0;
                 request.number = i;
             }
             RenderBrushSprite(request, sets[set][i]);
         }
+    auto kept = std::make_shared<const std::array<SpriteSet, 2>>(sets);
+    const std::lock_guard<std::mutex> hold(drawnLock);
+    drawn.push_front({key, std::move(kept)});
+    if (drawn.size() > kKept) drawn.pop_back();
 }
 
 void MarkStrokeCandidates(const ImageDescriptor& output, const ImageDescriptor& copyA, const ImageDescriptor& source,
@@ -185,8 +218,7 @@ void BrushStrokes(ImageEngine& engine, int32_t mode, int32_t sizes, int32_t weig
                 PixelRecord* rows = scratch.take<PixelRecord>(size_t(run.output.width) * 4);
                 if (rows)
                     MarkStrokeCandidates(run.output, run.copyA, run.source, signedHighHalf(edges), signedLowHalf(edges),
-                                         (mode & kBrushSecondStyle) != 0,
-                                         {rows, size_t(run.output.width) * 4});
+                                         (mode & kBrushSecondStyle) != 0, {rows, size_t(run.output.width) * 4});
             }
         }
     }

@@ -128,7 +128,8 @@ struct BrushStrokesSettings {
 BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t weights, int32_t chances, int32_t grid,
                                         int32_t edges);
 
-// Renders the two sprite sets of the decoded settings.
+// Renders the two sprite sets of the decoded settings. The last few sets
+// drawn are kept, and a request for one of them is answered with a copy.
 void RenderSpriteSets(const BrushStrokesSettings& settings, int32_t seed, std::array<SpriteSet, 2>& sets);
 
 // The edge marking over every row of output: candidates get blue bit 0 (and,
