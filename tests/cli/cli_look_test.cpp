@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,16 +67,13 @@ protected:
     std::string unbuiltEffect() const {
         const std::string out = file("list.json");
         if (std::system((std::string(KESTROVA_CLI) + " list --json >" + out).c_str()) != 0) return "";
-        const std::string listing = bytesOf(out);
-        const size_t effect = listing.find("\"available\": false");
-        if (effect == std::string::npos) return "";
-        const auto numberAfter = [&](const std::string& key, size_t from) {
-            return std::atoi(listing.c_str() + listing.find(key, from) + key.size());
-        };
-        const size_t line = listing.rfind("{\"index\": ", effect);
-        const size_t category = listing.rfind("\"names\"", listing.rfind("\"effects\": [", effect));
-        const size_t header = listing.rfind("{\"index\": ", category);
-        return std::to_string(numberAfter("{\"index\": ", header)) + ":" + std::to_string(numberAfter("{\"index\": ", line));
+        const QJsonArray categories =
+            QJsonDocument::fromJson(QByteArray::fromStdString(bytesOf(out))).object()["categories"].toArray();
+        for (const QJsonValue& category : categories)
+            for (const QJsonValue& effect : category["effects"].toArray())
+                if (!effect["available"].toBool())
+                    return std::to_string(category["index"].toInt()) + ":" + std::to_string(effect["index"].toInt());
+        return "";
     }
 
     // A 2 x 2 PNG file holding text under the look's keyword.
