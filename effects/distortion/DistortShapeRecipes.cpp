@@ -34,8 +34,6 @@ inline constexpr int32_t kCreasedFacets = 0x820000;  // sizes varied, tilted fac
 inline constexpr int32_t kGlassDomes = 0x4060000;    // sizes varied, domed, on a black ground
 inline constexpr int32_t kGreyStrengths = 0xff0080;  // strengths 128..255
 inline constexpr int32_t kWhiteShapes = -1;
-inline constexpr int32_t kWholePicture = 100;
-inline constexpr int32_t kNoShapeLimit = 99'999'999;
 inline constexpr int32_t kVoronoiBorderWidth = 3;
 
 /* 70 crumple(shape) */ void CrumpleShape(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -45,7 +43,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     SetSeed(engine, effectSeed(pv));
     // Three quarters of the size apart, so the facets overlap into creases.
     RenderShapes(engine, pv.list(NoiseShapeList) + kCreasedFacets, kGreyStrengths, size, size * 3 / 4, kWhiteShapes,
-                 kWholePicture, 0, kNoShapeLimit);
+                 kShapesOverThePicture, 0, kNoShapeLimit);
     BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kReliefDifference, 100, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
@@ -61,7 +59,7 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     RenderShapes(engine, pv.list(NoiseShapeList) + kGlassDomes, kGreyStrengths, 65537 * size, size * 50 / 100,
-                 kWhiteShapes, kWholePicture, 256, kNoShapeLimit);
+                 kWhiteShapes, kShapesOverThePicture, 256, kNoShapeLimit);
     ApplyColourOp(engine, kSaturation, -100, 0);
     ReliefRecipe(engine, kReliefShade315, 4, 200, 18, 0, 0, 0);
     ReliefRecipe(engine, kReliefRidges, 1, 100, 1, 0, 0, 0);

@@ -12,9 +12,9 @@ void composeByList(CAdjustCtrl& panel, ImageEngine& engine, int32_t amount, int3
 }
 
 void GradientThrough(ImageEngine& engine, int32_t middle) {
-    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
+    SP(engine, gradientColour(0)) = kBlack;
     SP(engine, gradientColour(1)) = middle;
-    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
+    SP(engine, gradientColour(2)) = kWhite;
     SP(engine, kGradientType) = 12;
 }
 

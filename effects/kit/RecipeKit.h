@@ -41,6 +41,7 @@ constexpr int32_t colour(int32_t hue, int32_t saturation, int32_t value) {
     return (hue + 360) * 65536 + saturation * 256 + value;
 }
 inline constexpr int32_t kBlack = colour(-1, 100, 0);  // 0x1676400, the vignette colour of the looks
+inline constexpr int32_t kWhite = colour(-1, 100, 100);
 
 // The packed colour of the panel's "hue", "saturation" and "value".
 inline int32_t panelColour(const Panel& pv) { return colour(pv(L_hue), pv(L_saturation), pv(L_value)); }

@@ -31,9 +31,7 @@
 namespace kestrova {
 namespace {
 
-constexpr int32_t kWhite = colour(-1, 100, 100);
 constexpr int32_t kBlackGround = -1;     // the colour value of black
-constexpr int32_t kThreeColourMap = 12;  // the gradient stage through colours 0, 1 and 2
 
 // The outlines of the greyed picture at "outline strength" x strengthFactor
 // into the output and copy A; copy B takes the picture scaled to `top`
@@ -53,10 +51,7 @@ void OutlinesAndBackground(const Panel& pv, ImageEngine& engine, int32_t strengt
 
 // The grey light mapped from black through colour to white (the hot middle).
 void TintLight(ImageEngine& engine, int32_t tint) {
-    SP(engine, gradientColour(0)) = kBlack;
-    SP(engine, gradientColour(1)) = tint;
-    SP(engine, gradientColour(2)) = kWhite;
-    SP(engine, kGradientType) = kThreeColourMap;
+    GradientThrough(engine, tint);
     RunPostStages(engine, 0);
 }
 

@@ -24,9 +24,6 @@ namespace {
 // Sparks: tapered streaks at random on black, 192..255 bright.
 inline constexpr int32_t kSparkStreaks = int32_t(kStreaksTapered | kStreaksOnBlack);
 inline constexpr int32_t kSparkLevels = 0xc000ff;
-// The sparks' colour ramp: black, the chosen colour, white.
-inline constexpr int32_t kWhite = colour(-1, 100, 100);
-inline constexpr int32_t kThreeColourRamp = 12;
 
 // The mask softened by "range" marks where sparks may fly: two layers of
 // sparks, the second kept off the first, lightened together, glowing in two
@@ -53,10 +50,7 @@ inline constexpr int32_t kThreeColourRamp = 12;
     ApplyColourOp(engine, kScreen, pv(L_illuminance), 0);
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kScreen, pv(L_illuminance), 0);
-    SP(engine, gradientColour(0)) = kBlack;
-    SP(engine, gradientColour(1)) = panelColour(pv);
-    SP(engine, gradientColour(2)) = kWhite;
-    SP(engine, kGradientType) = kThreeColourRamp;
+    GradientThrough(engine, panelColour(pv));
     SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
     RunPostStages(engine, 0);
     closeInsert(panel, engine);

@@ -59,10 +59,7 @@ void ReadAlphaIntoOutput(ImageEngine& engine) {
 
 // The tone stage's ramp from black through `middle` to white, contrast `contrast`.
 void RampThrough(ImageEngine& engine, int32_t middle, int32_t contrast) {
-    SP(engine, gradientColour(0)) = colour(-1, 100, 0);
-    SP(engine, gradientColour(1)) = middle;
-    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
-    SP(engine, kGradientType) = 12;
+    GradientThrough(engine, middle);
     if (contrast != 0) SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = contrast;
     RunPostStages(engine, 0);
 }
@@ -93,7 +90,7 @@ void RampThrough(ImageEngine& engine, int32_t middle, int32_t contrast) {
     ReadAlphaIntoOutput(engine);
     ScatterDots(engine, pv.list(GlitterShapeList), kFullStrength, kOnBlackWhereDark, pv(L_size), 100, 32);
     TintDots(engine, 100, rainbow ? kRandomHue : pv(L_hue), pv(L_saturation), 0);
-    RampThrough(engine, int32_t(uint32_t(pv(L_hue) << 16) + uint32_t(pv(L_value)) + 0x1686400u), 0);
+    RampThrough(engine, colour(pv(L_hue), 100, pv(L_value)), 0);
     RenderClouds(engine, int32_t(0x80000003u), 0, 100, colour(-1, 100, 50), 0, 0, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
     Glow(engine, {4, 8, 16}, 100);

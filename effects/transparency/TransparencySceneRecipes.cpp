@@ -40,13 +40,9 @@ namespace {
 // rails: grey wood mapped from black through the packed colour to white.
 /* 35 fence */ void Fence(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t gradientMap = 12;
     UseAlpha(engine);
     FencePattern(engine, pv(L_divisionHorizontal), 2 * pv(L_divisionVertical));
-    SP(engine, gradientColour(0)) = kBlack;
-    SP(engine, gradientColour(1)) = panelColour(pv);
-    SP(engine, gradientColour(2)) = colour(-1, 100, 100);
-    SP(engine, kGradientType) = gradientMap;
+    GradientThrough(engine, panelColour(pv));
     RunPostStages(engine, 1);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }

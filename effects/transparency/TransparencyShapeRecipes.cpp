@@ -38,9 +38,7 @@ namespace {
 inline constexpr int32_t kReliefAlphaLight = 14;
 inline constexpr int32_t kReliefBorders = 24;
 
-// RenderShapes words and arguments.
-inline constexpr int32_t kNoShapeLimit = 99'999'999;
-inline constexpr int32_t kWholePicture = 100;
+// RenderShapes words.
 inline constexpr int32_t kDustWord = int32_t(0x83020000u);     // transparent, haloed, scattered freely, sizes varied
 inline constexpr int32_t kDefocusWord = int32_t(0x80020000u);  // transparent, sizes varied
 inline constexpr int32_t kDanceWord = int32_t(0x8203000bu);    // symbols turned, scattered freely
@@ -164,14 +162,11 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kRandomThresholdGrey, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     RenderShapes(engine, pv.list(NoiseShapeList) + kDustWord + (pv.ticked(L_crossFilter) ? kGlint : 0),
-                 kOpaqueStrengths, size, 2 * size, kAnyHueMidGrey, kWholePicture, 0, kNoShapeLimit);
+                 kOpaqueStrengths, size, 2 * size, kAnyHueMidGrey, kShapesOverThePicture, 0, kNoShapeLimit);
     if (pv(L_saturation) < 100) ApplyColourOp(engine, kSaturation, pv(L_saturation) - 100, 0);
     WindowMean(engine, 1, -50, kWindowPerChannel, 0);
     if (!pv.ticked(L_rainbowColor)) {
-        SP(engine, gradientColour(0)) = 0x1676400;
-        SP(engine, gradientColour(1)) = (pv(L_hue) << 16) + pv(L_value) + 0x1686400;
-        SP(engine, gradientColour(2)) = 0x1676464;
-        SP(engine, kGradientType) = 12;
+        GradientThrough(engine, colour(pv(L_hue), 100, pv(L_value)));
         RunPostStages(engine, 0);
     }
     RenderClouds(engine, kCloudsColour | 3, 0, 100, kAnyHueMidGrey, 0, 0, 0);
@@ -193,7 +188,7 @@ int32_t shapeColour(const Panel& pv) { return panelColour(pv); }
     InsertStart(pv, engine);
     RenderShapes(engine,
                  (pv.ticked(L_drawBackgroundColor) ? kBlackGroundLights : 0) + pv.list(NoiseShapeList) + kDefocusWord,
-                 kHalfToFullStrengths, size, size, shapeColour(pv), kWholePicture, 0, kNoShapeLimit);
+                 kHalfToFullStrengths, size, size, shapeColour(pv), kShapesOverThePicture, 0, kNoShapeLimit);
     if (pv.ticked(L_inversion)) ApplyColourOp(engine, kInvert, 100, 0);
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 50, 0);
@@ -211,7 +206,7 @@ int32_t shapeColour(const Panel& pv) { return panelColour(pv); }
     const int32_t size = pv(L_size);
     InsertStart(pv, engine);
     RenderShapes(engine, (pv.ticked(L_drawBackgroundColor) ? kBlackGroundLights : 0) + kDanceWord,
-                 kHalfToFullStrengths, size, size * 125 / 100, shapeColour(pv), kWholePicture, 0, kNoShapeLimit);
+                 kHalfToFullStrengths, size, size * 125 / 100, shapeColour(pv), kShapesOverThePicture, 0, kNoShapeLimit);
     BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLighten, 100, 0);
     closeInsert(panel, engine);
@@ -224,7 +219,7 @@ int32_t shapeColour(const Panel& pv) { return panelColour(pv); }
     const int32_t size = pv(L_size);
     InsertStart(pv, engine);
     RenderShapes(engine, kBubblesWord, kHalfToFullStrengths, size, 2 * size, (pv(L_saturation) << 8) + 0x1670032,
-                 kWholePicture, 0, kNoShapeLimit);
+                 kShapesOverThePicture, 0, kNoShapeLimit);
     closeInsert(panel, engine);
 }
 

@@ -64,6 +64,11 @@ namespace kestrova {
 void RenderShapes(ImageEngine& engine, int32_t shapeWord, int32_t strengthRange, int32_t size, int32_t interval,
                   int32_t colour, int32_t extent, int32_t softness, int32_t limit);
 
+// The extent of shapes spread over the whole picture, and a limit no picture
+// reaches.
+inline constexpr int32_t kShapesOverThePicture = 100;
+inline constexpr int32_t kNoShapeLimit = 99'999'999;
+
 // The layer RenderShapes draws over the given input picture (records of
 // width x height): pixel words 0xAARRGGBB.
 WordPicture RenderShapesPicture(ImageEngine& engine, const std::vector<PixelRecord>& input, int32_t width,
