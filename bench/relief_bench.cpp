@@ -5,9 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchRecording.h"
+#include "effects/kit/ReliefRecipe.h"
+#include "engine/Vocabulary.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 
 namespace kestrova::bench {
 namespace {
@@ -35,7 +36,9 @@ BENCHMARK(ReliefAlphaEdgeOpOneThread)->Arg(135)->Arg(-1)->Unit(benchmark::kMilli
 
 // The argument is the relief type, at the contact picture's middle settings:
 // radius 4, strength 30, an overlay at full dose.
-void RecordType(ImageEngine& e, int32_t type) { ReliefRecipe(e, type, 4, 30, 18, 100, 0, 1); }
+void RecordType(ImageEngine& e, int32_t type) {
+    ReliefRecipe(e, kestrova::ReliefType(type), 4, 30, kOverlay, 100, 0, 1);
+}
 
 void ReliefType(benchmark::State& state) { RunRecording(state, RecordType); }
 BENCHMARK(ReliefType)->DenseRange(1, 35)->Unit(benchmark::kMillisecond);

@@ -11,39 +11,76 @@ namespace {
 
 struct BrushCell {
     const char* name;
-    int32_t kind;
+    BrushKind kind;
     int32_t size;
 };
 
+using enum BrushKind;
 constexpr BrushCell kCells[] = {
-    {"soft round 20", 20, 14},  {"round 33", 33, 16},        {"flat 120", 120, 16},   {"dry brush 54", 54, 18},
-    {"fan 61", 61, 18},         {"third lines 83", 83, 16},  {"cross hatch 86", 86, 16}, {"wavy line 52", 52, 18},
-    {"pencil 74", 74, 16},      {"crayon 93", 93, 16},       {"knife 96", 96, 16},    {"sponge 109", 109, 14},
-    {"spray 23", 23, 14},       {"splatter 114", 114, 16},   {"square 2", 2, 12},     {"tube 28", 28, 16},
-    {"finger 46", 46, 16},      {"ring 17", 17, 14},
+    {"soft round 20", kDiffusion, 14},
+    {"round 33", kRound, 16},
+    {"flat 120", kFlat, 16},
+    {"dry brush 54", kDryBrush, 18},
+    {"fan 61", kFan, 18},
+    {"third lines 83", kThirdLines, 16},
+    {"cross hatch 86", kCrossHatch, 16},
+    {"wavy line 52", kWavyLine, 18},
+    {"pencil 74", kPencil, 16},
+    {"crayon 93", kCrayon, 16},
+    {"knife 96", kPaletteKnife, 16},
+    {"sponge 109", kSponge, 14},
+    {"spray 23", kSpray, 14},
+    {"splatter 114", kSplatter, 16},
+    {"square 2", kSquare, 12},
+    {"tube 28", kTube, 16},
+    {"finger 46", kFinger, 16},
+    {"ring 17", kRingLine, 14},
 };
+
+// One random pass over every tagged pixel, stamping one in ten.
+constexpr BrushChances kOneInTen{.probability = 1000};
+constexpr BrushGrid kEveryPosition{.step = 1};
 
 std::vector<ContactEntry> brushCells() {
     std::vector<ContactEntry> cells;
     // Colour from the centre, all 16 orientations fitted to the picture,
     // copy A sampled; opacity -100 (rims darkened), spread 8.
-    constexpr int32_t kPainting = 0x100 | 0x4000000 | kBrushSampleCopyA;
     for (const BrushCell& cell : kCells)
         cells.push_back({cell.name, [=](ImageEngine& engine) {
-                             SetTagging(engine, 0, 1, 100);
+                             SetTagging(engine, kTagEveryPixel, 1, 100);
                              RunPostStages(engine, 0);
-                             BrushStrokes(engine, kPainting | cell.kind, cell.size, int32_t(0xFF9C0008u), 1000, 1, 0, 0);
+                             BrushStrokes(engine,
+                                          BrushMode{.kind = cell.kind,
+                                                    .colour = ColourSource::kSingle,
+                                                    .direction = StrokeDirectionCode::kAllBestFit,
+                                                    .sample = BrushSample::kCopyA},
+                                          BrushSizes{.min = cell.size}, BrushWeights{.spread = 8, .opacity = -100},
+                                          kOneInTen, kEveryPosition, 0, kBrushTwoPasses);
                          }});
     cells.push_back({"flat 120 by luma", [](ImageEngine& engine) {
-                         SetTagging(engine, 0, 1, 100);
+                         SetTagging(engine, kTagEveryPixel, 1, 100);
                          RunPostStages(engine, 0);
-                         BrushStrokes(engine, 0x100 | 0x800000 | kBrushSampleCopyA | 120, 16, 0, 1000, 1, 0, 0);
+                         BrushStrokes(engine,
+                                      BrushMode{.kind = kFlat,
+                                                .colour = ColourSource::kSingle,
+                                                .direction = StrokeDirectionCode::kAllByLuma,
+                                                .sample = BrushSample::kCopyA},
+                                      BrushSizes{.min = 16}, BrushWeights{}, kOneInTen, kEveryPosition, 0,
+                                      kBrushTwoPasses);
                      }});
     // Cross-hatched diagonal pencil in the darkest colour around each stroke.
     cells.push_back({"pencil hatch", [](ImageEngine& engine) {
-                         SetTagging(engine, 0, 1, 100);
+                         SetTagging(engine, kTagEveryPixel, 1, 100);
                          RunPostStages(engine, 0);
-                         BrushStrokes(engine, 0x500 | 0x200000 | kBrushCrossHatch | kBrushSampleCopyA | 74, 16, 0, 0x3203e8, 1, 0, 0);
+                         BrushStrokes(engine,
+                                      BrushMode{.kind = kPencil,
+                                                .colour = ColourSource::kDarkest,
+                                                .crossHatch = true,
+                                                .direction = StrokeDirectionCode::kDiagonal,
+                                                .sample = BrushSample::kCopyA},
+                                      BrushSizes{.min = 16}, BrushWeights{},
+                                      BrushChances{.probability = 1000, .grain = 50}, kEveryPosition, 0,
+                                      kBrushTwoPasses);
                      }});
     return cells;
 }

@@ -20,7 +20,7 @@ namespace {
 
 void recordWarpSharp(ImageEngine& engine, int32_t depth, int32_t blur, int32_t bump, int32_t cubic) {
     WarpSharp(engine, depth, blur, bump, cubic, kWarpEdgeMap);
-    TentBlur(engine, blur, 3, 0);
+    TentBlur(engine, blur, kTentHeight16, 0);
     CopyInputToOutput(engine, {});
     WarpSharp(engine, depth, blur, bump, cubic, kWarpPixels);
 }

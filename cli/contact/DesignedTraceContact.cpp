@@ -20,7 +20,7 @@ namespace {
 
 void prepareLineDrawing(ImageEngine& engine) {
     MinVarianceBlocks(engine, 3);
-    SetNeighbourhood(engine, 15, 1, 100, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 1, 100, kSecondDrawingOnPaper);
     RunPostStages(engine, 0);
 }
 

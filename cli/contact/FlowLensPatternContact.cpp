@@ -33,12 +33,12 @@ std::vector<ContactEntry> flowLensPatternCells() {
     // The flow follows a blurred layer; copy A keeps the sharp picture it moves.
     cells.push_back({"liquid flow 30", [](ImageEngine& e) {
                          KeepCopyA(e);
-                         TentBlur(e, 12, 2, 0);
+                         TentBlur(e, 12, kTentColourAlpha, 0);
                          LiquidFlow(e, 30, 0);
                      }});
     cells.push_back({"liquid flow 100 at 90", [](ImageEngine& e) {
                          KeepCopyA(e);
-                         TentBlur(e, 12, 2, 0);
+                         TentBlur(e, 12, kTentColourAlpha, 0);
                          LiquidFlow(e, 100, 90);
                      }});
     cells.push_back({"perspective top 50", [](ImageEngine& e) {

@@ -47,26 +47,26 @@ std::vector<ContactEntry> geometryCells() {
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              SetColumnsFirst(e);
-             TentBlur(e, 2, 2, 0);
+             TentBlur(e, 2, kTentColourAlpha, 0);
              LongitudinalSection(e, 50);
          }},
         {"longitudinal 4 100",
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              SetColumnsFirst(e);
-             TentBlur(e, 4, 2, 0);
+             TentBlur(e, 4, kTentColourAlpha, 0);
              LongitudinalSection(e, 100);
          }},
         {"radial 2 50",
          [](ImageEngine& e) {
              UseSourceAlpha(e);
-             TentBlur(e, 2, 2, 0);
+             TentBlur(e, 2, kTentColourAlpha, 0);
              RadialSection(e, 50);
          }},
         {"radial 4 100",
          [](ImageEngine& e) {
              UseSourceAlpha(e);
-             TentBlur(e, 4, 2, 0);
+             TentBlur(e, 4, kTentColourAlpha, 0);
              RadialSection(e, 100);
          }},
         {"wind up 50", [](ImageEngine& e) { UseSourceAlpha(e); WindSmear(e, 50, kWindUp); }},
@@ -75,14 +75,14 @@ std::vector<ContactEntry> geometryCells() {
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              SetColumnsFirst(e);
-             TentBlur(e, 50, int32_t(0xc0000002u), 0);
+             TentBlur(e, 50, kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, 0);
              Fluctuate(e, 4, 50);
          }},
         {"fluctuation 8 100",
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              SetColumnsFirst(e);
-             TentBlur(e, 0, int32_t(0xc0000002u), 0);
+             TentBlur(e, 0, kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, 0);
              Fluctuate(e, 8, 100);
          }},
     };

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cli/contact/ContactFamilies.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/Vocabulary.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 
 namespace kestrova::cli {
 namespace {
@@ -63,7 +63,7 @@ std::vector<ContactEntry> reliefCells() {
         cells.push_back({"type " + std::to_string(type) + " a" + std::to_string(s.a) + " b" + std::to_string(s.b),
                          [=](ImageEngine& engine) {
                              if (alphaEdge) UseAlpha(engine);
-                             ReliefRecipe(engine, type, s.a, s.b, s.c, s.d, s.e, s.f);
+                             ReliefRecipe(engine, ReliefType(type), s.a, s.b, s.c, s.d, s.e, s.f);
                          }});
     }
     return cells;

@@ -72,7 +72,7 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 // optional colour extraction.
 /* 0 general adjustments */ void GeneralAdjustments(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSecondNeighbourhood(engine, pv.list(StyleList) + 1);
+    SetSecondNeighbourhood(engine, kSecondAddOutline + pv.list(StyleList));
     // Contrast in the high half, brightness x 4 as a 16-bit low half.
     SP(engine, kChannelCurve) = pv(L_contrast) * 262144 + ((pv(L_brightness) * 4) & 0xFFFF);
     SP(engine, kSaturationSecond) = pv(L_vividness);
@@ -116,7 +116,8 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 /* 3 vividness */ void Vividness(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const auto s = [&](const LabelText& label) { return (pv(label) + 100) & 0xFF; };
-    SetSecondNeighbourhood(engine, 26, s(L_saturationRed) + s(L_saturationGreen) * 256 + s(L_saturationBlue) * 65536,
+    SetSecondNeighbourhood(engine, kSecondVividness,
+                           s(L_saturationRed) + s(L_saturationGreen) * 256 + s(L_saturationBlue) * 65536,
                            s(L_saturationCyan) + s(L_saturationMagenta) * 256 + s(L_saturationYellow) * 65536);
     const int32_t vividness = pv(L_vividness);
     SP(engine, kRedMix) = vividness;
@@ -318,7 +319,7 @@ uint32_t NextRandom(uint32_t s, int32_t times) {
 
 /* 26 rainbow tones */ void RainbowTones(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SetSecondNeighbourhood(engine, 44, pv(L_phase), pv(L_saturation), pv(L_value), pv(L_repetition));
+    SetSecondNeighbourhood(engine, kSecondRainbowByTone, pv(L_phase), pv(L_saturation), pv(L_value), pv(L_repetition));
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kNormal, pv(L_dose), 0);
 }

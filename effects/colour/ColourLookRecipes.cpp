@@ -402,7 +402,7 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
     TextureOverlay(engine, 80, 0, 255);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal, 0, 0);
-    SetNeighbourhood(engine, 21, 4, deterioration * 50 / 6 + 100, 1, 0, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineCross, 4, deterioration * 50 / 6 + 100, kSecondAddOutline);
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kAgedToneWornBorder, deterioration * 65536 + (pv(L_frameSize) & 0xFFFF),
                   panelColour(pv));
@@ -459,7 +459,7 @@ int32_t PackedOffset(int32_t horizontal, int32_t vertical) { return vertical * 6
     BoxBlur(engine, 64, pv(L_sharpness) * 8, 0, 0, 0);
     BoxBlur(engine, pv(L_smoothness), kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kDiagonalStripes, pv(L_scanLineOpacity) / 2, pv(L_scanLine));
-    SetSecondNeighbourhood(engine, 45, pv(L_angle), pv(L_magnification), pv(L_phase), 0);
+    SetSecondNeighbourhood(engine, kSecondRainbowByPlace, pv(L_angle), pv(L_magnification), pv(L_phase), 0);
     RunPostStages(engine, 0);
     BoxBlur(engine, 8, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaOfUpper, 100, 0);

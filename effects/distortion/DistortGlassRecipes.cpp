@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/blur/BoxBlur.h"
@@ -23,7 +24,6 @@
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "engine/primitives/pattern/ApplyScreenPattern.h"
 #include "engine/primitives/rank/MinimumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
@@ -40,21 +40,6 @@
 
 namespace kestrova {
 namespace {
-
-// The relief finishes these effects use (ReliefRecipe types): the picture
-// smeared along the slope of its own height (15) or of the height with copy A
-// sampled (16); clouds smeared round the middle (17); the picture kept in
-// copy A smeared along the MarkPlane (19); clouds folded into periodic bands
-// (21); clouds smeared and blended by vivid light (27); the shaded relief of
-// the height lit from 315 degrees (7), and the same with a fine grain (10).
-inline constexpr int32_t kReliefShade315 = 7;
-inline constexpr int32_t kReliefShadeGrain = 10;
-inline constexpr int32_t kReliefSmear = 15;
-inline constexpr int32_t kReliefSmearCopyA = 16;
-inline constexpr int32_t kReliefCloudsSmear = 17;
-inline constexpr int32_t kReliefSmearByMark = 19;
-inline constexpr int32_t kReliefCloudBands = 21;
-inline constexpr int32_t kReliefCloudsVivid = 27;
 
 // The lens grid's magnifying lenses read from copy A.
 inline constexpr int32_t kLensesOnCopyA = kLensGridFromCopyA | 1;
@@ -82,12 +67,12 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
         if (layer > 0) ApplyColourOp(engine, kDifference | kOperandCopyA, 100, 0);
         ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     }
-    SetNeighbourhood(engine, 5, 1, 8 * pv(L_strengthDistortion), 38, -100, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 1, 8 * pv(L_strengthDistortion), kSecondEdgeImage, -100);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kSaturation, -100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StretchLinear(engine, 50, 50, 1);
-    ReliefRecipe(engine, kReliefSmear, 4, 5, kOverlay, pv(L_overlay), 0, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, 5, kOverlay, pv(L_overlay), 0, 1);
 }
 
 // Grey lines wandering diagonally, lit as a glossy film over the picture.
@@ -97,8 +82,8 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     FractureNoise(engine, pv(L_density), kFractureBackwards);
-    ReliefRecipe(engine, kReliefCloudsSmear, 16, 400, kNormal, 100, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, 100, 0, 1);
+    ReliefRecipe(engine, ReliefType::kCloudsSmear, 16, 400, kNormal, 100, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, 100, 0, 1);
 }
 
 // Coloured bands that flow along their own brightness, as oil on water.
@@ -111,8 +96,8 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
                             .saturation1 = 100, .saturation2 = 100, .lightness2 = 100});
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LiquidFlow(engine, 50, 0);
-    ReliefRecipe(engine, kReliefCloudsSmear, 8, 100, kNormal, 100, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), kLinearLight, 100, 0, 1);
+    ReliefRecipe(engine, ReliefType::kCloudsSmear, 8, 100, kNormal, 100, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, pv(L_strengthDistortion), kLinearLight, 100, 0, 1);
 }
 
 // Round cells of a cell noise, softened into blobs the picture bulges
@@ -123,8 +108,8 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 3, cellFrequency(pv));
     ApplyColourOp(engine, kLumaOutputRange, 64, 192);
-    ReliefRecipe(engine, kReliefSmear, 8, 4 * pv(L_strengthDistortion), kHardLight, 100, 0, 2);
-    ReliefRecipe(engine, kReliefCloudsSmear, 16, 400, kHardLight, 75, 0, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, 4 * pv(L_strengthDistortion), kHardLight, 100, 0, 2);
+    ReliefRecipe(engine, ReliefType::kCloudsSmear, 16, 400, kHardLight, 75, 0, 1);
 }
 
 // One octave of cell noise, hardened and smeared over the picture, then seen
@@ -138,10 +123,10 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 1, cellFrequency(pv));
     ApplyColourOp(engine, kLumaOutputRange, 0, 128);
     ApplyColourOp(engine, kSContrastTone, -400, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), kHardLight, 100, 0, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, pv(L_strengthDistortion), kHardLight, 100, 0, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LensGrid(engine, kLensesOnCopyA, 0, 4, 20, 0);
-    ReliefRecipe(engine, kReliefCloudBands, 4, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 4, 100, kNormal, 0, 0, 0);
 }
 
 // The picture speckled, shaded as stone and overlaid with its own relief,
@@ -168,17 +153,17 @@ int32_t cellFrequency(const Panel& pv) { return 10 * pv(L_density); }
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 1, cellFrequency(pv));
     ApplyColourOp(engine, kLumaInputRange, 0, 64);
     ApplyColourOp(engine, kLumaOutputRange, 0, 128);
-    SetNeighbourhood(engine, 5, 1, 1600, 38, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 1, 1600, kSecondEdgeImage);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kHardLight | kExchangeLines, 100, 0);
-    ReliefRecipe(engine, kReliefSmearCopyA, 8, pv(L_strengthDistortion), kHardLight, pv(L_hardlight), 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearCopyA, 8, pv(L_strengthDistortion), kHardLight, pv(L_hardlight), 0, 0);
 }
 
 // The picture smeared along a height and shaded from the top left, over the
 // given noise: the crumples share this finish.
 void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int32_t shadeStrength) {
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
-    ReliefRecipe(engine, kReliefShade315, shadeBlur, shadeStrength, kMaxWeightedMix, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, shadeBlur, shadeStrength, kMaxWeightedMix, 0, 0, 0);
 }
 
 // The picture pressed into the folds of a three-octave cell noise, as a
@@ -189,8 +174,8 @@ void CrumpleRelief(const Panel& pv, ImageEngine& engine, int32_t shadeBlur, int3
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF1MinusF2, 3, cellFrequency(pv));
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
-    ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 200, kOverlay, 0, 0, 0);
 }
 
 // Two cell noises, coarse and fine, overlaid into the facets of rock.
@@ -242,11 +227,11 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 3, cellFrequency(pv));
     ApplyColourOp(engine, kSContrastTone, -300, 0);
-    SetNeighbourhood(engine, 5, 1, 400, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 1, 400, kSecondAddOutline);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kInvert, 100, 0);
     MinimumFilter(engine, 0, 100);
-    ReliefRecipe(engine, kReliefSmear, 1, 5, kHardLight, pv(L_opacity), 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 1, 5, kHardLight, pv(L_opacity), 0, 0);
 }
 
 // The edges of a cell noise seen through magnifying lenses become the
@@ -258,10 +243,10 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     RenderCellNoise(engine, pv.list(CellDistanceList), pv.list(CellFeatureList), pv(L_octave), pv(L_frequency));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LensGrid(engine, kLensesOnCopyA, 0, 4, 10, 0);
-    ReliefRecipe(engine, kReliefShade315, 2, 10, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kShade315, 2, 10, kNormal, 0, 0, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 0, 0);
-    ReliefRecipe(engine, kReliefSmearByMark, 32, pv(L_strengthDistortion), kNormal, 70, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearByMark, 32, pv(L_strengthDistortion), kNormal, 70, 0, 0);
 }
 
 // The borders of cell noise darkened into cracks, smeared over the picture
@@ -274,8 +259,8 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x400000;
     SP(engine, stageWord(kLumaBlock, kOutputLevels)) = 0x800000;
     RunPostStages(engine, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
-    ReliefRecipe(engine, kReliefShadeGrain, 2, 100, kMaxWeightedMix, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShadeGrain, 2, 100, kMaxWeightedMix, 0, 0, 0);
     // A gamma of exponent 100 / 100 keeps the colours; the output keeps its
     // own alpha.
     ApplyColourOp(engine, kGammaByExtra | kOperandOutput | kPostLowerAlpha, 50, 100);
@@ -308,7 +293,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     const int32_t reflection = pv(L_reflectance) * std::min(smoothness + 24, 64) / 64;
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2PlusF1, 3, 500);
     ApplyColourOp(engine, kLumaOutputRange, 128, 255);
-    ReliefRecipe(engine, kReliefCloudsSmear, smoothness, reflection, kNormal, 100, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsSmear, smoothness, reflection, kNormal, 100, 0, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
     BoxBlur(engine, smoothness, -75, 0, 0, 0);
@@ -316,7 +301,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kLighten | kOperandSaved, 100, 0);
     SP(engine, gradientColour(0)) = panelColour(pv);
     RunPostStages(engine, 0);
-    ReliefRecipe(engine, kReliefSmear, 2, pv(L_strengthDistortion), kNormal, pv(L_opacity), 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 2, pv(L_strengthDistortion), kNormal, pv(L_opacity), 0, 0);
 }
 
 // The picture seen through a grid of lenses over cell noise: the lenses'
@@ -331,7 +316,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     LensGrid(engine, kLensesOnCopyA, 0, 4, 10, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 0, 0);
-    ReliefRecipe(engine, kReliefSmearByMark, 32, pv(L_strengthDistortion), kNormal, 100, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearByMark, 32, pv(L_strengthDistortion), kNormal, 100, 0, 0);
 }
 
 // Cells of a cell noise shaded, folded into bands and smeared over the
@@ -341,9 +326,9 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, kCellEuclideanSquared, kCellF2MinusF1, 2, pv(L_frequency));
-    ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
-    ReliefRecipe(engine, kReliefCloudBands, 1, 100, kNormal, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 200, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 1, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
     ScatterSmooth(engine, 0, 400, 0, 64);
     ApplyColourOp(engine, kNormal | kPostLowerAlpha, 100, 0);
 }
@@ -353,7 +338,7 @@ void PrismFacets(const Panel& pv, ImageEngine& engine) {
 void MouldedGlass(ImageEngine& engine, int32_t strength) {
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, strength, kHardLight, 100, 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, strength, kHardLight, 100, 2, 1);
 }
 
 // The picture's own tone lines: blurred, cut into "division" levels whose
@@ -377,12 +362,12 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     }
     SP(engine, stageWord(kAllColoursBlock, kLevels)) = pv(L_division);
     RunPostStages(engine, noise ? 1 : 0);
-    SetNeighbourhood(engine, 15, 1, 8000, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 1, 8000, kSecondDrawingOnPaper);
     SP(engine, stageWord(kAllColoursBlock, kLevels)) = 2;
     SP(engine, stageWord(kAllColoursBlock, kAddend)) = -128;
     RunPostStages(engine, 1);
     TentBlur(engine, 4, kTentColour, 0);
-    ReliefRecipe(engine, kReliefCloudBands, 4, 200, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 4, 200, kNormal, 0, 0, 0);
     MouldedGlass(engine, 8 * pv(L_strengthDistortion));
 }
 
@@ -396,7 +381,7 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     SetSeed(engine, effectSeed(pv));
     PerlinNoise2(engine, pv(L_magnification), 0);
     ApplyColourOp(engine, kSContrastTone, -200, 0);
-    ReliefRecipe(engine, kReliefCloudsVivid, 4, 200, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsVivid, 4, 200, kNormal, 0, 0, 0);
     MouldedGlass(engine, 8 * pv(L_strengthDistortion));
 }
 
@@ -406,9 +391,9 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     PrismFacets(pv, engine);
-    ReliefRecipe(engine, kReliefShade315, 4, 200, kOverlay, 0, 0, 0);
-    ReliefRecipe(engine, kReliefCloudBands, 1, 100, kNormal, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 200, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 1, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
 }
 
 // Grey marks of the chosen shape scattered and blurred, their relief against
@@ -419,11 +404,18 @@ inline constexpr int32_t kTonalNoiseShare = 20, kTonalNoiseStrength = 5;  // per
     KeepCopyA(engine);
     SetSeed(engine, effectSeed(pv));
     const int32_t magnification = pv(L_magnification);
-    ScatterPattern(engine, pv.list(LinearNoiseList), magnification, 100, 0, 360, 0, 100, 0, 100, 1);
+    // The list holds the band types in their order, from one across the lines.
+    ScatterPattern(engine, {.type = ScatterBands(pv.list(LinearNoiseList)),
+                            .width = magnification,
+                            .density = 100,
+                            .hue2 = 360,
+                            .saturation2 = 100,
+                            .lightness2 = 100,
+                            .grey = 1});
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     TentBlur(engine, magnification, kTentColour, 0);
     ApplyColourOp(engine, kReliefDifference | kOperandCopyA, 200, 1);
-    ReliefRecipe(engine, kReliefSmear, 4, 10 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, 10 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
 }
 
 // The input range a blurred picture is stretched from: the wider the blur,
@@ -462,7 +454,7 @@ ToneBand blurredToneBand(int32_t smoothness) {
     ApplyColourOp(engine, kReliefDifference, 100, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
     const int32_t blend = pv.list(CompositingList) + 1;
-    ReliefRecipe(engine, kReliefSmear, 8, 10 * pv(L_strengthDistortion), blend, 100, 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, 10 * pv(L_strengthDistortion), blend, 100, 2, 1);
 }
 
 // The picture flattened to grey, pressed with the chosen screen magnified
@@ -477,7 +469,7 @@ ToneBand blurredToneBand(int32_t smoothness) {
     const int32_t item = pv.list(GlassScreenList);
     ApplyScreenPattern(engine, GlassScreenList[item].value, 4, 100);
     TentBlur(engine, 4, kTentColour, 0);
-    ReliefRecipe(engine, kReliefSmearCopyA, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearCopyA, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 0);
 }
 
 constexpr RecipeEntry kRecipes[] = {

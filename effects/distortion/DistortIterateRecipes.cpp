@@ -22,10 +22,6 @@
 namespace kestrova {
 namespace {
 
-// The outline stage these effects draw with: the neighbourhood type, its
-// radius, and the second stage's type.
-inline constexpr int32_t kOutlineNeighbourhood = 15, kOutlineStageRadius = 1, kOutlineSecondType = 39;
-
 /* 93 droste effect */ void DrosteEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseSourceAlpha(engine);
@@ -64,8 +60,7 @@ inline constexpr int32_t kOutlineNeighbourhood = 15, kOutlineStageRadius = 1, kO
     UseAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    SetNeighbourhood(engine, kOutlineNeighbourhood, kOutlineStageRadius, pv(L_outlineStrength), kOutlineSecondType,
-                     0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 1, pv(L_outlineStrength), kSecondDrawingOnPaper);
     SP(engine, stageWord(kAllColoursBlock, kXorMask)) = 255;
     RunPostStages(engine, 0);
     for (const OpWord op : {kNormal | kOperandSource | kPostLowerAlpha, OpWord{kAlphaByMax}, OpWord{kSaveLine},

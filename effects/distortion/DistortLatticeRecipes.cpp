@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
@@ -23,7 +24,6 @@
 #include "engine/primitives/mapping/LensGrid.h"
 #include "engine/primitives/mapping/SinCosIterate.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/stages/PostStages.h"
@@ -112,16 +112,18 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
 // radial section, their gaps closed by medians.
 /* 117 rough stone */ void RoughStone(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t looseStrokesFromCopyA = kBrushSampleCopyA | kBrushLoose | 0x5065;  // kind 101, finishing 5
+    const BrushMode looseStonesFromCopyA{
+        .kind = BrushKind::kStone, .finish = 5, .loose = true, .sample = BrushSample::kCopyA};
     KeepCopyA(engine);
     KeepCopyB(engine);
     UseAlpha(engine);
     WindowMean(engine, 4, kPlainMean, kWindowPerChannel, 0);
     SetMarkStage(engine, kMarkLuma | kMarkCopyInput, 1);
     SP(engine, stageWord(kLumaBlock, kOutputLevels)) = 0xff0080;
-    SetTagging(engine, 0, 1, 100);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
     RunPostStages(engine, 0);
-    BrushStrokes(engine, looseStrokesFromCopyA, pv(L_interval), 0, 1000, 1, 0, 0);
+    BrushStrokes(engine, looseStonesFromCopyA, BrushSizes{.min = pv(L_interval)}, BrushWeights{},
+                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     const int32_t edgeMixWithCopyA = kBoxEdgeMixFirst + 1;
     BoxBlur(engine, 8, kPlainMean, edgeMixWithCopyA, 50, 0);
     ApplyColourOp(engine, kReliefDifference, 200, 0);
@@ -137,7 +139,7 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     ApplyColourOp(engine, kDarken, 100, 0);
     ApplyColourOp(engine, kExponentTone, -200, 0);
     RankFilter(engine, 1, 50);
-    SetNeighbourhood(engine, 5, 2, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 2, 100, kSecondAddOutline);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kNormal | kOperandSource | kPostLowerAlpha, 100, 0);
     ApplyColourOp(engine, kEllipticCutOut, pv(L_range), pv(L_elipse));
@@ -169,11 +171,6 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     Kaleidoscope(engine, 1, pv(L_divisionAngle), pv(L_divisionDistance), pv(L_angle), 1);
 }
 
-// ReliefRecipe types: the edge of the alpha blurred and lit from 135 degrees
-// (11 and 12, two kinds of shading), and copy A smeared along the slope of
-// the step's input taken as a height (16).
-inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReliefSmearCopyA = 16;
-
 // Blocks knocked out of the picture: two layers of random streaks "length"
 // long multiplied, widened by a rank of "ratio", become the alpha; the holes'
 // edges are shaded and given relief.
@@ -194,7 +191,7 @@ inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReli
     ApplyColourOp(engine, kLumaOutputRange, 32, 128);
     ApplyColourOp(engine, kHardLight | kOperandSource, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSaved | kPostLowerAlpha, 100, 0);
-    ReliefRecipe(engine, kReliefAlphaEdgeFlat, 2, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kOuterBevel, 2, 100, kNormal, 0, 0, 0);
 }
 
 // The picture torn into pieces along wandering noise of "density", cut at
@@ -216,8 +213,8 @@ inline constexpr int32_t kReliefAlphaEdge = 11, kReliefAlphaEdgeFlat = 12, kReli
     FractureNoise(engine, 100, backwards);
     WindowMean(engine, 4, kPlainMean, kWindowPerChannel, 0);
     ApplyColourOp(engine, kLumaOutputRange, 64, 192);
-    ReliefRecipe(engine, kReliefSmearCopyA, 4, 2, kHardLight, 100, 0, 0);
-    ReliefRecipe(engine, kReliefAlphaEdge, 2, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearCopyA, 4, 2, kHardLight, 100, 0, 0);
+    ReliefRecipe(engine, ReliefType::kInnerBevel, 2, 100, kNormal, 0, 0, 0);
 }
 
 constexpr RecipeEntry kRecipes[] = {

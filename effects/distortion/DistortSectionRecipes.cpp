@@ -46,7 +46,7 @@ namespace {
     const Panel pv{panel};
     UseSourceAlpha(engine);
     SetColumnsFirst(engine);
-    TentBlur(engine, pv(L_smoothness), 2, 0);
+    TentBlur(engine, pv(L_smoothness), kTentColourAlpha, 0);
     LongitudinalSection(engine, pv(L_height));
 }
 
@@ -73,7 +73,7 @@ namespace {
     const Panel pv{panel};
     UseSourceAlpha(engine);
     SetColumnsFirst(engine);
-    TentBlur(engine, pv(L_blurVertical), int32_t(0xc0000002u), 0);
+    TentBlur(engine, pv(L_blurVertical), kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, 0);
     Fluctuate(engine, pv(L_waveforms), pv(L_strengthShaking));
 }
 
@@ -90,7 +90,7 @@ constexpr RecipeEntry kRecipes[] = {
 }  // namespace
 
 void RadialSectionSteps(const Panel& pv, ImageEngine& engine) {
-    TentBlur(engine, pv(L_smoothness), 2, 0);
+    TentBlur(engine, pv(L_smoothness), kTentColourAlpha, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     RadialSection(engine, pv(L_height));
     RankFilter(engine, 3, 50);

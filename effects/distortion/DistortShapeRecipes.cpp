@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/cells/VoronoiCells.h"
 #include "engine/primitives/cells/VoronoiEdges.h"
 #include "engine/primitives/pattern/RenderShapes.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/warp/GlassTemplate.h"
 #include "labels/DistortLists.h"
 #include "labels/DistortParameterLabels.h"
@@ -20,14 +20,6 @@
 
 namespace kestrova {
 namespace {
-
-// ReliefRecipe types: the picture smeared along the slope of the height (a
-// its blur, b the strength, c and d the blend and its dose, f the
-// highlight), the relief lit from 315 degrees, and the height's edges
-// sharpened into ridges.
-inline constexpr int32_t kReliefSmear = 15;
-inline constexpr int32_t kReliefShade315 = 7;
-inline constexpr int32_t kReliefRidges = 21;
 
 // RenderShapes words: the shape list's index is added to them.
 inline constexpr int32_t kCreasedFacets = 0x820000;  // sizes varied, tilted facets, over the picture
@@ -49,8 +41,8 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     ApplyColourOp(engine, kOverlay, 100, 0);
     ApplyColourOp(engine, kSaturation, -100, 0);
     ApplyColourOp(engine, kLumaOutputRange, 0, 127);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 19, pv(L_opacity), 0, 1);
-    ReliefRecipe(engine, kReliefShade315, 4, 100, 167, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 100, kMaxWeightedMix, 0, 0, 0);
 }
 
 /* 84 glass(shape noise) */ void GlassShapeNoise(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -61,9 +53,9 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     RenderShapes(engine, pv.list(NoiseShapeList) + kGlassDomes, kGreyStrengths, 65537 * size, size * 50 / 100,
                  kWhiteShapes, kShapesOverThePicture, 256, kNoShapeLimit);
     ApplyColourOp(engine, kSaturation, -100, 0);
-    ReliefRecipe(engine, kReliefShade315, 4, 200, 18, 0, 0, 0);
-    ReliefRecipe(engine, kReliefRidges, 1, 100, 1, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 19, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 200, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 1, 100, kNormal, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
 }
 
 /* 85 glass(VORONOI) */ void GlassVoronoi(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -74,10 +66,10 @@ inline constexpr int32_t kVoronoiBorderWidth = 3;
     VoronoiCells(engine, pv.list(VoronoiDistanceList), 65537 * pv(L_division));
     VoronoiEdges(engine, pv.list(VoronoiReliefList), kVoronoiBorderWidth, kBlack, 0);
     TentBlur(engine, 4, 0, 0);
-    ReliefRecipe(engine, kReliefRidges, 4, 200, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 4, 200, kNormal, 0, 0, 0);
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, 8 * pv(L_strengthDistortion), 19, pv(L_opacity), 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, 8 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
 }
 
 // Processed along columns, the glass's ribs lie across the picture.

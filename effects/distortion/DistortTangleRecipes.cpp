@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/StepRecord.h"
@@ -21,7 +22,6 @@
 #include "engine/primitives/mapping/PolarRemap.h"
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -32,13 +32,6 @@
 
 namespace kestrova {
 namespace {
-
-// ReliefRecipe types these effects finish with: the picture smeared along
-// the slope of the 16-bit height (a its blur, b the strength, c and d the
-// blend and its dose, f the highlight), and the shaded relief lit from 315
-// degrees.
-inline constexpr int32_t kReliefSmear = 15;
-inline constexpr int32_t kReliefShade315 = 7;
 
 // PolarRemap types of the liquids, and its source word for copy A.
 inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFromCopyA = 1;
@@ -88,7 +81,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     RenderNoiseLayer(engine, 6, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, pv(L_smoothness), 10 * pv(L_strengthDistortion), 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, pv(L_smoothness), 10 * pv(L_strengthDistortion), kNormal, 0, 0, 0);
 }
 
 // The picture smeared along a hard-contrasted gradient noise of cells of
@@ -101,8 +94,8 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     SetSeed(engine, effectSeed(pv));
     PerlinNoise2(engine, pv(L_magnification), 0);
     ApplyColourOp(engine, kSContrastTone, -400, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), 19, 100, 2, 0);
-    ReliefRecipe(engine, kReliefShade315, 4, 100, 18, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, pv(L_strengthDistortion), kHardLight, 100, 2, 0);
+    ReliefRecipe(engine, ReliefType::kShade315, 4, 100, kOverlay, 0, 0, 0);
 }
 
 // The picture smeared along spirals: 25 elliptic lights folded into bands
@@ -117,7 +110,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     ApplyColourOp(engine, kSaturation, -100, 0);
     WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
     ApplyColourOp(engine, kSContrastTone, -100, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, 10 * pv(L_strengthDistortion), 19, 100, 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, 10 * pv(L_strengthDistortion), kHardLight, 100, 2, 1);
 }
 
 // The picture smeared along a cell noise of the chosen distance and
@@ -127,8 +120,8 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
     UseSourceAlpha(engine);
     SetSeed(engine, effectSeed(pv));
     RenderCellNoise(engine, pv.list(CellDistanceList), pv.list(CellFeatureList), pv(L_octave), pv(L_frequency));
-    ReliefRecipe(engine, kReliefShade315, 1, 100, 18, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, pv(L_strengthDistortion), 19, pv(L_hardlight), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 1, 100, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, pv(L_strengthDistortion), kHardLight, pv(L_hardlight), 0, 1);
 }
 
 // The picture blurred by "smoothness" and kept in copy A; the step before
@@ -136,7 +129,7 @@ inline constexpr int32_t kPolarLiquidVortex = 4, kPolarLiquidWave = 5, kPolarFro
 void BlurredIntoCopyA(CAdjustCtrl& panel, ImageEngine& engine) {
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    TentBlur(engine, Panel{panel}(L_smoothness), 2, 0);
+    TentBlur(engine, Panel{panel}(L_smoothness), kTentColourAlpha, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
 }
 
@@ -225,7 +218,7 @@ void BlurredIntoCopyA(CAdjustCtrl& panel, ImageEngine& engine) {
     RenderNoiseLayer(engine, 6, 0, 0);
     IA(engine, kInputChannelMode) = 5;  // the blur reads the noise as a 16-bit height
     CommitInputAdjustments(engine);
-    TentBlur(engine, 10, 3, 0);
+    TentBlur(engine, 10, kTentHeight16, 0);
     SmudgeDisplace(engine, 100, kSmudgeHeightMode | kSmudgeSampleCopyA);
     ApplyColourOp(engine, halfOverCopyB, 50, 1);
 }

@@ -4,12 +4,12 @@
 // Each breaks the picture like a material: glass cracked from a blow, paper
 // torn in two or into strips, burnt through, curled at a corner or shredded.
 // What falls away is transparent, so these effects use alpha; the glass and
-// the torn halves finish with the alpha bevel of ReliefRecipe type 11.
+// the torn halves finish with the alpha edge bevelled from inside.
 
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/primitives/tear/BurntHoles.h"
 #include "engine/primitives/tear/MissingGlass.h"
 #include "engine/primitives/tear/PageCurl.h"
@@ -23,11 +23,9 @@
 namespace kestrova {
 namespace {
 
-// ReliefRecipe type 11: the alpha edge bevelled, lit from 135 degrees.
-inline constexpr int32_t kReliefAlphaBevel = 11;
 inline constexpr int32_t kTransparentBackground = -1;
 
-void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, kReliefAlphaBevel, 2, 100, 1, 0, 0, 0); }
+void BevelEdges(ImageEngine& engine) { ReliefRecipe(engine, ReliefType::kInnerBevel, 2, 100, kNormal, 0, 0, 0); }
 
 // The glass broken from the picked point (or the middle), "dose" percent of
 // its shards fallen out.

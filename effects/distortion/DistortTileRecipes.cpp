@@ -9,27 +9,19 @@
 #include <cstdint>
 
 #include "effects/distortion/DistortRecipes.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/pattern/PatternTiles.h"
 #include "engine/primitives/pattern/PolygonTiling.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "labels/DistortLists.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
 namespace {
-
-// ReliefRecipe types of the glasses: the picture smeared along the slope of
-// the 16-bit height (a its blur, b the strength, c and d the blend and its
-// dose, e a highlight blur, f the highlight); the height shaded and lit from
-// 315 degrees; clouds folded into ripples and smeared over the height.
-inline constexpr int32_t kReliefSmear = 15;
-inline constexpr int32_t kReliefShade315 = 7;
-inline constexpr int32_t kReliefCloudRipples = 21;
 
 // The picture paved with polygons of glass: the tiling's shades and white
 // joints become grooves and steps that bend the picture.
@@ -42,10 +34,10 @@ inline constexpr int32_t kReliefCloudRipples = 21;
     TentBlur(engine, 4, 0, 0);
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kChannelOutputRange, 0, 127);
-    ReliefRecipe(engine, kReliefCloudRipples, 4, 200, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 4, 200, kNormal, 0, 0, 0);
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
-    ReliefRecipe(engine, kReliefSmear, 8, 8 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 8, 8 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
 }
 
 // Glass moulded along the white outlines of an adaptive mosaic of the
@@ -59,10 +51,10 @@ inline constexpr int32_t kReliefCloudRipples = 21;
     TentBlur(engine, 4, 0, 0);
     ApplyColourOp(engine, kExponentTone, -200, 0);
     ApplyColourOp(engine, kChannelOutputRange, 0, 127);
-    ReliefRecipe(engine, kReliefCloudRipples, 4, 200, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudRipples, 4, 200, kNormal, 0, 0, 0);
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, 10 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, 10 * pv(L_strengthDistortion), kHardLight, pv(L_opacity), 2, 1);
 }
 
 // Square glass tiles of "size", each pressed with the chosen dish or
@@ -74,8 +66,8 @@ inline constexpr int32_t kReliefCloudRipples = 21;
     UseSourceAlpha(engine);
     SetBackground(engine, 0x808080);
     PatternTiles(engine, int32_t(GlassTileList[pv.list(GlassTileList)].value), size, size, 100, 0, 0, 0);
-    ReliefRecipe(engine, kReliefShade315, 2, 100, kOverlay, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 2, 100, kOverlay, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
 }
 
 constexpr RecipeEntry kRecipes[] = {

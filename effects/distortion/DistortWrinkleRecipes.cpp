@@ -11,6 +11,7 @@
 
 #include "effects/distortion/DistortRecipes.h"
 #include "effects/kit/FrostLayers.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -21,7 +22,6 @@
 #include "engine/primitives/pattern/StreakPattern.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/MinimumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/warp/DiagonalWrinkles.h"
 #include "engine/primitives/warp/WrinkleFold.h"
 #include "engine/stages/PostStages.h"
@@ -32,11 +32,6 @@
 
 namespace kestrova {
 namespace {
-
-// ReliefRecipe types: the picture smeared along the slope of the height,
-// and the height lit as a relief from 315 degrees.
-inline constexpr int32_t kReliefSmear = 15;
-inline constexpr int32_t kReliefShade315 = 7;
 
 // Grey streaks, tapered, on black: the film's height.
 inline constexpr int32_t kGreyStreaksOnBlack = int32_t(kStreaksTapered | kStreaksOnBlack);
@@ -77,9 +72,9 @@ inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
     ApplyColourOp(engine, kExponentTone, 200, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     LensGrid(engine, kTwistLensesOverCopyA, 0, 4, 10, 0);
-    ReliefRecipe(engine, kReliefShade315, 8, 20, 8, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kShade315, 8, 20, kMixByUpperMax, 0, 0, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 8, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kMixByUpperMax, pv(L_opacity), 0, 1);
 }
 
 // Frost of "size" drawn dark on white and spread by a minimum into the
@@ -97,8 +92,8 @@ inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
     SP(engine, kSpeckleGreyness) = 100;
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kOverlay | kOperandSaved, 50, 0);
-    ReliefRecipe(engine, kReliefShade315, 8, 100, 167, 0, 0, 0);
-    ReliefRecipe(engine, kReliefSmear, 4, pv(L_strengthDistortion), 19, pv(L_opacity), 0, 1);
+    ReliefRecipe(engine, ReliefType::kShade315, 8, 100, kMaxWeightedMix, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 4, pv(L_strengthDistortion), kHardLight, pv(L_opacity), 0, 1);
 }
 
 // The blurred picture kept in copy B; three layers of frost, large to
@@ -111,7 +106,7 @@ inline constexpr int32_t kTwistLensesOverCopyA = kLensGridFromCopyA | 1;
     UseSourceAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    TentBlur(engine, pv(L_blur), 2, 0);
+    TentBlur(engine, pv(L_blur), kTentColourAlpha, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     KeepCopyA(engine);
     RecordFrostLayers(engine);

@@ -39,7 +39,7 @@ void RecordFrostLayers(ImageEngine& engine) {
 void SmearCopyBAlongFrost(ImageEngine& engine, int32_t strength, int32_t dose) {
     ApplyColourOp(engine, kLumaOutputRange, 64, 128);
     TentBlur(engine, 2, 0, 0);
-    SetNeighbourhood(engine, 1, 1, 100, 38, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineLaplacian, 1, 100, kSecondEdgeImage);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal, 0, 0);

@@ -61,11 +61,10 @@ inline int32_t& SP(ImageEngine& engine, StageWord word) { return engine.run.pend
 inline int32_t& IA(ImageEngine& engine, InputAdjustmentWord word) { return engine.run.pendingInputAdjustments[word]; }
 
 // Arguments the area primitives are most often given: the BoxBlur and
-// WindowMean amount that puts the mean in place of the pixel; the TentBlur
-// mode (any negative one) of a single pass along the lines; the WindowMean
-// second weight that treats every channel by the first.
+// WindowMean amount that puts the mean in place of the pixel; the WindowMean
+// second weight that treats every channel by the first. (TentBlur's single
+// pass, kOnePassTent, is in TentBlur.h.)
 inline constexpr int32_t kPlainMean = -100;
-inline constexpr int32_t kOnePassTent = std::numeric_limits<int32_t>::min();
 inline constexpr int32_t kWindowPerChannel = std::numeric_limits<int32_t>::min();
 
 // The two closing blends of the layered effects: the layer laid over the

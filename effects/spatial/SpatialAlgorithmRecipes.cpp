@@ -66,7 +66,7 @@ void LumaInput(ImageEngine& engine) {
 // below "threshold" on white (the start of polyline and polycurve).
 void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     MinVarianceBlocks(engine, 3);
-    SetNeighbourhood(engine, 26, 1, 25, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineOutputSquared, 1, 25, kSecondDrawingOnPaper);
     SP(engine, stageWord(kAllColoursBlock, kLevels)) = 2;
     SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = Panel{panel}(L_threshold);
     RunPostStages(engine, 0);
@@ -161,7 +161,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t depth = pv(L_depth), blur = pv(L_blur), bump = pv(L_bump), cubic = pv(L_cubic);
     WarpSharp(engine, depth, blur, bump, cubic, kWarpEdgeMap);
-    TentBlur(engine, blur, 3, 0);
+    TentBlur(engine, blur, kTentHeight16, 0);
     CopyInputToOutput(engine, {});
     WarpSharp(engine, depth, blur, bump, cubic, kWarpPixels);
     composeByList(panel, engine, 100, kOperandSource);
@@ -265,7 +265,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     const int32_t size = pv(L_thickness);
     KeepCopyA(engine);
     LevelMosaic(engine, size, 0, 0);
-    SetNeighbourhood(engine, 20, 1, pv(L_outlineStrength), 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineNeighbourExcessSquared, 1, pv(L_outlineStrength), kSecondDrawingOnPaper);
     SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = 224;
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);

@@ -183,7 +183,13 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     KeepCopyA(engine);
     TentBlur(engine, pv(L_blur), 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    ScatterPattern(engine, 0, pv(L_wrinkleThickness), 100, 0, 360, 0, 100, 0, 100, 1);
+    ScatterPattern(engine, {.type = kBandsAcrossLines,
+                            .width = pv(L_wrinkleThickness),
+                            .density = 100,
+                            .hue2 = 360,
+                            .saturation2 = 100,
+                            .lightness2 = 100,
+                            .grey = 1});
     TentBlur(engine, pv(L_wrinkleThickness), 0, 0);
     EdgeDetect(engine, 0, 1, 100);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);

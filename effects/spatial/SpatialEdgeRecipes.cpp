@@ -138,7 +138,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
     TentBlur(engine, t, 0, 0);
-    SetNeighbourhood(engine, 23, t, 2 * pv(L_outlineStrength), 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineMorphGradient, t, 2 * pv(L_outlineStrength), kSecondDrawingOnPaper);
     RunPostStages(engine, 1);
     composeByList(panel, engine, 100, 0);
 }
@@ -154,12 +154,12 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     SketchTexture(engine, 1);
-    SetNeighbourhood(engine, 25, t, s * 50 / 100, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineRobertsSquared, t, s * 50 / 100, kSecondDrawingOnPaper);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kChannelOutputRange | kDestinationMarkLuma, 128, 255);
     ApplyColourOp(engine, kNormal | kOperandCopyA, 0, 0);
     TentBlur(engine, t + 2, 0, 0);
-    SetNeighbourhood(engine, 23, t + 2, 2 * s, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineMorphGradient, t + 2, 2 * s, kSecondDrawingOnPaper);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kNormal | kOperandMarkGrey, pv(L_brushConcentration) * 50 / 100, 0);
     ApplyColourOp(engine, kSaveLine, 100, 0);
@@ -176,10 +176,16 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     const Panel pv{panel};
     KeepCopyA(engine);  // the darkened strokes are written into copy A and read back below
     WindowMean(engine, 4, -99, kWindowPerChannel, 0);
-    SetSecondNeighbourhood(engine, 31, pv(L_tone), 10 * pv(L_border), 0);
-    SetTagging(engine, 0, 1, 100);
+    SetSecondNeighbourhood(engine, kSecondSoftPosterise, pv(L_tone), 10 * pv(L_border), 0);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
     RunPostStages(engine, 0);
-    BrushStrokes(engine, 0x40803043, pv(L_brushSize), 0, 1000, 1, 0, 0);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kWavyBrush,
+                           .finish = 3,
+                           .direction = StrokeDirectionCode::kAllByLuma,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000},
+                 BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     ScatterSmooth(engine, 0, 400, 0, 64);
     WindowMean(engine, 1, kPlainMean, kWindowPerChannel, 0);
     ApplyColourOp(engine, kDarken | kDestinationCopyA, 100, 0);
@@ -297,7 +303,7 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     const Panel pv{panel};
     const int32_t r = pv(L_radius);
     TentBlur(engine, r, 0, 0);
-    SetNeighbourhood(engine, 22, 3, 300 * r + 15 * pv(L_dose) - 1200, 38, -100, 0, 0);
+    SetNeighbourhood(engine, kOutlineRelief, 3, 300 * r + 15 * pv(L_dose) - 1200, kSecondEdgeImage, -100);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
     composeByList(panel, engine, 100, 0);
@@ -334,8 +340,8 @@ void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t 
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness);
     TentBlur(engine, t - 1, 0, 0);
-    SetNeighbourhood(engine, 1, std::min(t + 1, 2), (t * 4 + 4) * pv(L_outlineStrength), 42,
-                     colour(pv(L_hue1), 100, 50), colour(pv(L_hue2), 100, 50), -100);
+    SetNeighbourhood(engine, kOutlineLaplacian, std::min(t + 1, 2), (t * 4 + 4) * pv(L_outlineStrength),
+                     kSecondTwoColourLight, colour(pv(L_hue1), 100, 50), colour(pv(L_hue2), 100, 50), -100);
     RunPostStages(engine, 1);
     Glow(engine, {4, 8, 16}, pv(L_illuminance));
     composeByList(panel, engine, pv(L_opacity), kOperandSource);

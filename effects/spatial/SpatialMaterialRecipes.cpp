@@ -31,13 +31,11 @@
 namespace kestrova {
 namespace {
 
-// Brush kinds the stamped renderings lay (BrushSprites.h).
-constexpr int32_t kStarSprite = 7, kBlotSplatter = 117;
 // Brush kinds of the paving styles, in the order of PavingStyleList: tape,
 // gummy, tile, paper, cone, pearl, aqua, button, pipe, tube.
-constexpr int32_t kPavingKinds[] = {104, 105, 108, 107, 4, 26, 20, 103, 29, 28};
-constexpr int32_t kSingleColour = 1 << 8;   // BrushStrokes colour source: the centre sample
-constexpr int32_t kAnyDirection = 0x2000000;  // BrushStrokes: every stroke turned at random
+constexpr BrushKind kPavingKinds[] = {
+    BrushKind::kTape,    BrushKind::kGummy,     BrushKind::kTile,   BrushKind::kPaper, BrushKind::kTriangle,
+    BrushKind::kSoftDot, BrushKind::kDiffusion, BrushKind::kButton, BrushKind::kPipe,  BrushKind::kTube};
 
 // The working picture restarted from an operand: a blend at dose 0 keeps its
 // lower line.
@@ -57,7 +55,7 @@ void OutlineDistance(ImageEngine& engine, int32_t strength, int32_t reach) {
 
 // Edge marking of BrushStrokes: candidates where the Sobel sum of the
 // source's lumas at distance 1 reaches `threshold` (0: every pixel).
-int32_t EdgeCandidates(int32_t threshold) { return threshold << 16 | 1; }
+BrushEdges EdgeCandidates(int32_t threshold) { return {.threshold = threshold, .distance = 1}; }
 
 // The Sobel sum an outline of `strength` percent reaches: 40 at 100, 340 at
 // 0 (a step from black to white sums to 1,020).
@@ -229,8 +227,14 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     ApplyColourOp(engine, kSaturation, pv(L_saturation), 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
     StartFrom(engine, kOperandConstant, 0);
-    BrushStrokes(engine, kStarSprite | kSingleColour | kBrushSizeSet | kBrushSampleSource, size << 16 | size / 2, 0,
-                 pv(L_brushConcentration) * 2, 2, 116, EdgeCandidates(threshold));
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kStar,
+                           .colour = ColourSource::kSingle,
+                           .sizesNotOrientations = true,
+                           .sample = BrushSample::kSource},
+                 BrushSizes{.min = size / 2, .max = size}, BrushWeights{},
+                 BrushChances{.probability = pv(L_brushConcentration) * 2}, BrushGrid{.step = 2}, 116,
+                 EdgeCandidates(threshold));
     ApplyColourOp(engine, kChannelGain, 2, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     BoxBlur(engine, size / 2, kPlainMean, 0, 0, 0);
@@ -245,15 +249,20 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const Panel pv{panel};
     const int32_t size = pv(L_brushSize);
     const int32_t threshold = EdgeThreshold(pv(L_outlineStrength));
-    const int32_t weights = int32_t(uint32_t(50 + pv(L_opacity) / 2) << 16) | pv(L_colorFade);
     KeepCopyA(engine);
     ApplyColourOp(engine, kChannelOutputRange, 0, 70);
     ApplyColourOp(engine, kSaturation, 60, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandSource);
-    BrushStrokes(engine, kBlotSplatter | kSingleColour | kBrushSampleCopyA | kAnyDirection, size << 16 | size,
-                 weights, pv(L_frequencyOccurrence) * 3, 4, 117 + effectSeed(pv),
-                 EdgeCandidates(threshold));
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kBlotSplatter,
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode::kAllAtRandom,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = size, .max = size},
+                 BrushWeights{.spread = pv(L_colorFade), .opacity = 50 + pv(L_opacity) / 2},
+                 BrushChances{.probability = pv(L_frequencyOccurrence) * 3}, BrushGrid{.step = 4},
+                 117 + effectSeed(pv), EdgeCandidates(threshold));
 }
 
 // The zone along the outlines ("outline strength") or, with "select
@@ -264,7 +273,7 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     const Panel pv{panel};
     const int32_t size = pv(L_brushSize), spread = 24;
     const int32_t grout = 0x313131;  // blue bit 0 set: every pixel may take a sprite
-    const int32_t kind = kPavingKinds[std::clamp(pv.list(PavingStyleList), 0, 9)];
+    const BrushKind kind = kPavingKinds[std::clamp(pv.list(PavingStyleList), 0, 9)];
     KeepCopyA(engine);
     OutlineDistance(engine, 2 * pv(L_outlineStrength), size);
     ApplyColourOp(engine, kThreshold, 128, 0);
@@ -273,8 +282,13 @@ int32_t EdgeThreshold(int32_t strength) { return 40 + 3 * (100 - strength); }
     RenderTexture(engine, pv.list(BackgroundTextureList), 0, 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     StartFrom(engine, kOperandConstant, grout);
-    BrushStrokes(engine, kind | kSingleColour | kBrushSampleCopyA | kBrushSizeSet, size << 16 | size / 2, spread,
-                 pv(L_frequencyOccurrence) * 100, size / 4, 118, EdgeCandidates(0));
+    BrushStrokes(
+        engine,
+        BrushMode{
+            .kind = kind, .colour = ColourSource::kSingle, .sizesNotOrientations = true, .sample = BrushSample::kCopyA},
+        BrushSizes{.min = size / 2, .max = size}, BrushWeights{.spread = spread},
+        BrushChances{.probability = pv(L_frequencyOccurrence) * 100}, BrushGrid{.step = size / 4}, 118,
+        EdgeCandidates(0));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ShadeRelief(engine, kReliefLumaDifference, 2, 150, 135, 1275);
     ApplyColourOp(engine, kHardLight | kOperandCopyA, 100, 0);

@@ -23,37 +23,33 @@
 namespace kestrova {
 namespace {
 
-// BrushStrokes' colour sources (mode bits 8..10) and stroke directions by name.
-constexpr int32_t kDarkestSample = 0x500;
-constexpr int32_t kMostSaturatedSample = 0x700;
-constexpr int32_t kAlongTheOutlines = 0x800000;  // all 16 orientations, along the luma's edges
-constexpr int32_t kSlantJittered = 0x2200000;    // "/" turned by up to one orientation
-constexpr int32_t kSlantFixed = 0x200000;        // "/"
-constexpr int32_t kDiagonalsRandom = 0x2600000;  // "/" or "\" at random
-
 // A medium a pen rendering draws with: the brush kind, its colour source,
 // direction and style bits, its grain (0..100) and its opacity percent.
 struct PenMedium {
-    int32_t mode;
+    BrushMode mode;
     int32_t grain;
     int32_t opacity;
 };
 
+using enum BrushKind;
+using enum StrokeDirectionCode;
+constexpr ColourSource kDarkest = ColourSource::kDarkest, kMostSaturated = ColourSource::kMaxSaturation;
+
 // The three brush types of each pen, by the index of the brush type list.
 constexpr PenMedium kColouredPencils[3] = {
-    {50 | kDarkestSample | kSlantFixed | kBrushCrossHatch, 50, 80},         // soft pencil cross-hatched
-    {74 | kDarkestSample | kSlantJittered | kBrushLoose, 40, 100},          // pencil hatched on a slant
-    {70 | kMostSaturatedSample | kAlongTheOutlines | kBrushLongStrokes, 30, 100},  // drawing pencil along the outlines
+    {{.kind = kSoftPencil, .colour = kDarkest, .crossHatch = true, .direction = kDiagonal}, 50, 80},
+    {{.kind = kPencil, .colour = kDarkest, .loose = true, .direction = kDiagonalJittered}, 40, 100},
+    {{.kind = kDrawingPencil, .colour = kMostSaturated, .direction = kAllByLuma, .longStrokes = true}, 30, 100},
 };
 constexpr PenMedium kWaterBasedPens[3] = {
-    {76 | kMostSaturatedSample | kDiagonalsRandom, 0, 60},                 // broad marker on the diagonals
-    {45 | kMostSaturatedSample | kAlongTheOutlines | kBrushLongStrokes, 0, 90},  // brush pen in long strokes
-    {77 | kMostSaturatedSample | kAlongTheOutlines, 0, 75},                // felt pen along the outlines
+    {{.kind = kMarker, .colour = kMostSaturated, .direction = kDiagonalsAtRandom}, 0, 60},
+    {{.kind = kLineDrawingBrush, .colour = kMostSaturated, .direction = kAllByLuma, .longStrokes = true}, 0, 90},
+    {{.kind = kFeltPen, .colour = kMostSaturated, .direction = kAllByLuma}, 0, 75},
 };
 constexpr PenMedium kCrayons[3] = {
-    {92 | kDarkestSample | kDiagonalsRandom | kBrushCrossHatch, 80, 100},   // chalk crossed
-    {94 | kMostSaturatedSample | kSlantJittered | kBrushLoose, 70, 90},     // pastel on a slant
-    {93 | kDarkestSample | kAlongTheOutlines, 60, 100},                    // crayon along the outlines
+    {{.kind = kChalk, .colour = kDarkest, .crossHatch = true, .direction = kDiagonalsAtRandom}, 80, 100},
+    {{.kind = kPastel, .colour = kMostSaturated, .loose = true, .direction = kDiagonalJittered}, 70, 90},
+    {{.kind = kCrayon, .colour = kDarkest, .direction = kAllByLuma}, 60, 100},
 };
 
 constexpr int32_t kPenSeed = 121;
@@ -79,8 +75,11 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
     TentBlur(engine, 4, 0, 0);
     SaveToCopyAThenSource(engine);
     ApplyColourOp(engine, kChannelOutputRange, paper, 255);
-    BrushStrokes(engine, medium.mode | kBrushSampleCopyA, size * 0x10001, medium.opacity << 16,
-                 10000 + (medium.grain << 16), 1, kPenSeed, (threshold << 16) + (-distance & 0xFFFF));
+    BrushMode mode = medium.mode;
+    mode.sample = BrushSample::kCopyA;
+    BrushStrokes(engine, mode, BrushSizes{.min = size, .max = size}, BrushWeights{.opacity = medium.opacity},
+                 BrushChances{.probability = 10000, .grain = medium.grain}, BrushGrid{.step = 1}, kPenSeed,
+                 BrushEdges{.threshold = threshold, .distance = -distance});
 }
 
 // The picture blurred by "radius 1" kept in copy A, blurred again from the
@@ -124,7 +123,8 @@ void DrawOutlinesWith(const Panel& pv, ImageEngine& engine, const PenMedium (&me
 
 // Round brushes from the finest to the broadest: rigger, liner, line drawing
 // brush, detail round, long round, round, diffusion brush, wide round.
-constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
+constexpr BrushKind kRoundBrushesByWidth[8] = {kRigger,    kLiner, kLineDrawingBrush, kDetailRound,
+                                               kLongRound, kRound, kDiffusionBrush,   kWideRound};
 
 // Strokes along the outlines in the colours of the rainbow: the picture
 // blurred wide, its middle tones stretched, and mapped by its luma through
@@ -144,9 +144,14 @@ constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
     CopyInputToOutput(engine, {});
     SaveToCopyAThenSource(engine);
     ApplyColourOp(engine, kChannelOutputRange, 4 * pv(L_colorFade), 255);
-    const int32_t kind = kRoundBrushesByWidth[std::clamp(pv(L_brushSize), 1, 8) - 1];
-    BrushStrokes(engine, kind | 0x100 | kAlongTheOutlines | kBrushSampleCopyA, pv(L_brushLength) * 0x10001,
-                 100 << 16, 10000, 1, kPenSeed, (3 * pv(L_threshold) << 16) + 1);
+    const BrushKind kind = kRoundBrushesByWidth[std::clamp(pv(L_brushSize), 1, 8) - 1];
+    BrushStrokes(
+        engine,
+        BrushMode{
+            .kind = kind, .colour = ColourSource::kSingle, .direction = kAllByLuma, .sample = BrushSample::kCopyA},
+        BrushSizes{.min = pv(L_brushLength), .max = pv(L_brushLength)}, BrushWeights{.opacity = 100},
+        BrushChances{.probability = 10000}, BrushGrid{.step = 1}, kPenSeed,
+        BrushEdges{.threshold = 3 * pv(L_threshold), .distance = 1});
 }
 
 // Brush strokes of "brush size" in the stroke kind, colour source and
@@ -156,11 +161,12 @@ constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
 // "color fade"; "show contour" multiplies the picture's outlines over them.
 /* 129 contour(brush stroke) */ void ContourBrushStroke(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t mode = StrokeKindList[pv.list(StrokeKindList)].value |
-                         StrokeColourSourceList[pv.list(StrokeColourSourceList)].value |
-                         StrokeDirectionList[pv.list(StrokeDirectionList)].value | kBrushSampleSource;
+    const BrushMode mode{.kind = BrushKind(StrokeKindList[pv.list(StrokeKindList)].value),
+                         .colour = ColourSource(StrokeColourSourceList[pv.list(StrokeColourSourceList)].value >> 8),
+                         .direction = StrokeDirectionCode(StrokeDirectionList[pv.list(StrokeDirectionList)].value),
+                         .sample = BrushSample::kSource};
     const int32_t size = pv(L_brushSize);
-    const int32_t darkRimmedOpacity = -(100 - pv(L_colorFade)) * 0x10000;
+    const BrushWeights darkRimmed{.opacity = -(100 - pv(L_colorFade))};
     const bool contour = pv.ticked(L_showContour);
     if (contour) {
         KeepCopyA(engine);
@@ -168,8 +174,8 @@ constexpr int32_t kRoundBrushesByWidth[8] = {41, 40, 45, 44, 37, 33, 32, 34};
         SaveToCopyAThenSource(engine);
     }
     TentBlur(engine, size / 8, 0, 0);
-    BrushStrokes(engine, mode, size * 0x10001, darkRimmedOpacity, 10000, pv(L_interval), kPenSeed,
-                 (pv(L_threshold) << 16) + 1);
+    BrushStrokes(engine, mode, BrushSizes{.min = size, .max = size}, darkRimmed, BrushChances{.probability = 10000},
+                 BrushGrid{.step = pv(L_interval)}, kPenSeed, BrushEdges{.threshold = pv(L_threshold), .distance = 1});
     if (contour) ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
 }
 

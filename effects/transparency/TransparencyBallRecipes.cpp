@@ -3,6 +3,7 @@
 // rendered as a lit object around the effect centre with the outside
 // transparent, and laid over the picture at "opacity".
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -24,7 +25,6 @@
 #include "engine/primitives/object/SquareMirror.h"
 #include "engine/primitives/pattern/RenderPolkaDots.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -53,7 +53,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     SetSeed(engine, effectSeed(pv));
     RenderNoiseLayer(engine, pv(L_repetition), 0, 0);
     ApplyColourOp(engine, kPeriodicMap, 3, 0);
-    ReliefRecipe(engine, 18, 32, 20, 1, 70, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearOverCopyB, 32, 20, kNormal, 70, 0, 0);
     CopyInputToOutput(engine, {});
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
@@ -69,7 +69,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     KeepCopyA(engine);
     SetSeed(engine, effectSeed(pv));
     RenderNoiseLayer(engine, 6, 0, 0);
-    ReliefRecipe(engine, 28, 4, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsNormal, 4, 100, kNormal, 0, 0, 0);
     GradientThrough(engine, panelColour(pv));
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kLumaOutputRange, 64, 255);
@@ -94,7 +94,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     RenderCellNoise(engine, metric, feature, 2, pv(L_frequency));
     ApplyColourOp(engine, kOverlay | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
-    ReliefRecipe(engine, 7, -8, 200, 18, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kShade315, -8, 200, kOverlay, 0, 0, 0);
     FractureNoise(engine, 150, 0);
     ApplyColourOp(engine, kOverlay, 50, 0);
     FractureNoise(engine, 150, 0);
@@ -126,7 +126,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     BoxBlur(engine, 16, -100, 0, 0, 0);
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
     ApplyColourOp(engine, kLumaOutputRange, 64, 192);
-    ReliefRecipe(engine, 27, 4, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsVivid, 4, 100, kNormal, 0, 0, 0);
     if (pv(L_hue) >= 0) ApplyColourOp(engine, kTint, 100, panelColour(pv));
     Jewelry(engine, pv(L_size));
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
@@ -139,7 +139,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     UseAlpha(engine);
     CoinRelief(engine, 0, pv(L_size));
     EdgeDetect(engine, 0, 2, pv(L_outlineStrength));
-    ReliefRecipe(engine, 27, 4, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsVivid, 4, 100, kNormal, 0, 0, 0);
     ApplyColourOp(engine, kTint, 100, panelColour(pv));
     CoinRelief(engine, 1, pv(L_size));
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
@@ -153,9 +153,9 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
     KeepCopyA(engine);
     Loupe(engine, pv(L_size), pv(L_thickness), pv(L_length), pv(L_angle), pv(L_magnification), panelColour(pv),
           pv(L_interpolation));
-    TentBlur(engine, 1, 2, 0);
+    TentBlur(engine, 1, kTentColourAlpha, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    TentBlur(engine, 2, 2, 0x64000a);
+    TentBlur(engine, 2, kTentColourAlpha, TentOffset{.x = 10, .y = 100});
     AlphaEdgeOp(engine, 50, 0, -1, 0x1680000, 0, 1);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }

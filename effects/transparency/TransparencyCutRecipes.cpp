@@ -23,8 +23,6 @@
 namespace kestrova {
 namespace {
 
-// TentBlur mode of the alpha edges: the blur spreads the alpha alone.
-constexpr int32_t kAlphaTent = 2;
 // AlphaEdgeOp: -1 as the angle lights the edge from every side; the colour
 // word of hue 0 at no saturation and no value is the plain edge.
 constexpr int32_t kEveryAngle = -1;
@@ -50,7 +48,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
 /* 1 transparent(bevel) */ void TransparentBevel(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    TentBlur(engine, pv(L_range), kAlphaTent, 0);
+    TentBlur(engine, pv(L_range), kTentColourAlpha, 0);
     AlphaEdgeOp(engine, pv(L_opacity), 0, pv(L_angle), kEdgeGrey, pv(L_inside), 0);
 }
 
@@ -58,7 +56,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
 /* 2 transparent(shadow) */ void TransparentShadow(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    TentBlur(engine, pv(L_range), kAlphaTent, pv(L_distance) + (pv(L_angle) << 16));
+    TentBlur(engine, pv(L_range), kTentColourAlpha, TentOffset{.x = pv(L_distance), .y = pv(L_angle)});
     AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, kEdgeGrey, pv(L_inside), 0);
 }
 
@@ -67,7 +65,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
 /* 3 transparent(glow) */ void TransparentGlow(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    TentBlur(engine, pv(L_range), kAlphaTent, 0);
+    TentBlur(engine, pv(L_range), kTentColourAlpha, 0);
     AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, wrappedSum(pv(L_brightness), 0x80000000u),
                 pv(L_inside), 0);
 }
@@ -76,7 +74,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
 /* 4 transparent(coloring) */ void TransparentColoring(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    TentBlur(engine, pv(L_range), kAlphaTent, 0);
+    TentBlur(engine, pv(L_range), kTentColourAlpha, 0);
     AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, panelColour(pv),
                 pv(L_inside), 0);
 }

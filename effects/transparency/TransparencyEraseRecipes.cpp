@@ -43,7 +43,6 @@ void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
 /* 8 erase(brush strokes) */ void EraseBrushStrokes(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t seed = effectSeed(pv), range = pv(L_range);
-    const int32_t strokeBits = 0x40000100;  // the strokes' colour from their centre sample
     UseAlpha(engine);
     SetSeed(engine, seed);
     BlobLayer(engine, range, seed, 0x21c6432);
@@ -53,12 +52,15 @@ void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
     ApplyColourOp(engine, kMultiply, 100, 0);
     MaskDiffusedGlass(engine, 32, 0);
     TentBlur(engine, pv(L_smoothness), 0, 0);
-    SetTagging(engine, 0, 1, 100);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
     RunPostStages(engine, 0);
     BrushStrokes(engine,
-                 StrokeKindList[pv.list(StrokeKindList)].value +
-                     StrokeDirectionList[pv.list(StrokeDirectionList)].value + strokeBits,
-                 64, 0, 1000, 1, 0, 0);
+                 BrushMode{.kind = BrushKind(StrokeKindList[pv.list(StrokeKindList)].value),
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode(StrokeDirectionList[pv.list(StrokeDirectionList)].value),
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = 64}, BrushWeights{}, BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0,
+                 kBrushTwoPasses);
     ApplyColourOp(engine, kChannelInputRange, 8, 248);
     ApplyColourOp(engine, kThreshold, 128, 0);
     ApplyColourOp(engine, kOpaque, 100, 0);
@@ -110,7 +112,7 @@ void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
     RenderNoiseLayer(engine, 6, 0, 0);
     SmoothingFilter(engine, 16, 16, 0);
     ApplyColourOp(engine, kExponentTone, 50, 0);
-    SetNeighbourhood(engine, 15, 2, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 2, 100, kSecondAddOutline);
     SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x800000;
     RunPostStages(engine, 1);
     RankFilter(engine, 2, 25);
@@ -127,7 +129,7 @@ void BlobLayer(ImageEngine& engine, int32_t size, int32_t seed, int32_t tint) {
     const int32_t thickness = pv(L_outlineThickness);
     UseAlpha(engine);
     TentBlur(engine, thickness, 0, 0);
-    SetNeighbourhood(engine, 15, thickness, 100, 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, thickness, 100, kSecondDrawingOnPaper);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kThreshold, pv(L_threshold), 0);
     TentBlur(engine, pv(L_smoothness), 0, 0);

@@ -4,6 +4,7 @@
 // are built. The alpha of the picture, read as grey, marks where the
 // material goes.
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -17,7 +18,6 @@
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/primitives/texture/ScatterPattern.h"
@@ -58,19 +58,21 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
 // mask's alpha tags where strokes start.
 /* 62 insert(brush strokes) */ void InsertBrushStrokes(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t strokeBits = 0x40000100;  // the strokes' colour from their centre sample
     UseAlpha(engine);
     KeepCopyA(engine);
     KeepCopyB(engine);
-    TentBlur(engine, 1, 1, 0);
+    TentBlur(engine, 1, kTentAlpha, 0);
     ApplyColourOp(engine, kAlphaExponentCurve, -200, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    SetTagging(engine, 2816, 1, 100);
+    SetTagging(engine, TagByStrength{.op = kOutlineNone, .strong = kTagStrongBlue}, 1, 100);
     RunPostStages(engine, 0);
     BrushStrokes(engine,
-                 StrokeKindList[pv.list(StrokeKindList)].value +
-                     StrokeDirectionList[pv.list(StrokeDirectionList)].value + strokeBits,
-                 pv(L_brushSize), int32_t(uint32_t(pv(L_colorFade)) + 0xff9c0000u), 1000, 1, 0, 0);
+                 BrushMode{.kind = BrushKind(StrokeKindList[pv.list(StrokeKindList)].value),
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode(StrokeDirectionList[pv.list(StrokeDirectionList)].value),
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
+                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 
@@ -81,7 +83,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     const int32_t alphaMask = 0x1000000;  // the displacement acts where the alpha is clear
     UseAlpha(engine);
     SetSeed(engine, effectSeed(pv));
-    TentBlur(engine, 32, 1, 0);
+    TentBlur(engine, 32, kTentAlpha, 0);
     NoiseDisplace(engine, pv.list(WaveFormList) + alphaMask, pv(L_strengthDistortion));
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
@@ -102,7 +104,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kMultiply, 100, 0);
     SmoothingFilter(engine, 16, 16, 0);
-    SetNeighbourhood(engine, 15, 1, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 1, 100, kSecondAddOutline);
     RunPostStages(engine, 1);
     BoxBlur(engine, 2, -99, 0, 0, 0);
     SP(engine, gradientColour(0)) = grey;
@@ -160,7 +162,8 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     KeepCopyA(engine);
     SetSeed(engine, effectSeed(pv));
     ReadAlphaAsGrey(engine);
-    ScatterPattern(engine, 0, pv(L_size), 100, 0, 360, 0, 0, 0, 100, 0);
+    ScatterPattern(engine,
+                   {.type = kBandsAcrossLines, .width = pv(L_size), .density = 100, .hue2 = 360, .lightness2 = 100});
     ApplyColourOp(engine, kMultiply, 100, 0);
     TentBlur(engine, pv(L_size), 0, 0);
     SP(engine, stageWord(kAllColoursBlock, kBinaryThreshold)) = -pv(L_denselyPacked) + 256;
@@ -170,9 +173,9 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     IA(engine, kInputChannelMode) = lumaByte;
     CommitInputAdjustments(engine);
     ShadeRelief(engine, 1, 1, 30, pv(L_angle), 1275);
-    SetNeighbourhood(engine, 6, 2, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottom, 2, 100, kSecondAddOutline);
     RunPostStages(engine, 1);
-    ReliefRecipe(engine, 15, 2, pv(L_strengthDistortion), 21, pv(L_opacity), 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmear, 2, pv(L_strengthDistortion), kVividLight, pv(L_opacity), 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandMarkGrey, 0, 0);
     EdgeDetect(engine, 0, 3, 100);
@@ -203,7 +206,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     SP(engine, stageWord(kAllColoursBlock, kExponentCurve)) = -pv(L_density) + 100;
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
-    SetNeighbourhood(engine, 15, 2, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 2, 100, kSecondAddOutline);
     SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x800000;
     SP(engine, stageWord(kRedBlock, kExponentCurve)) = 200;
     SP(engine, stageWord(kBlueBlock, kExponentCurve)) = -100;
@@ -219,7 +222,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
-    SetNeighbourhood(engine, 15, 1, 100, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewitt, 1, 100, kSecondAddOutline);
     SP(engine, stageWord(kLumaBlock, kInputLevels)) = 0x800000;
     RunPostStages(engine, 1);
     RankFilter(engine, 1, 25);
@@ -235,7 +238,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     ApplyColourOp(engine, kNormal | kOperandMarkGrey, 0, 0);
     IA(engine, kInputChannelMode) = sixteenBitLuma;
     CommitInputAdjustments(engine);
-    TentBlur(engine, 2, 3, 0);
+    TentBlur(engine, 2, kTentHeight16, 0);
     ShadeRelief(engine, 0, 1, 50, 315, 1275);
     ApplyColourOp(engine, kOverlay | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kOpaque, 100, 0);

@@ -33,7 +33,7 @@ namespace {
 // flickering by "strength distortion".
 /* 48 candle light */ void CandleLightEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t sidewaysWithAlpha = int32_t(0x80000000u) | kTentColourAlpha;
+    const int32_t sidewaysWithAlpha = kOnePassTent | kTentColourAlpha;
     UseAlpha(engine);
     KeepCopyA(engine);
     CandleLight(engine, pv(L_size), pv(L_ratio), colour(pv(L_hue1), pv(L_saturation1), pv(L_value1)),

@@ -4,6 +4,7 @@
 // primitives are built. Each ends by laying its result over the picture with
 // alpha compositing at "opacity", "overlapping original" passed on.
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -14,7 +15,6 @@
 #include "engine/primitives/cutout/PostageStamp.h"
 #include "engine/primitives/light/RenderLightArray.h"
 #include "engine/primitives/motion/RadialShake.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/shape/SlimeOp.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
@@ -31,9 +31,6 @@ namespace {
 
 // The closing blends: the result over the source picture, or over the
 // working picture, with alpha compositing.
-// NeighbourhoodSelect mode of the contour effects: the outline of "outline
-// radius" pixels.
-constexpr int32_t kOutlineSelect = 0x100000;
 // The colour of the embroidery thread's gaps: black.
 constexpr int32_t kThreadGap = colour(-1, 100, 0);
 
@@ -42,7 +39,7 @@ constexpr int32_t kThreadGap = colour(-1, 100, 0);
 // The outline of the picture, `thickness` pixels, as a soft grey contour.
 void ContourOutline(ImageEngine& engine, int32_t radius) {
     TentBlur(engine, radius + 1, 0, 0);
-    NeighbourhoodSelect(engine, kOutlineSelect, radius, 100);
+    NeighbourhoodSelect(engine, kSelectCalmest, radius, 100);
 }
 
 // The picture's outlines as beads of mercury: a bright contour closed and
@@ -51,15 +48,15 @@ void ContourOutline(ImageEngine& engine, int32_t radius) {
     const Panel pv{panel};
     UseAlpha(engine);
     ContourOutline(engine, pv(L_outlineRadius));
-    SetNeighbourhood(engine, 17, 2, pv(L_outlineStrength), 39, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlinePrewittHardLine, 2, pv(L_outlineStrength), kSecondDrawingOnPaper);
     SP(engine, stageWord(kLumaBlock, kXorMask)) = 255;
     SP(engine, stageWord(kAllColoursBlock, kOutputLevels)) = 0xa00000;
     RunPostStages(engine, 1);
     BoxBlur(engine, 1, kPlainMean, 0, 0, 0);
-    SetNeighbourhood(engine, 5, 1, 200, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 1, 200, kSecondAddOutline);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kAlphaRamp, 100, 0);
-    ReliefRecipe(engine, 14, 10, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
@@ -67,20 +64,23 @@ void ContourOutline(ImageEngine& engine, int32_t radius) {
 // saturated thread colours and stitched with short strokes, lit as a relief.
 /* 16 contour(embroidery) */ void ContourEmbroidery(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t stitches = 0x4400005f;  // crayon strokes in two directions, their colour from the centre
+    const BrushMode stitches{.kind = BrushKind::kSatinStitch,
+                             .direction = StrokeDirectionCode::kAllBestFit,
+                             .sample = BrushSample::kCopyA};
     UseAlpha(engine);
     ContourOutline(engine, pv(L_outlineRadius));
-    SetNeighbourhood(engine, 15, 2, pv(L_outlineStrength), 39, 0, 0, 0);
-    SetTagging(engine, 256, 0, 224);
+    SetNeighbourhood(engine, kOutlinePrewitt, 2, pv(L_outlineStrength), kSecondDrawingOnPaper);
+    SetTagging(engine, kTagDarkerThan, 0, 224);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kSaveLine, 100, 0);
     ApplyColourOp(engine, kFullSaturation | kOperandSource | kExchangeLines, 100, 0);
     ApplyColourOp(engine, kLumaOutputRange | kDestinationCopyA, 64, 192);
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, kThreadGap);
     ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
-    BrushStrokes(engine, stitches, 8, 0, 1000, 1, 0, 0);
+    BrushStrokes(engine, stitches, BrushSizes{.min = 8}, BrushWeights{}, BrushChances{.probability = 1000},
+                 BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     ApplyColourOp(engine, kAlphaRamp, 100, 0);
-    ReliefRecipe(engine, 14, 10, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 

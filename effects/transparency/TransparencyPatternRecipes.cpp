@@ -45,7 +45,7 @@ void LayFineGrid(ImageEngine& engine) { InsertPattern(engine, kInsertPictureColo
 
 // Tags the strong edges of the cell grid as stroke candidates.
 void TagCellEdges(ImageEngine& engine) {
-    SetTagging(engine, 2816, 1, 100);
+    SetTagging(engine, TagByStrength{.op = kOutlineNone, .strong = kTagStrongBlue}, 1, 100);
     RunPostStages(engine, 0);
 }
 
@@ -115,9 +115,11 @@ void RampThrough(ImageEngine& engine, int32_t middle, int32_t contrast) {
 // The paving's brush mode: the material's sprite, coloured from its centre,
 // laid in every direction by best fit; a dense paving ("frequency
 // occurrence" from 50) lays long strokes.
-int32_t PavingMode(int32_t frequency, int32_t material) {
-    const int32_t fromCentre = 0x100, allBestFit = 0x4000000;
-    return material + fromCentre + allBestFit + (frequency >= 50 ? kBrushLongStrokes : 0);
+BrushMode PavingMode(int32_t frequency, int32_t material) {
+    return {.kind = BrushKind(material),
+            .colour = ColourSource::kSingle,
+            .direction = StrokeDirectionCode::kAllBestFit,
+            .longStrokes = frequency >= 50};
 }
 
 // The transparent areas paved with the chosen material in the picture's
@@ -129,10 +131,9 @@ int32_t PavingMode(int32_t frequency, int32_t material) {
     LayFineGrid(engine);
     ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
     TagCellEdges(engine);
-    BrushStrokes(engine,
-                 PavingMode(pv(L_frequencyOccurrence),
-                            PavingMaterialList[pv.list(PavingMaterialList)].value),
-                 pv(L_brushSize), 0, pv(L_frequencyOccurrence), 1, 0, 0);
+    BrushStrokes(engine, PavingMode(pv(L_frequencyOccurrence), PavingMaterialList[pv.list(PavingMaterialList)].value),
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{},
+                 BrushChances{.probability = pv(L_frequencyOccurrence)}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 
@@ -141,13 +142,24 @@ int32_t PavingMode(int32_t frequency, int32_t material) {
 // three times, made more colourful and composed over the picture.
 /* 69 insert(neon circuit) */ void InsertNeonCircuit(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const uint32_t background = pv.ticked(L_drawBackgroundColor) ? 0xffffff00u : 0u;
+    const bool background = pv.ticked(L_drawBackgroundColor);
     UseAlpha(engine);
     LayFineGrid(engine);
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0);
     TagCellEdges(engine);
-    BrushStrokes(engine, int32_t(0xb2000166u), int32_t(uint32_t(pv(L_brushSize)) * 6553650u / 100u),
-                 int32_t(background | 256u), pv(L_frequencyOccurrence) * 10, 1, effectSeed(pv), 0);
+    // The spread's magnitude, 256, reads as the largest (255); with the
+    // background the strokes are laid at 1 % with darkened rims.
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kCircuitTrace,
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode::kAllAtRandom,
+                           .sizesNotOrientations = true,
+                           .fillEvery = true,
+                           .sample = BrushSample::kSource},
+                 BrushSizes{.min = pv(L_brushSize) / 2, .max = pv(L_brushSize)},
+                 BrushWeights{.spread = background ? -256 : 256, .opacity = background ? -1 : 0},
+                 BrushChances{.probability = pv(L_frequencyOccurrence) * 10}, BrushGrid{.step = 1}, effectSeed(pv),
+                 kBrushTwoPasses);
     Glow(engine, {4, 8, 16}, 100);
     ApplyColourOp(engine, kSaturation, 100, 0);
     closeInsert(panel, engine);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "effects/kit/Outlines.h"
 #include "engine/colour/ColourOp.h"
@@ -18,7 +19,6 @@
 #include "engine/primitives/cells/VoronoiEdges.h"
 #include "engine/primitives/pattern/RenderShapes.h"
 #include "engine/primitives/rank/MaximumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortLists.h"
@@ -32,11 +32,6 @@ namespace {
 
 // The closing blend of the Voronoi and sphere effects: the result laid over
 // the source by "opacity" with alpha compositing.
-
-// ReliefRecipe types: the relief lit through the alpha, and a soft shaded
-// relief of the cells' borders.
-inline constexpr int32_t kReliefAlphaLight = 14;
-inline constexpr int32_t kReliefBorders = 24;
 
 // RenderShapes words.
 inline constexpr int32_t kDustWord = int32_t(0x83020000u);     // transparent, haloed, scattered freely, sizes varied
@@ -81,16 +76,21 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     SetSeed(engine, effectSeed(pv));
     VoronoiCells(engine, pv.list(VoronoiDistanceList), 65537 * pv(L_interval));
     VoronoiEdges(engine, kVoronoiBordersOnly, 1, kBlack, 0);
-    SetTagging(engine, 256, 0, 224);
+    SetTagging(engine, kTagDarkerThan, 0, 224);
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kSaveLine, 100, 0);
     ApplyColourOp(engine, kFullSaturation | kOperandSource | kExchangeLines, pv(L_concentration), 0);
     ApplyColourOp(engine, kLumaOutputRange | kDestinationCopyA, 64, 192);
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, kBlack);
     ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
-    BrushStrokes(engine, 0x4200005f, pv(L_brushSize), 0, 1000, 1, 0, 0);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kSatinStitch,
+                           .direction = StrokeDirectionCode::kAllAtRandom,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000},
+                 BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     ApplyColourOp(engine, kAlphaRamp, 100, 0);
-    ReliefRecipe(engine, kReliefAlphaLight, 10, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
@@ -118,10 +118,10 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kExponentContrastSecond, 200, 0);
-    ReliefRecipe(engine, kReliefBorders, 8, 50, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudCarving, 8, 50, kNormal, 0, 0, 0);
     ApplyColourOp(engine, kExponentContrastSecond, 200, 0);
     ApplyColourOp(engine, kAlphaRamp, 100, 0);
-    ReliefRecipe(engine, kReliefAlphaLight, 10, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 

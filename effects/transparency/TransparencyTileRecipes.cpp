@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
@@ -18,7 +19,6 @@
 #include "engine/primitives/pattern/PolygonTiling.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortLists.h"
@@ -37,14 +37,6 @@ namespace {
 // saved line) or of the step's input.
 constexpr OpWord kKeepAlphaOf = kNormal | kPostLowerAlpha;
 
-// ReliefRecipe types: clouds smeared along the height and blended by vivid
-// light; the picture smeared along the height sampling copy A; the alpha's
-// edge bevelled from outside or inside.
-inline constexpr int32_t kReliefCloudSmear = 27;
-inline constexpr int32_t kReliefSmearCopyA = 16;
-inline constexpr int32_t kReliefOuterBevel = 14;
-inline constexpr int32_t kReliefInnerBevel = 11;
-
 // Glass wires along the outlines of an adaptive mosaic: the coloured lines
 // thickened and softened, their brightness made the alpha, clouded, and
 // bevelled as glass.
@@ -58,9 +50,9 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     MaximumFilter(engine, 2, 100);
     WindowMean(engine, 2, -84, kWindowPerChannel, 0);
     ApplyColourOp(engine, kAlphaRamp, 100, 0);
-    ReliefRecipe(engine, kReliefCloudSmear, 4, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kCloudsVivid, 4, 100, kNormal, 0, 0, 0);
     ApplyColourOp(engine, kKeepAlphaOf | kOperandCopyB, 100, 0);
-    ReliefRecipe(engine, kReliefOuterBevel, 10, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
@@ -76,9 +68,9 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     PatternTiles(engine, kTileCorrugated, size, size, 100, 0, 0, 4 * pv(L_colorFade));
     RenderNoiseLayer(engine, 6, 0, 0);
     ApplyColourOp(engine, kSaveToCopyA | kExchangeLines, 100, 0);  // the board, before the noise, into copy A
-    ReliefRecipe(engine, kReliefSmearCopyA, 16, 2 * pv(L_strengthDistortion), 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kSmearCopyA, 16, 2 * pv(L_strengthDistortion), kNormal, 0, 0, 0);
     ApplyColourOp(engine, kLumaOutputRange | kOperandOutput | kPostLowerAlpha, 64, 192);
-    ReliefRecipe(engine, kReliefOuterBevel, 10, 400, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 10, 400, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
@@ -114,11 +106,11 @@ inline constexpr int32_t kReliefInnerBevel = 11;
     RankFilter(engine, 1, 50);
     RenderNoiseLayer(engine, 6, 0, 0);
     ApplyColourOp(engine, kHardLight, 100, 0);
-    SetNeighbourhood(engine, 9, 3, 200, 1, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsTopLeft, 3, 200, kSecondAddOutline);
     RunPostStages(engine, 1);
     ApplyColourOp(engine, kKeepAlphaOf | kOperandCopyA, 100, 0);
-    TentBlur(engine, 1, 1, 0);
-    ReliefRecipe(engine, kReliefInnerBevel, 8, 100, 1, 0, 0, 0);
+    TentBlur(engine, 1, kTentAlpha, 0);
+    ReliefRecipe(engine, ReliefType::kInnerBevel, 8, 100, kNormal, 0, 0, 0);
     WindowMean(engine, 2, 200, kWindowPerChannel, 0);
     ApplyColourOp(engine, kKeepAlphaOf, 100, 0);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));

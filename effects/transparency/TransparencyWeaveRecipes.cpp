@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/StepRecord.h"
@@ -19,7 +20,6 @@
 #include "engine/primitives/frame/PlainWeave.h"
 #include "engine/primitives/mapping/LensGrid.h"
 #include "engine/primitives/rank/MaximumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -32,8 +32,6 @@ namespace {
 // The grey of the strands' flat parts: mid grey, which linear light leaves
 // as the picture is.
 inline constexpr int32_t kMidGrey = colour(-1, 100, 50);
-// ReliefRecipe type: the alpha's edge bevelled from outside.
-inline constexpr int32_t kOuterBevel = 14;
 
 // The picture woven from strands of itself: warp and weft "thickness" wide,
 // "thickness" + "interval" apart, shaded with linear light; the gaps clear.
@@ -69,7 +67,7 @@ inline constexpr int32_t kOuterBevel = 14;
     ApplyColourOp(engine, kInvert, 100, 0);
     ApplyColourOp(engine, kDestinationSaved | kAlphaRamp, 100, 0);
     ApplyColourOp(engine, kOperandSaved | kPostLowerAlpha | kBrightnessOffset, -255, 0);
-    ReliefRecipe(engine, kOuterBevel, 5, 100, 1, 0, 0, 0);
+    ReliefRecipe(engine, ReliefType::kDropShadow, 5, 100, kNormal, 0, 0, 0);
     closeCutOut(panel, engine, kPostAlphaComposite | kOperandSource | kNormal, pv(L_opacity));
 }
 

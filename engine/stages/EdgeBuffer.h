@@ -10,6 +10,7 @@
 
 #include "engine/core/ImageEngine.h"
 #include "engine/stages/PostStageFamilies.h"
+#include "engine/stages/PostStages.h"
 
 namespace kestrova {
 
@@ -25,13 +26,6 @@ inline int32_t edgeOf(const EdgeValues& e, int32_t k) { return k == 0 ? e.blue :
 inline EdgeValues* EdgeBufferLine(const ImageEngine& engine) {
     return reinterpret_cast<EdgeValues*>(engine.arena.edgeArea());
 }
-
-// The outline type word (StageParams 173).
-enum OutlineTypeBit : int32_t {
-    kOutlineOperatorMask = 0xFF,
-    kOutlineStoreLuma = 0x4000,  // afterwards store the output's luma into the MarkPlane
-    kOutlineNegate = 0x8000,     // negate every edge value
-};
 
 // Fills the EdgeBuffer for the current output line from the LineRing (and,
 // for operators 26..28, the output line and the previous line's output).

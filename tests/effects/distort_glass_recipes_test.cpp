@@ -15,6 +15,7 @@
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
 #include "effects/kit/RecipeKit.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/StepRecord.h"
@@ -27,7 +28,6 @@
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "engine/primitives/pattern/ApplyScreenPattern.h"
 #include "engine/primitives/rank/MinimumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
@@ -69,7 +69,7 @@ void FrozenByHand(ImageEngine& e, int32_t seed, int32_t smoothness, int32_t clou
     SetSeed(e, seed);
     RenderCellNoise(e, 0, 3, 3, 500);
     ApplyColourOp(e, 45, 128, 255);
-    ReliefRecipe(e, 17, smoothness, clouds, 1, 100, 0, 0);
+    ReliefRecipe(e, ReliefType::kCloudsSmear, smoothness, clouds, 1, 100, 0, 0);
     ApplyColourOp(e, 179, 100, 0);
     ApplyColourOp(e, 0x8000001, 0, 0);
     BoxBlur(e, smoothness, -75, 0, 0, 0);
@@ -77,7 +77,7 @@ void FrozenByHand(ImageEngine& e, int32_t seed, int32_t smoothness, int32_t clou
     ApplyColourOp(e, 0x400000c, 100, 0);
     sp(e, 146) = colour;
     RunPostStages(e, 0);
-    ReliefRecipe(e, 15, 2, strength, 1, opacity, 0, 0);
+    ReliefRecipe(e, ReliefType::kSmear, 2, strength, 1, opacity, 0, 0);
 }
 
 // The steps of 81 "glass(tonal lines)"; with noise, the levels are cut on a
@@ -98,10 +98,10 @@ void TonalLinesByHand(ImageEngine& e, int32_t smoothness, int32_t division, int3
     sp(e, 114) = -128;
     RunPostStages(e, 1);
     TentBlur(e, 4, 0, 0);
-    ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
+    ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
     BoxBlur(e, 16, -100, 0, 0, 0);
     ApplyColourOp(e, 159, 100, 0);
-    ReliefRecipe(e, 15, 8, 8 * strength, 19, 100, 2, 1);
+    ReliefRecipe(e, ReliefType::kSmear, 8, 8 * strength, 19, 100, 2, 1);
 }
 
 // What 89 "glass(cell)" derives from its values.
@@ -127,7 +127,7 @@ void GlassCellByHand(ImageEngine& e, const GlassCellValues& v) {
     BoxBlur(e, 32, -100, 0, 0, 0);
     ApplyColourOp(e, 136, 100, 0);
     ApplyColourOp(e, 18, 100, 0);
-    ReliefRecipe(e, 15, 8, 10 * v.strength, v.blend, 100, 2, 1);
+    ReliefRecipe(e, ReliefType::kSmear, 8, 10 * v.strength, v.blend, 100, 2, 1);
 }
 
 class DistortGlassRecipes : public ::testing::Test {
@@ -171,7 +171,7 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              ApplyColourOp(e, 147, -100, 0);
              ApplyColourOp(e, 180, 100, 0);
              StretchLinear(e, 50, 50, 1);
-             ReliefRecipe(e, 15, 4, 5, 18, 60, 0, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 5, 18, 60, 0, 1);
          }},
         {60,
          "one layer: no difference to join",
@@ -188,7 +188,7 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              ApplyColourOp(e, 147, -100, 0);
              ApplyColourOp(e, 180, 100, 0);
              StretchLinear(e, 50, 50, 1);
-             ReliefRecipe(e, 15, 4, 5, 18, 100, 0, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 5, 18, 100, 0, 1);
          }},
         {61,
          "wandering lines walked backwards",
@@ -198,8 +198,8 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              UseSourceAlpha(e);
              SetSeed(e, 226);
              FractureNoise(e, 70, 2);
-             ReliefRecipe(e, 17, 16, 400, 1, 100, 0, 0);
-             ReliefRecipe(e, 15, 4, 3, 19, 100, 0, 1);
+             ReliefRecipe(e, ReliefType::kCloudsSmear, 16, 400, 1, 100, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 3, 19, 100, 0, 1);
          }},
         {63,
          "the seed is \"random\" itself; bands as wide as \"smoothness\"",
@@ -211,8 +211,8 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              ScatterPattern(e, 0, 20, 100, 0, 360, 100, 100, 0, 100, 0);
              ApplyColourOp(e, 180, 100, 0);
              LiquidFlow(e, 50, 0);
-             ReliefRecipe(e, 17, 8, 100, 1, 100, 0, 0);
-             ReliefRecipe(e, 15, 8, 80, 22, 100, 0, 1);
+             ReliefRecipe(e, ReliefType::kCloudsSmear, 8, 100, 1, 100, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 80, 22, 100, 0, 1);
          }},
     };
     for (const Case& c : cases) check(c);
@@ -228,8 +228,8 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              SetSeed(e, 452);
              RenderCellNoise(e, 0, 2, 3, 300);
              ApplyColourOp(e, 45, 64, 192);
-             ReliefRecipe(e, 15, 8, 100, 19, 100, 0, 2);
-             ReliefRecipe(e, 17, 16, 400, 19, 75, 0, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 100, 19, 100, 0, 2);
+             ReliefRecipe(e, ReliefType::kCloudsSmear, 16, 400, 19, 75, 0, 1);
          }},
         {65,
          "lenses over copy A, then the periodic bands",
@@ -242,10 +242,10 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              RenderCellNoise(e, 0, 2, 1, 400);
              ApplyColourOp(e, 45, 0, 128);
              ApplyColourOp(e, 36, -400, 0);
-             ReliefRecipe(e, 15, 8, 70, 19, 100, 0, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 70, 19, 100, 0, 1);
              ApplyColourOp(e, 180, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 20, 0);
-             ReliefRecipe(e, 21, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 4, 100, 1, 0, 0, 0);
          }},
         {66,
          "speckles on a fresh step first, the 16-bit height shaded, the cracks outlined on a fresh step",
@@ -273,7 +273,7 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              SetNeighbourhood(e, 5, 1, 1600, 38, 0, 0, 0);
              RunPostStages(e, 1);
              ApplyColourOp(e, 0x20000013, 100, 0);
-             ReliefRecipe(e, 16, 8, 8, 19, 30, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearCopyA, 8, 8, 19, 30, 0, 0);
          }},
     };
     for (const Case& c : cases) check(c);
@@ -289,8 +289,8 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              UseSourceAlpha(e);
              SetSeed(e, 565);
              RenderCellNoise(e, 0, 4, 3, 800);
-             ReliefRecipe(e, 15, 4, 2, 19, 90, 0, 1);
-             ReliefRecipe(e, 7, 4, 200, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 2, 19, 90, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
          }},
         {69,
          "two and four octaves overlaid through copy A",
@@ -304,8 +304,8 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              ApplyColourOp(e, 180, 100, 0);
              RenderCellNoise(e, 0, 2, 4, 600);
              ApplyColourOp(e, 0x10000012, 100, 0);
-             ReliefRecipe(e, 15, 4, 9, 19, 10, 0, 1);
-             ReliefRecipe(e, 7, 2, 100, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 9, 19, 10, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 2, 100, 167, 0, 0, 0);
          }},
         {71,
          "gradient noise of \"magnification\" pixels",
@@ -314,8 +314,8 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              UseSourceAlpha(e);
              SetSeed(e, 904);
              PerlinNoise2(e, 80, 0);
-             ReliefRecipe(e, 15, 4, 1, 19, 70, 0, 1);
-             ReliefRecipe(e, 7, 4, 50, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 1, 19, 70, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 50, 167, 0, 0, 0);
          }},
         {72,
          "manhattan cells tinted, folded and made grey",
@@ -327,8 +327,8 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              ApplyColourOp(e, 49, 100, 0x1862832);
              ApplyColourOp(e, 158, 8, 0);
              ApplyColourOp(e, 147, -100, 0);
-             ReliefRecipe(e, 15, 4, 7, 19, 20, 0, 1);
-             ReliefRecipe(e, 7, 4, 50, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 7, 19, 20, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 50, 167, 0, 0, 0);
          }},
         {73,
          "the outlines of the cells on a fresh step, inverted and spread",
@@ -343,7 +343,7 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              RunPostStages(e, 1);
              ApplyColourOp(e, 156, 100, 0);
              MinimumFilter(e, 0, 100);
-             ReliefRecipe(e, 15, 1, 5, 19, 40, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 1, 5, 19, 40, 0, 0);
          }},
     };
     for (const Case& c : cases) check(c);
@@ -361,10 +361,10 @@ TEST_F(DistortGlassRecipes, CracksDissolutionAndFrostMoveThePictureAlongTheirHei
              RenderCellNoise(e, 2, 5, 3, 400);
              ApplyColourOp(e, 180, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
-             ReliefRecipe(e, 7, 2, 10, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kShade315, 2, 10, 1, 0, 0, 0);
              ApplyColourOp(e, 179, 100, 0);
              ApplyColourOp(e, 0x40100001, 0, 0);
-             ReliefRecipe(e, 19, 32, 60, 1, 70, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearByMark, 32, 60, 1, 70, 0, 0);
          }},
         {75,
          "the luma block's level words, then the grained shade and the closing gamma",
@@ -376,8 +376,8 @@ TEST_F(DistortGlassRecipes, CracksDissolutionAndFrostMoveThePictureAlongTheirHei
              sp(e, 82) = 0x400000;
              sp(e, 83) = 0x800000;
              RunPostStages(e, 0);
-             ReliefRecipe(e, 15, 4, 6, 19, 30, 0, 1);
-             ReliefRecipe(e, 10, 2, 100, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 6, 19, 30, 0, 1);
+             ReliefRecipe(e, ReliefType::kShadeGrain, 2, 100, 167, 0, 0, 0);
              ApplyColourOp(e, 0x110004e, 50, 100);
          }},
         {76,
@@ -421,7 +421,7 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
              ApplyColourOp(e, 179, 100, 0);
              ApplyColourOp(e, 0x40100001, 0, 0);
-             ReliefRecipe(e, 19, 32, 40, 1, 100, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearByMark, 32, 40, 1, 100, 0, 0);
          }},
         {80,
          "\"frequency\" passed as it stands, then scattered and the alpha kept",
@@ -430,9 +430,9 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              UseSourceAlpha(e);
              SetSeed(e, 1808);
              RenderCellNoise(e, 0, 2, 2, 700);
-             ReliefRecipe(e, 7, 4, 200, 18, 0, 0, 0);
-             ReliefRecipe(e, 21, 1, 100, 1, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 3, 19, 80, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 3, 19, 80, 0, 1);
              ScatterSmooth(e, 0, 400, 0, 64);
              ApplyColourOp(e, 0x100001, 100, 0);
          }},
@@ -446,10 +446,10 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              SetSeed(e, 1921);
              PerlinNoise2(e, 70, 0);
              ApplyColourOp(e, 36, -200, 0);
-             ReliefRecipe(e, 27, 4, 200, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 8, 80, 19, 100, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 80, 19, 100, 2, 1);
          }},
         {83,
          "the prism's facets shaded and banded",
@@ -461,9 +461,9 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              ApplyColourOp(e, 49, 100, 0x1862832);
              ApplyColourOp(e, 158, 8, 0);
              ApplyColourOp(e, 147, -100, 0);
-             ReliefRecipe(e, 7, 4, 200, 18, 0, 0, 0);
-             ReliefRecipe(e, 21, 1, 100, 1, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 90, 19, 15, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 90, 19, 15, 0, 1);
          }},
         {88,
          "the list's index is the band shape; ten times the strength",
@@ -476,7 +476,7 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              ApplyColourOp(e, 180, 100, 0);
              TentBlur(e, 20, 0, 0);
              ApplyColourOp(e, 0x10000088, 200, 1);
-             ReliefRecipe(e, 15, 4, 500, 19, 60, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 500, 19, 60, 2, 1);
          }},
     };
     for (const Case& c : cases) check(c);
@@ -514,7 +514,7 @@ TEST_F(DistortGlassRecipes, GlassesOfThePicturesOwnTonesAndOfScreens) {
              RunPostStages(e, 0);
              ApplyScreenPattern(e, 13, 4, 100);
              TentBlur(e, 4, 0, 0);
-             ReliefRecipe(e, 16, 4, 40, 19, 70, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearCopyA, 4, 40, 19, 70, 0, 0);
          }},
     };
     for (const Case& c : cases) check(c);

@@ -13,6 +13,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/Dib.h"
@@ -27,7 +28,6 @@
 #include "engine/primitives/mapping/LensGrid.h"
 #include "engine/primitives/mapping/SinCosIterate.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "labels/CompositingList.h"
@@ -219,7 +219,7 @@ TEST_F(DistortLatticeRecipes, CutOutEffectsFinishWithTheReliefOfTheirAlphaEdge) 
              ApplyColourOp(e, 45, 32, 128);
              ApplyColourOp(e, 0x40000013, 100, 0);
              ApplyColourOp(e, 0x4100001, 100, 0);
-             ReliefRecipe(e, 12, 2, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kOuterBevel, 2, 100, 1, 0, 0, 0);
          }},
         {128,
          {V(L_density, 90), V(L_threshold, 128), V(L_random, 2)},
@@ -237,8 +237,8 @@ TEST_F(DistortLatticeRecipes, CutOutEffectsFinishWithTheReliefOfTheirAlphaEdge) 
              FractureNoise(e, 100, 2);
              WindowMean(e, 4, -100, int32_t(0x80000000u), 0);
              ApplyColourOp(e, 45, 64, 192);
-             ReliefRecipe(e, 16, 4, 2, 19, 100, 0, 0);
-             ReliefRecipe(e, 11, 2, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearCopyA, 4, 2, 19, 100, 0, 0);
+             ReliefRecipe(e, ReliefType::kInnerBevel, 2, 100, 1, 0, 0, 0);
          }},
     };
     for (const Case& c : cases) {

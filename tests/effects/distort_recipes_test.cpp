@@ -12,6 +12,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/core/ExecuteSteps.h"
@@ -41,7 +42,6 @@
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "engine/primitives/mapping/TwistLens.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/PerlinNoise2.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -414,7 +414,7 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              UseSourceAlpha(e);
              SetSeed(e, 565);
              RenderNoiseLayer(e, 6, 0, 0);
-             ReliefRecipe(e, 15, 60, 300, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 60, 300, 1, 0, 0, 0);
          }},
         {44,
          {V(L_magnification, 20), V(L_strengthDistortion, 70), V(L_random, 1)},
@@ -425,8 +425,8 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              SetSeed(e, 113);
              PerlinNoise2(e, 20, 0);
              ApplyColourOp(e, 36, -400, 0);
-             ReliefRecipe(e, 15, 8, 70, 19, 100, 2, 0);
-             ReliefRecipe(e, 7, 4, 100, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 70, 19, 100, 2, 0);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 100, 18, 0, 0, 0);
          }},
         {45,
          {V(L_strengthDistortion, 40), V(L_random, 2)},
@@ -439,7 +439,7 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              ApplyColourOp(e, 147, -100, 0);
              WindowMean(e, 2, -100, int32_t(0x80000000u), 0);
              ApplyColourOp(e, 36, -100, 0);
-             ReliefRecipe(e, 15, 8, 400, 19, 100, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 400, 19, 100, 2, 1);
          }},
         {46,
          {V(L_strengthDistortion, 20), V(L_octave, 3), V(L_frequency, 700), V(L_hardlight, 40), V(L_random, 1),
@@ -448,8 +448,8 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              UseSourceAlpha(e);
              SetSeed(e, 113);
              RenderCellNoise(e, 4, 5, 3, 700);
-             ReliefRecipe(e, 7, 1, 100, 18, 0, 0, 0);
-             ReliefRecipe(e, 15, 8, 20, 19, 40, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 1, 100, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 20, 19, 40, 0, 1);
          }},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -23,7 +24,6 @@
 #include "engine/primitives/cells/VoronoiEdges.h"
 #include "engine/primitives/pattern/RenderShapes.h"
 #include "engine/primitives/rank/MaximumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/primitives/warp/GlassTemplate.h"
 #include "engine/stages/PostStages.h"
@@ -79,8 +79,8 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              ApplyColourOp(e, 18, 100, 0);
              ApplyColourOp(e, 147, -100, 0);
              ApplyColourOp(e, 45, 0, 127);
-             ReliefRecipe(e, 15, 4, 7, 19, 60, 0, 1);
-             ReliefRecipe(e, 7, 4, 100, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 7, 19, 60, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 100, 167, 0, 0, 0);
          }},
         {kD, 84, "glass(shape noise): hearts packed 65537 x size, half the size apart",
          {V(L_size, 70), V(L_strengthDistortion, 20), V(L_opacity, 90), V(L_random, 1), V(NoiseShapeList, 5)},
@@ -89,9 +89,9 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              SetSeed(e, 113);
              RenderShapes(e, 5 + 0x4060000, 0xff0080, 70 * 65537, 35, -1, 100, 256, 99999999);
              ApplyColourOp(e, 147, -100, 0);
-             ReliefRecipe(e, 7, 4, 200, 18, 0, 0, 0);
-             ReliefRecipe(e, 21, 1, 100, 1, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 20, 19, 90, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 20, 19, 90, 0, 1);
          }},
         {kD, 85, "glass(VORONOI): Chebyshev cells of 12 x 12, rhombus relief, 8 x strength",
          {V(L_division, 12), V(L_strengthDistortion, 30), V(L_opacity, 70), V(L_random, 2),
@@ -103,10 +103,10 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              VoronoiCells(e, 1, 12 * 65537);
              VoronoiEdges(e, 3, 3, 0x1676400, 0);
              TentBlur(e, 4, 0, 0);
-             ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 8, 240, 19, 70, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 240, 19, 70, 2, 1);
          }},
         {kD, 92, "glass(template): upright ribs along rows",
          {V(L_division, 8)},
@@ -198,7 +198,7 @@ TEST_F(ShapeRecipes, TransparencyVoronoiCells) {
              ApplyColourOp(e, 0x40000b8, 100, 0);
              BrushStrokes(e, 0x4200005f, 13, 0, 1000, 1, 0, 0);
              ApplyColourOp(e, 173, 100, 0);
-             ReliefRecipe(e, 14, 10, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 70, 1);
          }},
         {kT, 18, "voronoi(metal): the mother score is the number of seeds",
@@ -224,10 +224,10 @@ TEST_F(ShapeRecipes, TransparencyVoronoiCells) {
              ApplyColourOp(e, 156, 100, 0);
              ApplyColourOp(e, 0x1000000f, 100, 0);
              ApplyColourOp(e, 148, 200, 0);
-             ReliefRecipe(e, 24, 8, 50, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudCarving, 8, 50, 1, 0, 0, 0);
              ApplyColourOp(e, 148, 200, 0);
              ApplyColourOp(e, 173, 100, 0);
-             ReliefRecipe(e, 14, 10, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 80, 0);
          }},
     };

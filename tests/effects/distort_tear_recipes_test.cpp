@@ -11,7 +11,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/primitives/tear/BurntHoles.h"
 #include "engine/primitives/tear/MissingGlass.h"
 #include "engine/primitives/tear/PageCurl.h"
@@ -61,7 +61,7 @@ TEST_F(DistortTearRecipes, EachRecordsItsStepsWithItsWordsAndSettings) {
              KeepCopyA(e);
              SetSeed(e, 339);
              MissingGlass(e, 7, 35);
-             ReliefRecipe(e, 11, 2, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kInnerBevel, 2, 100, 1, 0, 0, 0);
          },
          true},
         {129, "torn from top to bottom",
@@ -70,7 +70,7 @@ TEST_F(DistortTearRecipes, EachRecordsItsStepsWithItsWordsAndSettings) {
              UseAlpha(e);
              SetSeed(e, 226);
              TearUp(e, 40);
-             ReliefRecipe(e, 11, 2, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kInnerBevel, 2, 100, 1, 0, 0, 0);
          }},
         {129, "torn from side to side: the tear runs over columns first",
          {V(L_interval, 100), V(L_random, 0), V(L_processHorizontal, 1)},
@@ -79,7 +79,7 @@ TEST_F(DistortTearRecipes, EachRecordsItsStepsWithItsWordsAndSettings) {
              SetSeed(e, 0);
              SetColumnsFirst(e);
              TearUp(e, 100);
-             ReliefRecipe(e, 11, 2, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kInnerBevel, 2, 100, 1, 0, 0, 0);
          }},
         {130, "one step per strip over a transparent background",
          {V(L_division, 3), V(L_angle, 45), V(L_random, 1)},

@@ -10,6 +10,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/ExecuteSteps.h"
 #include "engine/core/StepRecord.h"
@@ -17,7 +18,6 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/pattern/PatternTiles.h"
 #include "engine/primitives/pattern/PolygonTiling.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "labels/DistortLists.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
@@ -56,10 +56,10 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
              TentBlur(e, 4, 0, 0);
              ApplyColourOp(e, 156, 100, 0);
              ApplyColourOp(e, 46, 0, 127);
-             ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 8, 240, 19, 70, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 8, 240, 19, 70, 2, 1);
          }},
         {87,
          "adaptation line: the binary-line adaptive tiles of size x size, 10 x strength",
@@ -71,10 +71,10 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
              TentBlur(e, 4, 0, 0);
              ApplyColourOp(e, 35, -200, 0);
              ApplyColourOp(e, 46, 0, 127);
-             ReliefRecipe(e, 21, 4, 200, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
-             ReliefRecipe(e, 15, 4, 200, 19, 60, 2, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 200, 19, 60, 2, 1);
          }},
         {90,
          "tile: the square pyramid's value as the tile word, grey background",
@@ -83,8 +83,8 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
              UseSourceAlpha(e);
              SetBackground(e, 0x808080);
              PatternTiles(e, 3, 36, 36, 100, 0, 0, 0);
-             ReliefRecipe(e, 7, 2, 100, 18, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 70, 19, 40, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 2, 100, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 70, 19, 40, 0, 1);
          }},
         {90,
          "tile: the concave square",
@@ -93,8 +93,8 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
              UseSourceAlpha(e);
              SetBackground(e, 0x808080);
              PatternTiles(e, 1, 48, 48, 100, 0, 0, 0);
-             ReliefRecipe(e, 7, 2, 100, 18, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 50, 19, 50, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 2, 100, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 50, 19, 50, 0, 1);
          }},
     };
     for (const Case& c : cases) {

@@ -11,6 +11,7 @@
 
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
@@ -24,7 +25,6 @@
 #include "engine/primitives/pattern/StreakPattern.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/MinimumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/warp/DiagonalWrinkles.h"
 #include "engine/primitives/warp/WrinkleFold.h"
 #include "engine/stages/PostStages.h"
@@ -106,9 +106,9 @@ std::vector<Case> cases() {
              ApplyColourOp(e, 35, 200, 0);
              ApplyColourOp(e, 180, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
-             ReliefRecipe(e, 7, 8, 20, 8, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kShade315, 8, 20, 8, 0, 0, 0);
              ApplyColourOp(e, 179, 100, 0);
-             ReliefRecipe(e, 15, 4, 7, 8, 60, 0, 1);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 7, 8, 60, 0, 1);
          }},
         {2, 68, "stone grains: frost of the size, speckled, overlaid on the saved line",
          {V(L_size, 60), V(L_strengthDistortion, 3), V(L_opacity, 70), V(L_random, 9)},
@@ -123,8 +123,8 @@ std::vector<Case> cases() {
              sp(e, 172, 100);
              RunPostStages(e, 0);
              ApplyColourOp(e, 0x4000012, 50, 0);
-             ReliefRecipe(e, 7, 8, 100, 167, 0, 0, 0);
-             ReliefRecipe(e, 15, 4, 3, 19, 70, 0, 1);
+             ReliefRecipe(e, ReliefType::kShade315, 8, 100, 167, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmear, 4, 3, 19, 70, 0, 1);
          }},
         {2, 77, "freezing: three frost layers screened, copy B smeared, the light by concentration",
          {V(L_blur, 30), V(L_strengthDistortion, 40), V(L_concentration, 70), V(L_random, 5)},

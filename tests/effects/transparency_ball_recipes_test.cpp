@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "effects/EffectCatalog.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
@@ -31,7 +32,6 @@
 #include "engine/primitives/object/SquareMirror.h"
 #include "engine/primitives/pattern/RenderPolkaDots.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/primitives/texture/RenderCellNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -75,7 +75,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SetSeed(e, 791);
              RenderNoiseLayer(e, 3, 0, 0);
              ApplyColourOp(e, 158, 3, 0);
-             ReliefRecipe(e, 18, 32, 20, 1, 70, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearOverCopyB, 32, 20, 1, 70, 0, 0);
              CopyInputToOutput(e, {});
              ApplyColourOp(e, 49, 100, (200 << 16) + (40 << 8) + 60 + 0x1680000);
              ApplyColourOp(e, 180, 100, 0);
@@ -90,7 +90,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              KeepCopyA(e);
              SetSeed(e, 226);
              RenderNoiseLayer(e, 6, 0, 0);
-             ReliefRecipe(e, 28, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsNormal, 4, 100, 1, 0, 0, 0);
              SP(e, StageWord(146)) = 0x1676400;
              SP(e, StageWord(147)) = (90 << 16) + (20 << 8) + 80 + 0x1680000;
              SP(e, StageWord(148)) = 0x1676464;
@@ -117,7 +117,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              RenderCellNoise(e, 2, 3, 2, 300);
              ApplyColourOp(e, 0x10000012, 100, 0);
              ApplyColourOp(e, 49, 100, (0 << 16) + (60 << 8) + 40 + 0x1680000);
-             ReliefRecipe(e, 7, -8, 200, 18, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kShade315, -8, 200, 18, 0, 0, 0);
              FractureNoise(e, 150, 0);
              ApplyColourOp(e, 18, 50, 0);
              FractureNoise(e, 150, 0);
@@ -145,7 +145,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
              ApplyColourOp(e, 45, 64, 192);
-             ReliefRecipe(e, 27, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
              Jewelry(e, 80);
              ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
          }},
@@ -160,7 +160,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              BoxBlur(e, 16, -100, 0, 0, 0);
              ApplyColourOp(e, 159, 100, 0);
              ApplyColourOp(e, 45, 64, 192);
-             ReliefRecipe(e, 27, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
              ApplyColourOp(e, 49, 100, (270 << 16) + (30 << 8) + 70 + 0x1680000);
              Jewelry(e, 80);
              ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
@@ -172,7 +172,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              UseAlpha(e);
              CoinRelief(e, 0, 90);
              EdgeDetect(e, 0, 2, 70);
-             ReliefRecipe(e, 27, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
              ApplyColourOp(e, 49, 100, (45 << 16) + (60 << 8) + 55 + 0x1680000);
              CoinRelief(e, 1, 90);
              ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);

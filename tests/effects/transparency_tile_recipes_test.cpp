@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "effects/EffectCatalog.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
@@ -21,7 +22,6 @@
 #include "engine/primitives/pattern/PolygonTiling.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
 #include "labels/DistortLists.h"
@@ -114,9 +114,9 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              MaximumFilter(e, 2, 100);
              WindowMean(e, 2, -84, int32_t(0x80000000u), 0);
              ApplyColourOp(e, 173, 100, 0);
-             ReliefRecipe(e, 27, 4, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
              ApplyColourOp(e, 0x8100001, 100, 0);
-             ReliefRecipe(e, 14, 10, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 70, 1);
          }},
         {20,
@@ -130,9 +130,9 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              PatternTiles(e, 26, 40, 40, 100, 0, 0, 48);
              RenderNoiseLayer(e, 6, 0, 0);
              ApplyColourOp(e, 0x200000b4, 100, 0);
-             ReliefRecipe(e, 16, 16, 60, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kSmearCopyA, 16, 60, 1, 0, 0, 0);
              ApplyColourOp(e, 0x110002d, 64, 192);
-             ReliefRecipe(e, 14, 10, 400, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kDropShadow, 10, 400, 1, 0, 0, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 80, 1);
          }},
         {27,
@@ -154,7 +154,7 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              RunPostStages(e, 1);
              ApplyColourOp(e, 0x10100001, 100, 0);
              TentBlur(e, 1, 1, 0);
-             ReliefRecipe(e, 11, 8, 100, 1, 0, 0, 0);
+             ReliefRecipe(e, ReliefType::kInnerBevel, 8, 100, 1, 0, 0, 0);
              WindowMean(e, 2, 200, int32_t(0x80000000u), 0);
              ApplyColourOp(e, 0x100001, 100, 0);
              ApplyColourOp(e, int32_t(0xc0000001u), 90, 0);

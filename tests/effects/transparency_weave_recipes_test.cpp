@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/EffectCatalog.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "effects/transparency/TransparencyRecipes.h"
 #include "engine/colour/ColourOp.h"
@@ -22,15 +23,14 @@
 #include "engine/primitives/pattern/ScatterDots.h"
 #include "engine/primitives/pattern/TintDots.h"
 #include "engine/primitives/rank/MaximumFilter.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
 #include "labels/CompositingList.h"
-#include "labels/SpatialLists.h"
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialLists.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
 #include "tests/effects/HandRecording.h"
@@ -109,7 +109,7 @@ TEST(TransparencyWeaveRecipes, BlackThreadSewsThreeTimesAfterTheEdgesAndBevelsTh
         ApplyColourOp(e, 156, 100, 0);
         ApplyColourOp(e, 0x200ad, 100, 0);
         ApplyColourOp(e, 0x4100090, -255, 0);
-        ReliefRecipe(e, 14, 5, 100, 1, 0, 0, 0);
+        ReliefRecipe(e, ReliefType::kDropShadow, 5, 100, 1, 0, 0, 0);
         ApplyColourOp(e, int32_t(0xc0000001u), 80, 1);
     });
 }

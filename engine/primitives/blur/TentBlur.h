@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/TransferPixels.h"
 
 namespace kestrova {
 
@@ -24,6 +26,20 @@ struct TentRadii {
 
 // Bit 30 of the mode: the radius counts in thousandths of the longer side.
 inline constexpr int32_t kTentRadiusPerMille = 0x40000000;
+// Bit 31 of the mode (any negative mode): one pass along the lines, one step.
+inline constexpr int32_t kOnePassTent = std::numeric_limits<int32_t>::min();
+// A mode is a channel selection or'ed with those bits:
+//   TentBlur(engine, radius, kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, 0);
+
+// The offset word by name: the pass reads the output picture's line moved by
+// x pixels across the picture (low 16 bits, signed) and y pixels down (high
+// 16 bits, signed), as a shadow the picture casts.
+struct TentOffset {
+    int32_t x = 0;
+    int32_t y = 0;
+    constexpr int32_t word() const { return packPair(x, y); }
+    constexpr operator int32_t() const { return word(); }
+};
 
 // The radii a pass uses: radius limited to 0..255, or for kTentPerChannel one
 // byte per channel (bits 16..23 blue, 8..15 green, 0..7 red); with the

@@ -51,6 +51,31 @@ inline constexpr int32_t kSpriteSide = 64;     // the largest sprite; row stride
 inline constexpr int32_t kSpriteMinSize = 2;
 inline constexpr int32_t kSpriteSamples = 7;   // the centre, then three points each way along the axis
 
+// The brush kinds by name (bits 0..7 of BrushStrokes' mode), as the table in
+// BrushSprites.cpp draws them.
+enum class BrushKind : int32_t {
+    kSoftDab = 0, kCircle = 1, kSquare = 2, kRhombus = 3, kTriangle = 4, kTriangularFrame = 5, kHexagon = 6,
+    kStar = 7, kSquareFrame = 8, kCrossStitch = 9, kRing = 10, kRhombusFrame = 11, kThinLine = 12, kTwoLines = 13,
+    kCrossLine = 14, kLongFineLine = 15, kBrokenLine = 16, kRingLine = 17, kInfinity = 18, kZigzag = 19,
+    kDiffusion = 20, kGrunge = 21, kAirbrush = 22, kSpray = 23, kCoarseSpray = 24, kSprayStreak = 25, kSoftDot = 26,
+    kGrungeSpray = 27, kTube = 28, kPipe = 29, kBentTube = 30, kThinTube = 31, kDiffusionBrush = 32, kRound = 33,
+    kWideRound = 34, kPointillismBrush = 35, kPointillismDot = 36, kLongRound = 37, kBentRound = 38, kDryRound = 39,
+    kLiner = 40, kRigger = 41, kMop = 42, kWashRound = 43, kDetailRound = 44, kLineDrawingBrush = 45, kFinger = 46,
+    kBlender = 47, kThumb = 48, kLongSmear = 49, kSoftPencil = 50, kArcLine = 51, kWavyLine = 52,
+    kThickWavyLine = 53, kDryBrush = 54, kWideDryBrush = 55, kNarrowDryBrush = 56, kScumble = 57,
+    kBentDryBrush = 58, kDryStipple = 59, kLongDryBrush = 60, kFan = 61, kWideFan = 62, kNarrowFan = 63,
+    kDryFan = 64, kSoftFan = 65, kDenseFan = 66, kWavyBrush = 67, kArcBrush = 68, kZigzagBrush = 69,
+    kDrawingPencil = 70, kCrossingStrokes = 71, kCrossingStrokesThreeEach = 72, kCharcoal = 73, kPencil = 74,
+    kHardPencil = 75, kMarker = 76, kFeltPen = 77, kRubbingLines = 78, kDenseRubbing = 79, kDoubleLine = 80,
+    kFourThinLines = 81, kMultiLine = 82, kThirdLines = 83, kFourLines = 84, kFiveLines = 85, kCrossHatch = 86,
+    kDenseHatch = 87, kSlantedHatch = 88, kGreasePencil = 89, kConte = 90, kMezzotint = 91, kChalk = 92,
+    kCrayon = 93, kPastel = 94, kSatinStitch = 95, kPaletteKnife = 96, kLongKnife = 97, kWideKnife = 98,
+    kTrowel = 99, kScraper = 100, kStone = 101, kCircuitTrace = 102, kButton = 103, kTape = 104, kGummy = 105,
+    kRoundedTile = 106, kPaper = 107, kTile = 108, kSponge = 109, kSeaSponge = 110, kDab = 111, kStipple = 112,
+    kBlot = 113, kSplatter = 114, kDrip = 115, kFineSpatter = 116, kBlotSplatter = 117, kFlick = 118,
+    kScatteredDrops = 119, kFlat = 120, kFilbert = 121, kBright = 122, kWash = 123, kContourLine = 124,
+};
+
 // One rendered sprite. The stamp lays pixel (i, j) of the n x n block at
 // picture position (x - n / 2 + i, y - n / 2 + j) for a stamp at (x, y).
 struct BrushSprite {

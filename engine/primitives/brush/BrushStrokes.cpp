@@ -197,7 +197,9 @@ void BrushStrokes(ImageEngine& engine, int32_t mode, int32_t sizes, int32_t weig
                   int32_t seed, int32_t edges) {
     if (!engine.executing()) {
         KeepCopyA(engine);
-        RecordStep(engine, BrushStrokes, {edges == 0 ? 2 : 1, 0, 0}, mode, sizes, weights, chances, grid, seed, edges);
+        // This overload, the one with integer arguments, is the recorded function.
+        void (*const self)(ImageEngine&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) = BrushStrokes;
+        RecordStep(engine, self, {edges == 0 ? 2 : 1, 0, 0}, mode, sizes, weights, chances, grid, seed, edges);
         return;
     }
     RunBlock& run = engine.run;

@@ -93,6 +93,7 @@
 #include <span>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/core/TransferPixels.h"
 #include "engine/primitives/brush/FinishingTables.h"
 #include "engine/primitives/brush/StampBrush.h"
 #include "engine/primitives/brush/StrokeGenerator.h"
@@ -110,6 +111,110 @@ inline constexpr int32_t kBrushSizeSet = 0x10000000;
 inline constexpr int32_t kBrushFinishOnly = 0x20000000;
 inline constexpr int32_t kBrushSampleCopyA = 0x40000000;
 inline constexpr int32_t kBrushSampleSource = static_cast<int32_t>(0x80000000u);
+
+// The stroke direction codes of the table above (mode bits 21..23, 25, 26).
+enum class StrokeDirectionCode : int32_t {
+    kVertical = 0x0000000,             // {0}, fixed
+    kHorizontal = 0x4C00000,           // {8}, fixed
+    kDiagonal = 0x0200000,             // "/" {4}, fixed
+    kReverseDiagonal = 0x4E00000,      // "\" {12}, fixed
+    kDiagonalJittered = 0x2200000,     // {3, 4, 5}, random
+    kDiagonalsByLuma = 0x0600000,      // {4, 12}, gradient
+    kDiagonalsAtRandom = 0x2600000,    // {4, 12}, random
+    kSlantsByLuma = 0x0400000,         // 30° slants {3, 13}, gradient
+    kSlantsAtRandom = 0x2400000,       // {3, 13}, random
+    kAllBestFit = 0x4000000,           // 0..15, best fit: strokes follow the contours
+    kAllByLuma = 0x0800000,            // 0..15, gradient: strokes along the luma's edges
+    kAllAtRandom = 0x2000000,          // 0..15, random
+    kTwoWaysBestFit = 0x4400000,       // {0, 8}, best fit
+    kTwoWaysAtRandom = 0x6400000,      // {0, 8}, random
+    kFourWaysBestFit = 0x4600000,      // {0, 4, 8, 12}, best fit
+    kFourWaysAtRandom = 0x6600000,     // {0, 4, 8, 12}, random
+    kThreeFromVertical = 0x0C00000,    // {0, 5, 11}, gradient
+    kThreeFromHorizontal = 0x0E00000,  // {8, 13, 3}, gradient
+};
+
+// The picture the sprites sample (mode bits 30 and 31).
+enum class BrushSample : int32_t {
+    kOutput = 0,
+    kCopyA = kBrushSampleCopyA,
+    kSource = kBrushSampleSource,
+};
+
+// The packed arguments of BrushStrokes by name; word() is the integer the
+// step records, bit for bit. The typed BrushStrokes below takes them, so that
+// a recipe cannot put one word in the place of another:
+//   BrushStrokes(engine,
+//                BrushMode{.kind = BrushKind::kWavyBrush, .finish = 3, .direction = StrokeDirectionCode::kAllByLuma,
+//                          .sample = BrushSample::kCopyA},
+//                BrushSizes{.min = size}, BrushWeights{}, BrushChances{.probability = 1000},
+//                BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+
+// mode: what is stamped, how it is coloured and turned, which picture it samples.
+struct BrushMode {
+    BrushKind kind = BrushKind::kSoftDab;       // bits 0..7 (BrushSprites.h)
+    ColourSource colour = ColourSource::kMean;  // bits 8..10
+    bool crossHatch = false;                    // bit 11: every stamp again turned by 90°
+    int32_t finish = 0;                         // bits 12..15: finishing-table variant (FinishingTables.h)
+    bool loose = false;                         // bit 18: strokes turned and shifted a little at random
+    bool detailSet = false;                     // bit 20: second sprite set in its detail style
+    StrokeDirectionCode direction = StrokeDirectionCode::kVertical;  // bits 21..23, 25, 26
+    bool longStrokes = false;                                        // bit 24: every stamp continued by a second one
+    bool sizesNotOrientations = false;                               // bit 28: a set's sprites differ in size
+    bool fillEvery = false;                     // bit 29: the filling pass finishes every candidate
+    BrushSample sample = BrushSample::kOutput;  // bits 30, 31
+    constexpr int32_t word() const {
+        return (int32_t(kind) & kBrushKindMask) | (int32_t(colour) & 7) << 8 | (crossHatch ? kBrushCrossHatch : 0) |
+               (finish & 15) << 12 | (loose ? kBrushLoose : 0) | (detailSet ? kBrushSecondStyle : 0) |
+               int32_t(direction) | (longStrokes ? kBrushLongStrokes : 0) | (sizesNotOrientations ? kBrushSizeSet : 0) |
+               (fillEvery ? kBrushFinishOnly : 0) | int32_t(sample);
+    }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+
+// sizes: the smallest and largest sprite side (2..64 when decoded).
+struct BrushSizes {
+    int32_t min = 0;  // low 16 bits
+    int32_t max = 0;  // high 16 bits
+    constexpr int32_t word() const { return packPair(min, max); }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+
+// weights: how a stroke's colour varies and how strongly it is laid.
+struct BrushWeights {
+    int32_t spread = 0;   // low 16 bits: the colour moves by a random -spread..spread
+    int32_t opacity = 0;  // high 16 bits, signed percent: 0 opaque; negative also darkens the rim
+    constexpr int32_t word() const { return packPair(spread, opacity); }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+
+// chances: how often the random pass stamps, and the sprites' grain.
+struct BrushChances {
+    int32_t probability = 0;  // low 16 bits, in 1/10,000
+    int32_t grain = 0;        // high 16 bits, 0..100
+    constexpr int32_t word() const { return packPair(probability, grain); }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+
+// grid: where the random pass may stamp, and how far a stamp may move.
+struct BrushGrid {
+    int32_t step = 0;     // low 16 bits, at least 1 when decoded
+    int32_t scatter = 0;  // high 16 bits: up to this percentage of half the sprite size
+    constexpr int32_t word() const { return packPair(step, scatter); }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+
+// edges: the edge marking that chooses the candidates of one random pass.
+struct BrushEdges {
+    int32_t threshold = 0;  // high 16 bits, signed: mark a >= threshold; negative: a < -threshold
+    int32_t distance = 0;   // low 16 bits, signed: sampling distance; 0 plain differences of copy A
+    constexpr int32_t word() const { return packPair(distance, threshold); }
+    explicit constexpr operator int32_t() const { return word(); }
+};
+// The two edges words that mark nothing: word 0, the random pass and then the
+// filling pass over the marks already there; word -1, one pass over every pixel.
+inline constexpr BrushEdges kBrushTwoPasses{};
+inline constexpr BrushEdges kBrushEveryPixel{.threshold = -1, .distance = -1};
 
 // The stroke direction of a mode.
 StrokeDirection DecodeStrokeDirection(int32_t mode);
@@ -149,5 +254,10 @@ void FinishStrokePixel(const std::array<uint8_t, 256>& variant, PixelRecord& pix
 
 void BrushStrokes(ImageEngine& engine, int32_t mode, int32_t sizes, int32_t weights, int32_t chances, int32_t grid,
                   int32_t seed, int32_t edges);
+// The same with its words by name.
+inline void BrushStrokes(ImageEngine& engine, BrushMode mode, BrushSizes sizes, BrushWeights weights,
+                         BrushChances chances, BrushGrid grid, int32_t seed, BrushEdges edges) {
+    BrushStrokes(engine, mode.word(), sizes.word(), weights.word(), chances.word(), grid.word(), seed, edges.word());
+}
 
 }  // namespace kestrova

@@ -3,7 +3,7 @@
 // derived from the recipe's arguments a..f (OR'ed with constant bits). The
 // shared sequences R (a 16-bit height blurred, shaded and blended back) and
 // S (clouds smeared along the height) are spelled once and joined into rows.
-#include "engine/primitives/relief/ReliefRecipe.h"
+#include "effects/kit/ReliefRecipe.h"
 
 #include <algorithm>
 #include <array>
@@ -189,6 +189,9 @@ constexpr Calls kCloudCarving = {
 
 constexpr int32_t kLightFromE = -1;  // the light angle is e, or 135 when e < 0
 
+// The shadow of types 13 and 14: the alpha read 5 pixels across and 135 down.
+constexpr int32_t kShadowOffset = TentOffset{.x = 5, .y = 135}.word();
+
 // c and d that a type sets itself.
 struct FixedBlend {
     bool set = false;
@@ -197,14 +200,14 @@ struct FixedBlend {
 };
 constexpr FixedBlend blend(int32_t c, int32_t d) { return {true, false, c, d}; }
 
-struct ReliefType {
+struct ReliefRow {
     Calls calls;
     bool keepsCopies = true;
     int32_t light = 0;
     FixedBlend fixedBlend = {};
 };
 
-constexpr std::array<ReliefType, 36> kReliefTypes = {{
+constexpr std::array<ReliefRow, 36> kReliefRows = {{
     /* 0: none */ {},
     /* 1 */ {{CM(6), Shade(kReliefLumaDifference, a, b, 135, 1275), Final(c | kPostLowerAlpha, 100)}, false},
     /* 2 */ {{CM(6), Shade(kReliefLumaDifference, a, b, 315, 1275), Final(c | kPostLowerAlpha, 100)}, false},
@@ -223,8 +226,8 @@ constexpr std::array<ReliefType, 36> kReliefTypes = {{
               true, 315},
     /* 11 */ {{kSaveB, Tent(absA, kTentAlpha, 0), AlphaEdge(b, 0, 135, 0x1680000, 1, kAlphaEdgeFromCopyB)}},
     /* 12 */ {{kSaveB, Tent(absA, kTentAlpha, 0), AlphaEdge(b, 0, 135, 0x1680000, 0, kAlphaEdgeFromCopyB)}},
-    /* 13 */ {{kSaveB, Tent(absA, kTentAlpha, 0x870005), AlphaEdge(b, 0, -1, 0x1680000, 1, kAlphaEdgeFromCopyB)}},
-    /* 14 */ {{kSaveB, Tent(absA, kTentAlpha, 0x870005), AlphaEdge(b, 0, -1, 0x1680000, 0, kAlphaEdgeFromCopyB)}},
+    /* 13 */ {{kSaveB, Tent(absA, kTentAlpha, kShadowOffset), AlphaEdge(b, 0, -1, 0x1680000, 1, kAlphaEdgeFromCopyB)}},
+    /* 14 */ {{kSaveB, Tent(absA, kTentAlpha, kShadowOffset), AlphaEdge(b, 0, -1, 0x1680000, 0, kAlphaEdgeFromCopyB)}},
     /* 15 */ {Calls{kSaveB, CM(5), Tent(absA, s | kTentHeight16, 0), Smudge(absB, kSmudgeHeightMode)} + kSmearHighlight},
     /* 16 */ {Calls{kSaveB, CM(5), Tent(absA, s | kTentHeight16, 0), Smudge(absB, kSmudgeSampleCopyA | kSmudgeHeightMode)} +
               kSmearHighlight},
@@ -246,15 +249,16 @@ constexpr std::array<ReliefType, 36> kReliefTypes = {{
     /* 21 */ {{kClouds7600, kSaveB, Tent(n, s, 0), Op(kPeriodicMap, 7, 1), Tent(n, s, 0),
                Smudge(nTimesBOver8, kSmudgeSampleCopyA | kSmudgeCentreMode), Op(kLinearLight, 100, 0),
                Final(kOverCopyB | kOverlay, 100)}},
-    /* 22 */ {{Rank(aMinus1, 50), SP({{kSecondType, 31}, {kSecondP1, 8}, {kSecondP2, 200}}), Post(0), kSaveB,
-               Op(kNormal, 0, 0), Tent(aPlus1, kTentColour, 0),
-               SP({{kOutlineType, 0x40000E}, {kOutlineRadius, aPlus1In1To8}, {kOutlineAmount, 300}, {kSecondType, 1}}),
+    /* 22 */ {{Rank(aMinus1, 50), SP({{kSecondType, kSecondSoftPosterise}, {kSecondP1, 8}, {kSecondP2, 200}}), Post(0),
+               kSaveB, Op(kNormal, 0, 0), Tent(aPlus1, kTentColour, 0),
+               SP({{kOutlineType, OutlineWord{.op = kOutlineSobel, .limit = 64}.word()},
+                   {kOutlineRadius, aPlus1In1To8}, {kOutlineAmount, 300}, {kSecondType, kSecondAddOutline}}),
                Post(1), Mean(aPlus1, 400, 800, 0), Word(kSaturationSecond, 25), Post(0), Smoothing(6, 16, 0),
                Final(kOperandCopyB | kNormal, bIn0To100)}},
     /* 23 */ {{Tent(absA, int32_t(0x80000000u), 0), Op(kExchangeLines | kSaveToCopyB, 100, 0),
                Tent(absA, int32_t(0x80000000u), 0), Word(stageWord(kAllColoursBlock, kInversionThreshold), -128), Post(0),
-               SP({{kOutlineType, 1}, {kOutlineRadius, 2}, {kOutlineAmount, absBTimesAbsATimes4}, {kSecondType, 42},
-                   {kSecondP1, 0x1676464}, {kSecondP2, 0x1676464}}),
+               SP({{kOutlineType, kOutlineLaplacian}, {kOutlineRadius, 2}, {kOutlineAmount, absBTimesAbsATimes4},
+                   {kSecondType, kSecondTwoColourLight}, {kSecondP1, 0x1676464}, {kSecondP2, 0x1676464}}),
                Post(1), Final(kOverCopyB | kLumaOfUpper, 100)}},
     /* 24 */ {kCloudCarving + Calls{Final(kOverCopyB | kNormal, 100)}},
     /* 25 */ {kCloudCarving + Calls{Final(c | kOverCopyB, d)}},
@@ -269,18 +273,23 @@ constexpr std::array<ReliefType, 36> kReliefTypes = {{
     /* 31 */ {{Clouds(int32_t(0x80000003u), 0, 100, 0x1676432, 0, dPlus10000, 1), kSaveB, CM(5),
                Tent(absA, kTentHeight16, 0), Smudge(nTimesB, kSmudgeSampleCopyA | kSmudgeHeightMode),
                Final(c | kOverCopyB, 100)}},
-    /* 32 */ {{Sketch(1), SP({{kOutlineType, 0x320015}, {kOutlineRadius, 4}, {kOutlineAmount, bPlus100}, {kSecondType, 28}}),
+    /* 32 */ {{Sketch(1),
+               SP({{kOutlineType, OutlineWord{.op = kOutlineCross, .limit = 50}.word()}, {kOutlineRadius, 4},
+                   {kOutlineAmount, bPlus100}, {kSecondType, kSecondTextureShade}}),
                Post(1), Smoothing(4, a, 0), Scatter(0, 100, 0, 64)},
               false},
-    /* 33 */ {{Rank(aHalf, 50), SP({{kOutlineType, 0x20000F}, {kOutlineRadius, 2}, {kOutlineAmount, 50}, {kSecondType, 1}}),
+    /* 33 */ {{Rank(aHalf, 50),
+               SP({{kOutlineType, OutlineWord{.op = kOutlinePrewitt, .limit = 32}.word()}, {kOutlineRadius, 2},
+                   {kOutlineAmount, 50}, {kSecondType, kSecondAddOutline}}),
                Word(stageWord(kLumaBlock, kShadowCurve), -200), Post(1),
-               SP({{kOutlineType, 0x100015}, {kOutlineRadius, 8}, {kOutlineAmount, halfBPlus100}, {kSecondType, 28}}),
+               SP({{kOutlineType, OutlineWord{.op = kOutlineCross, .limit = 16}.word()}, {kOutlineRadius, 8},
+                   {kOutlineAmount, halfBPlus100}, {kSecondType, kSecondTextureShade}}),
                Post(1), Tent(a, kTentColour, 0), Box(32, -100, 0, 0, 0), Op(kDetailAdd, int32_t(0xFF140064u), 0),
                Op(kLumaOfUpper, 100, 0), Scatter(0, 200, 0, 64)},
               false},
     /* 34 */ {{Tent(a, kTentColour, 0),
-               SP({{kOutlineType, int32_t(0xFFF0000Fu)}, {kOutlineRadius, 1}, {kOutlineAmount, bTimesATimes2},
-                   {kSecondType, 39}}),
+               SP({{kOutlineType, OutlineWord{.op = kOutlinePrewitt, .deadZone = 16}.word()}, {kOutlineRadius, 1},
+                   {kOutlineAmount, bTimesATimes2}, {kSecondType, kSecondDrawingOnPaper}}),
                Post(1), Final(kLighten, 50)},
               false},
     /* 35 */ {{kSaveB, CM(5), Tent(absA, s | kTentHeight16, 0), Shade(kReliefHeight16, 1, twiceAbsB, 315, 1275),
@@ -375,9 +384,11 @@ void record(ImageEngine& engine, const Call& call, const ReliefValues& r) {
 
 }  // namespace
 
-void ReliefRecipe(ImageEngine& engine, int32_t type, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {
+void ReliefRecipe(ImageEngine& engine, ReliefType reliefType, int32_t a, int32_t b, int32_t c, int32_t d, int32_t e,
+                  int32_t f) {
+    const int32_t type = int32_t(reliefType);
     const bool known = type >= 1 && type <= 35;
-    const ReliefType& row = kReliefTypes[size_t(known ? type : 0)];
+    const ReliefRow& row = kReliefRows[size_t(known ? type : 0)];
     if (row.keepsCopies) {
         KeepCopyA(engine);
         KeepCopyB(engine);

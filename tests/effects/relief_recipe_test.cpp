@@ -14,7 +14,7 @@
 #include "engine/primitives/displace/SmudgeDisplace.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/relief/AlphaEdgeOp.h"
-#include "engine/primitives/relief/ReliefRecipe.h"
+#include "effects/kit/ReliefRecipe.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/texture/RenderClouds.h"
@@ -70,7 +70,7 @@ class ReliefRecipeRecording : public ::testing::TestWithParam<RecipeCase> {};
 TEST_P(ReliefRecipeRecording, RecordsTheTypesSequence) {
     const RecipeCase& c = GetParam();
     ImageEngine engine;
-    ReliefRecipe(engine, c.type, c.a, c.b, c.c, c.d, c.e, c.f);
+    ReliefRecipe(engine, ReliefType(c.type), c.a, c.b, c.c, c.d, c.e, c.f);
     testing::checkRecording(engine, c.items);
     EXPECT_EQ(engine.run.settings.copyA, c.keepsCopies ? 1 : 0);
     EXPECT_EQ(engine.run.settings.copyB, c.keepsCopies ? 1 : 0);
@@ -226,7 +226,7 @@ TEST(ReliefRecipeBytes, LumaDifferenceTypesOnAStepEdge) {
     ImageEngine engine;
     for (const Case& c : cases) {
         const std::vector<uint32_t> out = testing::runRecorded(engine, *input, [&](ImageEngine& e) {
-            ReliefRecipe(e, c.type, 1, 100, kNormal, 100, 0, 0);
+            ReliefRecipe(e, ReliefType(c.type), 1, 100, kNormal, 100, 0, 0);
         });
         ASSERT_EQ(out.size(), 12u);
         for (int32_t i = 0; i < 12; ++i)
@@ -251,7 +251,7 @@ TEST(ReliefRecipeBytes, FlatPicturesAndUnknownTypes) {
     ImageEngine engine;
     for (const Case& c : cases) {
         const std::vector<uint32_t> out = testing::runRecorded(
-            engine, *flat, [&](ImageEngine& e) { ReliefRecipe(e, c.type, 2, 100, kNormal, 100, 0, 0); });
+            engine, *flat, [&](ImageEngine& e) { ReliefRecipe(e, ReliefType(c.type), 2, 100, kNormal, 100, 0, 0); });
         EXPECT_EQ(out, std::vector<uint32_t>(12, c.expected)) << c.name;
     }
 }
@@ -268,7 +268,7 @@ TEST(ReliefRecipeBytes, AlphaEdgeTypeLaysTheSavedPictureOverItsEdge) {
     ImageEngine engine;
     const std::vector<uint32_t> out = testing::runRecorded(engine, *shape, [](ImageEngine& e) {
         UseAlpha(e);
-        ReliefRecipe(e, 12, 0, 100, 0, 0, 0, 0);
+        ReliefRecipe(e, ReliefType::kOuterBevel, 0, 100, 0, 0, 0, 0);
     });
     EXPECT_EQ(out, (std::vector<uint32_t>{0x00CBD5CB, 0xFFBBB9A5, 0xFFBC9C82, 0xFFC9593F,
                                           0xFF80C48E, 0xFF74AF55, 0xFFA3B151, 0xFFE6BE74,
