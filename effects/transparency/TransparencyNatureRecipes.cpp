@@ -24,10 +24,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blends: the layer over the source picture, or over the working
-// picture, with alpha compositing.
-
-
 // The candle's flame and glow in "hue 1"..."value 1" with its root in "hue
 // 2"..."value 2", contrasted, saturated, softened sideways and set
 // flickering by "strength distortion".

@@ -29,8 +29,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blends: the result over the source picture, or over the
-// working picture, with alpha compositing.
 // The colour of the embroidery thread's gaps: black.
 constexpr int32_t kThreadGap = colour(-1, 100, 0);
 

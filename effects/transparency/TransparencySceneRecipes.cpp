@@ -21,9 +21,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blend: the rendered scene over the working picture with
-// alpha compositing.
-
 // Stage curtains of "division" folds in the packed colour, opened by
 // "ratio(open close)" from the picked crossing, their hems swung by the two
 // distortions, the folds made uneven by "random".

@@ -30,9 +30,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blend of the Voronoi and sphere effects: the result laid over
-// the source by "opacity" with alpha compositing.
-
 // RenderShapes words.
 inline constexpr int32_t kDustWord = int32_t(0x83020000u);     // transparent, haloed, scattered freely, sizes varied
 inline constexpr int32_t kDefocusWord = int32_t(0x80020000u);  // transparent, sizes varied

@@ -31,8 +31,6 @@
 namespace kestrova {
 namespace {
 
-// The closing blend: the result over the source picture with alpha
-// compositing.
 // The line as it is, taking the alpha of the operand (copy A, copy B, the
 // saved line) or of the step's input.
 constexpr OpWord kKeepAlphaOf = kNormal | kPostLowerAlpha;
