@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/pattern/GeneratorRandom.h"
+#include "engine/primitives/tile/PieceCanvas.h"
 
 namespace kestrova {
 namespace {
@@ -16,6 +18,27 @@ TEST(EngineRandom, FollowsTheSquareRecurrenceFromZero) {
     // Wraps in 32 bits: the high state bits are dropped before the square is added.
     engine.randomState = 0xFFFFFFFF;
     EXPECT_EQ(EngineRandom(engine), 0x3FFFFFFFu + 0x7FFFu * 0x7FFFu);
+}
+
+// The generators' share comes from the generator's upper bits, the pieces'
+// share from its low 16, in every build: an unoptimised build once linked the
+// generators' calls to the pieces' body, which had the same name.
+TEST(RandomShare, GeneratorsTakeTheUpperBitsAndPiecesTheLow16) {
+    struct Row {
+        uint32_t state;
+        double upper, low;  // the next share of each
+    } rows[] = {
+        {0, 0.0, 1 / 65536.0},                        // next word 1: nothing above bit 8
+        {0xFFFFFFFF, 7514 * 0.0001, 0.0},             // 0x7FFF0000: 0x7FFF00 % 10,001 = 7,514; low half 0
+        {0x12345678, 6981 * 0.0001, 56233 / 65536.0},  // 0x2F69DBA9: 0x2F69DB % 10,001; 0xDBA9
+    };
+    for (const Row& row : rows) {
+        ImageEngine engine;
+        engine.randomState = row.state;
+        EXPECT_EQ(RandomShare(engine), row.upper) << std::hex << row.state;
+        engine.randomState = row.state;
+        EXPECT_EQ(RandomShareLowBits(engine), row.low) << std::hex << row.state;
+    }
 }
 
 TEST(EngineTables, PiecewiseCurvesMeetAtTheMiddle) {

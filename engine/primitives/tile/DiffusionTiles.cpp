@@ -45,9 +45,9 @@ void DiffusionTiles(ImageEngine& engine, int32_t size, int32_t dose) {
                 const double w = std::min(side, source.width - column * side);
                 const double h = std::min(side, source.height - row * side);
                 PlacedPiece tile{x, y, w, h, x + w / 2, y + h / 2};
-                tile.centreX += (RandomShare(engine) * 2 - 1) * spread * side;
-                tile.centreY += (RandomShare(engine) * 2 - 1) * spread * side;
-                tile.angle = (RandomShare(engine) * 2 - 1) * spread * 45 * kRadiansPerDegree;
+                tile.centreX += (RandomShareLowBits(engine) * 2 - 1) * spread * side;
+                tile.centreY += (RandomShareLowBits(engine) * 2 - 1) * spread * side;
+                tile.angle = (RandomShareLowBits(engine) * 2 - 1) * spread * 45 * kRadiansPerDegree;
                 tiles.push_back(tile);
             }
         // A random order of laying (Fisher-Yates), so no side is always on top.

@@ -47,9 +47,9 @@ void DuplicateRandom(ImageEngine& engine, int32_t magnification, int32_t frame, 
         for (int32_t k = 0; k < prints; ++k) {
             PlacedPiece piece{
                 0, 0, double(print.width), double(print.height), 0, 0, source.width * scale / print.width};
-            piece.centreX = RandomShare(engine) * source.width;
-            piece.centreY = RandomShare(engine) * source.height;
-            piece.angle = (RandomShare(engine) * 2 - 1) * kWidestTurn;
+            piece.centreX = RandomShareLowBits(engine) * source.width;
+            piece.centreY = RandomShareLowBits(engine) * source.height;
+            piece.angle = (RandomShareLowBits(engine) * 2 - 1) * kWidestTurn;
             piece.frame = border;
             piece.shadow = shadow;
             piece.shadowShare = 150;

@@ -77,7 +77,7 @@ void ExtrusionBlocks(ImageEngine& engine, int32_t size, int32_t face, int32_t he
         for (int32_t by = 0; by < H; by += side)
             for (int32_t bx = 0; bx < W; bx += side) {
                 const int32_t bw = std::min(side, W - bx), bh = std::min(side, H - by);
-                const double z = tallest * (1 - spread * RandomShare(engine));
+                const double z = tallest * (1 - spread * RandomShareLowBits(engine));
                 const double top = 1 / (1 - z);
                 const double ax0 = bx - cx, ax1 = bx + bw - cx, ay0 = by - cy, ay1 = by + bh - cy;
                 uint32_t mean = 0;

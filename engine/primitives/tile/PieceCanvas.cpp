@@ -23,7 +23,7 @@ void EmitCanvasLine(ImageEngine& engine, const PieceCanvas& canvas) {
     if (canvas.picture.pixels) ReadCurrentLine(engine, canvas.picture, engine.run.lines.output);
 }
 
-double RandomShare(ImageEngine& engine) { return (EngineRandom(engine) & 0xFFFF) / 65536.0; }
+double RandomShareLowBits(ImageEngine& engine) { return (EngineRandom(engine) & 0xFFFF) / 65536.0; }
 
 namespace {
 

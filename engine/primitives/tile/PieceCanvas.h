@@ -47,7 +47,10 @@ struct PlacedPiece {
 
 void DrawPiece(ImageEngine& engine, PieceCanvas& canvas, const ImageDescriptor& source, const PlacedPiece& piece);
 
-// A share of 0..1 from the engine's random generator, in 1/65,536 steps.
-double RandomShare(ImageEngine& engine);
+// A share of 0..1 from the low 16 bits of the engine's random generator, in
+// 1/65,536 steps: the pieces' and the random lenses' draws. A name of its
+// own: GeneratorRandom.h's RandomShare takes the upper bits, and two bodies
+// under one name leave the linker to pick one wherever a call is not inlined.
+double RandomShareLowBits(ImageEngine& engine);
 
 }  // namespace kestrova

@@ -98,9 +98,9 @@ void RandomLenses(ImageEngine& engine, int32_t kind, int32_t shape, int32_t size
         const int32_t largest = heldSize(size);
         const int32_t lenses = RandomLensCount(source.width, source.height, largest);
         for (int32_t k = 0; k < lenses; ++k) {
-            const int32_t d = std::max(3, int32_t(largest * (0.5 + 0.5 * RandomShare(engine))));
-            const int32_t left = int32_t(RandomShare(engine) * source.width) - d / 2;
-            const int32_t top = int32_t(RandomShare(engine) * source.height) - d / 2;
+            const int32_t d = std::max(3, int32_t(largest * (0.5 + 0.5 * RandomShareLowBits(engine))));
+            const int32_t left = int32_t(RandomShareLowBits(engine) * source.width) - d / 2;
+            const int32_t top = int32_t(RandomShareLowBits(engine) * source.height) - d / 2;
             const LatticeLens lens{std::clamp(kind, 0, 2), shape & 0xFF, std::clamp(dose, 0, 100) * 0.01, 0, d, d};
             dropLens(engine, canvas, source, lens, left, top, depth != 0);
         }
