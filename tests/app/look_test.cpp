@@ -117,11 +117,12 @@ TEST_F(Looks, AFileWithoutAUsableLookIsRefusedAndNothingIsAdded) {
     const std::string plain = std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png";
     const std::string tampered = folder.filePath("tampered.png").toStdString();
     // The first effect the catalog has not built yet.
-    std::string unbuilt;
-    for (int32_t c = 0; c < kCategories && unbuilt.empty(); ++c)
-        for (int32_t e = 0; effectCatalog()[size_t(c)].effects[e].english && unbuilt.empty(); ++e)
-            if (!effectCatalog()[size_t(c)].available(e)) unbuilt = std::to_string(c) + ":" + std::to_string(e);
-    ASSERT_FALSE(unbuilt.empty());
+    int32_t category = -1, effect = -1;
+    for (int32_t c = 0; c < kCategories && category < 0; ++c)
+        for (int32_t e = 0; effectCatalog()[size_t(c)].effects[e].english && category < 0; ++e)
+            if (!effectCatalog()[size_t(c)].available(e)) category = c, effect = e;
+    ASSERT_GE(category, 0);
+    const std::string unbuilt = std::to_string(category) + ":" + std::to_string(effect);
     {
         // A look naming an effect this program has not built.
         DibPtr pixels = createDib32(2, 2, 0xFF808080);
