@@ -21,7 +21,7 @@ void CopyStepWithOperation(benchmark::State& state) {
     for (auto _ : state) {
         engine.resetRun();
         CopyInputToOutput(engine, {});
-        if (opWord != kNoOperation) ApplyColourOp(engine, opWord, amount, 0);
+        if (opWord != kNoOperation) ApplyColourOp(engine, OpWord{opWord}, amount, 0);
         DibPtr output = ExecuteSteps(engine, input.get());
         benchmark::DoNotOptimize(output.get());
     }

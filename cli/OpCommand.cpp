@@ -62,7 +62,7 @@ int runOp(const std::vector<std::string>& args) {
     engine.abortRequested = interrupted;
     engine.resetRun();
     CopyInputToOutput(engine, {});
-    ApplyColourOp(engine, numbers[0], numbers[1], numbers[2]);
+    ApplyColourOp(engine, OpWord{numbers[0]}, numbers[1], numbers[2]);
     DibPtr result = ExecuteSteps(engine, picture.get());
     if (!result) return fail(kExitRunFailed, input, interrupted() ? "aborted" : "the run failed");
     if (!savePicture(output, *result, record, settings.scaling, reason)) return fail(kExitOutputNotWritten, output, reason);

@@ -367,7 +367,7 @@ void record(ImageEngine& engine, const Call& call, const ReliefValues& r) {
     case Callee::boxBlur: return BoxBlur(engine, x[0], x[1], x[2], x[3], x[4]);
     case Callee::windowMean: return WindowMean(engine, x[0], x[1], x[2], x[3]);
     case Callee::rankFilter: return RankFilter(engine, x[0], x[1]);
-    case Callee::colourOp: return ApplyColourOp(engine, x[0], x[1], x[2]);
+    case Callee::colourOp: return ApplyColourOp(engine, OpWord{x[0]}, x[1], x[2]);
     case Callee::renderClouds: return RenderClouds(engine, x[0], x[1], x[2], x[3], x[4], x[5], x[6]);
     case Callee::alphaEdgeOp: return AlphaEdgeOp(engine, x[0], x[1], x[2], x[3], x[4], x[5]);
     case Callee::smoothingFilter: return SmoothingFilter(engine, x[0], x[1], x[2]);

@@ -84,7 +84,7 @@ void PolarBlur(CAdjustCtrl& panel, ImageEngine& engine, int32_t kind, int32_t pe
     const Panel pv{panel};
     PolarRemap(engine, 1, 0, kind, pv(L_radius), percent, 0, 0);
     PolarRemap(engine, 0, 1, 0, 0, 0, 0, 0);
-    ApplyColourOp(engine, (kNormal | kOperandSource | kPostLowerAlpha) + pv.list(CompositingList), pv(L_dose), 0);
+    ApplyColourOp(engine, OpWord{(kNormal | kOperandSource | kPostLowerAlpha) + pv.list(CompositingList)}, pv(L_dose), 0);
 }
 
 // The blur of the area a radius map grows in: radial, tilt shift, miniature.
@@ -145,7 +145,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
 /* 6 blur(extraction) */ void BlurExtraction(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     CopyInputToOutput(engine, {});
-    ApplyColourOp(engine, kPostProcessingOnly + pv.list(ColourExtractionList), 100, 1);
+    ApplyColourOp(engine, OpWord{kPostProcessingOnly + pv.list(ColourExtractionList)}, 100, 1);
     TentBlur(engine, 4, 0, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);

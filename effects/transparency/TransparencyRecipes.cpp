@@ -9,7 +9,7 @@
 namespace kestrova {
 
 void closeCutOut(CAdjustCtrl& panel, ImageEngine& engine, int32_t opWord, int32_t dose) {
-    ApplyColourOp(engine, opWord, dose, Panel{panel}(L_overlappingOriginal));
+    ApplyColourOp(engine, OpWord{opWord}, dose, Panel{panel}(L_overlappingOriginal));
 }
 
 void closeInsert(CAdjustCtrl& panel, ImageEngine& engine) {

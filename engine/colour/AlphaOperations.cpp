@@ -2,6 +2,7 @@
 // new alpha or a colour drawn from the alpha.
 #include <cmath>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 
 namespace kestrova {
@@ -49,34 +50,34 @@ void horizontalFade(OpContext& c) {
 
 bool AlphaOperation(OpContext& c) {
     switch (c.operation) {
-    case 89: ellipticCutOut(c); return true;
-    case 94:
-    case 95:
+    case kEllipticCutOut: ellipticCutOut(c); return true;
+    case kAlphaByMax:
+    case kAlphaByLuma:
         eachUpper(c, [&](PixelRecord& p, int32_t) {
-            const int32_t level = c.operation == 94 ? maxOf(p) : lumaOf(p);
+            const int32_t level = c.operation == kAlphaByMax ? maxOf(p) : lumaOf(p);
             p.alpha = uint8_t((c.extra != 0 ? 255 - level : level) * p.alpha / 255);
         });
         return true;
-    case 96:
+    case kGreyFromAlpha:
         eachUpper(c, [&](PixelRecord& p, int32_t) {
             p.blue = p.green = p.red = c.extra != 0 ? 255 - p.alpha : p.alpha;
             p.alpha = 255;
         });
         return true;
-    case 168: eachUpper(c, [](PixelRecord& p, int32_t) { p.blue = p.green = p.red = p.alpha; }); return true;
-    case 169:
+    case kGreyFromAlphaPlain: eachUpper(c, [](PixelRecord& p, int32_t) { p.blue = p.green = p.red = p.alpha; }); return true;
+    case kLumaIntoAlpha:
         for (int32_t i = 0; i < c.n; ++i) {
             PixelRecord p = c.lower[i];
             p.alpha = lumaOf(c.upper[i]);
             c.destination[i] = p;
         }
         return true;
-    case 170:
+    case kAlphaAboveHalf:
         eachUpper(c, [&](PixelRecord& p, int32_t i) {
             p.alpha = uint8_t(c.lower[i].alpha != 0 ? clamp255(p.alpha - 127) * 255 / 128 : 0);
         });
         return true;
-    case 171:
+    case kAlphaFromMax:
         eachUpper(c, [](PixelRecord& p, int32_t) {
             const int32_t top = maxOf(p);
             p.alpha = uint8_t(top);
@@ -84,20 +85,20 @@ bool AlphaOperation(OpContext& c) {
             for (uint8_t* ch = channels(p); ch != channels(p) + 3; ++ch) *ch = uint8_t(*ch * 255 / top);
         });
         return true;
-    case 172: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(maxOf(p)); }); return true;
-    case 173: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(std::min(maxOf(p), 32) * 255 / 32); }); return true;
-    case 174: eachUpper(c, [&](PixelRecord& p, int32_t i) { p.alpha = uint8_t(c.lower[i].alpha * p.alpha / 255); }); return true;
-    case 176: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(255 - p.alpha); }); return true;
-    case 177: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = 255; }); return true;
-    case 178:
+    case kAlphaIsMax: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(maxOf(p)); }); return true;
+    case kAlphaRamp: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(std::min(maxOf(p), 32) * 255 / 32); }); return true;
+    case kAlphaProduct: eachUpper(c, [&](PixelRecord& p, int32_t i) { p.alpha = uint8_t(c.lower[i].alpha * p.alpha / 255); }); return true;
+    case kAlphaInvert: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = uint8_t(255 - p.alpha); }); return true;
+    case kOpaque: eachUpper(c, [](PixelRecord& p, int32_t) { p.alpha = 255; }); return true;
+    case kMidToneBand:
         eachUpper(c, [](PixelRecord& p, int32_t) {
             const int32_t luma = lumaOf(p);
             const int32_t v = luma <= 127 ? 2 * luma : 768 - 4 * std::min(luma, 192);
             p.blue = p.green = p.red = p.alpha = uint8_t(255 - clamp255(v));
         });
         return true;
-    case 139: borderFrame(c); return true;
-    case 130: horizontalFade(c); return true;
+    case kBorderFrame: borderFrame(c); return true;
+    case kHorizontalFade: horizontalFade(c); return true;
     default: return false;
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/Vocabulary.h"
 #include "engine/colour/BlendModes.h"
 
 #include <algorithm>
@@ -108,25 +109,25 @@ bool mixDirectly(int32_t mode, PixelRecord* destination, const PixelRecord* lowe
         return true;
     };
     switch (mode) {
-    case 1: return mix([](int32_t, int32_t u) { return u; });
-    case 11: return mix([](int32_t l, int32_t u) { return std::min(l, u); });
-    case 12: return mix([](int32_t l, int32_t u) { return std::max(l, u); });
-    case 13:
-    case 26: return mix([](int32_t l, int32_t u) { return std::min(l + u, 255); });
-    case 14: return mix([](int32_t l, int32_t u) { return std::max(l, u) - u; });
-    case 15: return mix([](int32_t l, int32_t u) { return uint16_t(l * u) / 255; });
-    case 17: return mix([](int32_t l, int32_t u) { return 255 - uint16_t((255 - l) * (255 - u)) / 255; });
-    case 18: return mix([](int32_t l, int32_t u) { return l < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
-    case 19: return mix([](int32_t l, int32_t u) { return u < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
-    case 22: return mix([](int32_t l, int32_t u) { return std::min(std::max(l + 2 * u, 255), 510) - 255; });
-    case 23: return mix([](int32_t l, int32_t u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); });
-    case 24: return mix([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; });
-    case 28: return mix([](int32_t l, int32_t u) { return std::max(l + u, 255) - 255; });
-    case 29: return mix([](int32_t l, int32_t u) { return std::max(l, u) - std::min(l, u); });
-    case 30: return mix([](int32_t l, int32_t u) { return uint16_t((255 - l) * u + (255 - u) * l) / 255; });
-    case 31: return mix([](int32_t l, int32_t u) { return l | u; });
-    case 32: return mix([](int32_t l, int32_t u) { return l & u; });
-    case 33: return mix([](int32_t l, int32_t u) { return l ^ u; });
+    case kNormal: return mix([](int32_t, int32_t u) { return u; });
+    case kDarken: return mix([](int32_t l, int32_t u) { return std::min(l, u); });
+    case kLighten: return mix([](int32_t l, int32_t u) { return std::max(l, u); });
+    case kAdd:
+    case kLinearDodge: return mix([](int32_t l, int32_t u) { return std::min(l + u, 255); });
+    case kSubtract: return mix([](int32_t l, int32_t u) { return std::max(l, u) - u; });
+    case kMultiply: return mix([](int32_t l, int32_t u) { return uint16_t(l * u) / 255; });
+    case kScreen: return mix([](int32_t l, int32_t u) { return 255 - uint16_t((255 - l) * (255 - u)) / 255; });
+    case kOverlay: return mix([](int32_t l, int32_t u) { return l < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
+    case kHardLight: return mix([](int32_t l, int32_t u) { return u < 128 ? uint16_t(2 * l * u) / 255 : 255 - uint16_t(2 * (255 - l) * (255 - u)) / 255; });
+    case kLinearLight: return mix([](int32_t l, int32_t u) { return std::min(std::max(l + 2 * u, 255), 510) - 255; });
+    case kPinLight: return mix([](int32_t l, int32_t u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); });
+    case kHardMix: return mix([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; });
+    case kLinearBurn: return mix([](int32_t l, int32_t u) { return std::max(l + u, 255) - 255; });
+    case kDifference: return mix([](int32_t l, int32_t u) { return std::max(l, u) - std::min(l, u); });
+    case kExclusion: return mix([](int32_t l, int32_t u) { return uint16_t((255 - l) * u + (255 - u) * l) / 255; });
+    case kBitwiseOr: return mix([](int32_t l, int32_t u) { return l | u; });
+    case kBitwiseAnd: return mix([](int32_t l, int32_t u) { return l & u; });
+    case kBitwiseXor: return mix([](int32_t l, int32_t u) { return l ^ u; });
     default: return false;
     }
 }
@@ -190,7 +191,7 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
     auto pixelMode = [&](auto f) { blendPixels(destination, lower, upper, n, b, f); };
     if (b <= 256 && mixDirectly(mode, destination, lower, upper, n, b)) return;
     switch (mode) {
-    case 1:
+    case kNormal:
         // Above full dose the result runs past U, away from L.
         for (int32_t i = 0; i < n; ++i) {
             const uint8_t* lc = channels(lower[i]);
@@ -201,24 +202,24 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
             for (int c = 0; c < 3; ++c) d[c] = uint8_t(x[c]);
         }
         return;
-    case 2:
+    case kLumaOfUpper:
         pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
             const int32_t shift = lumaOf(u) - lumaOf(l);
             const uint8_t* lc = channels(l);
             for (int c = 0; c < 3; ++c) x[c] = clamp255(lc[c] + shift);
         });
         return;
-    case 3:
+    case kColourOfUpper:
         pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
             const int32_t shift = lumaOf(l) - lumaOf(u);
             const uint8_t* uc = channels(u);
             for (int c = 0; c < 3; ++c) x[c] = clamp255(uc[c] + shift);
         });
         return;
-    case 4: pixelMode(hueOrder); return;
-    case 5: pixelMode(saturationBlend); return;
-    case 6: pixelMode(valueBlend); return;
-    case 7:
+    case kHueOfUpper: pixelMode(hueOrder); return;
+    case kChromaOfUpper: pixelMode(saturationBlend); return;
+    case kValueOfUpper: pixelMode(valueBlend); return;
+    case kBrightenedTint:
         pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
             const int32_t m = maxOf(u);
             const uint8_t* lc = channels(l);
@@ -226,16 +227,16 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
             for (int c = 0; c < 3; ++c) x[c] = (lc[c] * (255 - m) + m * brightened(uc[c], m)) / 255;
         });
         return;
-    case 8:
-    case 9:
+    case kMixByUpperMax:
+    case kMixByEightfoldUpperMax:
         pixelMode([mode](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
-            const int32_t m = mode == 8 ? maxOf(u) : std::min(8 * maxOf(u), 255);
+            const int32_t m = mode == kMixByUpperMax ? maxOf(u) : std::min(8 * maxOf(u), 255);
             const uint8_t* lc = channels(l);
             const uint8_t* uc = channels(u);
             for (int c = 0; c < 3; ++c) x[c] = (uc[c] * m + lc[c] * (255 - m)) / 255;
         });
         return;
-    case 10:
+    case kDifferenceTint:
         pixelMode([](const PixelRecord& l, const PixelRecord& u, int32_t* x) {
             const int32_t m = maxOf(u);
             const uint8_t* lc = channels(l);
@@ -246,19 +247,19 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
             }
         });
         return;
-    case 11: channelMode([](int32_t l, int32_t u) { return std::min(l, u); }); return;
-    case 12: channelMode([](int32_t l, int32_t u) { return std::max(l, u); }); return;
-    case 13:
-    case 26: channelMode([](int32_t l, int32_t u) { return clamp255(l + u); }); return;
-    case 14: channelMode([](int32_t l, int32_t u) { return clamp255(l - u); }); return;
-    case 15: channelMode([](int32_t l, int32_t u) { return l * u / 255; }); return;
-    case 16: channelMode([](int32_t l, int32_t u) { return clamp255((l + 1) * 255 / (u + 1)); }); return;
-    case 17: channelMode([](int32_t l, int32_t u) { return 255 - (255 - l) * (255 - u) / 255; }); return;
-    case 18:
+    case kDarken: channelMode([](int32_t l, int32_t u) { return std::min(l, u); }); return;
+    case kLighten: channelMode([](int32_t l, int32_t u) { return std::max(l, u); }); return;
+    case kAdd:
+    case kLinearDodge: channelMode([](int32_t l, int32_t u) { return clamp255(l + u); }); return;
+    case kSubtract: channelMode([](int32_t l, int32_t u) { return clamp255(l - u); }); return;
+    case kMultiply: channelMode([](int32_t l, int32_t u) { return l * u / 255; }); return;
+    case kDivide: channelMode([](int32_t l, int32_t u) { return clamp255((l + 1) * 255 / (u + 1)); }); return;
+    case kScreen: channelMode([](int32_t l, int32_t u) { return 255 - (255 - l) * (255 - u) / 255; }); return;
+    case kOverlay:
         channelMode([](int32_t l, int32_t u) { return l < 128 ? 2 * l * u / 255 : 255 - 2 * (255 - l) * (255 - u) / 255; });
         return;
-    case 19: channelMode(hardLight); return;
-    case 20:
+    case kHardLight: channelMode(hardLight); return;
+    case kSoftLight:
         // Soft light carries the dose inside its own weight and is stored as it is.
         for (int32_t i = 0; i < n; ++i) {
             const uint8_t* lc = channels(lower[i]);
@@ -272,24 +273,24 @@ void BlendModes(int32_t mode, PixelRecord* destination, const PixelRecord* lower
             for (int c = 0; c < 3; ++c) d[c] = uint8_t(x[c]);
         }
         return;
-    case 21:
+    case kVividLight:
         channelMode([](int32_t l, int32_t u) {
             return u < 128 ? clamp255((l + 2 * u - 255) * 256 / (2 * u + 1)) : clamp255(l * 256 / (511 - 2 * u));
         });
         return;
-    case 22: channelMode([](int32_t l, int32_t u) { return clamp255(l + 2 * u - 255); }); return;
-    case 23:
+    case kLinearLight: channelMode([](int32_t l, int32_t u) { return clamp255(l + 2 * u - 255); }); return;
+    case kPinLight:
         channelMode([](int32_t l, int32_t u) { return 2 * u < 255 ? std::min(l, 2 * u) : std::max(l, 2 * u - 255); });
         return;
-    case 24: channelMode([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; }); return;
-    case 25: channelMode([](int32_t l, int32_t u) { return clamp255(l * 255 / (255 - std::min(u, 254))); }); return;
-    case 27: channelMode([](int32_t l, int32_t u) { return u == 0 ? 0 : clamp255(255 - (255 - l) * 255 / u); }); return;
-    case 28: channelMode([](int32_t l, int32_t u) { return clamp255(l + u - 255); }); return;
-    case 29: channelMode([](int32_t l, int32_t u) { return std::abs(l - u); }); return;
-    case 30: channelMode([](int32_t l, int32_t u) { return ((255 - l) * u + (255 - u) * l) / 255; }); return;
-    case 31: channelMode([](int32_t l, int32_t u) { return l | u; }); return;
-    case 32: channelMode([](int32_t l, int32_t u) { return l & u; }); return;
-    case 33: channelMode([](int32_t l, int32_t u) { return l ^ u; }); return;
+    case kHardMix: channelMode([](int32_t l, int32_t u) { return l + u >= 256 ? 255 : 0; }); return;
+    case kColourDodge: channelMode([](int32_t l, int32_t u) { return clamp255(l * 255 / (255 - std::min(u, 254))); }); return;
+    case kColourBurn: channelMode([](int32_t l, int32_t u) { return u == 0 ? 0 : clamp255(255 - (255 - l) * 255 / u); }); return;
+    case kLinearBurn: channelMode([](int32_t l, int32_t u) { return clamp255(l + u - 255); }); return;
+    case kDifference: channelMode([](int32_t l, int32_t u) { return std::abs(l - u); }); return;
+    case kExclusion: channelMode([](int32_t l, int32_t u) { return ((255 - l) * u + (255 - u) * l) / 255; }); return;
+    case kBitwiseOr: channelMode([](int32_t l, int32_t u) { return l | u; }); return;
+    case kBitwiseAnd: channelMode([](int32_t l, int32_t u) { return l & u; }); return;
+    case kBitwiseXor: channelMode([](int32_t l, int32_t u) { return l ^ u; }); return;
     default: return;
     }
 }

@@ -14,28 +14,8 @@
 namespace kestrova {
 namespace {
 
-// OpWord bits.
-enum : uint32_t {
-    kOperationMask = 0xFF,
-    kOperandConstant = 1u << 14,
-    kPostMergeInput = 1u << 15,
-    kDestinationMarkLuma = 1u << 16,
-    kDestinationSaved = 1u << 17,
-    kDestinationCopyA = 1u << 18,
-    kDestinationCopyB = 1u << 19,
-    kPostLowerAlpha = 1u << 20,
-    kPostUpperAlpha = 1u << 21,
-    kPostMarkMix = 1u << 22,
-    kLowerOperand = 1u << 23,
-    kOperandOutput = 1u << 24,
-    kOperandMarkGrey = 1u << 25,
-    kOperandSaved = 1u << 26,
-    kOperandCopyB = 1u << 27,
-    kOperandCopyA = 1u << 28,
-    kExchange = 1u << 29,
-    kOperandSource = 1u << 30,
-    kPostAlpha = 1u << 31,
-};
+// The operation number of an OpWord (the other bits are named in Vocabulary.h).
+constexpr uint32_t kOperationMask = 0xFF;
 
 bool hasPicture(const ImageDescriptor& picture) { return picture.pixels != nullptr; }
 
@@ -99,9 +79,9 @@ void postProcess(ImageEngine& engine, uint32_t word, int32_t operation, int32_t 
             destination[i].alpha = 255;
         }
     }
-    if ((word & kPostAlpha) && extra != 0 && w <= 256) {
+    if ((word & kPostAlphaComposite) && extra != 0 && w <= 256) {
         ComposeOverLower(destination, lower, upper, w, n);
-    } else if (word & kPostAlpha) {
+    } else if (word & kPostAlphaComposite) {
         for (int32_t i = 0; i < n; ++i) {
             if (extra == 0) {
                 destination[i].alpha = uint8_t((w * upper[i].alpha) >> 8);
@@ -149,7 +129,7 @@ void postProcess(ImageEngine& engine, uint32_t word, int32_t operation, int32_t 
 
 }  // namespace
 
-void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t extra) {
+void ApplyColourOp(ImageEngine& engine, OpWord opWord, int32_t amount, int32_t extra) {
     if (!engine.executing()) {
         StepRecord& step = AttachmentStep(engine, false);
         for (OpSlot& slot : step.opSlots) {
@@ -170,22 +150,22 @@ void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t 
     // weight is capped at 256 times full strength so that no product overflows.
     const int32_t magnitude = int32_t(std::min<int64_t>(std::abs(int64_t(amount)), 25600));
     const int32_t w = magnitude * 256 / 100;
-    const int32_t dose = (word & kPostAlpha) ? 100 : magnitude;
+    const int32_t dose = (word & kPostAlphaComposite) ? 100 : magnitude;
     LinePointers& lines = engine.run.lines;
 
     const PixelRecord* lower = lines.input;
     const PixelRecord* upper = lines.output;
     // The radial mask at the point has no operand while no point is in force.
-    const bool operandAllowed = !(operation == 73 && engine.run.pointFlag == 0);
+    const bool operandAllowed = !(operation == kRadialMaskAtPoint && engine.run.pointFlag == 0);
     if (operandAllowed && (selectOperand(engine, word, extra, n) || (word & kLowerOperand))) lower = lines.operand;
-    if (word & kExchange) std::swap(lower, upper);
+    if (word & kExchangeLines) std::swap(lower, upper);
     PixelRecord* destination = lines.output;
     if (word & (kDestinationMarkLuma | kDestinationCopyA | kDestinationCopyB)) destination = lines.auxiliary;
     else if (word & kDestinationSaved) destination = lines.saved;
 
     if (operation >= 1 && operation <= 33) {
         BlendModes(operation, destination, lower, upper, n, dose);
-    } else if (operation >= 34 && operation <= 188) {
+    } else if (operation >= kColourKey && operation <= kAddLines) {
         OpContext context{engine, operation, amount, extra, w, n, lower, upper, destination, lines.input};
         RunColourOperation(context);
     }
@@ -235,8 +215,8 @@ int32_t CopiesWrittenByColourOps(const StepRecord& record) {
         const uint32_t word = static_cast<uint32_t>(slot.opWord);
         const int32_t operation = int32_t(word & kOperationMask);  // 180 and 181 save into copy A and B
         if (slot.opWord == 0) continue;
-        if ((word & kDestinationCopyA) || operation == 180) copies |= kSampledCopyA;
-        if ((word & kDestinationCopyB) || operation == 181) copies |= kSampledCopyB;
+        if ((word & kDestinationCopyA) || operation == kSaveToCopyA) copies |= kSampledCopyA;
+        if ((word & kDestinationCopyB) || operation == kSaveToCopyB) copies |= kSampledCopyB;
     }
     return copies;
 }
@@ -277,7 +257,7 @@ bool ColourOpsAreLineLocal(const StepRecord& record) {
         const uint32_t word = static_cast<uint32_t>(slot.opWord);
         const int32_t operation = int32_t(word & kOperationMask);
         // Sums over the whole picture gather from line to line.
-        if (operation == 115 || operation == 133) return false;
+        if (operation == kPictureAccumulation || operation == kPictureSums) return false;
         const bool readsSaved = word & kOperandSaved;
         if (readsSaved && !savedWritten) return false;
         const bool selectsOperand =
@@ -285,7 +265,7 @@ bool ColourOpsAreLineLocal(const StepRecord& record) {
                     kOperandCopyA | kOperandSource);
         if ((word & kLowerOperand) && !selectsOperand && !operandWritten) return false;
         operandWritten = operandWritten || selectsOperand;
-        savedWritten = savedWritten || (word & kDestinationSaved) || operation == 182;
+        savedWritten = savedWritten || (word & kDestinationSaved) || operation == kSaveLine;
     }
     return true;
 }

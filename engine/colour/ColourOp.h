@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/Vocabulary.h"
 #include "engine/core/ImageEngine.h"
 
 namespace kestrova {
@@ -9,7 +10,7 @@ namespace kestrova {
 // The per-pixel operation engine. While recording it attaches (opWord, amount,
 // extra) to the last step as its next colour operation; during execution it
 // applies the operation to the current line.
-void ApplyColourOp(ImageEngine& engine, int32_t opWord, int32_t amount, int32_t extra);
+void ApplyColourOp(ImageEngine& engine, OpWord opWord, int32_t amount, int32_t extra);
 
 // True when the step's colour operations work on each line alone: none sums
 // over the picture, and none reads the saved or operand line buffer before the

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 
 namespace kestrova {
@@ -289,7 +290,7 @@ void lumaInverseOverlay(OpContext& c) {
 void channelExchange(OpContext& c) {
     // Source of red, green and blue for each order (0 blue, 1 green, 2 red).
     static constexpr int32_t orders[6][3] = {{2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {1, 0, 2}, {0, 2, 1}, {0, 1, 2}};
-    const int32_t choice = c.operation == 166 ? std::abs(c.extra) % 6 : c.operation - 161;
+    const int32_t choice = c.operation == kChannelExchange ? std::abs(c.extra) % 6 : c.operation - 161;
     const int32_t* order = orders[choice];
     for (int32_t i = 0; i < c.n; ++i) {
         const uint8_t* l = channels(c.lower[i]);
@@ -316,29 +317,29 @@ void maxWeightedMix(OpContext& c) {
 
 bool ColourSpaceOperation(OpContext& c) {
     switch (c.operation) {
-    case 49: tint(c); return true;
-    case 50: toLumaAndDifferences(c); return true;
-    case 51: fromLumaAndDifferences(c); return true;
-    case 52: toHueChromaValue(c); return true;
-    case 53: fromHueChromaValue(c); return true;
-    case 88: balanceTowardsHue(c); return true;
-    case 93: keepStrongest(c); return true;
-    case 97: colourDistance(c); return true;
-    case 106: fourColours(c); return true;
-    case 107: lumaFold(c); return true;
-    case 118: twoColoursByChroma(c); return true;
-    case 120: softColour(c); return true;
-    case 123: chromaStretch(c); return true;
-    case 134: ratioDarkening(c); return true;
-    case 143: colourByMax(c); return true;
-    case 146: saturationLimit(c); return true;
-    case 147: saturation(c); return true;
-    case 151: partialDesaturation(c); return true;
-    case 152: gradientMap(c); return true;
-    case 153: threshold(c); return true;
-    case 159: lumaInverseOverlay(c); return true;
-    case 163: case 164: case 165: case 166: channelExchange(c); return true;
-    case 167: maxWeightedMix(c); return true;
+    case kTint: tint(c); return true;
+    case kToLumaDifferences: toLumaAndDifferences(c); return true;
+    case kFromLumaDifferences: fromLumaAndDifferences(c); return true;
+    case kToHueChromaValue: toHueChromaValue(c); return true;
+    case kFromHueChromaValue: fromHueChromaValue(c); return true;
+    case kBalanceTowardsHue: balanceTowardsHue(c); return true;
+    case kKeepStrongest: keepStrongest(c); return true;
+    case kColourDistance: colourDistance(c); return true;
+    case kFourColourQuantise: fourColours(c); return true;
+    case kLumaFold: lumaFold(c); return true;
+    case kTwoColourByChroma: twoColoursByChroma(c); return true;
+    case kSoftColour: softColour(c); return true;
+    case kChromaStretch: chromaStretch(c); return true;
+    case kRatioDarkening: ratioDarkening(c); return true;
+    case kColourByMax: colourByMax(c); return true;
+    case kSaturationLimit: saturationLimit(c); return true;
+    case kSaturation: saturation(c); return true;
+    case kPartialDesaturation: partialDesaturation(c); return true;
+    case kTwoColourGradientMap: gradientMap(c); return true;
+    case kThreshold: threshold(c); return true;
+    case kLumaInverseOverlay: lumaInverseOverlay(c); return true;
+    case kChannelsGrb: case kChannelsGbr: case kChannelsBrg: case kChannelExchange: channelExchange(c); return true;
+    case kMaxWeightedMix: maxWeightedMix(c); return true;
     default: return false;
     }
 }

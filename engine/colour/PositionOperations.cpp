@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/core/RecordWords.h"
 #include "engine/core/VectorLoops.h"
@@ -75,7 +76,7 @@ void orderedPattern(OpContext& c) {
 
 void randomThreshold(OpContext& c) {
     eachUpper(c, [&](PixelRecord& p, int32_t) {
-        if (c.operation == 101) {
+        if (c.operation == kRandomThresholdGrey) {
             setGrey(p, 255000 - lumaOf(p) * 1000 < int32_t(EngineRandom(c.engine) % 255000) + 1 ? 255 : 0);
             return;
         }
@@ -198,7 +199,7 @@ void radialColourOverlay(OpContext& c) {
 }
 
 void radialColour(OpContext& c) {
-    if (c.operation == 108 && c.weight <= 256) {
+    if (c.operation == kRadialColourOverlay && c.weight <= 256) {
         radialColourOverlay(c);
         return;
     }
@@ -206,7 +207,7 @@ void radialColour(OpContext& c) {
     for (int32_t i = 0; i < c.n; ++i) {
         const int32_t k = radialColourWeight(c, i);
         const PixelRecord u = c.upper[i];
-        if (c.operation == 109) {
+        if (c.operation == kRadialColour) {
             uint8_t* d = channels(c.destination[i]);
             for (int j = 0; j < 3; ++j) d[j] = uint8_t((channels(u)[j] * (256 - k) + k * channels(colour)[j]) >> 8);
             continue;
@@ -361,15 +362,10 @@ void lumaHatching(OpContext& c) {
         const int32_t m = lumaOf(p), band = (m * 6) >> 8;
         const bool rising = (x + y) % period >= lineWidth, falling = (y - x + 65536) % period >= lineWidth;
         const bool across = x % period >= lineWidth, down = y % period >= lineWidth;
-        bool white = false;
-        switch (band) {
-        case 0: white = false; break;
-        case 1: white = rising && falling && across && down; break;
-        case 2: white = rising && falling && across; break;
-        case 3: white = rising && falling; break;
-        case 4: white = rising; break;
-        default: white = true; break;
-        }
+        // The darker the band, the more of the four line families cross it.
+        const bool whiteInBand[6] = {false, rising && falling && across && down, rising && falling && across,
+                                     rising && falling, rising, true};
+        const bool white = whiteInBand[std::min(band, 5)];
         setGrey(p, ((white ? 255 : 0) * c.weight + m * (256 - c.weight)) >> 8);
     });
 }
@@ -439,7 +435,7 @@ void distanceWeight(OpContext& c) {
         const PixelPlace place = placeOf(c.engine, i);
         const double dx = std::fabs(place.x - run.centre.centreX), dy = std::fabs(place.y - run.centre.centreY);
         int32_t farness;
-        if (c.operation == 131) {
+        if (c.operation == kSquareDistanceWeight) {
             const double nx = dx * run.region.inverseHalfX, ny = dy * run.region.inverseHalfY;
             const double d = c.extra != 0 ? std::max(nx, ny) : std::sqrt(nx * nx + ny * ny);
             farness = (int32_t(std::min(d, 1.0) * 256) * c.weight) >> 8;
@@ -490,7 +486,7 @@ double fraction(double v) { return v - std::floor(v); }
 
 void wavyWhiteFrame(OpContext& c) {
     const ProcessRegion& region = c.engine.run.region;
-    const int32_t amount = c.operation == 161 ? c.amount / 2 : c.amount;
+    const int32_t amount = c.operation == kWavyFrame ? c.amount / 2 : c.amount;
     const int32_t b = std::min(std::min(region.width, region.height) * 96 / 1024 * amount / 100, 192);
     eachUpper(c, [&](PixelRecord& p, int32_t i) {
         if (c.extra == 0) return;
@@ -503,7 +499,7 @@ void wavyWhiteFrame(OpContext& c) {
         const int32_t k = int32_t(std::clamp(fx * fx + fy * fy, 0.0, 1.0) * 256);
         const PixelRecord u = p;
         for (uint8_t* ch = channels(p); ch != channels(p) + 3; ++ch) *ch = uint8_t((*ch * (256 - k) + 255 * k) >> 8);
-        if (c.operation == 160) {
+        if (c.operation == kWavyFrameMarked) {
             p.red = uint8_t((p.red & 0xFE) | (u.red & 1));
             p.green = uint8_t((p.green & 0xFE) | (u.green & 1));
             p.blue = uint8_t((p.blue & 0xFE) | (k < 256 ? (u.blue & 1) : 0));
@@ -586,32 +582,32 @@ void randomBlueGreenNoise(OpContext& c) {
 
 bool PositionOperation(OpContext& c) {
     switch (c.operation) {
-    case 90: colourKeyInCircle(c); return true;
-    case 91: randomStreaks(c); return true;
-    case 92: randomSpeckles(c); return true;
-    case 100: orderedPattern(c); return true;
-    case 101: case 102: randomThreshold(c); return true;
-    case 103: randomRuns(c); return true;
-    case 105: agedTone(c); return true;
-    case 108: case 109: radialColour(c); return true;
-    case 111: bandTable(c); return true;
-    case 112: randomColourNoise(c); return true;
-    case 114: ringNeighbourhood(c); return true;
-    case 115: pictureAccumulation(c); return true;
-    case 122: circularRimCut(c); return true;
-    case 124: lumaHatching(c); return true;
-    case 127: radialTable(c); return true;
-    case 128: ellipticWeight(c); return true;
-    case 129: verticalGradient(c); return true;
-    case 131: case 132: distanceWeight(c); return true;
-    case 133: pictureSums(c); return true;
-    case 138: radialRandomDots(c); return true;
-    case 140: diagonalStripes(c); return true;
-    case 160: case 161: wavyWhiteFrame(c); return true;
-    case 162: radialAlphaRamp(c); return true;
-    case 185: nearestInputColour(c); return true;
-    case 186: randomPrimaries(c); return true;
-    case 187: randomBlueGreenNoise(c); return true;
+    case kColourKeyInCircle: colourKeyInCircle(c); return true;
+    case kRandomStreaks: randomStreaks(c); return true;
+    case kRandomSpeckles: randomSpeckles(c); return true;
+    case kOrderedPatternByLuma: orderedPattern(c); return true;
+    case kRandomThresholdGrey: case kRandomThresholdChannels: randomThreshold(c); return true;
+    case kRandomRuns: randomRuns(c); return true;
+    case kAgedToneWornBorder: agedTone(c); return true;
+    case kRadialColourOverlay: case kRadialColour: radialColour(c); return true;
+    case kBandTable: bandTable(c); return true;
+    case kRandomColourNoise: randomColourNoise(c); return true;
+    case kRingNeighbourhood: ringNeighbourhood(c); return true;
+    case kPictureAccumulation: pictureAccumulation(c); return true;
+    case kCircularRimCut: circularRimCut(c); return true;
+    case kLumaHatching: lumaHatching(c); return true;
+    case kRadialTable: radialTable(c); return true;
+    case kEllipticWeight: ellipticWeight(c); return true;
+    case kVerticalGradient: verticalGradient(c); return true;
+    case kSquareDistanceWeight: case kRadialFromPoint: distanceWeight(c); return true;
+    case kPictureSums: pictureSums(c); return true;
+    case kRadialRandomDots: radialRandomDots(c); return true;
+    case kDiagonalStripes: diagonalStripes(c); return true;
+    case kWavyFrameMarked: case kWavyFrame: wavyWhiteFrame(c); return true;
+    case kRadialAlphaRamp: radialAlphaRamp(c); return true;
+    case kNearestInputColour: nearestInputColour(c); return true;
+    case kRandomPrimaries: randomPrimaries(c); return true;
+    case kRandomBlueGreenNoise: randomBlueGreenNoise(c); return true;
     default: return false;
     }
 }

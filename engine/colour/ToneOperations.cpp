@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ShiftByLuma.h"
 #include "engine/colour/ToneCurves.h"
@@ -52,12 +53,12 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
     const int32_t lo = std::min(a, e), hi = std::max(a, e);
     const int32_t curveMode = e != 0 ? kLumaMode : kSharedTableMode;
     switch (c.operation) {
-    case 35: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveE(i, a)); }); return;
-    case 36: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveS(i, a)); }); return;
-    case 37:
-    case 148: fillTable(t, kSharedTableMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
-    case 40: fillTable(t, kLumaMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
-    case 38:
+    case kExponentTone: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveE(i, a)); }); return;
+    case kSContrastTone: fillTable(t, curveMode, [&](int32_t i) { return int32_t(curveS(i, a)); }); return;
+    case kExponentContrastTone:
+    case kExponentContrastSecond: fillTable(t, kSharedTableMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
+    case kExponentContrastLuma: fillTable(t, kLumaMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); }); return;
+    case kTintThenContrast:
         fillTable(t, kSharedTableMode, [&](int32_t i) {
             const int64_t tint = std::abs(int64_t(a)), contrast = std::abs(int64_t(e));
             int64_t h = ((100 - tint) * i + (a >= 0 ? 255 * tint : 0)) / 100;
@@ -66,10 +67,10 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
             return int32_t(std::clamp<int64_t>(h, -1024, 1024));
         });
         return;
-    case 39:
+    case kAlphaCurve:
         fillTable(t, kAlphaMode, [&](int32_t i) { return int32_t(curveS(curveE(i, a), e)); });
         return;
-    case 41:
+    case kShadowHighlightTone:
         fillTable(t, kLumaMode, [&](int32_t i) {
             double v = i;
             if (a != 0) v = curveD(v, a);
@@ -77,26 +78,26 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
             return clamp255(int32_t(v));
         });
         return;
-    case 42: fillTable(t, curveMode, [&](int32_t i) { return gammaEntry(i, a); }); return;
-    case 78: fillTable(t, kSharedTableMode, [&](int32_t i) { return gammaEntry(i, e); }); return;
-    case 43: fillTable(t, kLumaMode, [&](int32_t l) { return ClampPick(l, lo, hi); }); return;
-    case 44: fillTable(t, kSharedTableMode, [&](int32_t v) { return ClampPick(v, lo, hi); }); return;
-    case 45: fillTable(t, kLumaMode, [&](int32_t l) { return lo + (hi - lo) * l / 255; }); return;
-    case 46: fillTable(t, kSharedTableMode, [&](int32_t v) { return lo + (hi - lo) * v / 255; }); return;
-    case 47:
+    case kGammaTone: fillTable(t, curveMode, [&](int32_t i) { return gammaEntry(i, a); }); return;
+    case kGammaByExtra: fillTable(t, kSharedTableMode, [&](int32_t i) { return gammaEntry(i, e); }); return;
+    case kLumaClamp: fillTable(t, kLumaMode, [&](int32_t l) { return ClampPick(l, lo, hi); }); return;
+    case kChannelClamp: fillTable(t, kSharedTableMode, [&](int32_t v) { return ClampPick(v, lo, hi); }); return;
+    case kLumaOutputRange: fillTable(t, kLumaMode, [&](int32_t l) { return lo + (hi - lo) * l / 255; }); return;
+    case kChannelOutputRange: fillTable(t, kSharedTableMode, [&](int32_t v) { return lo + (hi - lo) * v / 255; }); return;
+    case kLumaInputRange:
         fillTable(t, kLumaMode, [&](int32_t l) { return hi - lo < 1 ? 128 : (ClampPick(l, lo, hi) - lo) * 255 / (hi - lo); });
         return;
-    case 48:
+    case kChannelInputRange:
         fillTable(t, kSharedTableMode, [&](int32_t v) { return hi <= lo ? 128 : (ClampPick(v, lo, hi) - lo) * 255 / (hi - lo); });
         return;
-    case 135:
+    case kSplitContrast:
         // Highs scaled around 128 by e percent, lows around 127 by a percent.
         fillTable(t, kSharedTableMode, [&](int32_t v) { return v > 127 ? 128 + (v - 128) * e / 100 : 127 + (v - 127) * a / 100; });
         return;
-    case 144: fillTable(t, kSharedTableMode, [&](int32_t v) { return v + a; }); return;
-    case 145: fillTable(t, kSharedTableMode, [&](int32_t v) { return a >= 0 ? int32_t(std::min<int64_t>(int64_t(v) * a, 255)) : v / -a; }); return;
-    case 154: fillTable(t, kSharedTableMode, [&](int32_t v) { return posterized(v, a); }); return;
-    case 155:
+    case kBrightnessOffset: fillTable(t, kSharedTableMode, [&](int32_t v) { return v + a; }); return;
+    case kChannelGain: fillTable(t, kSharedTableMode, [&](int32_t v) { return a >= 0 ? int32_t(std::min<int64_t>(int64_t(v) * a, 255)) : v / -a; }); return;
+    case kPosterize: fillTable(t, kSharedTableMode, [&](int32_t v) { return posterized(v, a); }); return;
+    case kPosterizePerChannel:
         // Level counts: red from bits 0..7, green 8..15, blue 16..23; a count
         // below 2 leaves its channel as it is.
         t.mode = kPerChannelMode;
@@ -105,11 +106,11 @@ void buildTable(const OpContext& c, ColourOpTable& t) {
             for (int32_t i = 0; i < 256; ++i) t.channel[k][i] = uint8_t(levels < 2 ? i : posterized(i, levels));
         }
         return;
-    case 156: fillTable(t, kSharedTableMode, [](int32_t v) { return 255 - v; }); return;
-    case 158:
+    case kInvert: fillTable(t, kSharedTableMode, [](int32_t v) { return 255 - v; }); return;
+    case kPeriodicMap:
         fillTable(t, curveMode, [&](int32_t i) { return 255 - std::abs(255 - (510000 + i * a) % 510); });
         return;
-    case 175: fillTable(t, kAlphaMode, [&](int32_t i) { return int32_t(curveE(i, a)); }); return;
+    case kAlphaExponentCurve: fillTable(t, kAlphaMode, [&](int32_t i) { return int32_t(curveE(i, a)); }); return;
     default: return;
     }
 }
@@ -217,13 +218,17 @@ void SaturatedChannels(const PixelRecord& p, int32_t k, int32_t next[3]) {
 
 bool ToneOperation(OpContext& c) {
     switch (c.operation) {
-    case 35: case 36: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 44:
-    case 45: case 46: case 47: case 48: case 78: case 135: case 144: case 145: case 148:
-    case 154: case 155: case 156: case 158: case 175:
+    case kExponentTone: case kSContrastTone: case kExponentContrastTone: case kTintThenContrast:
+    case kAlphaCurve: case kExponentContrastLuma: case kShadowHighlightTone: case kGammaTone: case kLumaClamp:
+    case kChannelClamp:
+    case kLumaOutputRange: case kChannelOutputRange: case kLumaInputRange: case kChannelInputRange:
+    case kGammaByExtra: case kSplitContrast: case kBrightnessOffset: case kChannelGain:
+    case kExponentContrastSecond:
+    case kPosterize: case kPosterizePerChannel: case kInvert: case kPeriodicMap: case kAlphaExponentCurve:
         applyTable(c, StepTable(c, buildTable));
         return true;
-    case 149: fullSaturation(c); return true;
-    case 150: pureHue(c); return true;
+    case kFullSaturation: fullSaturation(c); return true;
+    case kPureHue: pureHue(c); return true;
     default: return false;
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 
 namespace kestrova {
@@ -63,7 +64,7 @@ void colourKey(OpContext& c) {
 // how far it leads the next one.
 void channelRankMask(OpContext& c) {
     const auto& inverseSquare = c.engine.tables.inverseSquareCurve;
-    const bool largest = c.operation <= 57;
+    const bool largest = c.operation <= kBlueDominantMask;
     // Channel index (0 blue, 1 green, 2 red) the mask follows.
     static constexpr int32_t named[6] = {2, 1, 0, 0, 1, 2};
     const int32_t channel = named[c.operation - 55];
@@ -89,15 +90,15 @@ void lowerMask(OpContext& c) {
         const uint8_t* lc = channels(l);
         for (int k = 0; k < 3; ++k) {
             switch (c.operation) {
-            case 61: mask[k] = 255 - lc[k]; break;
-            case 62: mask[k] = lc[k]; break;
-            case 63: mask[k] = 255 - std::abs(2 * lc[k] - 255); break;
-            case 64: mask[k] = std::abs(2 * lc[k] - 255); break;
-            case 65: mask[k] = 255 - chromaOf(l); break;
-            case 66: mask[k] = chromaOf(l); break;
-            case 67: mask[k] = 255 - maxOf(l); break;
-            case 68: mask[k] = maxOf(l); break;
-            case 69: mask[k] = 255 - lumaOf(l); break;
+            case kInverseChannelMask: mask[k] = 255 - lc[k]; break;
+            case kChannelMask: mask[k] = lc[k]; break;
+            case kInverseMidDistanceMask: mask[k] = 255 - std::abs(2 * lc[k] - 255); break;
+            case kMidDistanceMask: mask[k] = std::abs(2 * lc[k] - 255); break;
+            case kInverseChromaMask: mask[k] = 255 - chromaOf(l); break;
+            case kChromaMask: mask[k] = chromaOf(l); break;
+            case kInverseMaxMask: mask[k] = 255 - maxOf(l); break;
+            case kMaxMask: mask[k] = maxOf(l); break;
+            case kInverseLumaMask: mask[k] = 255 - lumaOf(l); break;
             default: mask[k] = lumaOf(l); break;
             }
         }
@@ -148,7 +149,7 @@ void lumaChromaMix(OpContext& c) {
     eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
         const int32_t lowerLuma = lumaOf(l), upperLuma = lumaOf(u);
         int32_t difference = upperLuma - lowerLuma;
-        if (c.operation == 74) {
+        if (c.operation == kLumaChromaTransferLimited) {
             // Changes up to the threshold are ignored, larger ones capped.
             const int32_t size = std::min(std::max(std::abs(difference) - threshold, 0), cap);
             difference = difference < 0 ? -size : size;
@@ -193,7 +194,7 @@ void detailAdd(OpContext& c) {
             const int32_t d = channels(from)[k] - channels(to)[k];
             const int32_t past = d < 0 ? std::min(d + threshold, 0) : std::max(d - threshold, 0);
             const int32_t v = channels(lower)[k] + ClampPick((past * w) >> 8, -limit, limit);
-            x[k] = c.operation == 79 ? clamp255(v) : foldedByte(v);
+            x[k] = c.operation == kDetailAdd ? clamp255(v) : foldedByte(v);
         }
     });
 }
@@ -204,7 +205,7 @@ void detailAdd(OpContext& c) {
 void parityDither(OpContext& c) {
     eachPair(c, [&](const PixelRecord&, const PixelRecord& u, int32_t* x, int32_t i) {
         const int32_t threshold = (c.amount >> ((lumaOf(c.input[i]) & 1) * 8)) & 0xFF;
-        if (c.operation == 82) {
+        if (c.operation == kParityDitherLuma) {
             setGrey(x, lumaOf(u) > threshold ? 255 : 0);
             return;
         }
@@ -217,8 +218,8 @@ void parityDither(OpContext& c) {
 void radialRamp(OpContext& c) {
     const RunBlock& run = c.engine.run;
     const int32_t low = lowHalf(c.amount), high = highHalf(c.amount);
-    const double scale = c.operation == 84 ? 0.85 : 1.0;
-    const int32_t full = c.operation == 84 ? 100 : 256;
+    const double scale = c.operation == kRadialRampNarrow ? 0.85 : 1.0;
+    const int32_t full = c.operation == kRadialRampNarrow ? 100 : 256;
     eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t i) {
         const PixelPlace place = placeOf(c.engine, i);
         const double dy = (place.y - run.centre.centreY) * run.region.inverseHalfY * scale;
@@ -243,7 +244,7 @@ void lumaTransferCompressed(OpContext& c) {
 void fartherFromInput(OpContext& c) {
     for (int32_t i = 0; i < c.n; ++i) {
         const PixelRecord l = c.lower[i], u = c.upper[i], in = c.input[i];
-        if (c.operation == 98) {
+        if (c.operation == kFartherLuma) {
             const int32_t inputLuma = lumaOf(in);
             c.destination[i] = std::abs(lumaOf(u) - inputLuma) > std::abs(lumaOf(l) - inputLuma) ? u : l;
             continue;
@@ -447,19 +448,26 @@ void reverse(OpContext& c) {
 
 bool TwoLineOperation(OpContext& c) {
     switch (c.operation) {
-    case 34: colourKey(c); return true;
-    case 55: case 56: case 57: case 58: case 59: case 60: channelRankMask(c); return true;
-    case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68: case 69: case 70: lowerMask(c); return true;
-    case 71: markPlaneMask(c); return true;
-    case 72:
+    case kColourKey: colourKey(c); return true;
+    case kRedDominantMask: case kGreenDominantMask: case kBlueDominantMask:
+    case kBlueWeakestMask: case kGreenWeakestMask: case kRedWeakestMask:
+        channelRankMask(c);
+        return true;
+    case kInverseChannelMask: case kChannelMask: case kInverseMidDistanceMask: case kMidDistanceMask:
+    case kInverseChromaMask: case kChromaMask: case kInverseMaxMask: case kMaxMask:
+    case kInverseLumaMask: case kLumaMask:
+        lowerMask(c);
+        return true;
+    case kMarkPlaneMask: markPlaneMask(c); return true;
+    case kKeepMoreSaturated:
         eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
             const PixelRecord& more = chromaOf(u) > chromaOf(l) ? u : l;
             for (int k = 0; k < 3; ++k) x[k] = (channels(l)[k] * (256 - c.weight) + channels(more)[k] * c.weight) >> 8;
         });
         return true;
-    case 73: radialMaskAtPoint(c); return true;
-    case 74: case 75: lumaChromaMix(c); return true;
-    case 76:
+    case kRadialMaskAtPoint: radialMaskAtPoint(c); return true;
+    case kLumaChromaTransferLimited: case kLumaChromaMix: lumaChromaMix(c); return true;
+    case kLimitedChange:
         eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
             for (int k = 0; k < 3; ++k) {
                 const int32_t lv = channels(l)[k];
@@ -467,38 +475,38 @@ bool TwoLineOperation(OpContext& c) {
             }
         });
         return true;
-    case 77: softLight(c); return true;
-    case 79: case 80: detailAdd(c); return true;
-    case 81: case 82: parityDither(c); return true;
-    case 83: case 84: radialRamp(c); return true;
-    case 85: case 86: case 87: lumaTransferCompressed(c); return true;
-    case 98: case 99: fartherFromInput(c); return true;
-    case 104: whiteProtectedBlend(c); return true;
-    case 110:
+    case kSoftenedScreen: softLight(c); return true;
+    case kDetailAdd: case kDetailAddFolded: detailAdd(c); return true;
+    case kParityDitherChannels: case kParityDitherLuma: parityDither(c); return true;
+    case kRadialRamp: case kRadialRampNarrow: radialRamp(c); return true;
+    case kLumaTransferTo16: case kLumaTransferTo32: case kLumaTransferTo64: lumaTransferCompressed(c); return true;
+    case kFartherLuma: case kFartherChannel: fartherFromInput(c); return true;
+    case kWhiteProtectedBlend: whiteProtectedBlend(c); return true;
+    case kDarkerReplace:
         for (int32_t i = 0; i < c.n; ++i) {
             const PixelRecord l = c.lower[i];
             c.destination[i] = lumaOf(l) - lumaOf(c.upper[i]) >= c.amount ? l : kZeroPixel;
         }
         return true;
-    case 113: lumaScaled(c); return true;
-    case 116: lumaInterpolatedMix(c); return true;
-    case 117: maxThresholdSelect(c); return true;
-    case 119: lowBitMark(c); return true;
-    case 121: screenWithMaxAlpha(c); return true;
-    case 125: reliefFromLuma(c); return true;
-    case 126: dogSoftThreshold(c); return true;
-    case 136: reliefDifference(c); return true;
-    case 137: colourDistanceMix(c); return true;
-    case 141: lineShift(c); return true;
-    case 142: lineSmear(c); return true;
-    case 157: reverse(c); return true;
-    case 183: threeWayAverage(c); return true;
-    case 184:
+    case kLumaScaled: lumaScaled(c); return true;
+    case kLumaInterpolatedMix: lumaInterpolatedMix(c); return true;
+    case kMaxThresholdSelect: maxThresholdSelect(c); return true;
+    case kLowBitMark: lowBitMark(c); return true;
+    case kScreenWithMaxAlpha: screenWithMaxAlpha(c); return true;
+    case kReliefFromLumaDifference: reliefFromLuma(c); return true;
+    case kDoGSoftThreshold: dogSoftThreshold(c); return true;
+    case kReliefDifference: reliefDifference(c); return true;
+    case kColourDistanceMix: colourDistanceMix(c); return true;
+    case kLineShift: lineShift(c); return true;
+    case kLineSmear: lineSmear(c); return true;
+    case kReverse: reverse(c); return true;
+    case kThreeWayAverage: threeWayAverage(c); return true;
+    case kBitMerge:
         eachPair(c, [](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
             for (int k = 0; k < 3; ++k) x[k] = (channels(u)[k] & 0xFE) | (channels(l)[k] & 1);
         });
         return true;
-    case 188:
+    case kAddLines:
         eachPair(c, [](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t) {
             for (int k = 0; k < 3; ++k) x[k] = std::min(channels(l)[k] + channels(u)[k], 255);
         });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ColourValue.h"
 #include "engine/stages/EdgeBuffer.h"
@@ -61,16 +62,16 @@ bool indexesByLuma(int32_t type) { return type < 1 || type > 10; }
 
 int32_t indexOf(int32_t type, const PixelRecord& p) {
     switch (type) {
-    case 1: return p.red;
-    case 2: return p.green;
-    case 3: return p.blue;
-    case 4: return minOf(p);
-    case 5: return (minOf(p) + maxOf(p)) >> 1;
-    case 6: return maxOf(p);
-    case 7: return (p.red + p.green + p.blue) / 3;
-    case 8: return chromaOf(p);
-    case 9: return clamp255(int32_t(std::trunc((5000 * p.blue - 1684 * p.red - 3316 * p.green) * 0.0001 + 127.5)));
-    case 10: return clamp255(int32_t(std::trunc((5000 * p.red - 4187 * p.green - 813 * p.blue) * 0.0001 + 127.5)));
+    case kGradientByRed: return p.red;
+    case kGradientByGreen: return p.green;
+    case kGradientByBlue: return p.blue;
+    case kGradientBySmallest: return minOf(p);
+    case kGradientByMidRange: return (minOf(p) + maxOf(p)) >> 1;
+    case kGradientByLargest: return maxOf(p);
+    case kGradientByMean: return (p.red + p.green + p.blue) / 3;
+    case kGradientByChroma: return chromaOf(p);
+    case kGradientByBlueDifference: return clamp255(int32_t(std::trunc((5000 * p.blue - 1684 * p.red - 3316 * p.green) * 0.0001 + 127.5)));
+    case kGradientByRedDifference: return clamp255(int32_t(std::trunc((5000 * p.red - 4187 * p.green - 813 * p.blue) * 0.0001 + 127.5)));
     default: return -1;  // by the luma, keeping part of the pixel
     }
 }

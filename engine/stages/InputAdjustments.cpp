@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ToneCurves.h"
 #include "engine/stages/PostStageFamilies.h"
@@ -142,18 +143,18 @@ void applyChannelMode(int32_t mode, PixelRecord* line, int32_t n) {
     for (int32_t i = 0; i < n; ++i) {
         PixelRecord& p = line[i];
         switch (mode) {
-        case 1: p.blue = p.green = 0; break;
-        case 2: p.blue = p.red = 0; break;
-        case 3: p.green = p.red = 0; break;
-        case 4: p.blue = p.green = p.red = lumaOf(p); break;
-        case 5: {
+        case kInputRedOnly: p.blue = p.green = 0; break;
+        case kInputGreenOnly: p.blue = p.red = 0; break;
+        case kInputBlueOnly: p.green = p.red = 0; break;
+        case kInputGrey: p.blue = p.green = p.red = lumaOf(p); break;
+        case kInputLuma16: {
             // The luma with 8 bits of fraction: blue the low byte, green the high.
             const int32_t luma256 = (p.red * 299 + p.green * 587 + p.blue * 114) * 256 / 1000;
             p.blue = uint8_t(luma256 & 0xFF);
             p.green = uint8_t(luma256 >> 8);
             break;
         }
-        case 6: p.luma = lumaOf(p); break;
+        case kInputLumaByte: p.luma = lumaOf(p); break;
         default: break;
         }
     }

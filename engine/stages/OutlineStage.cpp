@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/stages/EdgeBuffer.h"
 
@@ -72,13 +73,13 @@ struct Offset {
 };
 Offset directionOf(int32_t op, int32_t s) {
     switch (op) {
-    case 2: return {0, -s};
-    case 3: return {s, -s};
-    case 4: return {s, 0};
-    case 5: case 11: return {s, s};
-    case 6: return {0, s};
-    case 7: return {-s, s};
-    case 8: return {-s, 0};
+    case kOutlineFromAbove: return {0, -s};
+    case kOutlineFromAboveRight: return {s, -s};
+    case kOutlineFromRight: return {s, 0};
+    case kOutlineFromBelowRight: case kOutlineRidgeBelowRight: return {s, s};
+    case kOutlineFromBelow: return {0, s};
+    case kOutlineFromBelowLeft: return {-s, s};
+    case kOutlineFromLeft: return {-s, 0};
     default: return {-s, -s};  // 9, 10
     }
 }
@@ -88,7 +89,7 @@ void directional(const Outline& o, int32_t op) {
     // With radius 1 the pixel itself is compared with V.
     const Offset m = o.r > 1 ? d : Offset{0, 0};
     o.signedEdges([&](int32_t i, int32_t k) { return o.channel(i, m.x, m.y, k) - o.channel(i, -d.x, -d.y, k); }, 8);
-    if (op != 10 && op != 11) return;
+    if (op != kOutlineRidgeAboveLeft && op != kOutlineRidgeBelowRight) return;
     for (int32_t i = 0; i < o.n; ++i) {
         const int32_t sides = lumaOf(o.at(i, -d.x, -d.y)) + lumaOf(o.at(i, m.x, m.y));
         if (sides < 2 * lumaOf(o.at(i, 0, 0))) o.edges[i].luma = -o.edges[i].luma;
@@ -128,17 +129,17 @@ int32_t neighbourSum(const Outline& o, int32_t i, int32_t k) {
 void prewittFamily(const Outline& o, int32_t op) {
     for (int32_t i = 0; i < o.n; ++i) {
         Gradient g[3];
-        gradientsOf(o, i, op == 14 ? 2 : 1, g);
+        gradientsOf(o, i, op == kOutlineSobel ? 2 : 1, g);
         int32_t m[3];
         for (int32_t k = 0; k < 3; ++k) m[k] = (o.w * (std::abs(g[k].x) + std::abs(g[k].y))) >> 8;
         EdgeValues& e = o.edges[i];
         const int64_t lumaValue = (299LL * m[2] + 587LL * m[1] + 114LL * m[0]) / 1000;
-        if (op == 14 || op == 15) {
+        if (op == kOutlineSobel || op == kOutlinePrewitt) {
             Outline::setMagnitudes(e, m);
             continue;
         }
         for (int32_t k = 0; k < 3; ++k) edgeOf(e, k) = -saturatedSquare(m[k]);
-        if (op == 16) e.luma = -saturatedSquare(lumaValue);
+        if (op == kOutlinePrewittSquared) e.luma = -saturatedSquare(lumaValue);
         else e.luma = lumaValue * lumaValue < 256 ? 0 : -255;  // 17: a hard line
     }
 }
@@ -185,13 +186,13 @@ void outputLineEdges(ImageEngine& engine, const Outline& o, int32_t op) {
     for (int32_t i = 0; i < o.n; ++i) {
         const int32_t here = y.current[i], above = y.previous[i], before = y.current[i > 0 ? i - 1 : 0];
         int32_t v;
-        if (op == 26) {
+        if (op == kOutlineOutputSquared) {
             // The square makes faint differences vanish and strong ones
             // dominate: a line-drawing edge, held within the buffer's range.
             const int64_t d = 2 * here - above - before;
             v = -int32_t(std::min<int64_t>((o.w * d * d) >> 8, kSquaredEdgeLimit));
         } else {
-            v = (o.w * (here - (op == 27 ? above : before))) >> 8;
+            v = (o.w * (here - (op == kOutlineOutputAbove ? above : before))) >> 8;
         }
         o.edges[i] = {v, v, v, v};
     }
@@ -201,37 +202,39 @@ void outputLineEdges(ImageEngine& engine, const Outline& o, int32_t op) {
 // (-1: leave the step's flag).
 int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
     switch (op) {
-    case 1:  // Laplacian: the pixel against the mean of its 4 neighbours at r
+    case kOutlineLaplacian:  // Laplacian: the pixel against the mean of its 4 neighbours at r
         o.signedEdges([&](int32_t i, int32_t k) {
             return 4 * o.channel(i, 0, 0, k) - o.channel(i, -o.r, 0, k) - o.channel(i, o.r, 0, k) -
                    o.channel(i, 0, -o.r, k) - o.channel(i, 0, o.r, k);
         }, 10);
         return 0;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+    case kOutlineFromAbove: case kOutlineFromAboveRight: case kOutlineFromRight: case kOutlineFromBelowRight:
+    case kOutlineFromBelow: case kOutlineFromBelowLeft: case kOutlineFromLeft: case kOutlineFromAboveLeft:
+    case kOutlineRidgeAboveLeft: case kOutlineRidgeBelowRight:
         directional(o, op);
         return 0;
-    case 12:  // Sobel gradient along x: right minus left
-    case 13:  // Sobel gradient along y: bottom minus top
+    case kOutlineSobelX:  // Sobel gradient along x: right minus left
+    case kOutlineSobelY:  // Sobel gradient along y: bottom minus top
         o.signedEdges([&](int32_t i, int32_t k) {
             int32_t sum = 0;
             for (int32_t t = -1; t <= 1; ++t) {
                 const int32_t weight = t == 0 ? 2 : 1;
-                sum += op == 12 ? weight * (o.channel(i, o.s, t * o.s, k) - o.channel(i, -o.s, t * o.s, k))
+                sum += op == kOutlineSobelX ? weight * (o.channel(i, o.s, t * o.s, k) - o.channel(i, -o.s, t * o.s, k))
                                 : weight * (o.channel(i, t * o.s, o.s, k) - o.channel(i, t * o.s, -o.s, k));
             }
             return sum;
         }, 10);
         return 0;
-    case 14: case 15: case 16: case 17:
+    case kOutlineSobel: case kOutlinePrewitt: case kOutlinePrewittSquared: case kOutlinePrewittHardLine:
         prewittFamily(o, op);
         return 1;
-    case 18:  // the pixel against the mean of its 8 neighbours at r
+    case kOutlineEightLaplacian:  // the pixel against the mean of its 8 neighbours at r
         o.signedEdges([&](int32_t i, int32_t k) { return 8 * o.channel(i, 0, 0, k) - neighbourSum(o, i, k); }, 11);
         return 0;
-    case 19: case 20:
-        neighbourExcess(o, op == 20);
+    case kOutlineNeighbourExcess: case kOutlineNeighbourExcessSquared:
+        neighbourExcess(o, op == kOutlineNeighbourExcessSquared);
         return 1;
-    case 21:  // the pixel against the mean of the cross of 4r pixels around it
+    case kOutlineCrossMean:  // the pixel against the mean of the cross of 4r pixels around it
         o.signedEdges([&](int32_t i, int32_t k) {
             int32_t sum = 0;
             for (int32_t d = 1; d <= o.r; ++d)
@@ -239,7 +242,7 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             return (4 * o.r * o.channel(i, 0, 0, k) - sum) / (4 * o.r);
         }, 8);
         return 0;
-    case 22:  // relief: Prewitt left-minus-right plus top-minus-bottom, a third
+    case kOutlineRelief:  // relief: Prewitt left-minus-right plus top-minus-bottom, a third
         for (int32_t i = 0; i < o.n; ++i) {
             Gradient g[3];
             gradientsOf(o, i, 1, g);
@@ -248,7 +251,7 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             e.luma = o.lumaEdge(e);
         }
         return 0;
-    case 23:  // morphological gradient: brightest minus darkest of the 3 x 3 at r
+    case kOutlineMorphologicalGradient:  // morphological gradient: brightest minus darkest of the 3 x 3 at r
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             int32_t low = o.channel(i, 0, 0, k), high = low;
             for (const Offset& d : kRing8) {
@@ -259,24 +262,24 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             return high - low;
         }, 8);
         return 1;
-    case 24:  // how far the pixel lies below its brightest neighbour
+    case kOutlineBelowBrightest:  // how far the pixel lies below its brightest neighbour
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             int32_t high = 0;
             for (const Offset& d : kRing8) high = std::max(high, o.channel(i, d.x * o.r, d.y * o.r, k));
             return std::max(high - o.channel(i, 0, 0, k), 0);
         }, 8);
         return 1;
-    case 25:  // squared Roberts cross at s
+    case kOutlineRobertsCross:  // squared Roberts cross at s
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             const int32_t d1 = o.channel(i, 0, 0, k) - o.channel(i, o.s, o.s, k);
             const int32_t d2 = o.channel(i, o.s, 0, k) - o.channel(i, 0, o.s, k);
             return (d1 * d1 + d2 * d2) >> 8;
         }, 8);
         return 1;
-    case 26: case 27: case 28:
+    case kOutlineOutputSquared: case kOutlineOutputAbove: case kOutlineOutputBefore:
         outputLineEdges(engine, o, op);
         return -1;
-    case 29:  // mean absolute difference to the 8 neighbours at r
+    case kOutlineMeanDifference:  // mean absolute difference to the 8 neighbours at r
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             const int32_t centre = o.channel(i, 0, 0, k);
             int32_t sum = 0;
@@ -284,7 +287,7 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             return sum / 8;
         }, 8);
         return 1;
-    case 30:  // grey Laplacian of the luma: lines without colour fringes
+    case kOutlineGreyLaplacian:  // grey Laplacian of the luma: lines without colour fringes
         for (int32_t i = 0; i < o.n; ++i) {
             const int32_t q = 4 * lumaOf(o.at(i, 0, 0)) - lumaOf(o.at(i, -o.r, 0)) - lumaOf(o.at(i, o.r, 0)) -
                               lumaOf(o.at(i, 0, -o.r)) - lumaOf(o.at(i, 0, o.r));
@@ -292,7 +295,7 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             o.edges[i] = {v, v, v, v};
         }
         return 0;
-    case 31:  // the pixel's own colour
+    case kOutlineOwnColour:  // the pixel's own colour
         for (int32_t i = 0; i < o.n; ++i) {
             const PixelRecord& p = o.at(i, 0, 0);
             o.edges[i] = {p.red, p.green, p.blue, maxOf(p)};
@@ -332,7 +335,7 @@ int32_t OutlineStage(ImageEngine& engine, int32_t typeWord, int32_t radius, int3
     // A step that reads no LineRing gives the ring operators no neighbourhood:
     // they measure nothing rather than read stale lines.
     const StepRecord& record = run.steps.records[run.cursor.stepIndex];
-    if (!record.ringFlag && (op < 26 || op > 28)) op = 0;
+    if (!record.ringFlag && (op < kOutlineOutputSquared || op > kOutlineOutputBefore)) op = 0;
     int32_t magnitude = runOperator(engine, o, op);
     if (magnitude < 0) magnitude = recordedMagnitude != 0;
     if (typeWord & kOutlineNegate) magnitude ^= 1;

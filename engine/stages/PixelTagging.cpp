@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/stages/EdgeBuffer.h"
@@ -16,19 +17,19 @@ namespace {
 
 // Lowest bits (blue, green, red) of strong and weak pixels, and whether strong
 // pixels take the operand line's colour, by the high byte of the tagging mode.
-struct TagPattern {
+struct TagBits {
     uint8_t strong[3];
     bool strongFromOperand;
 };
 
-TagPattern tagPatternOf(int32_t highByte) {
+TagBits tagBitsOf(int32_t highByte) {
     switch (highByte) {
-    case 3: return {{0, 1, 0}, false};
-    case 4: return {{0, 0, 1}, false};
-    case 5: return {{1, 1, 0}, false};
-    case 6: return {{1, 0, 0}, true};
-    case 7: return {{0, 1, 0}, true};
-    case 8: return {{0, 0, 1}, true};
+    case kTagGreen: return {{0, 1, 0}, false};
+    case kTagRed: return {{0, 0, 1}, false};
+    case kTagBlueGreen: return {{1, 1, 0}, false};
+    case kTagBlueFromOperand: return {{1, 0, 0}, true};
+    case kTagGreenFromOperand: return {{0, 1, 0}, true};
+    case kTagRedFromOperand: return {{0, 0, 1}, true};
     default: return {{1, 0, 0}, false};
     }
 }
@@ -78,7 +79,7 @@ void PixelTaggingStage(StageLine& s) {
         const bool byClearness = (mode & 0xFF) == 0;
         OutlineStage(engine, mode & 0xFF, s.words[kTagRadius], 100, s.words[kMagnitudeFlag]);
         const EdgeValues* edges = EdgeBufferLine(engine);
-        const TagPattern pattern = tagPatternOf((mode >> 8) & 0xFF);
+        const TagBits pattern = tagBitsOf((mode >> 8) & 0xFF);
         const uint8_t weak[3] = {uint8_t(pattern.strong[0] ^ 1), uint8_t(pattern.strong[1] ^ 1),
                                  uint8_t(pattern.strong[2] ^ 1)};
         const int32_t randomShare = s.words[kTagRandomShare];

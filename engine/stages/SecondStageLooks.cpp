@@ -4,6 +4,7 @@
 // range (tints and faded blacks), and at most one special step. The curves go
 // into a per-channel table on the step's first line; the pixels then take
 // integer arithmetic and table look-ups only.
+#include "engine/Vocabulary.h"
 #include "engine/stages/SecondStageLooks.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ void pastelWithLines(StageLine& s, int32_t type, const EdgeValues* edges) {
         uint8_t* ch = channels(s.line[i]);
         const int32_t e = edges[i].luma, k = std::min(std::abs(e), 256);
         for (int32_t j = 0; j < 3; ++j) {
-            if (type == 34) ch[j] = std::abs(e) >= threshold ? 0 : ch[j];
+            if (type == kPastelInkLines) ch[j] = std::abs(e) >= threshold ? 0 : ch[j];
             else ch[j] = uint8_t((ch[j] * (256 - k)) >> 8);
         }
     }
@@ -273,16 +274,19 @@ void rainbowBands(StageLine& s, const EdgeValues* edges) {
 
 }  // namespace
 
+// The six stretches of the hue circle, 256 positions each.
+enum HueSextant : int32_t { kRedToYellow, kYellowToGreen, kGreenToCyan, kCyanToBlue, kBlueToMagenta, kMagentaToRed };
+
 void RainbowColour(int32_t h, int32_t out[3]) {
     const int32_t f = h & 255;
     int32_t red = 0, green = 0, blue = 0;
     switch ((h >> 8) % 6) {
-    case 0: red = 255, green = f; break;
-    case 1: red = 255 - f, green = 255; break;
-    case 2: green = 255, blue = f; break;
-    case 3: green = 255 - f, blue = 255; break;
-    case 4: red = f, blue = 255; break;
-    default: red = 255, blue = 255 - f; break;
+    case kRedToYellow: red = 255, green = f; break;
+    case kYellowToGreen: red = 255 - f, green = 255; break;
+    case kGreenToCyan: green = 255, blue = f; break;
+    case kCyanToBlue: green = 255 - f, blue = 255; break;
+    case kBlueToMagenta: red = f, blue = 255; break;
+    default: red = 255, blue = 255 - f; break;  // kMagentaToRed
     }
     out[0] = blue, out[1] = green, out[2] = red;
 }
@@ -296,18 +300,19 @@ int32_t HuePosition(int32_t red, int32_t green, int32_t blue) {
 }
 
 bool IsSecondStageLook(int32_t type) {
-    return (type >= 2 && type <= 26 && type != 6) || type == 34 || type == 36 || type == 37 || type == 44 || type == 45;
+    return (type >= 2 && type <= kSaturationByHue && type != kSaturateThenOutline) || type == kPastelInkLines ||
+           type == kPastelDarkLines || type == kSaturationContrastLook || type == kRainbowTones || type == kRainbowBands;
 }
 
 void PrepareSecondStageLook(StageLine& s, int32_t type) {
     ChannelTables& t = s.state.secondStageTone;
-    if (type == 44) return prepareRainbowTones(s.words, t);
-    if (type == 37) {
+    if (type == kRainbowTones) return prepareRainbowTones(s.words, t);
+    if (type == kSaturationContrastLook) {
         for (int32_t i = 0; i < 256; ++i) t[0][size_t(i)] = uint8_t(clamp255(int32_t(std::lround(curveS(i, s.words[kSecondP3])))));
         t[1] = t[2] = t[0];
         return;
     }
-    if (type == 34 || type == 36) type = kPastelLook;
+    if (type == kPastelInkLines || type == kPastelDarkLines) type = kPastelLook;
     if (type > 25) return;
     const Look& look = kLooks[type];
     const bool byLuma = look.special == Special::hopePoster || look.special == Special::rainbowSubtract ||
@@ -318,11 +323,11 @@ void PrepareSecondStageLook(StageLine& s, int32_t type) {
 
 void SecondStageLook(StageLine& s, int32_t type, const EdgeValues* edges) {
     switch (type) {
-    case 26: return vividness(s, edges);
-    case 34:
-    case 36: return pastelWithLines(s, type, edges);
-    case 37: return saturationContrast(s, edges);
-    case 44:
+    case kSaturationByHue: return vividness(s, edges);
+    case kPastelInkLines:
+    case kPastelDarkLines: return pastelWithLines(s, type, edges);
+    case kSaturationContrastLook: return saturationContrast(s, edges);
+    case kRainbowTones:
         for (int32_t i = 0; i < s.n; ++i) {
             const int32_t luma = lumaOf(s.line[i]);
             const int32_t c[3] = {s.state.secondStageTone[0][size_t(luma)], s.state.secondStageTone[1][size_t(luma)],
@@ -330,7 +335,7 @@ void SecondStageLook(StageLine& s, int32_t type, const EdgeValues* edges) {
             writeWithEdge(s.line[i], c, edges[i].luma);
         }
         return;
-    case 45: return rainbowBands(s, edges);
+    case kRainbowBands: return rainbowBands(s, edges);
     default: return styleLook(s, kLooks[type], edges);
     }
 }

@@ -68,13 +68,13 @@ void FrozenByHand(ImageEngine& e, int32_t seed, int32_t smoothness, int32_t clou
     KeepCopyB(e);
     SetSeed(e, seed);
     RenderCellNoise(e, 0, 3, 3, 500);
-    ApplyColourOp(e, 45, 128, 255);
+    ApplyColourOp(e, OpWord{45}, 128, 255);
     ReliefRecipe(e, ReliefType::kCloudsSmear, smoothness, clouds, 1, 100, 0, 0);
-    ApplyColourOp(e, 179, 100, 0);
-    ApplyColourOp(e, 0x8000001, 0, 0);
+    ApplyColourOp(e, OpWord{179}, 100, 0);
+    ApplyColourOp(e, OpWord{0x8000001}, 0, 0);
     BoxBlur(e, smoothness, -75, 0, 0, 0);
-    ApplyColourOp(e, 0x22020013, 100, 0);
-    ApplyColourOp(e, 0x400000c, 100, 0);
+    ApplyColourOp(e, OpWord{0x22020013}, 100, 0);
+    ApplyColourOp(e, OpWord{0x400000c}, 100, 0);
     sp(e, 146) = colour;
     RunPostStages(e, 0);
     ReliefRecipe(e, ReliefType::kSmear, 2, strength, 1, opacity, 0, 0);
@@ -100,7 +100,7 @@ void TonalLinesByHand(ImageEngine& e, int32_t smoothness, int32_t division, int3
     TentBlur(e, 4, 0, 0);
     ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
     BoxBlur(e, 16, -100, 0, 0, 0);
-    ApplyColourOp(e, 159, 100, 0);
+    ApplyColourOp(e, OpWord{159}, 100, 0);
     ReliefRecipe(e, ReliefType::kSmear, 8, 8 * strength, 19, 100, 2, 1);
 }
 
@@ -116,17 +116,17 @@ void GlassCellByHand(ImageEngine& e, const GlassCellValues& v) {
     ia(e, 13) = 100;
     CommitInputAdjustments(e);
     TentBlur(e, v.smoothness, 0, 0);
-    ApplyColourOp(e, 48, v.low, v.high);
+    ApplyColourOp(e, OpWord{48}, v.low, v.high);
     BoxBlur(e, v.smoothness * 25 / 100, -100, 0, 0, 0);
-    ApplyColourOp(e, 0x2006b, 1, 0);
-    ApplyColourOp(e, 0x24000005, 100, 0);
-    ApplyColourOp(e, 180, 100, 0);
+    ApplyColourOp(e, OpWord{0x2006b}, 1, 0);
+    ApplyColourOp(e, OpWord{0x24000005}, 100, 0);
+    ApplyColourOp(e, OpWord{180}, 100, 0);
     StretchLinear(e, 100, 50, 1);
     sp(e, 146) = v.colour;
     RunPostStages(e, 0);
     BoxBlur(e, 32, -100, 0, 0, 0);
-    ApplyColourOp(e, 136, 100, 0);
-    ApplyColourOp(e, 18, 100, 0);
+    ApplyColourOp(e, OpWord{136}, 100, 0);
+    ApplyColourOp(e, OpWord{18}, 100, 0);
     ReliefRecipe(e, ReliefType::kSmear, 8, 10 * v.strength, v.blend, 100, 2, 1);
 }
 
@@ -157,19 +157,19 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              SetSeed(e, 791);
              TextureOverlay(e, 40, 0, 255);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              TextureOverlay(e, 39, 0, 255);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 0x1000001d, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{0x1000001d}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              TextureOverlay(e, 38, 0, 255);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 0x1000001d, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{0x1000001d}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              SetNeighbourhood(e, 5, 1, 240, 38, -100, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 147, -100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              StretchLinear(e, 50, 50, 1);
              ReliefRecipe(e, ReliefType::kSmear, 4, 5, 18, 60, 0, 1);
          }},
@@ -182,11 +182,11 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              SetSeed(e, 5650);
              TextureOverlay(e, 16, 0, 255);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              SetNeighbourhood(e, 5, 1, 800, 38, -100, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 147, -100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              StretchLinear(e, 50, 50, 1);
              ReliefRecipe(e, ReliefType::kSmear, 4, 5, 18, 100, 0, 1);
          }},
@@ -209,7 +209,7 @@ TEST_F(DistortGlassRecipes, WrinklesAndFilmsLayTheirTexturesAndSmearThePictureAl
              UseSourceAlpha(e);
              SetSeed(e, 9);
              ScatterPattern(e, 0, 20, 100, 0, 360, 100, 100, 0, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              LiquidFlow(e, 50, 0);
              ReliefRecipe(e, ReliefType::kCloudsSmear, 8, 100, 1, 100, 0, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 80, 22, 100, 0, 1);
@@ -227,7 +227,7 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              UseSourceAlpha(e);
              SetSeed(e, 452);
              RenderCellNoise(e, 0, 2, 3, 300);
-             ApplyColourOp(e, 45, 64, 192);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
              ReliefRecipe(e, ReliefType::kSmear, 8, 100, 19, 100, 0, 2);
              ReliefRecipe(e, ReliefType::kCloudsSmear, 16, 400, 19, 75, 0, 1);
          }},
@@ -240,10 +240,10 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              KeepCopyB(e);
              SetSeed(e, 339);
              RenderCellNoise(e, 0, 2, 1, 400);
-             ApplyColourOp(e, 45, 0, 128);
-             ApplyColourOp(e, 36, -400, 0);
+             ApplyColourOp(e, OpWord{45}, 0, 128);
+             ApplyColourOp(e, OpWord{36}, -400, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 70, 19, 100, 0, 1);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 20, 0);
              ReliefRecipe(e, ReliefType::kCloudRipples, 4, 100, 1, 0, 0, 0);
          }},
@@ -258,21 +258,21 @@ TEST_F(DistortGlassRecipes, BlobsAndTheMosaicRockShapeCellNoiseOfTenfoldTheirDen
              sp(e, 171) = 10;
              sp(e, 172) = 100;
              RunPostStages(e, 0);
-             ApplyColourOp(e, 45, 64, 192);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              ia(e, 3) = 5;
              CommitInputAdjustments(e);
              TentBlur(e, 4, 3, 0);
              ShadeRelief(e, 0, 1, 200, 315, 1275);
-             ApplyColourOp(e, 0x10000012, 100, 0);
-             ApplyColourOp(e, 0x40100001, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{0x10000012}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              RenderCellNoise(e, 0, 2, 1, 1500);
-             ApplyColourOp(e, 47, 0, 64);
-             ApplyColourOp(e, 45, 0, 128);
+             ApplyColourOp(e, OpWord{47}, 0, 64);
+             ApplyColourOp(e, OpWord{45}, 0, 128);
              SetNeighbourhood(e, 5, 1, 1600, 38, 0, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 0x20000013, 100, 0);
+             ApplyColourOp(e, OpWord{0x20000013}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmearCopyA, 8, 8, 19, 30, 0, 0);
          }},
     };
@@ -301,9 +301,9 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              KeepCopyB(e);
              SetSeed(e, 678);
              RenderCellNoise(e, 0, 2, 2, 600);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              RenderCellNoise(e, 0, 2, 4, 600);
-             ApplyColourOp(e, 0x10000012, 100, 0);
+             ApplyColourOp(e, OpWord{0x10000012}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 9, 19, 10, 0, 1);
              ReliefRecipe(e, ReliefType::kShade315, 2, 100, 167, 0, 0, 0);
          }},
@@ -324,9 +324,9 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              UseSourceAlpha(e);
              SetSeed(e, 1130);
              RenderCellNoise(e, 1, 1, 2, 900);
-             ApplyColourOp(e, 49, 100, 0x1862832);
-             ApplyColourOp(e, 158, 8, 0);
-             ApplyColourOp(e, 147, -100, 0);
+             ApplyColourOp(e, OpWord{49}, 100, 0x1862832);
+             ApplyColourOp(e, OpWord{158}, 8, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 7, 19, 20, 0, 1);
              ReliefRecipe(e, ReliefType::kShade315, 4, 50, 167, 0, 0, 0);
          }},
@@ -338,10 +338,10 @@ TEST_F(DistortGlassRecipes, CrumplesAndPeelingSmearByOpacityAndShadeFromTheTopLe
              UseSourceAlpha(e);
              SetSeed(e, 1243);
              RenderCellNoise(e, 0, 2, 3, 200);
-             ApplyColourOp(e, 36, -300, 0);
+             ApplyColourOp(e, OpWord{36}, -300, 0);
              SetNeighbourhood(e, 5, 1, 400, 1, 0, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 156, 100, 0);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
              MinimumFilter(e, 0, 100);
              ReliefRecipe(e, ReliefType::kSmear, 1, 5, 19, 40, 0, 0);
          }},
@@ -359,11 +359,11 @@ TEST_F(DistortGlassRecipes, CracksDissolutionAndFrostMoveThePictureAlongTheirHei
              KeepCopyA(e);
              SetSeed(e, 1356);
              RenderCellNoise(e, 2, 5, 3, 400);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
              ReliefRecipe(e, ReliefType::kShade315, 2, 10, 1, 0, 0, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 0x40100001, 0, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 0, 0);
              ReliefRecipe(e, ReliefType::kSmearByMark, 32, 60, 1, 70, 0, 0);
          }},
         {75,
@@ -378,7 +378,7 @@ TEST_F(DistortGlassRecipes, CracksDissolutionAndFrostMoveThePictureAlongTheirHei
              RunPostStages(e, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 6, 19, 30, 0, 1);
              ReliefRecipe(e, ReliefType::kShadeGrain, 2, 100, 167, 0, 0, 0);
-             ApplyColourOp(e, 0x110004e, 50, 100);
+             ApplyColourOp(e, OpWord{0x110004e}, 50, 100);
          }},
         {76,
          "no seed; the noise blurred as a 16-bit height, smeared ten times the strength",
@@ -417,10 +417,10 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              KeepCopyA(e);
              SetSeed(e, 1695);
              RenderCellNoise(e, 1, 6, 4, 300);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 0x40100001, 0, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 0, 0);
              ReliefRecipe(e, ReliefType::kSmearByMark, 32, 40, 1, 100, 0, 0);
          }},
         {80,
@@ -434,7 +434,7 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 3, 19, 80, 0, 1);
              ScatterSmooth(e, 0, 400, 0, 64);
-             ApplyColourOp(e, 0x100001, 100, 0);
+             ApplyColourOp(e, OpWord{0x100001}, 100, 0);
          }},
         {82,
          "eight times the strength",
@@ -445,10 +445,10 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              KeepCopyB(e);
              SetSeed(e, 1921);
              PerlinNoise2(e, 70, 0);
-             ApplyColourOp(e, 36, -200, 0);
+             ApplyColourOp(e, OpWord{36}, -200, 0);
              ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 80, 19, 100, 2, 1);
          }},
         {83,
@@ -458,9 +458,9 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              UseSourceAlpha(e);
              SetSeed(e, 2034);
              RenderCellNoise(e, 1, 1, 2, 400);
-             ApplyColourOp(e, 49, 100, 0x1862832);
-             ApplyColourOp(e, 158, 8, 0);
-             ApplyColourOp(e, 147, -100, 0);
+             ApplyColourOp(e, OpWord{49}, 100, 0x1862832);
+             ApplyColourOp(e, OpWord{158}, 8, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
              ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 90, 19, 15, 0, 1);
@@ -473,9 +473,9 @@ TEST_F(DistortGlassRecipes, GlassesOfNoiseAndFacetsRefractThePictureThroughTheir
              KeepCopyA(e);
              SetSeed(e, 2147);
              ScatterPattern(e, 3, 20, 100, 0, 360, 0, 100, 0, 100, 1);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              TentBlur(e, 20, 0, 0);
-             ApplyColourOp(e, 0x10000088, 200, 1);
+             ApplyColourOp(e, OpWord{0x10000088}, 200, 1);
              ReliefRecipe(e, ReliefType::kSmear, 4, 500, 19, 60, 2, 1);
          }},
     };
@@ -509,7 +509,7 @@ TEST_F(DistortGlassRecipes, GlassesOfThePicturesOwnTonesAndOfScreens) {
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              TentBlur(e, 8, 2, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              sp(e, 104) = -100;
              RunPostStages(e, 0);
              ApplyScreenPattern(e, 13, 4, 100);

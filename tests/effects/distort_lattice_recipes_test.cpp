@@ -208,17 +208,17 @@ TEST_F(DistortLatticeRecipes, CutOutEffectsFinishWithTheReliefOfTheirAlphaEdge) 
              UseAlpha(e);
              KeepCopyA(e);
              CopyInputToOutput(e, {});
-             ApplyColourOp(e, 91, 20, 0);
+             ApplyColourOp(e, OpWord{91}, 20, 0);
              CopyInputToOutput(e, {});
-             ApplyColourOp(e, 91, 20, 0);
-             ApplyColourOp(e, 15, 100, 0);
+             ApplyColourOp(e, OpWord{91}, 20, 0);
+             ApplyColourOp(e, OpWord{15}, 100, 0);
              RankFilter(e, 1, 60);
-             ApplyColourOp(e, 0x40100001, 100, 0);
-             ApplyColourOp(e, 95, 100, 0);
-             ApplyColourOp(e, 182, 100, 0);
-             ApplyColourOp(e, 45, 32, 128);
-             ApplyColourOp(e, 0x40000013, 100, 0);
-             ApplyColourOp(e, 0x4100001, 100, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 100, 0);
+             ApplyColourOp(e, OpWord{95}, 100, 0);
+             ApplyColourOp(e, OpWord{182}, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 32, 128);
+             ApplyColourOp(e, OpWord{0x40000013}, 100, 0);
+             ApplyColourOp(e, OpWord{0x4100001}, 100, 0);
              ReliefRecipe(e, ReliefType::kOuterBevel, 2, 100, 1, 0, 0, 0);
          }},
         {128,
@@ -229,14 +229,14 @@ TEST_F(DistortLatticeRecipes, CutOutEffectsFinishWithTheReliefOfTheirAlphaEdge) 
              SetSeed(e, 226);
              FractureNoise(e, 90, 2);
              WindowMean(e, 4, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 153, 128, 0);
-             ApplyColourOp(e, 0x40100001, 100, 0);
-             ApplyColourOp(e, 95, 100, 0);
-             ApplyColourOp(e, 0x4000000f, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{153}, 128, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 100, 0);
+             ApplyColourOp(e, OpWord{95}, 100, 0);
+             ApplyColourOp(e, OpWord{0x4000000f}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              FractureNoise(e, 100, 2);
              WindowMean(e, 4, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 45, 64, 192);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
              ReliefRecipe(e, ReliefType::kSmearCopyA, 4, 2, 19, 100, 0, 0);
              ReliefRecipe(e, ReliefType::kInnerBevel, 2, 100, 1, 0, 0, 0);
          }},

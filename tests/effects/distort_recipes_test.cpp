@@ -424,7 +424,7 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              KeepCopyB(e);
              SetSeed(e, 113);
              PerlinNoise2(e, 20, 0);
-             ApplyColourOp(e, 36, -400, 0);
+             ApplyColourOp(e, OpWord{36}, -400, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 70, 19, 100, 2, 0);
              ReliefRecipe(e, ReliefType::kShade315, 4, 100, 18, 0, 0, 0);
          }},
@@ -435,10 +435,10 @@ TEST_F(DistortRecipes, NoiseTanglesFinishWithTheReliefSmearOfTheirStrength) {
              KeepCopyA(e);
              SetSeed(e, 226);
              RenderLightArray(e, 100, 100, 100, 0, 25, 0, 0);
-             ApplyColourOp(e, 158, 32, 1);
-             ApplyColourOp(e, 147, -100, 0);
+             ApplyColourOp(e, OpWord{158}, 32, 1);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
              WindowMean(e, 2, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 36, -100, 0);
+             ApplyColourOp(e, OpWord{36}, -100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 400, 19, 100, 2, 1);
          }},
         {46,

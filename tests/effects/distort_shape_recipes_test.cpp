@@ -75,10 +75,10 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              SetSeed(e, 339);
              RenderShapes(e, 3 + 0x820000, 0xff0080, 40, 30, -1, 100, 0, 99999999);
              BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 136, 100, 0);
-             ApplyColourOp(e, 18, 100, 0);
-             ApplyColourOp(e, 147, -100, 0);
-             ApplyColourOp(e, 45, 0, 127);
+             ApplyColourOp(e, OpWord{136}, 100, 0);
+             ApplyColourOp(e, OpWord{18}, 100, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
+             ApplyColourOp(e, OpWord{45}, 0, 127);
              ReliefRecipe(e, ReliefType::kSmear, 4, 7, 19, 60, 0, 1);
              ReliefRecipe(e, ReliefType::kShade315, 4, 100, 167, 0, 0, 0);
          }},
@@ -88,7 +88,7 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              UseSourceAlpha(e);
              SetSeed(e, 113);
              RenderShapes(e, 5 + 0x4060000, 0xff0080, 70 * 65537, 35, -1, 100, 256, 99999999);
-             ApplyColourOp(e, 147, -100, 0);
+             ApplyColourOp(e, OpWord{147}, -100, 0);
              ReliefRecipe(e, ReliefType::kShade315, 4, 200, 18, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kCloudRipples, 1, 100, 1, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 20, 19, 90, 0, 1);
@@ -105,7 +105,7 @@ TEST_F(ShapeRecipes, DistortionShapesCellsAndTemplates) {
              TentBlur(e, 4, 0, 0);
              ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 240, 19, 70, 2, 1);
          }},
         {kD, 92, "glass(template): upright ribs along rows",
@@ -131,7 +131,7 @@ constexpr int32_t kT = kTransparencyCategory;
 void glow(ImageEngine& e) {
     for (int32_t radius : {4, 8, 16}) {
         BoxBlur(e, radius, -100, 0, 0, 0);
-        ApplyColourOp(e, 17, 100, 0);
+        ApplyColourOp(e, OpWord{17}, 100, 0);
     }
 }
 
@@ -143,7 +143,7 @@ void insertStart(ImageEngine& e, int32_t random) {
     e.run.pendingInputAdjustments[1] = 1;
     CommitInputAdjustments(e);
     CopyInputToOutput(e, {});
-    ApplyColourOp(e, 180, 100, 0);
+    ApplyColourOp(e, OpWord{180}, 100, 0);
 }
 
 // The magic dust's start: the alpha as grey blurred, red and green taken
@@ -159,24 +159,24 @@ void dustStart(ImageEngine& e, int32_t seed) {
     e.run.pendingStageParams[39] = -255;
     e.run.pendingStageParams[53] = 100;
     RunPostStages(e, 0);
-    ApplyColourOp(e, 101, 100, 0);
-    ApplyColourOp(e, 180, 100, 0);
+    ApplyColourOp(e, OpWord{101}, 100, 0);
+    ApplyColourOp(e, OpWord{180}, 100, 0);
 }
 
 // The defocused lights spread: blurred, overlaid, lightened twice.
 void defocusBlurs(ImageEngine& e) {
     BoxBlur(e, 16, -100, 0, 0, 0);
-    ApplyColourOp(e, 159, 50, 0);
+    ApplyColourOp(e, OpWord{159}, 50, 0);
     BoxBlur(e, 16, -100, 0, 0, 0);
-    ApplyColourOp(e, 12, 100, 0);
+    ApplyColourOp(e, OpWord{12}, 100, 0);
     BoxBlur(e, 32, -100, 0, 0, 0);
-    ApplyColourOp(e, 12, 100, 0);
+    ApplyColourOp(e, OpWord{12}, 100, 0);
 }
 
 // The inserts' close: the compositing list's item k is blend mode k + 1.
 void insertClose(ImageEngine& e, int32_t item, int32_t opacity) {
     composeResult(e, item, opacity, 0x40000000);
-    ApplyColourOp(e, 177, 100, 0);
+    ApplyColourOp(e, OpWord{177}, 100, 0);
 }
 
 TEST_F(ShapeRecipes, TransparencyVoronoiCells) {
@@ -191,15 +191,15 @@ TEST_F(ShapeRecipes, TransparencyVoronoiCells) {
              VoronoiEdges(e, int32_t(0x80000000u), 1, 0x1676400, 0);
              SetTagging(e, 256, 0, 224);
              RunPostStages(e, 0);
-             ApplyColourOp(e, 182, 100, 0);
-             ApplyColourOp(e, 0x60000095, 40, 0);
-             ApplyColourOp(e, 0x4002d, 64, 192);
-             ApplyColourOp(e, 0x20004001, 100, 0x1676400);
-             ApplyColourOp(e, 0x40000b8, 100, 0);
+             ApplyColourOp(e, OpWord{182}, 100, 0);
+             ApplyColourOp(e, OpWord{0x60000095}, 40, 0);
+             ApplyColourOp(e, OpWord{0x4002d}, 64, 192);
+             ApplyColourOp(e, OpWord{0x20004001}, 100, 0x1676400);
+             ApplyColourOp(e, OpWord{0x40000b8}, 100, 0);
              BrushStrokes(e, 0x4200005f, 13, 0, 1000, 1, 0, 0);
-             ApplyColourOp(e, 173, 100, 0);
+             ApplyColourOp(e, OpWord{173}, 100, 0);
              ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 70, 1);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 70, 1);
          }},
         {kT, 18, "voronoi(metal): the mother score is the number of seeds",
          {V(L_motherScore, 700), V(L_thickness, 4), V(L_smoothness, 30), V(L_opacity, 80), V(L_random, 1),
@@ -209,26 +209,26 @@ TEST_F(ShapeRecipes, TransparencyVoronoiCells) {
              KeepCopyA(e);
              SetSeed(e, 113);
              TentBlur(e, 30, 0, 0);
-             ApplyColourOp(e, 45, 64, 192);
-             ApplyColourOp(e, 0x40095, 100, 0);
-             ApplyColourOp(e, 0x40000001, 0, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
+             ApplyColourOp(e, OpWord{0x40095}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40000001}, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 156, 100, 0);
-             ApplyColourOp(e, 153, 64, 0);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
+             ApplyColourOp(e, OpWord{153}, 64, 0);
              MaximumFilter(e, 8, 100);
-             ApplyColourOp(e, 1, 95, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 0x40000001, 0, 0);
+             ApplyColourOp(e, OpWord{1}, 95, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40000001}, 0, 0);
              VoronoiCells(e, 2, 700);
              VoronoiEdges(e, int32_t(0x80000000u), 4, 0x1676400, 0);
-             ApplyColourOp(e, 156, 100, 0);
-             ApplyColourOp(e, 0x1000000f, 100, 0);
-             ApplyColourOp(e, 148, 200, 0);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
+             ApplyColourOp(e, OpWord{0x1000000f}, 100, 0);
+             ApplyColourOp(e, OpWord{148}, 200, 0);
              ReliefRecipe(e, ReliefType::kCloudCarving, 8, 50, 1, 0, 0, 0);
-             ApplyColourOp(e, 148, 200, 0);
-             ApplyColourOp(e, 173, 100, 0);
+             ApplyColourOp(e, OpWord{148}, 200, 0);
+             ApplyColourOp(e, OpWord{173}, 100, 0);
              ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 80, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 80, 0);
          }},
     };
     for (const Case& c : cases) check(c);
@@ -245,8 +245,8 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
              RunPostStages(e, 0);
              glow(e);
-             ApplyColourOp(e, 172, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 50, 0);
+             ApplyColourOp(e, OpWord{172}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 50, 0);
          }},
         {kT, 47, "connecting sphere with a hue: the net coloured (hue + 360) << 16 | saturation << 8 | value",
          {V(L_hue, 210), V(L_saturation, 60), V(L_value, 70), V(L_overlappingOriginal, 1)},
@@ -255,11 +255,11 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              SetSeed(e, 0);
              RenderShapes(e, 0x4520000, 0xff0080, 10, 30, 0x1a40032, 80, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 0x400F, 100, 0x23A3C46);  // multiplied by the constant colour
+             ApplyColourOp(e, OpWord{0x400F}, 100, 0x23A3C46);  // multiplied by the constant colour
              RunPostStages(e, 0);
              glow(e);
-             ApplyColourOp(e, 172, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 1);
+             ApplyColourOp(e, OpWord{172}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 1);
          }},
         {kT, 71, "magic dust, one hue: rays, paled, mapped black - hue - white",
          {V(L_size, 11), V(L_hue, 120), V(L_saturation, 60), V(L_value, 30), V(L_opacity, 90), V(L_random, 3),
@@ -267,7 +267,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
          [](ImageEngine& e) {
              dustStart(e, 339);
              RenderShapes(e, int32_t(6 + 0x83020000u + 0x200000u), 0xfe00ff, 11, 22, 0x1676432, 100, 0, 0x5f5e0ff);
-             ApplyColourOp(e, 147, -40, 0);
+             ApplyColourOp(e, OpWord{147}, -40, 0);
              WindowMean(e, 1, -50, int32_t(0x80000000u), 0);
              e.run.pendingStageParams[146] = 0x1676400;
              e.run.pendingStageParams[147] = (120 << 16) + 30 + 0x1686400;
@@ -275,7 +275,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              e.run.pendingStageParams[154] = 12;
              RunPostStages(e, 0);
              RenderClouds(e, int32_t(0x80000003u), 0, 100, 0x1676432, 0, 0, 0);
-             ApplyColourOp(e, 18, 100, 0);
+             ApplyColourOp(e, OpWord{18}, 100, 0);
              glow(e);
              insertClose(e, 3, 90);
          }},
@@ -286,7 +286,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              RenderShapes(e, int32_t(2 + 0x83020000u), 0xfe00ff, 5, 10, 0x1676432, 100, 0, 0x5f5e0ff);
              WindowMean(e, 1, -50, int32_t(0x80000000u), 0);
              RenderClouds(e, int32_t(0x80000003u), 0, 100, 0x1676432, 0, 0, 0);
-             ApplyColourOp(e, 18, 100, 0);
+             ApplyColourOp(e, OpWord{18}, 100, 0);
              glow(e);
              insertClose(e, 12, 100);
          }},
@@ -297,7 +297,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              insertStart(e, 6);
              RenderShapes(e, int32_t(0x4100000u + 4 + 0x80020000u), 0x8000ff, 60, 60, (30 << 16) + (40 << 8) + 90 + 0x1680000,
                           100, 0, 0x5f5e0ff);
-             ApplyColourOp(e, 156, 100, 0);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
              defocusBlurs(e);
              insertClose(e, 11, 70);
          }},
@@ -318,7 +318,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              RenderShapes(e, int32_t(0x4100000u + 0x8203000bu), 0x8000ff, 60, 75, (300 << 16) + (70 << 8) + 40 + 0x1680000,
                           100, 0, 0x5f5e0ff);
              BoxBlur(e, 32, -100, 0, 0, 0);
-             ApplyColourOp(e, 12, 100, 0);
+             ApplyColourOp(e, OpWord{12}, 100, 0);
              insertClose(e, 0, 30);
          }},
         {kT, 74, "soap bubbles: (saturation << 8) + 0x1670032",
@@ -335,7 +335,7 @@ TEST_F(ShapeRecipes, TransparencyNetsAndInsertedShapes) {
              insertStart(e, 8);
              RenderShapes(e, int32_t(0x84520000u), 0x8000ff, 20, 120, 0x1a40032, 10000, 0, 0x5f5e0ff);
              WindowMean(e, 1, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 0x400F, 100, 0x1686432);
+             ApplyColourOp(e, OpWord{0x400F}, 100, 0x1686432);
              RunPostStages(e, 0);
              glow(e);
              insertClose(e, 9, 40);

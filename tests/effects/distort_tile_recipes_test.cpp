@@ -54,11 +54,11 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
              SetBackground(e, -1);
              PolygonTiling(e, 12, 6, 0);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 156, 100, 0);
-             ApplyColourOp(e, 46, 0, 127);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
+             ApplyColourOp(e, OpWord{46}, 0, 127);
              ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 8, 240, 19, 70, 2, 1);
          }},
         {87,
@@ -67,13 +67,13 @@ TEST_F(DistortTileRecipes, GlassesRecordTheirTilesAndReliefFinishes) {
          [](ImageEngine& e) {
              UseSourceAlpha(e);
              PatternTiles(e, 0x8000023, 40, 40, 100, 0, 0, 0);
-             ApplyColourOp(e, 153, 128, 0);
+             ApplyColourOp(e, OpWord{153}, 128, 0);
              TentBlur(e, 4, 0, 0);
-             ApplyColourOp(e, 35, -200, 0);
-             ApplyColourOp(e, 46, 0, 127);
+             ApplyColourOp(e, OpWord{35}, -200, 0);
+             ApplyColourOp(e, OpWord{46}, 0, 127);
              ReliefRecipe(e, ReliefType::kCloudRipples, 4, 200, 1, 0, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 200, 19, 60, 2, 1);
          }},
         {90,

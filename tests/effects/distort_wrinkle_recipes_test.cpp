@@ -66,15 +66,15 @@ void frostLayer(ImageEngine& e, int32_t size) {
 // thickened, cut at 100 and inverted.
 void frozenLayers(ImageEngine& e) {
     frostLayer(e, 15);
-    ApplyColourOp(e, 180, 100, 0);
+    ApplyColourOp(e, OpWord{180}, 100, 0);
     frostLayer(e, 10);
-    ApplyColourOp(e, 0x10000011, 66, 0);
-    ApplyColourOp(e, 180, 100, 0);
+    ApplyColourOp(e, OpWord{0x10000011}, 66, 0);
+    ApplyColourOp(e, OpWord{180}, 100, 0);
     frostLayer(e, 5);
-    ApplyColourOp(e, 0x10000011, 33, 0);
+    ApplyColourOp(e, OpWord{0x10000011}, 33, 0);
     MaximumFilter(e, 0, 100);
-    ApplyColourOp(e, 153, 100, 0);
-    ApplyColourOp(e, 156, 100, 0);
+    ApplyColourOp(e, OpWord{153}, 100, 0);
+    ApplyColourOp(e, OpWord{156}, 100, 0);
 }
 
 std::vector<Case> cases() {
@@ -101,13 +101,13 @@ std::vector<Case> cases() {
              SetSeed(e, 226);
              StreakPattern(e, 0x28000003, 150, 40, 24, 0x800080, 90, 0);
              WindowMean(e, 2, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 35, 200, 0);
+             ApplyColourOp(e, OpWord{35}, 200, 0);
              WindowMean(e, 4, -100, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 35, 200, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{35}, 200, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              LensGrid(e, int32_t(0x80000001u), 0, 4, 10, 0);
              ReliefRecipe(e, ReliefType::kShade315, 8, 20, 8, 0, 0, 0);
-             ApplyColourOp(e, 179, 100, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 7, 8, 60, 0, 1);
          }},
         {2, 68, "stone grains: frost of the size, speckled, overlaid on the saved line",
@@ -117,12 +117,12 @@ std::vector<Case> cases() {
              SetSeed(e, 1017);
              FrostCrystals(e, 0, 8, 60, 0, 0);
              MinimumFilter(e, 4, 100);
-             ApplyColourOp(e, 182, 100, 0);
+             ApplyColourOp(e, OpWord{182}, 100, 0);
              sp(e, 170, 100);
              sp(e, 171, 100);
              sp(e, 172, 100);
              RunPostStages(e, 0);
-             ApplyColourOp(e, 0x4000012, 50, 0);
+             ApplyColourOp(e, OpWord{0x4000012}, 50, 0);
              ReliefRecipe(e, ReliefType::kShade315, 8, 100, 167, 0, 0, 0);
              ReliefRecipe(e, ReliefType::kSmear, 4, 3, 19, 70, 0, 1);
          }},
@@ -134,17 +134,17 @@ std::vector<Case> cases() {
              KeepCopyA(e);
              KeepCopyB(e);
              TentBlur(e, 30, 2, 0);
-             ApplyColourOp(e, 181, 100, 0);
+             ApplyColourOp(e, OpWord{181}, 100, 0);
              frozenLayers(e);
-             ApplyColourOp(e, 45, 64, 128);
+             ApplyColourOp(e, OpWord{45}, 64, 128);
              TentBlur(e, 2, 0, 0);
              SetNeighbourhood(e, 1, 1, 100, 38, 0, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 1, 0, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{1}, 0, 0);
              BoxBlur(e, 2, -99, 0, 0, 0);
              SmudgeDisplace(e, 40, 0x40000000);
-             ApplyColourOp(e, 0x22000016, 70, 0);
+             ApplyColourOp(e, OpWord{0x22000016}, 70, 0);
          }},
         {2, 105, "random iteration: the whole dose",
          {V(L_division, 3), V(L_dose, 90), V(L_random, 6)},
@@ -163,19 +163,19 @@ std::vector<Case> cases() {
              ia(e, 1, 1);
              CommitInputAdjustments(e);
              TentBlur(e, 8, 0, 0);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              StreakPattern(e, 0x28000000, 180, 20, 24, 0xc000ff, 0, 0);
              WindowMean(e, 1, -75, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 180, 100, 0);
-             ApplyColourOp(e, 179, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
              StreakPattern(e, 0x28000000, 180, 20, 24, 0xc000ff, 0, 0);
              WindowMean(e, 1, -75, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 0x1000000c, 100, 0);
+             ApplyColourOp(e, OpWord{0x1000000c}, 100, 0);
              BoxBlur(e, 8, -100, 0, 0, 0);
-             ApplyColourOp(e, 17, 40, 0);
+             ApplyColourOp(e, OpWord{17}, 40, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 17, 40, 0);
+             ApplyColourOp(e, OpWord{17}, 40, 0);
              sp(e, 146, 0x1676400);
              sp(e, 147, 0x1671E3C);
              sp(e, 148, 0x1676464);
@@ -183,7 +183,7 @@ std::vector<Case> cases() {
              sp(e, 103, 200);
              RunPostStages(e, 0);
              composeResult(e, 5, 70, 0x40000000);
-             ApplyColourOp(e, 177, 100, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
          }},
         {3, 77, "inserted frost: the mask's edge screened on, the light by opacity",
          {V(L_strengthDistortion, 30), V(L_opacity, 50), V(L_random, 2)},
@@ -193,26 +193,26 @@ std::vector<Case> cases() {
              KeepCopyA(e);
              KeepCopyB(e);
              CopyInputToOutput(e, {});
-             ApplyColourOp(e, 177, 100, 0);
-             ApplyColourOp(e, 181, 100, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
+             ApplyColourOp(e, OpWord{181}, 100, 0);
              frozenLayers(e);
-             ApplyColourOp(e, 180, 100, 0);
-             ApplyColourOp(e, 0x40100001, 0, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
+             ApplyColourOp(e, OpWord{0x40100001}, 0, 0);
              ia(e, 1, 1);
              CommitInputAdjustments(e);
              WindowMean(e, 1, -75, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 156, 100, 0);
-             ApplyColourOp(e, 0x10000011, 100, 0);
-             ApplyColourOp(e, 45, 64, 128);
+             ApplyColourOp(e, OpWord{156}, 100, 0);
+             ApplyColourOp(e, OpWord{0x10000011}, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 128);
              TentBlur(e, 2, 0, 0);
              SetNeighbourhood(e, 1, 1, 100, 38, 0, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 179, 100, 0);
-             ApplyColourOp(e, 1, 0, 0);
+             ApplyColourOp(e, OpWord{179}, 100, 0);
+             ApplyColourOp(e, OpWord{1}, 0, 0);
              BoxBlur(e, 2, -99, 0, 0, 0);
              SmudgeDisplace(e, 30, 0x40000000);
-             ApplyColourOp(e, 0x22000016, 50, 0);
-             ApplyColourOp(e, 177, 100, 0);
+             ApplyColourOp(e, OpWord{0x22000016}, 50, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
          }},
     };
 }

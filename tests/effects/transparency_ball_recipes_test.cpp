@@ -74,13 +74,13 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              UseAlpha(e);
              SetSeed(e, 791);
              RenderNoiseLayer(e, 3, 0, 0);
-             ApplyColourOp(e, 158, 3, 0);
+             ApplyColourOp(e, OpWord{158}, 3, 0);
              ReliefRecipe(e, ReliefType::kSmearOverCopyB, 32, 20, 1, 70, 0, 0);
              CopyInputToOutput(e, {});
-             ApplyColourOp(e, 49, 100, (200 << 16) + (40 << 8) + 60 + 0x1680000);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{49}, 100, (200 << 16) + (40 << 8) + 60 + 0x1680000);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              BallRender(e, 120, 70, int32_t(0xb0000000u));
-             ApplyColourOp(e, int32_t(0xc0000001u), 70, 1);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 70, 1);
          }},
         {29,
          "water polo: the gradient through the packed colour on a fresh step, the wet material 0xb8000000",
@@ -96,11 +96,11 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SP(e, StageWord(148)) = 0x1676464;
              SP(e, StageWord(154)) = 12;
              RunPostStages(e, 1);
-             ApplyColourOp(e, 45, 64, 255);
-             ApplyColourOp(e, 177, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 255);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              BallRender(e, 40, 50, int32_t(0xb8000000u));
-             ApplyColourOp(e, int32_t(0xc0000001u), 50, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 50, 0);
          }},
         {30,
          "rock ball: the lists' indices and the frequency to both cell noises, the rock material 0xa0000000",
@@ -111,21 +111,21 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              KeepCopyA(e);
              SetSeed(e, 113);
              RenderCellNoise(e, 2, 3, 1, 300);
-             ApplyColourOp(e, 47, 0, 64);
-             ApplyColourOp(e, 45, 0, 128);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{47}, 0, 64);
+             ApplyColourOp(e, OpWord{45}, 0, 128);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              RenderCellNoise(e, 2, 3, 2, 300);
-             ApplyColourOp(e, 0x10000012, 100, 0);
-             ApplyColourOp(e, 49, 100, (0 << 16) + (60 << 8) + 40 + 0x1680000);
+             ApplyColourOp(e, OpWord{0x10000012}, 100, 0);
+             ApplyColourOp(e, OpWord{49}, 100, (0 << 16) + (60 << 8) + 40 + 0x1680000);
              ReliefRecipe(e, ReliefType::kShade315, -8, 200, 18, 0, 0, 0);
              FractureNoise(e, 150, 0);
-             ApplyColourOp(e, 18, 50, 0);
+             ApplyColourOp(e, OpWord{18}, 50, 0);
              FractureNoise(e, 150, 0);
-             ApplyColourOp(e, 18, 50, 0);
-             ApplyColourOp(e, 177, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{18}, 50, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              BallRender(e, 150, 70, int32_t(0xa0000000u));
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {31,
          "crystal ball: transparent center as 4, closed over the working picture",
@@ -133,7 +133,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
          [](ImageEngine& e) {
              UseAlpha(e);
              CrystalBall(e, 60, 4, 0);
-             ApplyColourOp(e, int32_t(0x80000001u), 40, 1);
+             ApplyColourOp(e, OpWord{int32_t(0x80000001u)}, 40, 1);
          }},
         {32,
          "jewelry with hue -1: the kaleidoscope's divisions, no tint",
@@ -143,11 +143,11 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SetSeed(e, 565);
              Kaleidoscope(e, 1, 9, 4, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
-             ApplyColourOp(e, 45, 64, 192);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
              ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
              Jewelry(e, 80);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {32,
          "jewelry with a hue: the relief tinted in the packed colour before the cut",
@@ -158,12 +158,12 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SetSeed(e, 565);
              Kaleidoscope(e, 1, 9, 4, 0, 0);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 0);
-             ApplyColourOp(e, 45, 64, 192);
+             ApplyColourOp(e, OpWord{159}, 100, 0);
+             ApplyColourOp(e, OpWord{45}, 64, 192);
              ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, 49, 100, (270 << 16) + (30 << 8) + 70 + 0x1680000);
+             ApplyColourOp(e, OpWord{49}, 100, (270 << 16) + (30 << 8) + 70 + 0x1680000);
              Jewelry(e, 80);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {33,
          "coin: the blank and the finish around the outline, relief and metal tint",
@@ -173,9 +173,9 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              CoinRelief(e, 0, 90);
              EdgeDetect(e, 0, 2, 70);
              ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, 49, 100, (45 << 16) + (60 << 8) + 55 + 0x1680000);
+             ApplyColourOp(e, OpWord{49}, 100, (45 << 16) + (60 << 8) + 55 + 0x1680000);
              CoinRelief(e, 1, 90);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {36,
          "loupe: seven arguments with the packed colour and interpolation off",
@@ -186,10 +186,10 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              KeepCopyA(e);
              Loupe(e, 30, 25, 80, 45, 300, (120 << 16) + (70 << 8) + 40 + 0x1680000, 0);
              TentBlur(e, 1, 2, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              TentBlur(e, 2, 2, 0x64000a);
              AlphaEdgeOp(e, 50, 0, -1, 0x1680000, 0, 1);
-             ApplyColourOp(e, int32_t(0xc0000001u), 90, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 90, 0);
          }},
         {40,
          "compact disc: the phase and the hue as they stand",
@@ -197,7 +197,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
          [](ImageEngine& e) {
              UseAlpha(e);
              CompactDisc(e, 150, 60, 300);
-             ApplyColourOp(e, int32_t(0x80000001u), 80, 1);
+             ApplyColourOp(e, OpWord{int32_t(0x80000001u)}, 80, 1);
          }},
         {41,
          "sphere with reflection mapping: glass ball from copy A, starburst of 6 x size, the rim colour word",
@@ -208,17 +208,17 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              UseAlpha(e);
              SetSeed(e, 2260);
              TextureOverlay(e, 32, 0, 255);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              CrystalBall(e, 50, 3, 1);
              RenderStarburst(e, 300, 7, -1, 100, 25);
-             ApplyColourOp(e, 17, 100, 0);
-             ApplyColourOp(e, 147, -20, 0);
+             ApplyColourOp(e, OpWord{17}, 100, 0);
+             ApplyColourOp(e, OpWord{147}, -20, 0);
              SphereMap(e, 50, 70, 40, 60, (100 << 16) + 0x1686432);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 1);
-             ApplyColourOp(e, 37, -40, 100);
-             ApplyColourOp(e, 0x100001, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 1);
+             ApplyColourOp(e, OpWord{37}, -40, 100);
+             ApplyColourOp(e, OpWord{0x100001}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {41,
          "sphere without reflection mapping: no reflection steps, reflectance 0, hue -1 wraps below 0x1686432",
@@ -230,10 +230,10 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SetSeed(e, 113 * 2500);
              SphereMap(e, 50, 70, 40, 0, 0x1676432);
              BoxBlur(e, 16, -100, 0, 0, 0);
-             ApplyColourOp(e, 159, 100, 1);
-             ApplyColourOp(e, 37, 60, 100);
-             ApplyColourOp(e, 0x100001, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{159}, 100, 1);
+             ApplyColourOp(e, OpWord{37}, 60, 100);
+             ApplyColourOp(e, OpWord{0x100001}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {42,
          "planet: the gradient through the packed colour and contrast 200 on the planet's step",
@@ -244,8 +244,8 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SetSeed(e, 452);
              TextureOverlay(e, 64, 0, 255);
              BoxBlur(e, 2, -99, 0, 0, 0);
-             ApplyColourOp(e, 177, 100, 0);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              Planet(e, 70, 20, -1, 0, 100);
              SP(e, StageWord(146)) = 0x1676400;
              SP(e, StageWord(147)) = (240 << 16) + (70 << 8) + 60 + 0x1680000;
@@ -253,7 +253,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              SP(e, StageWord(154)) = 12;
              SP(e, StageWord(103)) = 200;
              RunPostStages(e, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 0);
          }},
         {45,
          "mirror body(square): columns first, tiles of the interval on a mirror ball 0x80000000",
@@ -266,7 +266,7 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              TentBlur(e, 8, 0, 0);
              SquareMirror(e, 48);
              BallRender(e, 90, 50, int32_t(0x80000000u));
-             ApplyColourOp(e, int32_t(0xc0000001u), 60, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 60, 0);
          }},
         {46,
          "mirror body(round): polka dots, the ball kept in copy B, the illuminance to the polar trails",
@@ -279,15 +279,15 @@ TEST_F(TransparencyBallRecipes, RecordTheirStepsWithTheWordsOfTheirRows) {
              KeepCopyB(e);
              SetSeed(e, 678);
              RenderPolkaDots(e, 12, -1, 40, 70, 0, 100);
-             ApplyColourOp(e, 180, 100, 0);
+             ApplyColourOp(e, OpWord{180}, 100, 0);
              BallRender(e, 110, 50, int32_t(0x80000000u));
-             ApplyColourOp(e, 181, 100, 0);
+             ApplyColourOp(e, OpWord{181}, 100, 0);
              PolarRemap(e, 1, 1, 4, 15, 0, 0, 0);
              PolarRemap(e, 0, 1, 0, 0, 0, 0, 0);
-             ApplyColourOp(e, 0x8000011, 85, 0);
-             ApplyColourOp(e, 177, 100, 0);
-             ApplyColourOp(e, 94, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 100, 1);
+             ApplyColourOp(e, OpWord{0x8000011}, 85, 0);
+             ApplyColourOp(e, OpWord{177}, 100, 0);
+             ApplyColourOp(e, OpWord{94}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 100, 1);
          }},
     };
     for (const Case& c : cases) {

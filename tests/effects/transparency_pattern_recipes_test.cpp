@@ -45,8 +45,8 @@ TEST_F(TransparencyPatternRecipes, CuttingLaysPiecesBehindOctagonalGlass) {
         UseAlpha(e);
         InsertPattern(e, -1, 18, 36, 70);
         MaskDiffusedGlass(e, 36, 3);
-        ApplyColourOp(e, 176, 100, 0);
-        ApplyColourOp(e, 0x40200000, 100, 0);
+        ApplyColourOp(e, OpWord{176}, 100, 0);
+        ApplyColourOp(e, OpWord{0x40200000}, 100, 0);
     });
 }
 
@@ -61,11 +61,11 @@ TEST_F(TransparencyPatternRecipes, PatternedPavingStrokesTheMaterialFromTheGridE
         expectSameRecording(engine, [frequency](ImageEngine& e) {
             UseAlpha(e);
             InsertPattern(e, -1, 4, 4, 1000);
-            ApplyColourOp(e, 0x40000001, 0, 0);
+            ApplyColourOp(e, OpWord{0x40000001}, 0, 0);
             SetTagging(e, 2816, 1, 100);
             RunPostStages(e, 0);
             BrushStrokes(e, 0x6c + 0x100 + 0x4000000 + (frequency >= 50 ? 0x1000000 : 0), 40, 0, frequency, 1, 0, 0);
-            ApplyColourOp(e, 177, 100, 0);
+            ApplyColourOp(e, OpWord{177}, 100, 0);
         });
     }
 }
@@ -83,18 +83,18 @@ TEST_F(TransparencyPatternRecipes, NeonCircuitGlowsStrokesOnBlackAndComposes) {
         expectSameRecording(engine, [background](ImageEngine& e) {
             UseAlpha(e);
             InsertPattern(e, -1, 4, 4, 1000);
-            ApplyColourOp(e, 0x20004001, 100, 0);
+            ApplyColourOp(e, OpWord{0x20004001}, 100, 0);
             SetTagging(e, 2816, 1, 100);
             RunPostStages(e, 0);
             BrushStrokes(e, int32_t(0xb2000166u), 0x280014, background ? int32_t(0xffffff00u) : 0x100, 30, 1, 226,
                          0);
             for (const int32_t radius : {4, 8, 16}) {
                 BoxBlur(e, radius, -100, 0, 0, 0);
-                ApplyColourOp(e, 17, 100, 0);
+                ApplyColourOp(e, OpWord{17}, 100, 0);
             }
-            ApplyColourOp(e, 147, 100, 0);
-            ApplyColourOp(e, 0x40000000 + 4, 60, 0);
-            ApplyColourOp(e, 177, 100, 0);
+            ApplyColourOp(e, OpWord{147}, 100, 0);
+            ApplyColourOp(e, OpWord{0x40000000 + 4}, 60, 0);
+            ApplyColourOp(e, OpWord{177}, 100, 0);
         });
     }
 }

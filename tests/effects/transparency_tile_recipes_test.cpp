@@ -113,11 +113,11 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              PatternTiles(e, 0x4000023, 20, 20, 100, 0, 0, 0);
              MaximumFilter(e, 2, 100);
              WindowMean(e, 2, -84, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 173, 100, 0);
+             ApplyColourOp(e, OpWord{173}, 100, 0);
              ReliefRecipe(e, ReliefType::kCloudsVivid, 4, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, 0x8100001, 100, 0);
+             ApplyColourOp(e, OpWord{0x8100001}, 100, 0);
              ReliefRecipe(e, ReliefType::kDropShadow, 10, 100, 1, 0, 0, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 70, 1);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 70, 1);
          }},
         {20,
          "corrugated board: 4 x color fade as the fade, 2 x strength to the smear, seed 113 x random",
@@ -129,11 +129,11 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              SetSeed(e, 339);
              PatternTiles(e, 26, 40, 40, 100, 0, 0, 48);
              RenderNoiseLayer(e, 6, 0, 0);
-             ApplyColourOp(e, 0x200000b4, 100, 0);
+             ApplyColourOp(e, OpWord{0x200000b4}, 100, 0);
              ReliefRecipe(e, ReliefType::kSmearCopyA, 16, 60, 1, 0, 0, 0);
-             ApplyColourOp(e, 0x110002d, 64, 192);
+             ApplyColourOp(e, OpWord{0x110002d}, 64, 192);
              ReliefRecipe(e, ReliefType::kDropShadow, 10, 400, 1, 0, 0, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 80, 1);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 80, 1);
          }},
         {27,
          "brick frame: the packed colour as background, bricks of horizontal x vertical in running bond",
@@ -145,19 +145,19 @@ TEST_F(TransparencyTileRecipes, WiresBoardsAndFramesRecordTheirTilesAndReliefFin
              SetBackground(e, (120 << 16) + (50 << 8) + 80 + 0x1680000);
              PatternTiles(e, 30, 20, 12, 100, 1, 0, 0);
              MaximumFilter(e, 2, 100);
-             ApplyColourOp(e, 0x200000b4, 100, 0);
+             ApplyColourOp(e, OpWord{0x200000b4}, 100, 0);
              ScatterSmooth(e, 1, 0, 0, 64);
              RankFilter(e, 1, 50);
              RenderNoiseLayer(e, 6, 0, 0);
-             ApplyColourOp(e, 19, 100, 0);
+             ApplyColourOp(e, OpWord{19}, 100, 0);
              SetNeighbourhood(e, 9, 3, 200, 1, 0, 0, 0);
              RunPostStages(e, 1);
-             ApplyColourOp(e, 0x10100001, 100, 0);
+             ApplyColourOp(e, OpWord{0x10100001}, 100, 0);
              TentBlur(e, 1, 1, 0);
              ReliefRecipe(e, ReliefType::kInnerBevel, 8, 100, 1, 0, 0, 0);
              WindowMean(e, 2, 200, int32_t(0x80000000u), 0);
-             ApplyColourOp(e, 0x100001, 100, 0);
-             ApplyColourOp(e, int32_t(0xc0000001u), 90, 0);
+             ApplyColourOp(e, OpWord{0x100001}, 100, 0);
+             ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 90, 0);
          }},
     };
     for (const Case& c : cases) {

@@ -98,19 +98,19 @@ TEST(TransparencyWeaveRecipes, BlackThreadSewsThreeTimesAfterTheEdgesAndBevelsTh
         TentBlur(e, 4, 0, 0);
         NeighbourhoodSelect(e, 0x100000, 4, 100);
         EdgeDetect(e, 5, 1, 500);
-        ApplyColourOp(e, 147, -100, 0);
-        ApplyColourOp(e, 153, 128, 0);
+        ApplyColourOp(e, OpWord{147}, -100, 0);
+        ApplyColourOp(e, OpWord{153}, 128, 0);
         MaximumFilter(e, 0, 100);
         BlackThread(e, 0);
         BlackThread(e, 0);
         BlackThread(e, 0);
         WindowMean(e, 1, -75, int32_t(0x80000000u), 0);
-        ApplyColourOp(e, 37, -400, 200);
-        ApplyColourOp(e, 156, 100, 0);
-        ApplyColourOp(e, 0x200ad, 100, 0);
-        ApplyColourOp(e, 0x4100090, -255, 0);
+        ApplyColourOp(e, OpWord{37}, -400, 200);
+        ApplyColourOp(e, OpWord{156}, 100, 0);
+        ApplyColourOp(e, OpWord{0x200ad}, 100, 0);
+        ApplyColourOp(e, OpWord{0x4100090}, -255, 0);
         ReliefRecipe(e, ReliefType::kDropShadow, 5, 100, 1, 0, 0, 0);
-        ApplyColourOp(e, int32_t(0xc0000001u), 80, 1);
+        ApplyColourOp(e, OpWord{int32_t(0xc0000001u)}, 80, 1);
     });
 }
 
@@ -142,12 +142,12 @@ TEST(TransparencyWeaveRecipes, InsertedDotsScatterTintRampAndCompose) {
         ScatterDots(e, 11, 0xff00ff, 1, 40, 100, 1);
         TintDots(e, 100, -1, 100, 0);
         RenderNoiseLayer(e, 5, 0, 0);
-        ApplyColourOp(e, 18, 100, 0);
+        ApplyColourOp(e, OpWord{18}, 100, 0);
         ramp(e, (200 << 16) + (60 << 8) + 70 + 0x1680000);
         e.run.pendingStageParams[103] = 200;
         RunPostStages(e, 0);
-        ApplyColourOp(e, 0x40000000 + 4, 80, 0);
-        ApplyColourOp(e, 177, 100, 0);
+        ApplyColourOp(e, OpWord{0x40000000 + 4}, 80, 0);
+        ApplyColourOp(e, OpWord{177}, 100, 0);
     });
     for (int32_t rainbow : {1, 0}) {
         SCOPED_TRACE(rainbow);
@@ -164,13 +164,13 @@ TEST(TransparencyWeaveRecipes, InsertedDotsScatterTintRampAndCompose) {
             ramp(e, (90 << 16) + 60 + 0x1686400);
             RunPostStages(e, 0);
             RenderClouds(e, int32_t(0x80000003u), 0, 100, 0x1676432, 0, 0, 0);
-            ApplyColourOp(e, 18, 100, 0);
+            ApplyColourOp(e, OpWord{18}, 100, 0);
             for (int32_t radius : {4, 8, 16}) {
                 BoxBlur(e, radius, -100, 0, 0, 0);
-                ApplyColourOp(e, 17, 100, 0);
+                ApplyColourOp(e, OpWord{17}, 100, 0);
             }
-            ApplyColourOp(e, 0x40000000 + 17, 70, 0);
-            ApplyColourOp(e, 177, 100, 0);
+            ApplyColourOp(e, OpWord{0x40000000 + 17}, 70, 0);
+            ApplyColourOp(e, OpWord{177}, 100, 0);
         });
     }
 }

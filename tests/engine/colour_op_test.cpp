@@ -150,7 +150,7 @@ TEST(ColourOp, DestinationsAndMarkPlane) {
     for (const Case& c : cases) {
         LineFixture f(1);
         f.output[0] = px(200, 100, 50);
-        ApplyColourOp(f.engine, c.opWord, 100, 0);
+        ApplyColourOp(f.engine, OpWord{c.opWord}, 100, 0);
         const Rgb inverted{55, 155, 205};
         const bool toOutput = !c.toSaved && !c.toAuxiliary;
         EXPECT_EQ(rgb(f.output[0]), toOutput ? inverted : (Rgb{200, 100, 50})) << c.name;
@@ -187,7 +187,7 @@ TEST(ColourOp, OperandSources) {
         f.saved[0] = px(1, 2, 3);
         f.operand[0] = px(7, 8, 9);
         f.mark[0] = 99;
-        ApplyColourOp(f.engine, c.opWord, 0, 0x00FFFFFF);
+        ApplyColourOp(f.engine, OpWord{c.opWord}, 0, 0x00FFFFFF);
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
     }
 }
@@ -220,7 +220,7 @@ TEST(ColourOp, PostProcessingBits) {
         LineFixture f(1);
         f.input()[0] = c.lower;
         f.output[0] = c.upper;
-        ApplyColourOp(f.engine, c.opWord, 100, 0);
+        ApplyColourOp(f.engine, OpWord{c.opWord}, 100, 0);
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
         EXPECT_EQ(f.output[0].alpha, c.alpha) << c.name;
     }

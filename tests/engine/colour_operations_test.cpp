@@ -30,7 +30,7 @@ void runPixelCases(const std::vector<PixelCase>& cases) {
         LineFixture f(1);
         f.input()[0] = px(c.lower.red, c.lower.green, c.lower.blue);
         f.output[0] = px(c.upper.red, c.upper.green, c.upper.blue);
-        ApplyColourOp(f.engine, c.operation, c.amount, c.extra);
+        ApplyColourOp(f.engine, OpWord{c.operation}, c.amount, c.extra);
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name << " (op " << c.operation << ")";
     }
 }
@@ -147,7 +147,7 @@ TEST(ColourOperations, WholePixelLineMoves) {
             f.input()[i] = px(i + 1, 0, 0);
             f.output[i] = px(10 * (i + 1), 0, 0);
         }
-        ApplyColourOp(f.engine, c.operation, c.amount, 0);
+        ApplyColourOp(f.engine, OpWord{c.operation}, c.amount, 0);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(f.output[i].red, c.expected[i]) << c.name << " pixel " << i;
     }
 }
@@ -290,7 +290,7 @@ TEST(ColourOperations, EveryNumberIsAnOperation) {
                                   f.output.data(),
                                   f.input()};
                 ASSERT_TRUE(RunColourOperation(context)) << operation;
-                ApplyColourOp(f.engine, kDestinationCopyB | operation, amount, extra);
+                ApplyColourOp(f.engine, OpWord{kDestinationCopyB | operation}, amount, extra);
             }
         }
     }

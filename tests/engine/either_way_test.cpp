@@ -130,7 +130,7 @@ TEST(EitherWay, PixelByPixelOperationsGiveTheBytesOfTheirColumns) {
         for (const int32_t operand : {0, int32_t(kOperandSource), int32_t(kOperandMarkGrey)}) {
             const Recipe recipe = [&](ImageEngine& e) {
                 CopyInputToOutput(e, {});
-                ApplyColourOp(e, operation | operand, 60, 3);
+                ApplyColourOp(e, OpWord{operation | operand}, 60, 3);
             };
             ImageEngine probe;
             probe.resetRun();
@@ -172,7 +172,7 @@ TEST(EitherWay, StepsThatCouldTellKeepToColumns) {
         {"nothing", [](ImageEngine&, StepRecord&) {}, 0},
         {"a pixel-by-pixel operation", [](ImageEngine& e, StepRecord&) { ApplyColourOp(e, kMultiply, 50, 0); }, 0},
         {"a tone block", [](ImageEngine&, StepRecord& r) { r.stageParams[0] = 30; }, 0},
-        {"an operation drawing chance", [](ImageEngine& e, StepRecord&) { ApplyColourOp(e, 103, 50, 0); }, 1},
+        {"an operation drawing chance", [](ImageEngine& e, StepRecord&) { ApplyColourOp(e, OpWord{103}, 50, 0); }, 1},
         {"an operation reaching along the line", [](ImageEngine& e, StepRecord&) { ApplyColourOp(e, kLineShift, 5, 0); }, 1},
         {"another stage", [](ImageEngine&, StepRecord& r) { r.stageParams[kPaletteLevels] = 4; }, 1},
         {"input noise",

@@ -375,9 +375,9 @@ TEST_F(Executor, StepSamplingACopyItWritesRunsLineAfterLine) {
             KeepCopyA(engine);
             KeepCopyB(engine);
             NoiseDisplace(engine, int32_t(kNoiseFromCopyA) | 2, 60);
-            ApplyColourOp(engine, saveInto, 100, 0);
+            ApplyColourOp(engine, OpWord{saveInto}, 100, 0);
             NoiseDisplace(engine, int32_t(kNoiseFromCopyA) | 2, 60);
-            ApplyColourOp(engine, saveInto, 100, 0);
+            ApplyColourOp(engine, OpWord{saveInto}, 100, 0);
             const DibPtr output = ExecuteSteps(engine, input.get());
             ASSERT_NE(output, nullptr);
             results[threads == 1 ? 0 : 1] = pixelsOf(*output);

@@ -105,7 +105,7 @@ TEST(InsertPattern, ClearCellsAreTaggedAsStrokeCandidates) {
     const std::vector<uint32_t> out = runRecorded(engine, *halfClear(16, 8), [](ImageEngine& e) {
         UseAlpha(e);
         InsertPattern(e, 0xffffff, 4, 4, 100);
-        ApplyColourOp(e, 0x40000001, 0, 0);
+        ApplyColourOp(e, OpWord{0x40000001}, 0, 0);
         SetTagging(e, 2816, 1, 100);
         RunPostStages(e, 0);
     });

@@ -78,7 +78,7 @@ TEST_F(StepRecording, ColourOpOnAnEmptyListStartsACopyStep) {
 TEST_F(StepRecording, SeventeenthColourOpReplacesTheSixteenth) {
     CopyInputToOutput(engine, {});
     // Seventeen different operations: the blend modes from normal to screen.
-    for (int32_t mode = kNormal; mode <= kScreen; ++mode) ApplyColourOp(engine, mode, mode, 0);
+    for (int32_t mode = kNormal; mode <= kScreen; ++mode) ApplyColourOp(engine, OpWord{mode}, mode, 0);
     const StepRecord& step = list.records[0];
     for (int i = 0; i < 15; ++i) EXPECT_EQ(step.opSlots[i].opWord, kNormal + i);
     EXPECT_EQ(step.opSlots[15].opWord, kScreen);

@@ -211,7 +211,7 @@ void runStages(ImageEngine& engine, const StepRecord& record) {
             RunPostStages(engine, 0);
         } else if (code == kStageColourOp && nextSlot < kOpSlots) {
             const OpSlot& slot = record.opSlots[nextSlot++];
-            if (slot.opWord != 0) ApplyColourOp(engine, slot.opWord, slot.amount, slot.extra);
+            if (slot.opWord != 0) ApplyColourOp(engine, OpWord{slot.opWord}, slot.amount, slot.extra);
         }
     }
 }
