@@ -13,7 +13,7 @@
 #include "app/PreviewWidget.h"
 #include "app/ShellText.h"
 #include "app/WaitCursor.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "framework/LabelString.h"
 #include "labels/ShellLabels.h"
 #include "picture/ImageConversion.h"

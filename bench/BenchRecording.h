@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "bench/BenchPictures.h"
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/ImageEngine.h"
+#include "engine/executor/ExecuteSteps.h"
 
 namespace kestrova::bench {
 

@@ -10,7 +10,7 @@
 
 #include "bench/BenchRecording.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/RangeSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"

@@ -7,7 +7,7 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 
 namespace kestrova::bench {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/primitives/tone/HistogramPrimitives.h"

@@ -16,7 +16,7 @@
 #include "bench/BenchPictures.h"
 #include "effects/EffectCatalog.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova::bench {

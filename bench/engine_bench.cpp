@@ -9,7 +9,7 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 
 namespace kestrova::bench {
 namespace {

@@ -13,7 +13,7 @@
 #include "effects/EffectCatalog.h"
 #include "effects/distortion/DistortCategory.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova::bench {

@@ -6,7 +6,7 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/ShiftChannels.h"

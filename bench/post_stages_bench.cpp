@@ -8,7 +8,7 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/stages/PostStages.h"
 #include "engine/stages/ToneBlocks.h"
 

@@ -8,7 +8,7 @@
 
 #include "bench/BenchPictures.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/BilateralFilter.h"
 #include "engine/primitives/blur/GaussianBlur.h"
 #include "engine/primitives/blur/MosquitoFilter.h"

@@ -6,7 +6,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "picture/PictureFiles.h"
 
 namespace kestrova::cli {

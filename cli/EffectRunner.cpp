@@ -5,7 +5,7 @@
 
 #include "cli/Arguments.h"
 #include "effects/EffectCatalog.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 
 namespace kestrova::cli {
 

@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "picture/PictureFiles.h"
 
 namespace kestrova::cli {

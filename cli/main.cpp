@@ -10,7 +10,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
-#include "engine/core/ExecutionThreads.h"
+#include "engine/executor/ExecutionThreads.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <tuple>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "labels/SettingsLists.h"
 
 namespace kestrova {

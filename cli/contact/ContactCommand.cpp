@@ -7,7 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/LabelledGrid.h"
 #include "cli/contact/ContactFamilies.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "picture/PictureFiles.h"
 
 namespace kestrova::cli {

@@ -7,8 +7,8 @@
 
 #include "effects/colour/ColourRecipes.h"
 #include "engine/colour/ColourOp.h"
-#include "engine/colour/ColourValue.h"
 #include "engine/core/BasicSteps.h"
+#include "engine/core/ColourValue.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/GaussianBlur.h"
 #include "engine/primitives/blur/RangeSmooth.h"

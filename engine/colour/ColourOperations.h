@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/ImageEngine.h"
 #include "engine/core/PixelRecord.h"
 

@@ -1,6 +1,6 @@
 #include "engine/colour/HueRamp.h"
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 
 namespace kestrova {
 

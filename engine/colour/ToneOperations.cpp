@@ -8,7 +8,7 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/colour/ShiftByLuma.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ToneCurves.h"
 
 namespace kestrova {
 namespace {

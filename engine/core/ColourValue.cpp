@@ -1,4 +1,4 @@
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 
 #include <algorithm>
 

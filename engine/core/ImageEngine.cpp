@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/colour/ColourValue.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ColourValue.h"
+#include "engine/core/ToneCurves.h"
 
 namespace kestrova {
 

@@ -15,7 +15,7 @@
 
 namespace kestrova {
 
-class ColumnBand;
+class ColumnBandLines;
 
 // Fixed lookup tables built once when the engine is made.
 struct EngineTables {
@@ -37,7 +37,6 @@ struct RunSettings {
     int32_t background;        // 0 none, negative transparent black, else 0x7F000000 | 0x00BBGGRR
     int32_t columnsFirst;
     int32_t fixedOrientation;
-    int32_t handOff;           // one primitive sets it, a later one reads it
     int32_t copyA;
     int32_t copyB;
     int32_t alphaInUse;
@@ -125,7 +124,7 @@ struct RunBlock {
     // The band of columns the current line belongs to, while a step by
     // columns runs in bands: the copies' and the source's current lines move
     // through it.
-    ColumnBand* columnBand;
+    ColumnBandLines* columnBand;
     ProcessRegion region;
     Dib* outputPicture;
     Dib* copyAPicture;

@@ -1,4 +1,4 @@
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ToneCurves.h"
 
 #include <algorithm>
 #include <cmath>

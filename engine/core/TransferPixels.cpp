@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/ColumnBand.h"
+#include "engine/core/ColumnBandLines.h"
 #include "engine/core/ImageEngine.h"
 #include "engine/core/RecordWords.h"
 #include "engine/core/VectorLoops.h"
@@ -584,7 +584,7 @@ namespace {
 
 // The band of columns that moves the current lines of d, when the step runs
 // in bands of columns and d is a copy or the source.
-ColumnBand* bandMoving(const RunBlock& run, const ImageDescriptor& d) {
+ColumnBandLines* bandMoving(const RunBlock& run, const ImageDescriptor& d) {
     if (!run.columnBand || run.cursor.extentX != 1 || !d.pixels) return nullptr;
     if (d.pixels != run.copyA.pixels && d.pixels != run.copyB.pixels && d.pixels != run.source.pixels) return nullptr;
     return run.columnBand;
@@ -595,7 +595,7 @@ ColumnBand* bandMoving(const RunBlock& run, const ImageDescriptor& d) {
 void ReadCurrentLine(ImageEngine& engine, const ImageDescriptor& d, PixelRecord* buffer) {
     if (!engine.executing()) return;
     const ExecutionCursor& c = engine.run.cursor;
-    if (ColumnBand* band = bandMoving(engine.run, d); band && band->readCurrent(d, c.lineStartX, c.lineStartY, c.extentY, buffer))
+    if (ColumnBandLines* band = bandMoving(engine.run, d); band && band->readCurrent(d, c.lineStartX, c.lineStartY, c.extentY, buffer))
         return;
     ReadRectangle(d, c.lineStartX, c.lineStartY, c.extentX, c.extentY, buffer);
 }
@@ -603,7 +603,7 @@ void ReadCurrentLine(ImageEngine& engine, const ImageDescriptor& d, PixelRecord*
 void WriteCurrentLine(ImageEngine& engine, const ImageDescriptor& d, PixelRecord* buffer) {
     if (!engine.executing()) return;
     const ExecutionCursor& c = engine.run.cursor;
-    if (ColumnBand* band = bandMoving(engine.run, d); band && band->writeCurrent(d, c.lineStartX, c.lineStartY, c.extentY, buffer))
+    if (ColumnBandLines* band = bandMoving(engine.run, d); band && band->writeCurrent(d, c.lineStartX, c.lineStartY, c.extentY, buffer))
         return;
     WriteRectangle(d, c.lineStartX, c.lineStartY, c.extentX, c.extentY, buffer);
 }

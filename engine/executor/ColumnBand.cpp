@@ -1,4 +1,4 @@
-#include "engine/core/ColumnBand.h"
+#include "engine/executor/ColumnBand.h"
 
 #include <algorithm>
 #include <new>

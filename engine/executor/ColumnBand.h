@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/ColumnBandLines.h"
 #include "engine/core/ImageDescriptor.h"
 #include "engine/core/PixelRecord.h"
 
@@ -25,7 +26,7 @@ namespace kestrova {
 // lines are read from, nothing reads the picture they are written to before
 // the step ends, and a copy the step writes is read only at the current
 // line.
-class ColumnBand {
+class ColumnBand final : public ColumnBandLines {
 public:
     // The band of `columns` columns from firstX (up to kMostColumns), with
     // lines of `length` pixels from row y. With `from`, reads the columns
@@ -48,8 +49,10 @@ public:
     // cannot hold the picture (the caller then moves the line itself): not a
     // whole column line of the band, a picture with marks or trimmed
     // transfers, or all places taken.
-    bool readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line);
-    bool writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line);
+    bool readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length,
+                     PixelRecord* line) override;
+    bool writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length,
+                      PixelRecord* line) override;
     // Writes the kept columns into `to`, with their marks, and the changed
     // columns of the pictures moved through the band.
     void finish();

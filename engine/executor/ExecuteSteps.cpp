@@ -1,20 +1,20 @@
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
-#include "engine/core/ColumnBand.h"
-#include "engine/core/ExecutionThreads.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/executor/BandWorkers.h"
+#include "engine/executor/ColumnBand.h"
+#include "engine/executor/ExecutionThreads.h"
 #include "engine/stages/PostStages.h"
 
 namespace kestrova {
@@ -301,40 +301,6 @@ bool StepRunsByColumns(const RunBlock& run, int32_t step) {
              StagesArePixelByPixel(record));
 }
 
-// A thread's own engine: its WorkArena holds its LineRing, line buffers,
-// EdgeBuffer and LineScratch. Kept between runs.
-struct BandWorker {
-    WorkArena arena;
-    ImageEngine engine{arena};
-    ColumnBand columnBand;
-};
-
-std::mutex idleWorkersMutex;
-std::vector<std::unique_ptr<BandWorker>> idleWorkers;
-
-std::vector<std::unique_ptr<BandWorker>> takeWorkers(size_t count) {
-    std::vector<std::unique_ptr<BandWorker>> workers;
-    {
-        std::lock_guard lock(idleWorkersMutex);
-        while (workers.size() < count && !idleWorkers.empty()) {
-            workers.push_back(std::move(idleWorkers.back()));
-            idleWorkers.pop_back();
-        }
-    }
-    while (workers.size() < count) {
-        auto worker = std::unique_ptr<BandWorker>(new (std::nothrow) BandWorker);
-        if (!worker || worker->arena.lineCapacity() == 0) break;
-        workers.push_back(std::move(worker));
-    }
-    return workers;
-}
-
-void returnWorkers(std::vector<std::unique_ptr<BandWorker>>& workers) {
-    std::lock_guard lock(idleWorkersMutex);
-    for (auto& worker : workers) idleWorkers.push_back(std::move(worker));
-    workers.clear();
-}
-
 // The calling threads' bands of columns, kept between runs (workers keep
 // their own).
 std::mutex idleColumnBandsMutex;
@@ -471,7 +437,21 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
     if (engine.abortRequested && engine.abortRequested()) return false;
     callHook(hooks, hooks.lineDone);
 
-    std::atomic<int32_t> linesDone{1};
+    // Lines done by every thread, and the workers still on the step. Workers
+    // tell each line and their end under the lock, so the calling thread can
+    // sleep until one of them has news.
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int32_t linesDone = 1;  // line 0 has run
+        int32_t workersRunning = 0;
+    } progress;
+    auto lineDone = [&progress] {
+        std::lock_guard lock(progress.mutex);
+        const int32_t done = ++progress.linesDone;
+        progress.changed.notify_one();
+        return done;
+    };
     int32_t reported = 1;  // lines the progress hook has heard of
     // Takes bands until none is left. Only the calling thread asks whether to
     // stop and reports progress, for every thread's lines.
@@ -480,35 +460,47 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
             const int32_t first = std::max(b * bandLines, 1);  // line 0 has run
             const int32_t last = std::min((b + 1) * bandLines, c.lineCount);
             runBand(e, lines, first, last, [&] {
-                linesDone.fetch_add(1);
+                const int32_t done = lineDone();
                 if (!caller) return;
                 if (engine.abortRequested && engine.abortRequested()) stop.store(true);
-                for (const int32_t done = linesDone.load(); reported < done; ++reported) callHook(hooks, hooks.lineDone);
+                for (; reported < done; ++reported) callHook(hooks, hooks.lineDone);
             });
         }
     };
 
-    auto workers = takeWorkers(size_t(threads - 1));
-    std::vector<std::thread> running;
+    auto workers = TakeBandWorkers(size_t(threads - 1));
     for (auto& worker : workers) {
         if (!prepareWorker(*worker, engine)) continue;
-        try {
-            running.emplace_back(work, std::ref(worker->engine), &worker->columnBand, false);
-        } catch (...) {
-            break;  // no more threads: those running finish the step
+        {
+            std::lock_guard lock(progress.mutex);
+            ++progress.workersRunning;
         }
+        worker->post([&work, &progress, w = worker.get()] {
+            work(w->engine, &w->columnBand, false);
+            // Told under the lock: once the calling thread sees the count
+            // fall, nothing here touches the step's state again.
+            std::lock_guard lock(progress.mutex);
+            --progress.workersRunning;
+            progress.changed.notify_one();
+        });
     }
     work(engine, callerColumns.get(), true);
-    // The others may still be on their last bands: keep asking and reporting
-    // until they are done, so that a stop is heard however the bands fell.
-    while (linesDone.load() < c.lineCount && !stop.load()) {
-        if (engine.abortRequested && engine.abortRequested()) stop.store(true);
-        for (const int32_t done = linesDone.load(); reported < done; ++reported) callHook(hooks, hooks.lineDone);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    // The others may still be on their last bands: report their lines and ask
+    // whether to stop as each one comes, until every worker is done.
+    {
+        std::unique_lock lock(progress.mutex);
+        while (progress.workersRunning > 0) {
+            progress.changed.wait(lock, [&] { return progress.workersRunning == 0 || progress.linesDone > reported; });
+            const int32_t done = progress.linesDone;
+            lock.unlock();
+            if (!stop.load() && engine.abortRequested && engine.abortRequested()) stop.store(true);
+            for (; reported < done; ++reported) callHook(hooks, hooks.lineDone);
+            lock.lock();
+        }
     }
-    for (std::thread& thread : running) thread.join();
-    returnWorkers(workers);
-    for (; reported < linesDone.load(); ++reported) callHook(hooks, hooks.lineDone);
+    // Every worker is done: the count stands still.
+    for (; reported < progress.linesDone; ++reported) callHook(hooks, hooks.lineDone);
+    ReturnBandWorkers(workers);
     c.firstLineOfStep = 0;
     c.firstLineOfRun = 0;
     return !stop.load();
@@ -517,6 +509,8 @@ bool runInBands(ImageEngine& engine, const StepRecord& record, bool adjust, int3
 }  // namespace
 
 double PointAngle(const ImageEngine& engine) { return engine.run.pointFlag ? engine.run.pointAngle : -1.0; }
+
+void ReplaceInputLine(ImageEngine& engine, PixelRecord* paddedLine) { engine.run.lines.input = paddedLine + 8; }
 
 DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input) {
     RunBlock& run = engine.run;

@@ -16,4 +16,10 @@ DibPtr ExecuteSteps(ImageEngine& engine, const Dib* input);
 // (0 up, 90 left, 180 down, 270 right), or -1 when no point is in force.
 double PointAngle(const ImageEngine& engine);
 
+// For a step that makes its own input line instead of reading the LineRing:
+// paddedLine (line length + 16 records, 8 of padding at each end) becomes
+// the input line of the current line, which the step's colour operations and
+// post-stages then read. It must live until the line is done.
+void ReplaceInputLine(ImageEngine& engine, PixelRecord* paddedLine);
+
 }  // namespace kestrova

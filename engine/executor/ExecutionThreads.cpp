@@ -1,4 +1,4 @@
-#include "engine/core/ExecutionThreads.h"
+#include "engine/executor/ExecutionThreads.h"
 
 #include <algorithm>
 #include <atomic>

@@ -9,7 +9,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/stages/EdgeBuffer.h"
 #include "engine/stages/PostStageFamilies.h"
 #include "engine/stages/PostStages.h"

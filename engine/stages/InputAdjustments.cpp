@@ -7,7 +7,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ToneCurves.h"
 #include "engine/stages/PostStageFamilies.h"
 #include "engine/stages/PostStages.h"
 

@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ColourValue.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ColourValue.h"
+#include "engine/core/ToneCurves.h"
 #include "engine/stages/PostStageFamilies.h"
 #include "engine/stages/PostStages.h"
 

@@ -11,8 +11,8 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ColourValue.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ColourValue.h"
+#include "engine/core/ToneCurves.h"
 #include "engine/stages/EdgeBuffer.h"
 #include "engine/stages/PostStages.h"
 #include "engine/stages/SecondStageLooks.h"

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ToneCurves.h"
 #include "engine/stages/PostStages.h"
 
 namespace kestrova {

@@ -43,7 +43,6 @@ void SetMarkStage(ImageEngine& engine, int32_t flags, int32_t radius, int32_t pa
     words[kMarkFlags] = flags;
     words[kMarkRadius] = radiusOf(radius);  // never 0, so it also marks the stage as set
     words[kMarkParameter] = parameter;
-    engine.run.settings.handOff = flags & kMarkLuma;
 }
 
 }  // namespace kestrova

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ToneCurves.h"
 
 namespace kestrova {
 namespace {

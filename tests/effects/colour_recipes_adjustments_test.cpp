@@ -14,7 +14,7 @@
 #include "effects/EffectCatalog.h"
 #include "effects/colour/ColourCategory.h"
 #include "effects/colour/ColourRecipes.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/texture/FourCornerGradient.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/primitives/tone/ColourSpaceAdjustments.h"

@@ -10,7 +10,7 @@
 #include "effects/EffectCatalog.h"
 #include "effects/transparency/TransparencyCategory.h"
 #include "effects/transparency/TransparencyRecipes.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/geometry/Fluctuate.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/ImageEngine.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova::testing {

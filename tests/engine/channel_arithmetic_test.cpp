@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/tone/ChannelArithmetic.h"
 #include "tests/engine/TestPictures.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/tone/ColourSpaceAdjustments.h"
 #include "engine/primitives/tone/HistogramPrimitives.h"
 #include "tests/engine/TestPictures.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/colour/ColourValue.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ColourValue.h"
+#include "engine/core/ToneCurves.h"
 
 namespace kestrova {
 namespace {

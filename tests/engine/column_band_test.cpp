@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/ColumnBand.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/executor/ColumnBand.h"
 #include "tests/engine/TestPictures.h"
 
 namespace kestrova {

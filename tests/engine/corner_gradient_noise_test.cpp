@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/texture/FourCornerGradient.h"
 #include "engine/primitives/texture/PerlinNoise2.h"

@@ -7,8 +7,8 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/Recording.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/displace/NoiseDisplace.h"
 #include "tests/engine/TestPictures.h"
 

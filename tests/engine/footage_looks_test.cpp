@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/colour/HueRamp.h"
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/displace/ShakeCopies.h"
 #include "engine/primitives/displace/ShiftChannels.h"
 #include "engine/primitives/displace/WaveformShift.h"

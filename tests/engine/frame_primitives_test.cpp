@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/primitives/frame/FrameBevel.h"
 #include "engine/primitives/frame/FramePicture.h"
 #include "engine/primitives/frame/LargeFormatPhoto.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/stages/PostStages.h"
 #include "tests/engine/ColourOpFixture.h"
 #include "tests/engine/TestPictures.h"

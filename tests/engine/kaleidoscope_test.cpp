@@ -5,11 +5,11 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/core/WorkArena.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/mapping/Kaleidoscope.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/PhotoCrop.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/StepRecord.h"
 #include "engine/core/WorkArena.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/tone/LocalContrast.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"

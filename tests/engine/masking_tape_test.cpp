@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/primitives/frame/MaskingTape.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/PremultipliedWords.h"

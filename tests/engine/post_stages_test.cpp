@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/BasicSteps.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/stages/PostStages.h"
 #include "tests/engine/ColourOpFixture.h"
 #include "tests/engine/TestPictures.h"
@@ -255,9 +255,6 @@ TEST(PostStages, SettersWriteTheirWordsAndLimitRadii) {
     SetMarkStage(engine, 0x6000, 0);
     EXPECT_EQ((std::vector<int32_t>{w[kMarkFlags], w[kMarkRadius], w[kMarkParameter]}),
               (std::vector<int32_t>{0x6000, 1, 0}));
-    EXPECT_EQ(engine.run.settings.handOff, 0x4000);
-    SetMarkStage(engine, 23, 3, 50);
-    EXPECT_EQ(engine.run.settings.handOff, 0);
 }
 
 TEST(PostStages, RecordedTwiceRunsTwiceWithTheSecondParameters) {

@@ -7,7 +7,7 @@
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/ProcessRegion.h"
 #include "tests/engine/ColourOpFixture.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/pattern/RenderPolkaDots.h"
 #include "tests/engine/AreaFixture.h"

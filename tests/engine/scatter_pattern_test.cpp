@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/texture/ScatterPattern.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"

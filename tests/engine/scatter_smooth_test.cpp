@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/mapping/MappingTrig.h"
 #include "engine/primitives/relief/ShadeRelief.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/texture/TextureOverlay.h"
 #include "tests/engine/LooksFixture.h"
 #include "tests/engine/TestPictures.h"

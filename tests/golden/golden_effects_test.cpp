@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "effects/EffectCatalog.h"
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "framework/CAdjustCtrl.h"
 
 namespace kestrova {

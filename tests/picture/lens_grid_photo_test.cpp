@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/mapping/LensGrid.h"
 #include "picture/PictureFiles.h"
 

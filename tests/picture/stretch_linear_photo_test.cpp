@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ExecuteSteps.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/mapping/StretchLinear.h"
 #include "picture/PictureFiles.h"
 

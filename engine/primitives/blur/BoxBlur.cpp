@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/blur/SumDivision.h"
 
 namespace kestrova {
@@ -242,7 +243,7 @@ void BoxBlur(ImageEngine& engine, int32_t radius, int32_t amount, int32_t type, 
             r.luma = lumaOf(r);
             r.spare[0] = r.spare[1] = 0;
         }
-        run.lines.input = current;
+        ReplaceInputLine(engine, history.current);
     }
     BoxBlurLine({run.lines.input, size_t(length)}, {history.columns, size_t(length)}, along, amount,
                 {run.lines.output, size_t(length)});

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 
 namespace kestrova {

@@ -1,6 +1,6 @@
 #include "engine/primitives/blur/SmoothingFilter.h"
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
 

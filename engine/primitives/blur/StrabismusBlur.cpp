@@ -1,6 +1,6 @@
 #include "engine/primitives/blur/StrabismusBlur.h"
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 
 namespace kestrova {

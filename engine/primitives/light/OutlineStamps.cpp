@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"

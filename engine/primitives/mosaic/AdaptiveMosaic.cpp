@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/blur/RegionSnapshot.h"
 

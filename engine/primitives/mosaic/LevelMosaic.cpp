@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 
 namespace kestrova {

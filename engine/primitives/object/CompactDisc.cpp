@@ -5,8 +5,8 @@
 #include <numbers>
 #include <span>
 
-#include "engine/colour/ColourValue.h"
 #include "engine/colour/HueRamp.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/object/ObjectShading.h"
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/object/ObjectShading.h"
 #include "engine/primitives/warp/WarpMaps.h"

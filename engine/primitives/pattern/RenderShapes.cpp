@@ -6,7 +6,7 @@
 #include <map>
 #include <numbers>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/light/OutlineStamps.h"
 

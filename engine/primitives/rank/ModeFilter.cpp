@@ -1,6 +1,6 @@
 #include "engine/primitives/rank/ModeFilter.h"
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 
 namespace kestrova {

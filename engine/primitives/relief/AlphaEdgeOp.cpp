@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/colour/ColourOperations.h"
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
 

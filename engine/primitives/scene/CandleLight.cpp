@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LinePainting.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"

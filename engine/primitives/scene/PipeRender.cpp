@@ -5,11 +5,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/ExecuteSteps.h"
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/executor/ExecuteSteps.h"
 #include "engine/primitives/scene/SceneShading.h"
 
 namespace kestrova {

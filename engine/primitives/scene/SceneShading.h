@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/PixelRecord.h"
 #include "engine/primitives/tear/TornEdge.h"
 

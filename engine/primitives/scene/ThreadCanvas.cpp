@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/colour/ColourValue.h"
-#include "engine/core/LinePainting.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/ImageEngine.h"
+#include "engine/core/LinePainting.h"
 
 namespace kestrova {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/sharpen/XSharpen.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/smooth/ColourSpread.h"

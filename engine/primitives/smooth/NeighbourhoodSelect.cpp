@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
 

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/tear/TornEdge.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/colour/ColourValue.h"
-#include "engine/colour/ToneCurves.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
+#include "engine/core/ToneCurves.h"
 #include "engine/core/TransferPixels.h"
 
 namespace kestrova {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "engine/colour/ColourValue.h"
+#include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
 #include "engine/stages/ToneBlocks.h"
 
