@@ -10,14 +10,14 @@
 
 #include "bench/BenchRecording.h"
 #include "engine/core/BasicSteps.h"
+#include "engine/primitives/binary/DistanceTransform.h"
+#include "engine/primitives/binary/Thinning.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/edge/AverageDifference.h"
 #include "engine/primitives/edge/CannyEdges.h"
 #include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/edge/GaborFilter.h"
 #include "engine/primitives/edge/Linify.h"
-#include "engine/primitives/morphology/DistanceTransform.h"
-#include "engine/primitives/morphology/Thinning.h"
 
 namespace kestrova::bench {
 namespace {

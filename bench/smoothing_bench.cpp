@@ -8,11 +8,11 @@
 
 #include "bench/BenchRecording.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/ZoneBlur.h"
 #include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 
 namespace kestrova::bench {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "cli/contact/ContactFamilies.h"
+#include "engine/primitives/binary/DistanceTransform.h"
+#include "engine/primitives/binary/Thinning.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/edge/AverageDifference.h"
 #include "engine/primitives/edge/CannyEdges.h"
 #include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/edge/GaborFilter.h"
 #include "engine/primitives/edge/Linify.h"
-#include "engine/primitives/morphology/DistanceTransform.h"
-#include "engine/primitives/morphology/Thinning.h"
 
 namespace kestrova::cli {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
-#include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/ZoneBlur.h"
 #include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 
 namespace kestrova::cli {
 namespace {

@@ -14,7 +14,6 @@
 #include "engine/core/StepRecord.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
-#include "engine/primitives/blur/SmoothingFilter.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/displace/SmudgeDisplace.h"
@@ -22,6 +21,7 @@
 #include "engine/primitives/relief/AlphaEdgeOp.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "engine/primitives/smooth/SketchTexture.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 #include "engine/primitives/texture/RenderClouds.h"
 #include "engine/stages/PostStages.h"
 

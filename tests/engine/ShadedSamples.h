@@ -10,7 +10,7 @@
 #include "engine/core/ImageDescriptor.h"
 #include "engine/core/PixelRecord.h"
 #include "engine/core/TransferPixels.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova::testing {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/primitives/morphology/DistanceTransform.h"
+#include "engine/primitives/binary/DistanceTransform.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/EdgeFixture.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Positions.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/FlagWave.h"
-#include "engine/primitives/warp/WarpMaps.h"
 #include "tests/engine/ShadedSamples.h"
 #include "tests/engine/WarpFixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/iterate/IterateRipples.h"
-#include "engine/primitives/warp/WarpMaps.h"
 #include "tests/engine/IterateFixture.h"
 
 namespace kestrova {

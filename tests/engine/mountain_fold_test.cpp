@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Positions.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/MountainFold.h"
-#include "engine/primitives/warp/WarpMaps.h"
 #include "tests/engine/ShadedSamples.h"
 #include "tests/engine/WarpFixture.h"
 

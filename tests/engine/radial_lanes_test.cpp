@@ -13,6 +13,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/mapping/TwistLens.h"
 #include "engine/primitives/warp/BlackHole.h"
 #include "engine/primitives/warp/FisheyeMap.h"
@@ -21,7 +22,6 @@
 #include "engine/primitives/warp/RippleRings.h"
 #include "engine/primitives/warp/Ripples.h"
 #include "engine/primitives/warp/Suction.h"
-#include "engine/primitives/warp/WarpMaps.h"
 #include "tests/engine/AreaFixture.h"
 
 // The radial mappings set a line's sample positions a block at a time. Each

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/blur/RangeSmooth.h"
+#include "engine/primitives/smooth/RangeSmooth.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
+#include "engine/primitives/object/SlimeOp.h"
 #include "engine/primitives/scene/BlindCurtains.h"
 #include "engine/primitives/scene/Curtain.h"
 #include "engine/primitives/scene/GoBoard.h"
 #include "engine/primitives/scene/PipeRender.h"
 #include "engine/primitives/scene/SoapBubbles.h"
 #include "engine/primitives/scene/Stain.h"
-#include "engine/primitives/shape/SlimeOp.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/PremultipliedWords.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Positions.h"
-#include "engine/primitives/mapping/MappingTrig.h"
-#include "engine/primitives/mapping/SettledLanes.h"
+#include "engine/primitives/common/MappingTrig.h"
+#include "engine/primitives/common/SettledLanes.h"
 
 namespace kestrova {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/common/MappingTrig.h"
 #include "engine/primitives/relief/ShadeRelief.h"
 #include "tests/engine/AreaFixture.h"
 

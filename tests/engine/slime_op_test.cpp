@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/shape/SlimeOp.h"
+#include "engine/primitives/object/SlimeOp.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/blur/SmoothingFilter.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/blur/BilateralFilter.h"
 #include "engine/primitives/blur/GaussianBlur.h"
-#include "engine/primitives/blur/MosquitoFilter.h"
 #include "engine/primitives/rank/DilateCross.h"
 #include "engine/primitives/rank/ErodeCross.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/ModeFilter.h"
+#include "engine/primitives/smooth/BilateralFilter.h"
+#include "engine/primitives/smooth/MosquitoFilter.h"
 #include "tests/engine/AreaFixture.h"
 
 namespace kestrova {

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/primitives/morphology/Thinning.h"
+#include "engine/primitives/binary/Thinning.h"
 #include "tests/engine/AreaFixture.h"
 #include "tests/engine/EdgeFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/blur/RegionSnapshot.h"
+#include "engine/primitives/common/RegionSnapshot.h"
 
 namespace kestrova {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
-#include "engine/primitives/blur/RegionSnapshot.h"
+#include "engine/primitives/common/RegionSnapshot.h"
 
 namespace kestrova {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/primitives/cells/VoronoiCells.h"
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 namespace {

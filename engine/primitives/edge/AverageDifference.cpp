@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 

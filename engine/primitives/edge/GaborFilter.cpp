@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 

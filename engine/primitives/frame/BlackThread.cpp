@@ -6,7 +6,7 @@
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 namespace {

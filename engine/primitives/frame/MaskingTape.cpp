@@ -8,7 +8,7 @@
 #include "engine/core/ColourValue.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
+#include "engine/primitives/common/GeneratorRandom.h"
 
 namespace kestrova {
 namespace {

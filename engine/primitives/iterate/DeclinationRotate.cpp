@@ -6,7 +6,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

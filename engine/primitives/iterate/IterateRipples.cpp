@@ -6,8 +6,8 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

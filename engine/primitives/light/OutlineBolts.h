@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/common/WholePictureStep.h"
 #include "engine/primitives/light/OutlineStamps.h"
-#include "engine/primitives/trace/WholePictureStep.h"
 
 namespace kestrova {
 

@@ -9,8 +9,8 @@
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/MappingTrig.h"
-#include "engine/primitives/mapping/SettledLanes.h"
+#include "engine/primitives/common/MappingTrig.h"
+#include "engine/primitives/common/SettledLanes.h"
 
 namespace kestrova {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/blur/RegionSnapshot.h"
+#include "engine/primitives/common/RegionSnapshot.h"
 
 namespace kestrova {
 namespace {

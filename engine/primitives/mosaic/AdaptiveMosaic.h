@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 

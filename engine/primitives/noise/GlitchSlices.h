@@ -5,7 +5,7 @@
 
 #include "engine/core/ImageEngine.h"
 #include "engine/core/PixelRecord.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/object/ObjectShading.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/MappedLine.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/object/ObjectShading.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

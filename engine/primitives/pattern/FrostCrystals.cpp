@@ -6,7 +6,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
+#include "engine/primitives/common/GeneratorRandom.h"
 #include "engine/primitives/pattern/SoftSegment.h"
 
 namespace kestrova {

@@ -5,8 +5,8 @@
 
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/GeneratorRandom.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
+#include "engine/primitives/common/GeneratorRandom.h"
 #include "engine/primitives/pattern/SoftSegment.h"
 
 namespace kestrova {

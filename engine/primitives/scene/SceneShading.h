@@ -12,7 +12,7 @@
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/PixelRecord.h"
-#include "engine/primitives/tear/TornEdge.h"
+#include "engine/primitives/common/TornEdge.h"
 
 namespace kestrova {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/tear/TornEdge.h"
+#include "engine/primitives/common/TornEdge.h"
 
 namespace kestrova {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/tear/TornEdge.h"
+#include "engine/primitives/common/TornEdge.h"
 
 namespace kestrova {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/tear/TornEdge.h"
+#include "engine/primitives/common/TornEdge.h"
 
 namespace kestrova {
 namespace {

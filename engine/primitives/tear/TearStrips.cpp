@@ -6,7 +6,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/tear/TornEdge.h"
+#include "engine/primitives/common/TornEdge.h"
 
 namespace kestrova {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/common/PieceCanvas.h"
 
 namespace kestrova {
 namespace {

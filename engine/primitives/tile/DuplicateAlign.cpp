@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/common/PieceCanvas.h"
 #include "engine/primitives/tile/ReducedPicture.h"
 
 namespace kestrova {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/common/PieceCanvas.h"
 #include "engine/primitives/tile/ReducedPicture.h"
 
 namespace kestrova {

@@ -7,8 +7,8 @@
 
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
-#include "engine/primitives/tile/PieceCanvas.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/PieceCanvas.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

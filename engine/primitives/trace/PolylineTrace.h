@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/common/WholePictureStep.h"
 #include "engine/primitives/trace/StrokeChains.h"
-#include "engine/primitives/trace/WholePictureStep.h"
 
 namespace kestrova {
 

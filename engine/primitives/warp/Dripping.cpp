@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Recording.h"
 #include "engine/core/VectorLoops.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/RadialLanes.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Recording.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/MappedBlocks.h"
+#include "engine/primitives/common/MappedBlocks.h"
 
 namespace kestrova {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
+#include "engine/primitives/common/HeldSourceLanes.h"
 #include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/mapping/HeldSourceLanes.h"
 
 namespace kestrova {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
-#include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/common/MappingTrig.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/FoldedSource.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

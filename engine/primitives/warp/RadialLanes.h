@@ -14,10 +14,10 @@
 #include "engine/core/Dib.h"
 #include "engine/core/MappedLine.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/SettledLanes.h"
-#include "engine/primitives/mapping/HeldSourceLanes.h"
-#include "engine/primitives/mapping/MappedBlocks.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/HeldSourceLanes.h"
+#include "engine/primitives/common/MappedBlocks.h"
+#include "engine/primitives/common/SettledLanes.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 

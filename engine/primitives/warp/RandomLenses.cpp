@@ -6,9 +6,9 @@
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
+#include "engine/primitives/common/PieceCanvas.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/mapping/LatticeLenses.h"
-#include "engine/primitives/tile/PieceCanvas.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/core/Recording.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
+#include "engine/primitives/common/HeldSourceLanes.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/mapping/TwistLens.h"
-#include "engine/primitives/mapping/HeldSourceLanes.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/mapping/TwistLens.h"
 #include "engine/core/VectorLoops.h"
+#include "engine/primitives/common/WarpMaps.h"
+#include "engine/primitives/mapping/TwistLens.h"
 #include "engine/primitives/warp/RadialLanes.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 namespace {

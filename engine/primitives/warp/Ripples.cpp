@@ -7,8 +7,8 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/RadialLanes.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 

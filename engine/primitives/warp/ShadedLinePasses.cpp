@@ -1,7 +1,7 @@
 #include "engine/primitives/warp/ShadedLinePasses.h"
 
 #include "engine/core/TransferPixels.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

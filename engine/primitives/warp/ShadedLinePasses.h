@@ -10,8 +10,8 @@
 
 #include "engine/core/ImageEngine.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/SettledLanes.h"
-#include "engine/primitives/mapping/HeldSourceLanes.h"
+#include "engine/primitives/common/HeldSourceLanes.h"
+#include "engine/primitives/common/SettledLanes.h"
 
 namespace kestrova {
 

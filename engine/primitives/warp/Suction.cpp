@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 #include "engine/primitives/warp/RadialLanes.h"
-#include "engine/primitives/warp/WarpMaps.h"
 
 namespace kestrova {
 

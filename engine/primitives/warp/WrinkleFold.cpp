@@ -7,8 +7,8 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/GeneratorRandom.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 #include "engine/Vocabulary.h"
 #include "engine/core/TransferPixels.h"

@@ -1,4 +1,4 @@
-#include "engine/primitives/blur/BilateralFilter.h"
+#include "engine/primitives/smooth/BilateralFilter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/primitives/blur/RangeSmooth.h"
+#include "engine/primitives/smooth/RangeSmooth.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/primitives/blur/MosquitoFilter.h"
+#include "engine/primitives/smooth/MosquitoFilter.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -13,8 +13,8 @@
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/SamplePoints.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/HeldSourceLanes.h"
-#include "engine/primitives/mapping/SettledLanes.h"
+#include "engine/primitives/common/HeldSourceLanes.h"
+#include "engine/primitives/common/SettledLanes.h"
 
 namespace kestrova {
 

@@ -1,10 +1,10 @@
-#include "engine/primitives/morphology/DistanceTransform.h"
+#include "engine/primitives/binary/DistanceTransform.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 namespace {

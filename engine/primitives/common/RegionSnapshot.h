@@ -2,7 +2,7 @@
 
 #include "engine/core/ImageDescriptor.h"
 #include "engine/core/ProcessRegion.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 

@@ -13,7 +13,7 @@
 
 #include "engine/core/Positions.h"
 #include "engine/core/VectorLoops.h"
-#include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/common/MappingTrig.h"
 
 // A function holding such a pass is marked KESTROVA_VECTOR_LOOPS
 // KESTROVA_NO_TRAPS, and the helpers it calls carry the no-trap setting and

@@ -1,4 +1,4 @@
-#include "engine/primitives/mapping/MappingTrig.h"
+#include "engine/primitives/common/MappingTrig.h"
 
 #include "engine/core/VectorLoops.h"
 

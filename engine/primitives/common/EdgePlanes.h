@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 

@@ -1,4 +1,4 @@
-#include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/common/PieceCanvas.h"
 
 #include <algorithm>
 #include <cmath>

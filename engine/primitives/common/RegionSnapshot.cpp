@@ -1,4 +1,4 @@
-#include "engine/primitives/blur/RegionSnapshot.h"
+#include "engine/primitives/common/RegionSnapshot.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/primitives/warp/WarpMaps.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 #include <cstring>
 

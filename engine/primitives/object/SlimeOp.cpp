@@ -1,4 +1,4 @@
-#include "engine/primitives/shape/SlimeOp.h"
+#include "engine/primitives/object/SlimeOp.h"
 
 #include <algorithm>
 #include <array>

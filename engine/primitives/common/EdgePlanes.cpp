@@ -1,9 +1,9 @@
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/primitives/trace/WholePictureStep.h"
+#include "engine/primitives/common/WholePictureStep.h"
 
 namespace kestrova {
 

@@ -1,9 +1,9 @@
-#include "engine/primitives/morphology/Thinning.h"
+#include "engine/primitives/binary/Thinning.h"
 
 #include <algorithm>
 
 #include "engine/core/Recording.h"
-#include "engine/primitives/edge/EdgePlanes.h"
+#include "engine/primitives/common/EdgePlanes.h"
 
 namespace kestrova {
 namespace {

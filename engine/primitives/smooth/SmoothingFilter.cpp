@@ -1,4 +1,4 @@
-#include "engine/primitives/blur/SmoothingFilter.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/LineNeighbourhood.h"
