@@ -374,63 +374,10 @@ constexpr StageWord stageWord(ToneBlock block, ToneBlockWord word) {
 // Colour k (0..7) of the gradient map.
 constexpr StageWord gradientColour(int32_t k) { return StageWord(kGradientColours + k); }
 
-// What some post-stage words hold: the outline stage's operator (bits 0..7 of
-// kOutlineType, and of kTagMode), the second neighbourhood stage's type (bits
-// 0..7 of kSecondType), the tagging pattern (bits 8..15 of kTagMode) and the
-// measure a gradient map is indexed by (kGradientType).
-
-// Outline operators. Signed ones give (w x difference) >> shift per channel;
-// magnitude ones give -m per channel, so that lines darken.
-enum OutlineOperator : int32_t {
-    kOutlineNothing = 0,            // the EdgeBuffer zeroed (also any unknown number)
-    kOutlineLaplacian = 1,          // the pixel against the mean of its 4 neighbours at r
-    kOutlineFromAbove = 2,          // directional differences, M at (X, Y) and V at (-X, -Y)
-    kOutlineFromAboveRight = 3,     //   with s = max(r - 1, 1): (0, -s), (s, -s), (s, 0),
-    kOutlineFromRight = 4,          //   (s, s), (0, s), (-s, s), (-s, 0), (-s, -s)
-    kOutlineFromBelowRight = 5,
-    kOutlineFromBelow = 6,
-    kOutlineFromBelowLeft = 7,
-    kOutlineFromLeft = 8,
-    kOutlineFromAboveLeft = 9,
-    kOutlineRidgeAboveLeft = 10,    // as 9, the luma edge negated where the pixel is lighter than its sides
-    kOutlineRidgeBelowRight = 11,   // as 5, the same
-    kOutlineSobelX = 12,            // Sobel gradient along x: right minus left
-    kOutlineSobelY = 13,            // Sobel gradient along y: bottom minus top
-    kOutlineSobel = 14,             // |gx| + |gy| with Sobel weights (magnitude)
-    kOutlinePrewitt = 15,           // |gx| + |gy| with Prewitt weights at distance r (magnitude)
-    kOutlinePrewittSquared = 16,    // as 15, squared
-    kOutlinePrewittHardLine = 17,   // as 16 on the channels; the luma edge 0 or -255
-    kOutlineEightLaplacian = 18,    // the pixel against the mean of its 8 neighbours at r
-    kOutlineNeighbourExcess = 19,   // how far the 8 neighbours exceed the pixel (magnitude)
-    kOutlineNeighbourExcessSquared = 20,
-    kOutlineCrossMean = 21,         // the pixel against the mean of the cross of 4r pixels
-    kOutlineRelief = 22,            // Prewitt left-minus-right plus top-minus-bottom, a third
-    kOutlineMorphologicalGradient = 23,  // brightest minus darkest of the 3 x 3 at r (magnitude)
-    kOutlineBelowBrightest = 24,    // how far the pixel lies below its brightest neighbour (magnitude)
-    kOutlineRobertsCross = 25,      // squared Roberts cross at s (magnitude)
-    kOutlineOutputSquared = 26,     // output luma against the line above and the pixel before, squared
-    kOutlineOutputAbove = 27,       // output luma minus the previous output line's
-    kOutlineOutputBefore = 28,      // output luma minus the pixel before it
-    kOutlineMeanDifference = 29,    // mean absolute difference to the 8 neighbours at r (magnitude)
-    kOutlineGreyLaplacian = 30,     // the Laplacian of the luma: lines without colour fringes
-    kOutlineOwnColour = 31,         // the pixel's own colour, its largest channel as the luma edge
-};
-
-// Second neighbourhood stage types with arithmetic of their own; types 2..25
-// (but 6) are the style looks, by row.
-enum SecondStageType : int32_t {
-    kAddOutline = 1,              // the luma edge (or the channel edges) added to the pixel
-    kSaturateThenOutline = 6,
-    kSaturationByHue = 26,      // saturation per hue range
-    kPastelInkLines = 34,         // the pastel look with black lines where |E_Y| reaches p3
-    kPastelDarkLines = 36,        // the pastel look with lines darkened by |E_Y|
-    kSaturationContrastLook = 37,
-    kPosteriseThenOutline = 31,
-    kEdgeImage = 38,
-    kDrawingOnPaper = 39,
-    kRainbowTones = 44,           // the luma mapped onto the rainbow
-    kRainbowBands = 45,           // rainbow bands across the picture
-};
+// What some post-stage words hold: the tagging pattern (bits 8..15 of
+// kTagMode) and the measure a gradient map is indexed by (kGradientType). The
+// outline operators and the second neighbourhood stage's types are named in
+// engine/stages/PostStages.h.
 
 // The tagging pattern (bits 8..15 of kTagMode): which lowest bits strong
 // pixels get (weak pixels get the others), and whether strong pixels take the

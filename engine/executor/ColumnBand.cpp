@@ -136,28 +136,37 @@ ColumnBand::PictureColumns* ColumnBand::picturesColumns(const ImageDescriptor& p
     return nullptr;
 }
 
+// The loops of readCurrent and writeCurrent. Those two are virtual, and a
+// virtual function cannot have vector clones of its own, so their loops live
+// here.
 KESTROVA_VECTOR_LOOPS
-bool ColumnBand::readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line) {
-    const PictureColumns* place = picturesColumns(picture, x, y, length);
-    if (!place) return false;
-    const uint32_t* from = place->words.get() + size_t(x - firstX_) * size_t(length_);
-    for (int32_t i = 0; i < length_; ++i) storeRecord(line + i, recordWithWord(loadRecord(line + i), from[i], 1));
-    return true;
+static void ReadColumnWords(const uint32_t* from, int32_t length, PixelRecord* line) {
+    for (int32_t i = 0; i < length; ++i) storeRecord(line + i, recordWithWord(loadRecord(line + i), from[i], 1));
 }
 
 KESTROVA_VECTOR_LOOPS
-bool ColumnBand::writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length,
-                              PixelRecord* line) {
-    PictureColumns* place = picturesColumns(picture, x, y, length);
-    if (!place) return false;
-    const uint32_t keep = picture.colourOnly ? 0xFF000000u : 0u;  // what a colour-only picture keeps of its own
-    uint32_t* to = place->words.get() + size_t(x - firstX_) * size_t(length_);
-    for (int32_t i = 0; i < length_; ++i) {
+static void WriteColumnWords(uint32_t* to, uint32_t keep, int32_t length, PixelRecord* line) {
+    for (int32_t i = 0; i < length; ++i) {
         const uint64_t record = loadRecord(line + i);
         const uint32_t word = uint32_t(record);
         to[i] = (to[i] & keep) | (word & ~keep);
         storeRecord(line + i, recordWithWord(record, word, 1));
     }
+}
+
+bool ColumnBand::readCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length, PixelRecord* line) {
+    const PictureColumns* place = picturesColumns(picture, x, y, length);
+    if (!place) return false;
+    ReadColumnWords(place->words.get() + size_t(x - firstX_) * size_t(length_), length_, line);
+    return true;
+}
+
+bool ColumnBand::writeCurrent(const ImageDescriptor& picture, int32_t x, int32_t y, int32_t length,
+                              PixelRecord* line) {
+    PictureColumns* place = picturesColumns(picture, x, y, length);
+    if (!place) return false;
+    const uint32_t keep = picture.colourOnly ? 0xFF000000u : 0u;  // what a colour-only picture keeps of its own
+    WriteColumnWords(place->words.get() + size_t(x - firstX_) * size_t(length_), keep, length_, line);
     place->changed[x - firstX_] = true;
     return true;
 }

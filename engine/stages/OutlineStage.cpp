@@ -14,6 +14,7 @@
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
 #include "engine/stages/EdgeBuffer.h"
+#include "engine/stages/PostStages.h"
 
 namespace kestrova {
 namespace {
@@ -73,13 +74,13 @@ struct Offset {
 };
 Offset directionOf(int32_t op, int32_t s) {
     switch (op) {
-    case kOutlineFromAbove: return {0, -s};
-    case kOutlineFromAboveRight: return {s, -s};
-    case kOutlineFromRight: return {s, 0};
-    case kOutlineFromBelowRight: case kOutlineRidgeBelowRight: return {s, s};
-    case kOutlineFromBelow: return {0, s};
-    case kOutlineFromBelowLeft: return {-s, s};
-    case kOutlineFromLeft: return {-s, 0};
+    case kOutlineTowardsTop: return {0, -s};
+    case kOutlineTowardsTopRight: return {s, -s};
+    case kOutlineTowardsRight: return {s, 0};
+    case kOutlineTowardsBottomRight: case kOutlineBottomRightRidge: return {s, s};
+    case kOutlineTowardsBottom: return {0, s};
+    case kOutlineTowardsBottomLeft: return {-s, s};
+    case kOutlineTowardsLeft: return {-s, 0};
     default: return {-s, -s};  // 9, 10
     }
 }
@@ -89,7 +90,7 @@ void directional(const Outline& o, int32_t op) {
     // With radius 1 the pixel itself is compared with V.
     const Offset m = o.r > 1 ? d : Offset{0, 0};
     o.signedEdges([&](int32_t i, int32_t k) { return o.channel(i, m.x, m.y, k) - o.channel(i, -d.x, -d.y, k); }, 8);
-    if (op != kOutlineRidgeAboveLeft && op != kOutlineRidgeBelowRight) return;
+    if (op != kOutlineTopLeftRidge && op != kOutlineBottomRightRidge) return;
     for (int32_t i = 0; i < o.n; ++i) {
         const int32_t sides = lumaOf(o.at(i, -d.x, -d.y)) + lumaOf(o.at(i, m.x, m.y));
         if (sides < 2 * lumaOf(o.at(i, 0, 0))) o.edges[i].luma = -o.edges[i].luma;
@@ -192,7 +193,7 @@ void outputLineEdges(ImageEngine& engine, const Outline& o, int32_t op) {
             const int64_t d = 2 * here - above - before;
             v = -int32_t(std::min<int64_t>((o.w * d * d) >> 8, kSquaredEdgeLimit));
         } else {
-            v = (o.w * (here - (op == kOutlineOutputAbove ? above : before))) >> 8;
+            v = (o.w * (here - (op == kOutlineOutputAcross ? above : before))) >> 8;
         }
         o.edges[i] = {v, v, v, v};
     }
@@ -208,9 +209,9 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
                    o.channel(i, 0, -o.r, k) - o.channel(i, 0, o.r, k);
         }, 10);
         return 0;
-    case kOutlineFromAbove: case kOutlineFromAboveRight: case kOutlineFromRight: case kOutlineFromBelowRight:
-    case kOutlineFromBelow: case kOutlineFromBelowLeft: case kOutlineFromLeft: case kOutlineFromAboveLeft:
-    case kOutlineRidgeAboveLeft: case kOutlineRidgeBelowRight:
+    case kOutlineTowardsTop: case kOutlineTowardsTopRight: case kOutlineTowardsRight: case kOutlineTowardsBottomRight:
+    case kOutlineTowardsBottom: case kOutlineTowardsBottomLeft: case kOutlineTowardsLeft: case kOutlineTowardsTopLeft:
+    case kOutlineTopLeftRidge: case kOutlineBottomRightRidge:
         directional(o, op);
         return 0;
     case kOutlineSobelX:  // Sobel gradient along x: right minus left
@@ -228,13 +229,13 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
     case kOutlineSobel: case kOutlinePrewitt: case kOutlinePrewittSquared: case kOutlinePrewittHardLine:
         prewittFamily(o, op);
         return 1;
-    case kOutlineEightLaplacian:  // the pixel against the mean of its 8 neighbours at r
+    case kOutlineEightNeighbours:  // the pixel against the mean of its 8 neighbours at r
         o.signedEdges([&](int32_t i, int32_t k) { return 8 * o.channel(i, 0, 0, k) - neighbourSum(o, i, k); }, 11);
         return 0;
     case kOutlineNeighbourExcess: case kOutlineNeighbourExcessSquared:
         neighbourExcess(o, op == kOutlineNeighbourExcessSquared);
         return 1;
-    case kOutlineCrossMean:  // the pixel against the mean of the cross of 4r pixels around it
+    case kOutlineCross:  // the pixel against the mean of the cross of 4r pixels around it
         o.signedEdges([&](int32_t i, int32_t k) {
             int32_t sum = 0;
             for (int32_t d = 1; d <= o.r; ++d)
@@ -251,7 +252,7 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             e.luma = o.lumaEdge(e);
         }
         return 0;
-    case kOutlineMorphologicalGradient:  // morphological gradient: brightest minus darkest of the 3 x 3 at r
+    case kOutlineMorphGradient:  // morphological gradient: brightest minus darkest of the 3 x 3 at r
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             int32_t low = o.channel(i, 0, 0, k), high = low;
             for (const Offset& d : kRing8) {
@@ -269,14 +270,14 @@ int32_t runOperator(ImageEngine& engine, const Outline& o, int32_t op) {
             return std::max(high - o.channel(i, 0, 0, k), 0);
         }, 8);
         return 1;
-    case kOutlineRobertsCross:  // squared Roberts cross at s
+    case kOutlineRobertsSquared:  // squared Roberts cross at s
         o.magnitudeEdges([&](int32_t i, int32_t k) {
             const int32_t d1 = o.channel(i, 0, 0, k) - o.channel(i, o.s, o.s, k);
             const int32_t d2 = o.channel(i, o.s, 0, k) - o.channel(i, 0, o.s, k);
             return (d1 * d1 + d2 * d2) >> 8;
         }, 8);
         return 1;
-    case kOutlineOutputSquared: case kOutlineOutputAbove: case kOutlineOutputBefore:
+    case kOutlineOutputSquared: case kOutlineOutputAcross: case kOutlineOutputAlong:
         outputLineEdges(engine, o, op);
         return -1;
     case kOutlineMeanDifference:  // mean absolute difference to the 8 neighbours at r
@@ -335,7 +336,7 @@ int32_t OutlineStage(ImageEngine& engine, int32_t typeWord, int32_t radius, int3
     // A step that reads no LineRing gives the ring operators no neighbourhood:
     // they measure nothing rather than read stale lines.
     const StepRecord& record = run.steps.records[run.cursor.stepIndex];
-    if (!record.ringFlag && (op < kOutlineOutputSquared || op > kOutlineOutputBefore)) op = 0;
+    if (!record.ringFlag && (op < kOutlineOutputSquared || op > kOutlineOutputAlong)) op = 0;
     int32_t magnitude = runOperator(engine, o, op);
     if (magnitude < 0) magnitude = recordedMagnitude != 0;
     if (typeWord & kOutlineNegate) magnitude ^= 1;

@@ -301,14 +301,14 @@ void PrepareSecondNeighbourhood(StageLine& s) {
     const int32_t type = w[kSecondType] & kSecondTypeMask;
     auto& outline = s.state.outlineTone;
     const EngineTables& tables = s.engine.tables;
-    if (type == kAddOutline) {
+    if (type == kSecondAddOutline) {
         const bool square = (uint32_t(w[kSecondType]) & kSquareTone) != 0;
         for (int32_t i = 0; i < 256; ++i) {
             const int32_t v = i * 224 / 255;
             outline[i] = square ? tables.squareCurve[tables.squareCurve[v]]
                                 : tables.flatteningCurve[tables.flatteningCurve[v + 16]];
         }
-    } else if (type == kPosteriseThenOutline) {
+    } else if (type == kSecondSoftPosterise) {
         const int32_t levels = w[kSecondP1] < 2 ? 7 : w[kSecondP1] - 1;
         for (int32_t i = 0; i < 256; ++i) {
             const double h = double(i) * levels / 256;
@@ -330,11 +330,11 @@ void SecondNeighbourhoodStage(StageLine& s, int32_t magnitude) {
     const EdgeValues* edges = EdgeBufferLine(s.engine);
     const int32_t type = word & kSecondTypeMask;
     switch (type) {
-    case kAddOutline: addOutline(s, edges); return;
-    case kSaturateThenOutline: saturateThenOutline(s, edges); return;
-    case kPosteriseThenOutline: posteriseThenOutline(s, edges); return;
-    case kEdgeImage: edgeImage(s, edges, magnitude); return;
-    case kDrawingOnPaper: drawingOnPaper(s, edges); return;
+    case kSecondAddOutline: addOutline(s, edges); return;
+    case kSecondSaturateThenOutline: saturateThenOutline(s, edges); return;
+    case kSecondSoftPosterise: posteriseThenOutline(s, edges); return;
+    case kSecondEdgeImage: edgeImage(s, edges, magnitude); return;
+    case kSecondDrawingOnPaper: drawingOnPaper(s, edges); return;
     default: break;
     }
     if (IsSecondStageLook(type)) return SecondStageLook(s, type, edges);

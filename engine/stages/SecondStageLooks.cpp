@@ -234,7 +234,7 @@ void pastelWithLines(StageLine& s, int32_t type, const EdgeValues* edges) {
         uint8_t* ch = channels(s.line[i]);
         const int32_t e = edges[i].luma, k = std::min(std::abs(e), 256);
         for (int32_t j = 0; j < 3; ++j) {
-            if (type == kPastelInkLines) ch[j] = std::abs(e) >= threshold ? 0 : ch[j];
+            if (type == kSecondPastel) ch[j] = std::abs(e) >= threshold ? 0 : ch[j];
             else ch[j] = uint8_t((ch[j] * (256 - k)) >> 8);
         }
     }
@@ -300,19 +300,19 @@ int32_t HuePosition(int32_t red, int32_t green, int32_t blue) {
 }
 
 bool IsSecondStageLook(int32_t type) {
-    return (type >= 2 && type <= kSaturationByHue && type != kSaturateThenOutline) || type == kPastelInkLines ||
-           type == kPastelDarkLines || type == kSaturationContrastLook || type == kRainbowTones || type == kRainbowBands;
+    return (type >= 2 && type <= kSecondVividness && type != kSecondSaturateThenOutline) || type == kSecondPastel ||
+           type == kSecondPastelLines || type == kSecondSaturationContrast || type == kSecondRainbowByTone || type == kSecondRainbowByPlace;
 }
 
 void PrepareSecondStageLook(StageLine& s, int32_t type) {
     ChannelTables& t = s.state.secondStageTone;
-    if (type == kRainbowTones) return prepareRainbowTones(s.words, t);
-    if (type == kSaturationContrastLook) {
+    if (type == kSecondRainbowByTone) return prepareRainbowTones(s.words, t);
+    if (type == kSecondSaturationContrast) {
         for (int32_t i = 0; i < 256; ++i) t[0][size_t(i)] = uint8_t(clamp255(int32_t(std::lround(curveS(i, s.words[kSecondP3])))));
         t[1] = t[2] = t[0];
         return;
     }
-    if (type == kPastelInkLines || type == kPastelDarkLines) type = kPastelLook;
+    if (type == kSecondPastel || type == kSecondPastelLines) type = kPastelLook;
     if (type > 25) return;
     const Look& look = kLooks[type];
     const bool byLuma = look.special == Special::hopePoster || look.special == Special::rainbowSubtract ||
@@ -323,11 +323,11 @@ void PrepareSecondStageLook(StageLine& s, int32_t type) {
 
 void SecondStageLook(StageLine& s, int32_t type, const EdgeValues* edges) {
     switch (type) {
-    case kSaturationByHue: return vividness(s, edges);
-    case kPastelInkLines:
-    case kPastelDarkLines: return pastelWithLines(s, type, edges);
-    case kSaturationContrastLook: return saturationContrast(s, edges);
-    case kRainbowTones:
+    case kSecondVividness: return vividness(s, edges);
+    case kSecondPastel:
+    case kSecondPastelLines: return pastelWithLines(s, type, edges);
+    case kSecondSaturationContrast: return saturationContrast(s, edges);
+    case kSecondRainbowByTone:
         for (int32_t i = 0; i < s.n; ++i) {
             const int32_t luma = lumaOf(s.line[i]);
             const int32_t c[3] = {s.state.secondStageTone[0][size_t(luma)], s.state.secondStageTone[1][size_t(luma)],
@@ -335,7 +335,7 @@ void SecondStageLook(StageLine& s, int32_t type, const EdgeValues* edges) {
             writeWithEdge(s.line[i], c, edges[i].luma);
         }
         return;
-    case kRainbowBands: return rainbowBands(s, edges);
+    case kSecondRainbowByPlace: return rainbowBands(s, edges);
     default: return styleLook(s, kLooks[type], edges);
     }
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/pattern/GeneratorRandom.h"
-#include "engine/primitives/tile/PieceCanvas.h"
+#include "engine/primitives/common/GeneratorRandom.h"
+#include "engine/primitives/common/PieceCanvas.h"
 
 namespace kestrova {
 namespace {
