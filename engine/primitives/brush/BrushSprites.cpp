@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/primitives/common/MixBits.h"
+
 namespace kestrova {
 namespace {
 
@@ -141,17 +143,9 @@ constexpr BrushKindShape kKinds[kBrushKinds] = {
     {F::kLines, 1, 100, 7, 10, 100, 0, 0},                     // 124 contour line
 };
 
-// Integer hash of a few words (unsigned arithmetic throughout).
-uint32_t mix(uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
 uint32_t hash3(uint32_t seed, int32_t a, int32_t b) {
-    return mix(seed ^ mix(static_cast<uint32_t>(a) * 0x9E3779B1u ^ mix(static_cast<uint32_t>(b) + 0x632BE5ABu)));
+    return MixBits(seed ^
+                   MixBits(static_cast<uint32_t>(a) * 0x9E3779B1u ^ MixBits(static_cast<uint32_t>(b) + 0x632BE5ABu)));
 }
 double hash01(uint32_t seed, int32_t a, int32_t b = 0) { return (hash3(seed, a, b) >> 8) * (1.0 / 16777216.0); }
 
@@ -554,9 +548,9 @@ void RenderBrushSprite(const SpriteRequest& request, BrushSprite& sprite) {
     const double sinT = std::sin(theta), cosT = std::cos(theta);
     const double L = std::max(lengthShare * (n - 1) / 2, 0.75);
     const double W = std::max(widthShare * L, 0.7);
-    const uint32_t seed = mix(static_cast<uint32_t>(request.seed) ^ mix(static_cast<uint32_t>(request.kind) * 131u +
-                                                                     static_cast<uint32_t>(request.number) * 7u +
-                                                                     (request.secondSet ? 0x51u : 0u)));
+    const uint32_t seed = MixBits(static_cast<uint32_t>(request.seed) ^
+                                  MixBits(static_cast<uint32_t>(request.kind) * 131u +
+                                          static_cast<uint32_t>(request.number) * 7u + (request.secondSet ? 0x51u : 0u)));
     const double centre = n / 2 + 0.5;
     const double grain = std::clamp(request.grain, 0, 100) / 100.0;
     const double axisBand = std::max(n / 8.0, 0.5);

@@ -12,18 +12,14 @@
 #include <vector>
 
 #include "engine/core/MappedLine.h"
+#include "engine/primitives/common/MixBits.h"
 
 namespace kestrova {
 
 // A well-mixed 32-bit hash of a seed and two integers (unsigned arithmetic).
 inline uint32_t TearHash(uint32_t seed, int32_t a, int32_t b) {
-    uint32_t h = seed * 0x9E3779B9u ^ uint32_t(a) * 0x85EBCA6Bu ^ uint32_t(b) * 0xC2B2AE35u;
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
+    return MixBits(seed * 0x9E3779B9u ^ uint32_t(a) * 0x85EBCA6Bu ^
+                   uint32_t(b) * 0xC2B2AE35u);
 }
 
 // The same hash as a value in [0, 1).

@@ -3,18 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/MixBits.h"
 
 namespace kestrova {
 namespace {
-
-uint32_t mix(uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    h ^= h >> 16;
-    return h;
-}
 
 // A draw in -reach..reach.
 int32_t offsetDraw(uint32_t h, int32_t reach) { return int32_t(h % uint32_t(2 * reach + 1)) - reach; }
@@ -24,9 +16,9 @@ int32_t offsetDraw(uint32_t h, int32_t reach) { return int32_t(h % uint32_t(2 * 
 RowOffsets RowJitterOffsets(int32_t row, int32_t width, int32_t shift, int32_t channelShift, int32_t seed) {
     const int32_t reach = int32_t(int64_t(std::clamp(shift, 0, 1000)) * width / 1000);
     const int32_t split = std::clamp(channelShift, 0, 64);
-    const uint32_t h = mix(uint32_t(row) * 0x9E3779B1u + uint32_t(seed));
+    const uint32_t h = MixBits(uint32_t(row) * 0x9E3779B1u + uint32_t(seed));
     const int32_t green = offsetDraw(h, reach);
-    return {green, green + offsetDraw(mix(h + 1), split), green + offsetDraw(mix(h + 2), split)};
+    return {green, green + offsetDraw(MixBits(h + 1), split), green + offsetDraw(MixBits(h + 2), split)};
 }
 
 WordPicture RowJitterPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
