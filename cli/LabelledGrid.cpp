@@ -7,6 +7,7 @@
 
 #include "picture/ImageConversion.h"
 #include "picture/PictureFiles.h"
+#include "picture/PictureOps.h"
 
 namespace kestrova::cli {
 namespace {
@@ -38,8 +39,12 @@ void LabelledGrid::place(size_t index, const Dib* picture, const std::string& la
         painter_.setPen(Qt::red);
         painter_.drawText(QRect(x, y, cellSize_, cellSize_), Qt::AlignCenter, "failed");
     } else {
-        painter_.drawImage(QPoint(x + (cellSize_ - picture->width) / 2, y + (cellSize_ - picture->height) / 2),
-                           imageFromDib(*picture));
+        // Transparent parts show the checkerboard, as in the editor, so an
+        // erased area never reads as the sheet's own grey.
+        const DibPtr shown = createDib32(picture->width, picture->height, kDibNoFill);
+        if (shown && scaleBlit(*shown, *picture, BlitMode::Checkerboard))
+            painter_.drawImage(QPoint(x + (cellSize_ - shown->width) / 2, y + (cellSize_ - shown->height) / 2),
+                               imageFromDib(*shown));
     }
     painter_.setPen(QColor(230, 230, 230));
     painter_.drawText(QRect(x, y + cellSize_ + 2, cellSize_, kLabelHeight - 2), Qt::AlignHCenter | Qt::TextWordWrap,

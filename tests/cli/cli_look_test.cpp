@@ -182,5 +182,20 @@ TEST_F(CliLook, AVariantSheetRepeatsWithItsSeed) {
     }
 }
 
+TEST_F(CliLook, ASheetShowsTransparencyOverTheCheckerboard) {
+    // The left third of the picture is clear; on the sheet it must show the
+    // checkerboard's grey (96 in its first square), not the sheet's own (48).
+    QImage image(24, 16, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, x < 8 ? 0x00000000 : 0xFFC08040);
+    const std::string holes = file("holes.png");
+    ASSERT_TRUE(image.save(QString::fromStdString(holes)));
+    ASSERT_EQ(run("sheet " + holes + " " + file("s.png") + " --variants 1 --effect 0:0 --size 32").code, 0);
+    const QImage sheet(QString::fromStdString(file("s.png")));
+    // The 24 x 16 picture sits centred in the 32-pixel cell at (6, 6).
+    EXPECT_EQ(sheet.pixel(10 + 2, 14 + 3), qRgb(96, 96, 96));
+    EXPECT_EQ(sheet.pixel(2, 2), qRgb(48, 48, 48));
+}
+
 }  // namespace
 }  // namespace kestrova
