@@ -398,6 +398,41 @@ TEST_F(DistortRecipes, BothPlanesOfTheTwoSidedPerspectivesStayOpaque) {
     }
 }
 
+// The perspectives are planes that recede to the vanishing line through the
+// middle: on a picture whose red runs with the column and green with the row,
+// every pixel off the middle line shows the plane (no empty band before the
+// line), and the edge of the frame nearest the viewer shows the picture from
+// side to side, not a magnified crop of it.
+TEST_F(DistortRecipes, TheTwoSidedPerspectivesRecedeFromTheWholePictureToTheLine) {
+    const int32_t width = 32, height = 25;
+    DibPtr picture = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) picture->row(y)[x] = 0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y * 10) << 8;
+    auto red = [](uint32_t p) { return int32_t(p >> 16 & 0xFF); };
+    auto green = [](uint32_t p) { return int32_t(p >> 8 & 0xFF); };
+    for (const int32_t effect : {16, 17}) {
+        record(panel, engine, kDistortCategory, effect, {});
+        const DibPtr out = ExecuteSteps(engine, picture.get());
+        ASSERT_NE(out, nullptr);
+        const bool floors = effect == 16;
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                const bool onTheLine = floors ? y == height / 2 : x == width / 2;
+                if (!onTheLine) {
+                    EXPECT_EQ(out->row(y)[x] >> 24, 255u) << effect << " at " << x << "," << y;
+                }
+            }
+        }
+        int32_t lowest = 255, highest = 0;
+        for (int32_t i = 0; i < (floors ? width : height); ++i) {
+            const uint32_t p = floors ? out->row(0)[i] : out->row(i)[0];
+            const int32_t v = floors ? red(p) : green(p);
+            lowest = std::min(lowest, v), highest = std::max(highest, v);
+        }
+        EXPECT_GE(highest - lowest, 140) << effect << ": the nearest edge shows the picture across";
+    }
+}
+
 // The recipes that end in relief finishes, against the same calls made by
 // hand with the words their descriptions give: ReliefRecipe records several
 // steps of its own.

@@ -6,9 +6,13 @@
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/MappedLine.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/WarpMaps.h"
 
 namespace kestrova {
 namespace {
+
+// How far the steepest slopes lighten or darken, out of 256.
+inline constexpr int32_t kSteepestShade = 224;
 
 // The slope of the input's luma at pixel i as light from the upper left sees
 // it: Sobel differences to the right plus downwards, over neighbours d pixels
@@ -40,22 +44,21 @@ void RadialSection(ImageEngine& engine, int32_t height) {
         return SourceAt(middleX + (x - middleX) * scale, middleY + (y - middleY) * scale);
     });
     // The heights are a relief too: the section is lit from the upper left,
-    // its slopes brighter or darker by their steepness times the height, so
-    // whatever shapes the input holds stand out of the picture.
+    // its slopes lighter or darker by their steepness times the height (steep
+    // ones approach, but never reach, white or black), so whatever shapes the
+    // input holds stand out of the picture.
     const LineNeighbourhood n = RingNeighbourhood(engine);
+    LineScratch scratch(engine.arena);
+    int32_t* shades = scratch.take<int32_t>(size_t(std::max(c.lineLength, 0)));
+    if (!shades) return;
     PixelRecord* output = run.lines.output;
     for (int32_t i = 0; i < c.lineLength; ++i) {
-        // Steep slopes approach, but never reach, black or twice the colour.
         const int32_t lit = (litSlope(n, i, 1) + litSlope(n, i, 3)) * h / 24;
-        const int32_t light = 256 + 224 * lit / (std::abs(lit) + 224);
-        PixelRecord& p = output[i];
-        p.blue = uint8_t(std::min(p.blue * light >> 8, 255));
-        p.green = uint8_t(std::min(p.green * light >> 8, 255));
-        p.red = uint8_t(std::min(p.red * light >> 8, 255));
-        p.luma = uint8_t((p.green * 587 + p.blue * 114 + p.red * 299) / 1000);
-        // Where the step's input was cut away, so is the section.
-        p.alpha = std::min(p.alpha, input[i].alpha);
+        shades[i] = kSteepestShade * lit / (std::abs(lit) + kSteepestShade);
     }
+    ShadeSamples(output, shades, c.lineLength);
+    // Where the step's input was cut away, so is the section.
+    for (int32_t i = 0; i < c.lineLength; ++i) output[i].alpha = std::min(output[i].alpha, input[i].alpha);
 }
 
 }  // namespace kestrova
