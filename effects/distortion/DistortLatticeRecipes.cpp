@@ -109,7 +109,8 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
 // darkest and the brightest neighbourhoods of the strokes meet along the
 // stones' joints, which become the alpha; the stones, cut to an ellipse of
 // "range" % (or a rectangle), swell out from the middle by "height" like a
-// radial section, their gaps closed by medians.
+// radial section and stand out of the picture as its lit relief, their gaps
+// closed by medians.
 /* 117 rough stone */ void RoughStone(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const BrushMode looseStonesFromCopyA{

@@ -147,28 +147,31 @@ void RectangularPolar(CAdjustCtrl& panel, ImageEngine& engine, int32_t type) {
     ApplyColourOp(engine, kMultiply | kPostLowerAlpha, 100, 0);
 }
 
-// The picture turned away on either side of its middle line: laid on a
-// plane turned by the shaft angles at distance 0.07 and moved by the
-// offsets (percent), kept in copy A, then laid again with both negated and
-// added to the first. The two planes cover opposite halves, so the sum is
-// laid over copy A by its alpha: each half keeps its own coverage instead
-// of the second plane's alone.
-void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertical, int32_t offsetX, int32_t offsetY) {
+// The picture laid on two planes that recede to a vanishing line through the
+// centre: a ceiling and a floor (shaft horizontal) or two walls (shaft
+// vertical). Each plane is turned edge-on by a right angle, so it lies
+// wholly on its own side of the line and the two never overlap; the picture
+// is repeated over it in mirrored tiles, so the plane runs all the way to
+// the line, its tiles shrinking with depth. At distance 0.40 the nearest
+// edge of the frame shows about one picture across. The first plane is kept
+// in copy A and the second added to it, laid over copy A by its alpha so
+// each side keeps its own coverage.
+void TwoSidedPerspective(ImageEngine& engine, int32_t horizontal, int32_t vertical) {
     KeepCopyA(engine);
     UseSourceAlpha(engine);
-    const int32_t distance = 7, placed = 1;
-    RotateInSpace(engine, horizontal, vertical, 0, distance, 0, placed, 0, offsetX, offsetY);
+    const int32_t distance = 40, mirrored = 1, tiled = 0;
+    RotateInSpace(engine, horizontal, vertical, 0, distance, mirrored, tiled, 0, 0, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    RotateInSpace(engine, -horizontal, -vertical, 0, distance, 0, placed, 0, -offsetX, -offsetY);
+    RotateInSpace(engine, -horizontal, -vertical, 0, distance, mirrored, tiled, 0, 0, 0);
     ApplyColourOp(engine, kAddLines | kOperandCopyA | kPostAlphaComposite, 100, 1);
 }
 
 /* 16 horizontal perspective */ void HorizontalPerspective(CAdjustCtrl&, ImageEngine& engine) {
-    TwoSidedPerspective(engine, 85, 0, 0, 75);
+    TwoSidedPerspective(engine, 90, 0);
 }
 
 /* 17 vertical perspective */ void VerticalPerspective(CAdjustCtrl&, ImageEngine& engine) {
-    TwoSidedPerspective(engine, 0, -85, 75, 0);
+    TwoSidedPerspective(engine, 0, -90);
 }
 
 /* 18 polar transformation */ void PolarTransformation(CAdjustCtrl&, ImageEngine& engine) {

@@ -30,7 +30,8 @@ extern const RecipeFamily kDistortTearRecipes;
 
 // The radial section's steps, shared by the effects built on it: the picture
 // softened by "smoothness" and kept in copy A, drawn in towards the middle by
-// "height", its gaps closed by medians and its alpha carried through them.
+// "height" and lit as a relief of its heights, its gaps closed by medians and
+// its alpha carried through them.
 // Copies A and B must be kept.
 void RadialSectionSteps(const Panel& pv, ImageEngine& engine);
 

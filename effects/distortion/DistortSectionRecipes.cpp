@@ -50,8 +50,8 @@ namespace {
     LongitudinalSection(engine, pv(L_height));
 }
 
-// Bright parts drawn in towards the middle; the gaps the section opens are
-// closed by medians, its alpha carried through them.
+// Bright parts drawn in towards the middle and lit as a relief; the gaps the
+// section opens are closed by medians, its alpha carried through them.
 /* 22 radial section */ void RadialSectionEffect(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyA(engine);

@@ -144,17 +144,17 @@ TEST_F(DistortRecipes, MovesRotationsAndPerspectivesPassTheirSlidersInOrder) {
           {Step(StretchPolygon, 300, 5, 0)}},
          kSourceAlpha},
         {{16,
-          "the right half kept in copy A, the left added to it",
+          "a ceiling kept in copy A, a floor added to it, both mirrored tiles at distance 0.40",
           {},
-          {Step(RotateInSpace, 85, 0, 0, 7, 0, 1, 0, 0, 75), Op(180, 100, 0),
-           Step(RotateInSpace, -85, 0, 0, 7, 0, 1, 0, 0, -75), Op(0x900000bc, 100, 1)},
+          {Step(RotateInSpace, 90, 0, 0, 40, 1, 0, 0, 0, 0), Op(180, 100, 0),
+           Step(RotateInSpace, -90, 0, 0, 40, 1, 0, 0, 0, 0), Op(0x900000bc, 100, 1)},
           {.copyA = 1}},
          kSourceAlpha},
         {{17,
-          "the vertical shaft -85 then 85, offsets along x",
+          "two walls: the vertical shaft -90 then 90",
           {},
-          {Step(RotateInSpace, 0, -85, 0, 7, 0, 1, 0, 75, 0), Op(180, 100, 0),
-           Step(RotateInSpace, 0, 85, 0, 7, 0, 1, 0, -75, 0), Op(0x900000bc, 100, 1)},
+          {Step(RotateInSpace, 0, -90, 0, 40, 1, 0, 0, 0, 0), Op(180, 100, 0),
+           Step(RotateInSpace, 0, 90, 0, 40, 1, 0, 0, 0, 0), Op(0x900000bc, 100, 1)},
           {.copyA = 1}},
          kSourceAlpha},
     };
@@ -395,6 +395,41 @@ TEST_F(DistortRecipes, BothPlanesOfTheTwoSidedPerspectivesStayOpaque) {
         ASSERT_NE(out, nullptr);
         EXPECT_EQ(out->row(c.y1)[c.x1] >> 24, 255u) << c.effect << ": the first plane";
         EXPECT_EQ(out->row(c.y2)[c.x2] >> 24, 255u) << c.effect << ": the second plane";
+    }
+}
+
+// The perspectives are planes that recede to the vanishing line through the
+// middle: on a picture whose red runs with the column and green with the row,
+// every pixel off the middle line shows the plane (no empty band before the
+// line), and the edge of the frame nearest the viewer shows the picture from
+// side to side, not a magnified crop of it.
+TEST_F(DistortRecipes, TheTwoSidedPerspectivesRecedeFromTheWholePictureToTheLine) {
+    const int32_t width = 32, height = 25;
+    DibPtr picture = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) picture->row(y)[x] = 0xFF000000u | uint32_t(x * 8) << 16 | uint32_t(y * 10) << 8;
+    auto red = [](uint32_t p) { return int32_t(p >> 16 & 0xFF); };
+    auto green = [](uint32_t p) { return int32_t(p >> 8 & 0xFF); };
+    for (const int32_t effect : {16, 17}) {
+        record(panel, engine, kDistortCategory, effect, {});
+        const DibPtr out = ExecuteSteps(engine, picture.get());
+        ASSERT_NE(out, nullptr);
+        const bool floors = effect == 16;
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t x = 0; x < width; ++x) {
+                const bool onTheLine = floors ? y == height / 2 : x == width / 2;
+                if (!onTheLine) {
+                    EXPECT_EQ(out->row(y)[x] >> 24, 255u) << effect << " at " << x << "," << y;
+                }
+            }
+        }
+        int32_t lowest = 255, highest = 0;
+        for (int32_t i = 0; i < (floors ? width : height); ++i) {
+            const uint32_t p = floors ? out->row(0)[i] : out->row(i)[0];
+            const int32_t v = floors ? red(p) : green(p);
+            lowest = std::min(lowest, v), highest = std::max(highest, v);
+        }
+        EXPECT_GE(highest - lowest, 140) << effect << ": the nearest edge shows the picture across";
     }
 }
 

@@ -271,9 +271,21 @@ TEST(RadialLanesTest, RippleRingsReadEachPixelsSourceInEveryZoneShape) {
                  });
                  const ProcessRegion& r = run.region;
                  const double scaleX = r.inverseHalfX * zone.ax, scaleY = r.inverseHalfY * zone.ay;
-                 return turnedHeld(run, warp, [=](double u, double v) {
+                 auto distanceOf = [=](double u, double v) {
                      return TwistZoneDistance(zone, std::abs(u) * scaleX, std::abs(v) * scaleY);
-                 });
+                 };
+                 const SourceOf turned = turnedHeld(run, warp, distanceOf);
+                 const double cx = run.centre.centreX, cy = run.centre.centreY;
+                 // The rings' light, from the table entry below the zone distance.
+                 return [=](int32_t x, int32_t y, int32_t& shade) {
+                     const double E = distanceOf(x - cx, y - cy);
+                     if (E < 1) {
+                         const double entry = std::trunc(E * 4096) / 4096;
+                         const double tilt = p.direction == 0 ? triangle(rings * entry) : std::sin(perUnit * entry);
+                         shade = int32_t(std::lround(200 * strength * tilt * (1 - entry)));
+                     }
+                     return turned(x, y, shade);
+                 };
              }});
     expectEveryPixelAtItsSource(cases);
 }

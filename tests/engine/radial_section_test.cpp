@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/Vocabulary.h"
@@ -7,6 +8,7 @@
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/geometry/RadialSection.h"
 #include "tests/engine/AreaFixture.h"
+#include "tests/engine/EdgeFixture.h"
 
 namespace kestrova {
 namespace {
@@ -22,9 +24,11 @@ TEST(RadialSectionTest, BrightPixelsReadNearerTheMiddle) {
     EXPECT_EQ(engine.run.steps.records[0].arguments[0], 50);
     EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
 
-    DibPtr input = coordinatePicture(9, 9);
-    input->row(4)[8] = 0xFFFFFFFFu;  // white: luma 255
-    input->row(0)[4] = 0xFF000000u;  // black: luma 0
+    // White everywhere but one mark, which lies beyond the reach of the
+    // slopes at (8, 4) and at the middle: both are flat and unshaded.
+    const uint32_t mark = 0xFF3366CCu;
+    DibPtr input = testing::greyPicture(9, 9, [](int32_t, int32_t) { return 255; });
+    input->row(4)[6] = mark;
     const std::vector<uint32_t> in = pixelsOf(*input);
     EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { RadialSection(e, 0); }), in);
     for (const bool columns : {false, true}) {
@@ -32,8 +36,7 @@ TEST(RadialSectionTest, BrightPixelsReadNearerTheMiddle) {
             if (columns) SetColumnsFirst(e);
             RadialSection(e, 100);
         });
-        EXPECT_EQ(out[8 + 9 * 4], in[6 + 9 * 4]) << "white at 100 reads half-way in";
-        EXPECT_EQ(out[4 + 9 * 0], in[4 + 9 * 0]) << "black stays";
+        EXPECT_EQ(out[8 + 9 * 4], mark) << "white at 100 reads half-way in";
         EXPECT_EQ(out[4 + 9 * 4], in[4 + 9 * 4]) << "the middle stays";
     }
     const DibPtr one = coordinatePicture(1, 1);
@@ -43,6 +46,32 @@ TEST(RadialSectionTest, BrightPixelsReadNearerTheMiddle) {
         runOnOneAndThreeThreads(engine, *varied, [](ImageEngine& e) { RadialSection(e, 50); });
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));
+}
+
+// The heights stand out as a relief lit from the upper left: on grey 128 a
+// white band to the right of a pixel is a rise facing the light, one above it
+// a fall in shadow. Both Sobel slopes (1 and 3 pixels apart) are 4 x 127 =
+// 508; at height 100 that gives 1016 x 100 / 24 = 4233 and a shade of
+// 224 x 4233 / (4233 + 224) = 212 out of 256: 128 + 127 x 212 / 256 = 233
+// lit, 128 - 128 x 212 / 256 = 22 in shadow. The pixels themselves read grey.
+TEST(RadialSectionTest, SlopesFacingTheLightAreLighterAndTheOthersDarker) {
+    struct Case {
+        const char* what;
+        std::function<bool(int32_t, int32_t)> white;
+        int32_t x, y;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"a rise to the right", [](int32_t x, int32_t) { return x >= 6; }, 5, 4, 0xFFE9E9E9u},
+        {"a fall from above", [](int32_t, int32_t y) { return y <= 2; }, 4, 3, 0xFF161616u},
+        {"flat", [](int32_t, int32_t) { return false; }, 2, 6, 0xFF808080u},
+    };
+    ImageEngine engine;
+    for (const Case& c : cases) {
+        const DibPtr input = testing::greyPicture(9, 9, [&](int32_t x, int32_t y) { return c.white(x, y) ? 255 : 128; });
+        const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { RadialSection(e, 100); });
+        EXPECT_EQ(out[size_t(c.x + 9 * c.y)], c.expected) << c.what;
+    }
 }
 
 // A cut made on the step's input stays cut: outside the ellipse the section is

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/primitives/warp/RippleRings.h"
+#include "tests/engine/EdgeFixture.h"
 #include "tests/engine/WarpFixture.h"
 
 namespace kestrova {
@@ -54,6 +55,25 @@ TEST(RippleRingsTest, RingsAreRoundAndRunInBands) {
     EXPECT_NE(runs.oneThread, pixelsOf(*varied));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { RippleRings(e, 0, 0, 100, 0, 0, 0, 3); }));
     EXPECT_TRUE(testing::runsOnTinyPictures(engine, [](ImageEngine& e) { RippleRings(e, 400, 100, 100, 36, 36, 7, 9); }));
+}
+
+// Rings show even where the water mirrors a flat colour: each ring's slope
+// facing the middle is lit, the one beyond in shadow. On a 21 x 21 grey 128
+// picture with 2 rings at dose 50 the zone distance is a tenth per column;
+// the shade table, read at entry trunc(E x 4096), holds
+// 200 x 0.5 x sin(4 pi E) x (1 - E): 47 at E = 0.2 (128 + 127 x 47 / 256 = 151)
+// and -41 at E = 0.3 (128 - 128 x 41 / 256 = 108). The centre and the corner
+// outside the zone are not shaded.
+TEST(RippleRingsTest, RingsShowAsLightAndShadowOnAFlatPicture) {
+    ImageEngine engine;
+    const DibPtr grey = testing::greyPicture(21, 21, [](int32_t, int32_t) { return 128; });
+    const std::vector<uint32_t> out =
+        runRecorded(engine, *grey, [](ImageEngine& e) { RippleRings(e, 100, 50, 50, 2, 8, 2, 0); });
+    ASSERT_EQ(out.size(), 441u);
+    EXPECT_EQ(out[12 + 21 * 10], 0xFF979797u) << "lit";
+    EXPECT_EQ(out[10 + 21 * 13], 0xFF6C6C6Cu) << "in shadow";
+    EXPECT_EQ(out[10 + 21 * 10], 0xFF808080u) << "the centre";
+    EXPECT_EQ(out[0], 0xFF808080u) << "outside the zone";
 }
 
 }  // namespace

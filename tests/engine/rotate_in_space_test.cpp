@@ -70,6 +70,20 @@ TEST_F(RotateInSpaceTest, OffsetsMoveThePlacedPicture) {
     EXPECT_EQ(out[6 + 13 * 0], photo->row(4)[6]);
 }
 
+TEST_F(RotateInSpaceTest, TiledThePlaneReachesItsVanishingLine) {
+    // Edge-on, the row through the centre of a 33 x 9 picture lies 0.00004
+    // rows above it: depth 0.00004 against a viewing distance of 20, so its
+    // plane coordinates run to about -250,000 on the left and +250,000 on the
+    // right. Tiled, every pixel of the row still samples the picture.
+    const DibPtr input = testing::variedPicture(33, 9);
+    UseAlpha(engine);
+    RotateInSpace(engine, 90, 0, 0, 100, 0, 0, 0, 0, 0);
+    const DibPtr result = ExecuteSteps(engine, input.get());
+    ASSERT_NE(result, nullptr);
+    for (int32_t x = 0; x < 33; ++x) EXPECT_EQ(result->row(4)[x] >> 24, 255u) << x;
+    EXPECT_EQ(result->row(5)[16], 0u) << "below the line the ceiling is behind the viewer";
+}
+
 TEST_F(RotateInSpaceTest, SameBytesOnOneAndThreeThreads) {
     const DibPtr input = testing::variedPicture(97, 61);
     const auto runs = testing::runOnOneAndThreeThreads(
@@ -97,7 +111,7 @@ PlaneSource planeOnePixel(const SpaceRotation& s, const ProcessRegion& r, double
     double J = s.su * (A / H) * (E2 * s.cosG - G2 * s.sinG);
     auto tiled = [&](double v) {
         const double shifted = v + 65535.5;
-        const double whole = std::trunc(shifted);
+        const double whole = std::floor(shifted);
         const double f = shifted - whole;
         return s.mirror == 1 && std::fmod(whole, 2.0) == 0 ? 0.99999 - f : f;
     };

@@ -31,12 +31,15 @@ KESTROVA_NO_TRAPS [[gnu::always_inline]] inline PlaneProjection projected(const 
 }
 
 // Fraction of a tiled plane coordinate; mirrored repeats flip every even
-// tile. A tile's parity is whether half its number is whole (what fmod by 2
-// finds for every finite number; an infinite one leaves a NaN fraction
-// either way).
+// tile. The shift keeps ordinary coordinates positive; the fraction is taken
+// above the tile's floor all the same, so the far coordinates a plane reaches
+// next to its vanishing line (beyond -65535.5) still land in a tile instead
+// of before the picture. A tile's parity is whether half its number is whole
+// (what fmod by 2 finds for every finite number; an infinite one leaves a NaN
+// fraction either way).
 KESTROVA_NO_TRAPS [[gnu::always_inline]] inline double tiled(double v, int32_t mirror) {
     const double shifted = v + 65535.5;
-    const double whole = std::trunc(shifted);
+    const double whole = std::floor(shifted);
     const double f = shifted - whole;
     const bool even = std::trunc(whole * 0.5) * 2 == whole;
     return (mirror == 1) & even ? 0.99999 - f : f;

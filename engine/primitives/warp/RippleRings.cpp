@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Recording.h"
 #include "engine/core/VectorLoops.h"
@@ -14,9 +15,16 @@
 namespace kestrova {
 namespace {
 
+// The shade of the steepest slope at dose 100, out of 256.
+inline constexpr double kBrightestGlint = 200;
+
+// Entries of the shade table over the zone distance 0..1.
+inline constexpr int32_t kShadeEntries = 4096;
+
 struct RippleRingTables {
     TwistGeometry zone;
     RadialWarp warp;
+    std::vector<int32_t> shades;  // kShadeEntries + 1, by zone distance
 };
 
 // A triangle wave of period 1 through 0 at 0, between -1 and 1.
@@ -57,6 +65,14 @@ void zoneDistances(const TwistGeometry& zone, const RadialBlock& block, double s
     }
 }
 
+// The shade of each of n pixels at its zone distance; none beyond the zone.
+void ringShades(const int32_t* table, const double* distances, int32_t n, int32_t* shades) {
+    for (int32_t i = 0; i < n; ++i) {
+        const double E = distances[i];
+        shades[i] = E < 1 ? table[size_t(E * kShadeEntries)] : 0;
+    }
+}
+
 }  // namespace
 
 void RippleRings(ImageEngine& engine, int32_t size, int32_t aspect, int32_t dose, int32_t division,
@@ -90,16 +106,28 @@ void RippleRings(ImageEngine& engine, int32_t size, int32_t aspect, int32_t dose
                                  : (E > 1e-9 ? std::sin(perUnit * E) / E : perUnit) * strength * 0.8 / perUnit;
             return std::pair{1 + m * fade, 0.0};
         });
+        // Light glances off the water: each ring's slope facing the middle
+        // is lit and the slope beyond it is in shadow, as far as the wave
+        // tilts it, fading with the rings towards the zone's edge.
+        tables.shades.resize(size_t(kShadeEntries) + 1);
+        for (int32_t k = 0; k <= kShadeEntries; ++k) {
+            const double E = double(k) / kShadeEntries;
+            const double tilt = direction == 0 ? triangle(rings * E) : std::sin(perUnit * E);
+            tables.shades[size_t(k)] = int32_t(std::lround(kBrightestGlint * strength * tilt * (1 - E)));
+        }
     }
     const RippleRingTables& t = tables;
     const double scaleX = r.inverseHalfX * t.zone.ax, scaleY = r.inverseHalfY * t.zone.ay;
     // The pixel at offset (u, v) from the centre reads the held source at
-    // (a u - b v, b u + a v) from it, a and b from the table at its zone distance.
-    SampleRadialLine(engine, run.source, [&](const RadialBlock& block, int32_t* xs, int32_t* ys) {
-        double distances[kLaneBlock];
-        zoneDistances(t.zone, block, scaleX, scaleY, distances);
-        TurnedHeldSources(t.warp, block, distances, r.spanX, r.spanY, xs, ys);
-    });
+    // (a u - b v, b u + a v) from it, a and b from the table at its zone
+    // distance, lightened or darkened by the shade there.
+    SampleShadedRadialLine(engine, run.source,
+                           [&](const RadialBlock& block, int32_t* xs, int32_t* ys, int32_t* shades) {
+                               double distances[kLaneBlock];
+                               zoneDistances(t.zone, block, scaleX, scaleY, distances);
+                               TurnedHeldSources(t.warp, block, distances, r.spanX, r.spanY, xs, ys);
+                               ringShades(t.shades.data(), distances, block.count, shades);
+                           });
 }
 
 }  // namespace kestrova

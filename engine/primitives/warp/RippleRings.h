@@ -16,7 +16,10 @@ namespace kestrova {
 // a triangle wave: sharp crests), 1 rotate (rings turned back and forth
 // around the centre by as far as the sine would move them), 2 centre (in and out by a
 // sine). Dose 0 copies the picture; dose 100 moves at 0.8 of the steepness
-// where a ring would fold over. Sources beyond the picture read its sides.
+// where a ring would fold over. The rings also catch the light: each pixel is
+// lightened or darkened by the wave's tilt there (up to 200/256 of the way at
+// dose 100, fading with the rings), so they show on flat colour too. Sources
+// beyond the picture read its sides.
 // Recorded with seven arguments; one step, ring 0, write-back 1, lines
 // independent.
 void RippleRings(ImageEngine& engine, int32_t size, int32_t aspect, int32_t dose, int32_t division,
