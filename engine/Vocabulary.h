@@ -149,7 +149,7 @@ inline constexpr ColourOperation kThreshold{153};            // white where the 
 inline constexpr ColourOperation kLumaInverseOverlay{159};   // L overlaid twice with U's inverted luma
 inline constexpr ColourOperation kChannelsGrb{163};          // L's channels as green, red, blue, mixed over U
 inline constexpr ColourOperation kChannelsGbr{164};          // L's channels as green, blue, red
-inline constexpr ColourOperation kChannelsBrg{165};          // L's channels as blue, red, green
+inline constexpr ColourOperation kChannelsKept{165};         // L's channels as they are, mixed over U
 inline constexpr ColourOperation kChannelExchange{166};      // L's channels in order e (0..5)
 inline constexpr ColourOperation kMaxWeightedMix{167};       // L towards U by max(U)
 // Alpha and mask operations:
@@ -234,7 +234,7 @@ inline constexpr ColourOperation kRadialColourOverlay{108};  // colour e overlai
 inline constexpr ColourOperation kRadialColour{109};         // colour e mixed in towards the corners by a
 inline constexpr ColourOperation kBandTable{111};
 inline constexpr ColourOperation kRandomColourNoise{112};
-inline constexpr ColourOperation kRingNeighbourhood{114};    // 1-2-1 over the ring lines around the input
+inline constexpr ColourOperation kRingNeighbourhood{114};    // L times the input softened 1-2-1 over the ring lines
 inline constexpr ColourOperation kPictureAccumulation{115};  // light removal: e = 0 one scale, 1 add up, 2 apply
 inline constexpr ColourOperation kCircularRimCut{122};
 inline constexpr ColourOperation kLumaHatching{124};

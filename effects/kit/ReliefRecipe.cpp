@@ -189,8 +189,8 @@ constexpr Calls kCloudCarving = {
 
 constexpr int32_t kLightFromE = -1;  // the light angle is e, or 135 when e < 0
 
-// The shadow of types 13 and 14: the alpha read 5 pixels across and 135 down.
-constexpr int32_t kShadowOffset = TentOffset{.x = 5, .y = 135}.word();
+// The shadow of types 13 and 14: the alpha read 5 pixels towards 135 degrees.
+constexpr int32_t kShadowOffset = TentOffset{.distance = 5, .angle = 135}.word();
 
 // c and d that a type sets itself.
 struct FixedBlend {

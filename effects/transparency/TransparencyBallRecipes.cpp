@@ -155,7 +155,7 @@ constexpr int32_t kRockBall = int32_t(0xa0000000u), kMirrorBall = int32_t(0x8000
           pv(L_interpolation));
     TentBlur(engine, 1, kTentColourAlpha, 0);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    TentBlur(engine, 2, kTentColourAlpha, TentOffset{.x = 10, .y = 100});
+    TentBlur(engine, 2, kTentColourAlpha, TentOffset{.distance = 10, .angle = 100});
     AlphaEdgeOp(engine, 50, 0, -1, 0x1680000, 0, 1);
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }

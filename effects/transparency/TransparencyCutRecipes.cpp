@@ -56,7 +56,7 @@ constexpr int32_t wrappedSum(int32_t a, uint32_t b) { return int32_t(uint32_t(a)
 /* 2 transparent(shadow) */ void TransparentShadow(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
-    TentBlur(engine, pv(L_range), kTentColourAlpha, TentOffset{.x = pv(L_distance), .y = pv(L_angle)});
+    TentBlur(engine, pv(L_range), kTentColourAlpha, TentOffset{.distance = pv(L_distance), .angle = pv(L_angle)});
     AlphaEdgeOp(engine, pv(L_opacity), pv(L_division), kEveryAngle, kEdgeGrey, pv(L_inside), 0);
 }
 

@@ -115,7 +115,7 @@ void ReadAlphaAsGrey(ImageEngine& engine) {
     SP(engine, kGradientType) = 14;
     RunPostStages(engine, 0);
     ApplyColourOp(engine, kSoftLight | kOperandSource | kDestinationSaved, pv(L_opacity), 0);
-    ApplyColourOp(engine, kChannelsBrg | kOperandSaved, pv(L_opacity), 0);
+    ApplyColourOp(engine, kChannelsKept | kOperandSaved, pv(L_opacity), 0);
     ApplyColourOp(engine, kOpaque, 100, 0);
 }
 

@@ -147,8 +147,9 @@ BrushMode PavingMode(int32_t frequency, int32_t material) {
     LayFineGrid(engine);
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0);
     TagCellEdges(engine);
-    // The spread's magnitude, 256, reads as the largest (255); with the
-    // background the strokes are laid at 1 % with darkened rims.
+    // The weights are 0xFFFFFF00 + 256 with the background, a sum that wraps
+    // to 0: strokes at full strength in the sampled colour. Without it they
+    // are 256: full strength, the colour spread as far as it goes (255).
     BrushStrokes(engine,
                  BrushMode{.kind = BrushKind::kCircuitTrace,
                            .colour = ColourSource::kSingle,
@@ -157,7 +158,7 @@ BrushMode PavingMode(int32_t frequency, int32_t material) {
                            .fillEvery = true,
                            .sample = BrushSample::kSource},
                  BrushSizes{.min = pv(L_brushSize) / 2, .max = pv(L_brushSize)},
-                 BrushWeights{.spread = background ? -256 : 256, .opacity = background ? -1 : 0},
+                 BrushWeights{.spread = background ? 0 : 256},
                  BrushChances{.probability = pv(L_frequencyOccurrence) * 10}, BrushGrid{.step = 1}, effectSeed(pv),
                  kBrushTwoPasses);
     Glow(engine, {4, 8, 16}, 100);

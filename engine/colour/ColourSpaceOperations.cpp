@@ -286,10 +286,12 @@ void lumaInverseOverlay(OpContext& c) {
 }
 
 // Channel exchange: one of the six orders of L's channels, mixed over U by the
-// weight. Order 0 keeps red, green, blue; 2 swaps red and green; 3 and 4 rotate.
+// weight. Order 4 (operation 165) keeps red, green, blue, so that it lays a
+// line kept aside back over the result at a dose; 2 swaps red and green; 0
+// and 3 rotate.
 void channelExchange(OpContext& c) {
     // Source of red, green and blue for each order (0 blue, 1 green, 2 red).
-    static constexpr int32_t orders[6][3] = {{2, 1, 0}, {2, 0, 1}, {1, 2, 0}, {1, 0, 2}, {0, 2, 1}, {0, 1, 2}};
+    static constexpr int32_t orders[6][3] = {{0, 2, 1}, {2, 0, 1}, {1, 2, 0}, {1, 0, 2}, {2, 1, 0}, {0, 1, 2}};
     const int32_t choice = c.operation == kChannelExchange ? std::abs(c.extra) % 6 : c.operation - 161;
     const int32_t* order = orders[choice];
     for (int32_t i = 0; i < c.n; ++i) {
@@ -338,7 +340,7 @@ bool ColourSpaceOperation(OpContext& c) {
     case kTwoColourGradientMap: gradientMap(c); return true;
     case kThreshold: threshold(c); return true;
     case kLumaInverseOverlay: lumaInverseOverlay(c); return true;
-    case kChannelsGrb: case kChannelsGbr: case kChannelsBrg: case kChannelExchange: channelExchange(c); return true;
+    case kChannelsGrb: case kChannelsGbr: case kChannelsKept: case kChannelExchange: channelExchange(c); return true;
     case kMaxWeightedMix: maxWeightedMix(c); return true;
     default: return false;
     }

@@ -253,8 +253,10 @@ void randomColourNoise(OpContext& c) {
     });
 }
 
-// Vertical smoothing over the LineRing lines before and after the input line
-// (1-2-1), mixed over U by the weight.
+// L shaded by the input line softened over the LineRing lines before and
+// after it (1-2-1): each channel of L times the softened channel / 255, so
+// white keeps L and black blackens it; mixed over U by the weight. An effect
+// lays the picture kept in a copy under a map it has just drawn this way.
 void ringNeighbourhood(OpContext& c) {
     const LinePointers& lines = c.engine.run.lines;
     const PixelRecord* before = lines.ring[7] ? lines.ring[7] + 8 : c.input;
@@ -262,7 +264,8 @@ void ringNeighbourhood(OpContext& c) {
     eachUpper(c, [&](PixelRecord& p, int32_t i) {
         for (int k = 0; k < 3; ++k) {
             const int32_t smooth = (channels(before[i])[k] + 2 * channels(c.input[i])[k] + channels(after[i])[k]) / 4;
-            channels(p)[k] = uint8_t((smooth * c.weight + channels(p)[k] * (256 - c.weight)) >> 8);
+            const int32_t shaded = channels(c.lower[i])[k] * smooth / 255;
+            channels(p)[k] = uint8_t((shaded * c.weight + channels(p)[k] * (256 - c.weight)) >> 8);
         }
     });
 }

@@ -187,12 +187,12 @@ TEST(RecipeWords, TentModesAndOffsets) {
         {kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, bits(0xC0000002u)},
         {kOnePassTent | kTentColourAlpha, bits(0x80000002u)},
         {kOnePassTent, bits(0x80000000u)},
-        {TentOffset{.x = 5, .y = 135}, 0x870005},
-        {TentOffset{.x = 10, .y = 100}, 0x64000A},
-        {TentOffset{.x = -1}, 0xFFFF},             // a negative x stays in the low half
-        {TentOffset{.y = -1}, bits(0xFFFF0000u)},  // a negative y sets the sign bit
-        {TentOffset{.x = -1, .y = -1}, -1},
-        {TentOffset{.x = 0x7FFF, .y = 0x7FFF}, 0x7FFF7FFF},
+        {TentOffset{.distance = 5, .angle = 135}, 0x870005},
+        {TentOffset{.distance = 10, .angle = 100}, 0x64000A},
+        {TentOffset{.distance = -1}, 0xFFFF},             // a negative distance stays in the low half
+        {TentOffset{.angle = -1}, bits(0xFFFF0000u)},     // a negative angle sets the sign bit
+        {TentOffset{.distance = -1, .angle = -1}, -1},
+        {TentOffset{.distance = 0x7FFF, .angle = 0x7FFF}, 0x7FFF7FFF},
     };
     for (const Row& r : rows) EXPECT_EQ(r.built, r.word) << std::hex << r.word;
 }

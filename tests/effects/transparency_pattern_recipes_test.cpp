@@ -70,8 +70,9 @@ TEST_F(TransparencyPatternRecipes, PatternedPavingStrokesTheMaterialFromTheGridE
     }
 }
 
-// Brush size 40 x 6553650 / 100 = 0x280014; the background's bits ORed with
-// 256 (with the box 0xffffff00, else 0x100); chances = frequency x 10;
+// Brush size 40 x 6553650 / 100 = 0x280014; the weights 0xffffff00 + 256 with
+// the box, which wraps to 0 (strokes at full strength), else 0x100 (the
+// largest spread); chances = frequency x 10;
 // seed 113 x random; three glows, saturation, the compositing list's item
 // at "opacity" over the source, opaque.
 TEST_F(TransparencyPatternRecipes, NeonCircuitGlowsStrokesOnBlackAndComposes) {
@@ -86,7 +87,7 @@ TEST_F(TransparencyPatternRecipes, NeonCircuitGlowsStrokesOnBlackAndComposes) {
             ApplyColourOp(e, OpWord{0x20004001}, 100, 0);
             SetTagging(e, 2816, 1, 100);
             RunPostStages(e, 0);
-            BrushStrokes(e, int32_t(0xb2000166u), 0x280014, background ? int32_t(0xffffff00u) : 0x100, 30, 1, 226,
+            BrushStrokes(e, int32_t(0xb2000166u), 0x280014, background ? 0 : 0x100, 30, 1, 226,
                          0);
             for (const int32_t radius : {4, 8, 16}) {
                 BoxBlur(e, radius, -100, 0, 0, 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/primitives/brush/BrushSprites.h"
@@ -100,6 +101,28 @@ TEST(BrushSprites, SecondSetIsNarrower) {
         RenderBrushSprite({kind, 32, 0, false, 0, 1, 0}, *first);
         RenderBrushSprite({kind, 32, 0, true, 0, 1, 0}, *second);
         EXPECT_LT(coveredPixels(*second), coveredPixels(*first)) << kind;
+    }
+}
+
+// A circuit trace stroked upright is no plain vertical line: its jog and its
+// branch carry ink well to the side of where it starts, and each sprite
+// number lays its own path.
+TEST(BrushSprites, CircuitTracesJogAndBranch) {
+    auto sprite = std::make_unique<BrushSprite>();
+    auto other = std::make_unique<BrushSprite>();
+    const int32_t n = 48;
+    for (int32_t number = 0; number < 16; ++number) {
+        RenderBrushSprite({int32_t(BrushKind::kCircuitTrace), n, 0, false, 0, 7, number}, *sprite);
+        int32_t widest = 0;
+        for (int32_t j = 0; j < n; ++j) {
+            int32_t first = n, last = -1;
+            for (int32_t i = 0; i < n; ++i)
+                if (sprite->coverage[i + j * kSpriteSide] > 128) first = std::min(first, i), last = std::max(last, i);
+            widest = std::max(widest, last - first + 1);
+        }
+        EXPECT_GE(widest, n / 5) << number;
+        RenderBrushSprite({int32_t(BrushKind::kCircuitTrace), n, 0, false, 0, 7, (number + 1) % 16}, *other);
+        EXPECT_NE(sprite->coverage, other->coverage) << number;
     }
 }
 

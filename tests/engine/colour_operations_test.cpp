@@ -89,7 +89,10 @@ TEST(ColourOperations, TablesAreKeptPerArguments) {
 TEST(ColourOperations, ChannelMoves) {
     runPixelCases({
         {"swap red and green of L", kChannelsGrb, 100, 0, {10, 20, 30}, {0, 0, 0}, {20, 10, 30}},
-        {"exchange 0 keeps L", kChannelExchange, 100, 0, {10, 20, 30}, {0, 0, 0}, {10, 20, 30}},
+        {"exchange 4 keeps L", kChannelExchange, 100, 4, {10, 20, 30}, {0, 0, 0}, {10, 20, 30}},
+        {"exchange 0 rotates", kChannelExchange, 100, 0, {10, 20, 30}, {0, 0, 0}, {30, 10, 20}},
+        // Operation 165 lays L back over U as it is, here half way.
+        {"channels kept", kChannelsKept, 50, 0, {10, 20, 30}, {110, 120, 130}, {60, 70, 80}},
         {"keep strongest", kKeepStrongest, 0, 0, {}, {200, 100, 200}, {200, 0, 200}},
         {"zero above the weakest", kKeepStrongest, 0, 1, {}, {200, 100, 200}, {0, 100, 0}},
         {"bit merge", kBitMerge, 0, 0, {1, 0, 1}, {200, 101, 50}, {201, 100, 51}},
@@ -209,6 +212,23 @@ TEST(ColourOperations, SpecialCases) {
 // tones the luma: hue 30 at full saturation is (255, 127, 0) of luma 150, so
 // its differences (+105, -23, -150) are added by the saturation percent; the
 // value then takes the result towards black or white as colour values do.
+TEST(ColourOperations, RingShadeDarkensTheLowerLineByTheSoftenedInput) {
+    // L, a constant red 255, green 200, blue 128, times the input softened
+    // 1-2-1 over the lines above and below: red (255 + 2 x 255 + 255) / 4 = 255,
+    // green (0 + 2 x 255 + 0) / 4 = 127, blue (100 + 2 x 100 + 200) / 4 = 125.
+    LineFixture f(1);
+    f.ring[7][8] = px(255, 0, 100);
+    f.input()[0] = px(255, 255, 100);
+    f.ring[9][8] = px(255, 0, 200);
+    f.output[0] = px(9, 9, 9);
+    ApplyColourOp(f.engine, kRingNeighbourhood | kOperandConstant, 100, 0x0080C8FF);
+    EXPECT_EQ(rgb(f.output[0]), (Rgb{255, 200 * 127 / 255, 128 * 125 / 255}));
+    // At no weight U stays.
+    f.output[0] = px(9, 9, 9);
+    ApplyColourOp(f.engine, kRingNeighbourhood | kOperandConstant, 0, 0x0080C8FF);
+    EXPECT_EQ(rgb(f.output[0]), (Rgb{9, 9, 9}));
+}
+
 TEST(ColourOperations, AgedToneFollowsHueSaturationAndValue) {
     const struct {
         const char* name;

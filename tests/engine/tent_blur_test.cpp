@@ -62,7 +62,7 @@ TEST_F(TentBlurTest, RecordsTwoPassesOneForNegativeModeAndNoRingWithAnOffset) {
     } rows[] = {
         {0, 0, 2, 1},
         {-1, 0, 1, 1},         // one pass
-        {2, 0x00870005, 2, 0}, // a displaced line of the output picture: no LineRing
+        {2, 0x00870005, 2, 0}, // a displaced copy of the input picture: no LineRing
     };
     for (const Row& r : rows) {
         engine.resetRun();
@@ -199,15 +199,38 @@ TEST_F(TentBlurTest, LongLinesMatchTheDirectSumUpToTheLargestValues) {
     }
 }
 
-TEST_F(TentBlurTest, OffsetReadsTheDisplacedLineOfTheOutputPicture) {
-    // One pass along rows with offset 1 << 16: each row reads the row below
-    // (the last row reads itself, clamped).
-    const DibPtr input = testing::pictureOf(3, 2, {opaque(0, 0, 0), opaque(0, 0, 0), opaque(0, 0, 0),
-                                                   opaque(90, 90, 90), opaque(30, 30, 30), opaque(0, 0, 0)});
-    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { TentBlur(e, 1, -1, 1 << 16); });
-    const std::vector<int32_t> row = tentReference({90, 30, 0}, 1);  // 70, 37, 10
-    for (int32_t y = 0; y < 2; ++y)
-        for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(channelOf(out[x + 3 * y], 2), row[x]) << x << "," << y;
+TEST(TentOffsetShift, MovesTheDistanceTowardsTheAngle) {
+    struct Row {
+        TentOffset offset;
+        int32_t x, y;
+    } rows[] = {
+        {{.distance = 5, .angle = 135}, -4, -4},   // towards the upper left
+        {{.distance = 10, .angle = 100}, -2, -10}, // nearly straight up
+        {{.distance = 3, .angle = 0}, 3, 0},
+        {{.distance = 3, .angle = 270}, 0, 3},
+        {{.distance = 0, .angle = 1}, 0, 0},
+        {{.distance = 4, .angle = -90}, 0, 4},
+    };
+    for (const Row& r : rows) {
+        const TentShift shift = TentOffsetShift(r.offset);
+        EXPECT_EQ(shift.x, r.x) << r.offset.distance << " at " << r.offset.angle;
+        EXPECT_EQ(shift.y, r.y) << r.offset.distance << " at " << r.offset.angle;
+    }
+}
+
+TEST_F(TentBlurTest, OffsetReadsThePictureAsThePassFoundIt) {
+    // One pass along rows, radius 0, one pixel towards 90 degrees: each row
+    // takes the row above it (the first row itself, clamped). The rows above
+    // are already written when a row is read, so a pass reading its own output
+    // would carry the first row all the way down.
+    const DibPtr input = testing::pictureOf(2, 4, {opaque(10, 10, 10), opaque(10, 10, 10), opaque(20, 20, 20),
+                                                   opaque(20, 20, 20), opaque(30, 30, 30), opaque(30, 30, 30),
+                                                   opaque(40, 40, 40), opaque(40, 40, 40)});
+    const std::vector<uint32_t> out = runRecorded(
+        engine, *input, [](ImageEngine& e) { TentBlur(e, 0, kOnePassTent, TentOffset{.distance = 1, .angle = 90}); });
+    const int32_t expected[4] = {10, 10, 20, 30};
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 2; ++x) EXPECT_EQ(channelOf(out[x + 2 * y], 2), expected[y]) << x << "," << y;
 }
 
 }  // namespace

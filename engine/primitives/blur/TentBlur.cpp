@@ -8,10 +8,13 @@
 #include "engine/primitives/blur/TentBlur.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/LineNeighbourhood.h"
 #include "engine/core/Recording.h"
 #include "engine/core/TransferPixels.h"
+#include "engine/primitives/common/RegionSnapshot.h"
 
 namespace kestrova {
 namespace {
@@ -116,13 +119,32 @@ void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, i
     }
 }
 
+TentShift TentOffsetShift(int32_t offset) {
+    const int32_t distance = static_cast<int16_t>(offset & 0xFFFF);
+    const double radians = static_cast<int16_t>(static_cast<uint32_t>(offset) >> 16) * (std::numbers::pi / 180.0);
+    // Rounded, so that 5 pixels at 135 degrees read 4 across and 4 up; the
+    // picture's y runs down.
+    return {static_cast<int32_t>(std::lround(distance * std::cos(radians))),
+            static_cast<int32_t>(std::lround(-distance * std::sin(radians)))};
+}
+
+namespace {
+
+// The input picture of a pass with an offset, taken on its first line: the
+// pass writes into the picture it would otherwise read lines away from.
+struct TentShiftState {
+    WordPicture picture;
+};
+
+}  // namespace
+
 void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset) {
     if (!engine.executing()) {
         // Two passes give the two-dimensional blur when the executor alternates
         // rows and columns; a negative mode asks for one pass. A pass that reads
-        // a displaced line of the output picture has no use for the LineRing,
-        // and needs the lines before it written first.
-        const StepShape shape{mode < 0 ? 1 : 2, offset == 0 ? 1 : 0, 1, offset == 0 ? 1 : 0};
+        // a displaced line has no use for the LineRing; it reads a copy of its
+        // input picture, so its lines stay independent.
+        const StepShape shape{mode < 0 ? 1 : 2, offset == 0 ? 1 : 0, 1, 1};
         RecordStep(engine, TentBlur, shape, radius, mode, offset);
         return;
     }
@@ -132,11 +154,14 @@ void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset)
 
     const PixelRecord* input = run.lines.input;
     if (offset != 0) {
-        // The line moved across by the offset: a shadow cast by the picture.
-        const int32_t x = c.lineStartX + static_cast<int16_t>(offset) * c.acrossX;
-        const int32_t y = c.lineStartY + (offset >> 16) * c.acrossY;
-        TransferRectangle(run.output, kTransferRectangle | kTransferAdvance, x, y, c.extentX, c.extentY,
-                          run.lines.operand);
+        // The line moved across by the shift: a shadow cast by the picture.
+        TentShiftState& state = RunState<TentShiftState>(engine);
+        if (c.firstLineOfStep) state.picture = RegionWords(run.stepInput, run.region);
+        const TentShift shift = TentOffsetShift(offset);
+        const int32_t x = c.lineOffsetX + shift.x * c.acrossX;
+        const int32_t y = c.lineOffsetY + shift.y * c.acrossY;
+        TransferRectangle(state.picture.descriptor(), kTransferRectangle | kTransferAdvance, x, y, c.extentX,
+                          c.extentY, run.lines.operand);
         input = run.lines.operand;
     }
     const TentRadii radii = TentBlurRadii(radius, mode, c.longestSide);

@@ -31,15 +31,25 @@ inline constexpr int32_t kOnePassTent = std::numeric_limits<int32_t>::min();
 // A mode is a channel selection or'ed with those bits:
 //   TentBlur(engine, radius, kOnePassTent | kTentRadiusPerMille | kTentColourAlpha, 0);
 
-// The offset word by name: the pass reads the output picture's line moved by
-// x pixels across the picture (low 16 bits, signed) and y pixels down (high
-// 16 bits, signed), as a shadow the picture casts.
+// The offset word by name: the passes read the picture as it was before
+// them, moved `distance` pixels towards `angle` (degrees, counter-clockwise
+// from the right; 90 is up). Seen from the light at that angle, the blurred
+// copy is the shadow the picture casts away from it. Distance in the low 16
+// bits, angle in the high 16 bits, both signed.
 struct TentOffset {
-    int32_t x = 0;
-    int32_t y = 0;
-    constexpr int32_t word() const { return packPair(x, y); }
+    int32_t distance = 0;
+    int32_t angle = 0;
+    constexpr int32_t word() const { return packPair(distance, angle); }
     constexpr operator int32_t() const { return word(); }
 };
+
+// Where an offset word reads, in pixels: across the picture (x, to the right)
+// and down it (y), the distance rounded along each axis.
+struct TentShift {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+TentShift TentOffsetShift(int32_t offset);
 
 // The radii a pass uses: radius limited to 0..255, or for kTentPerChannel one
 // byte per channel (bits 16..23 blue, 8..15 green, 0..7 red); with the
@@ -58,9 +68,10 @@ void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, i
 // TentBlur(radius, mode, offset): the separable triangular blur. Recorded with
 // three arguments as two steps (rows, then columns when the orientation
 // alternates), or one step when mode < 0; ring flag 1 when offset is 0;
-// write-back 1. A non-zero offset makes the pass read its own line of the
-// output picture moved across the lines by (int16)offset (columns) or
-// offset >> 16 (rows) instead of the LineRing.
+// write-back 1. A non-zero offset makes each pass blur its input picture
+// moved by TentOffsetShift: the pass by rows takes the line y lines away, the
+// pass by columns the column x columns away. The pass reads the picture as
+// the step found it, so its lines stay independent of one another.
 void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset);
 
 }  // namespace kestrova

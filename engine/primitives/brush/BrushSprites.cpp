@@ -118,7 +118,7 @@ constexpr BrushKindShape kKinds[kBrushKinds] = {
     {F::kKnife, 0, 75, 80, 5, 20, 10, 20},                     // 99 trowel
     {F::kKnife, 0, 90, 45, 5, 40, 35, 0},                      // 100 scraper
     {F::kSponge, 0, 85, 80, 20, 20, 30, 0},                    // 101 stone
-    {F::kLines, 1, 100, 10, 5, 100, 0, 0},                     // 102 circuit trace
+    {F::kCircuit, 0, 90, 6, 30, 0, 0, 0},                      // 102 circuit trace
     {F::kShape, kShapeCircle, 80, 100, 5, 10, 0, 0},           // 103 button
     {F::kShape, kShapeTape, 95, 35, 5, 15, 0, 0},              // 104 tape
     {F::kSoftRound, 0, 80, 75, 25, 5, 0, 0},                   // 105 gummy
@@ -500,6 +500,39 @@ Coverage finger(const BrushKindShape& k, const StrokePoint& p) {
     return {c, across <= 0.7 && p.s > -0.8 && p.s < 0.6};
 }
 
+// Distance in pixels from (u, v) to the segment from (u0, v0) to (u1, v1).
+double segmentDistance(double u, double v, double u0, double v0, double u1, double v1) {
+    const double du = u1 - u0, dv = v1 - v0;
+    const double lengthSquared = du * du + dv * dv;
+    const double t = lengthSquared > 0 ? std::clamp(((u - u0) * du + (v - v0) * dv) / lengthSquared, 0.0, 1.0) : 0.0;
+    return std::hypot(u - u0 - t * du, v - v0 - t * dv);
+}
+
+// A printed-circuit trace along the stroke: a run at one side of the axis, a
+// 45° jog to another, a run to the end, a branch leaving it at a right angle;
+// each sprite number draws its own. The ends carry ring-shaped pads.
+Coverage circuit(const BrushKindShape& k, const StrokePoint& p) {
+    const double L = p.L, ink = std::max(p.W, 0.6);
+    const double from = -0.9 * L, to = 0.9 * L;
+    const double side0 = (hash01(p.seed, 1) - 0.5) * 1.1 * L, side1 = (hash01(p.seed, 2) - 0.5) * 1.1 * L;
+    const double jog = std::fabs(side1 - side0);
+    const double turn = from + (to - from - jog) * (0.2 + 0.5 * hash01(p.seed, 3));
+    const double branchAt = turn + jog + (to - turn - jog) * (0.3 + 0.4 * hash01(p.seed, 4));
+    const double branchEnd = side1 + (hash01(p.seed, 5) < 0.5 ? -1 : 1) * (0.3 + 0.3 * hash01(p.seed, 6)) * L;
+    double d = std::min({segmentDistance(p.u, p.v, from, side0, turn, side0),
+                         segmentDistance(p.u, p.v, turn, side0, turn + jog, side1),
+                         segmentDistance(p.u, p.v, turn + jog, side1, to, side1),
+                         segmentDistance(p.u, p.v, branchAt, side1, branchAt, branchEnd)});
+    // Pads: a ring around a drilled hole at the three ends.
+    const double padOuter = 2.4 * ink, padHole = 0.9 * ink;
+    for (const auto& [u, v] : {std::pair{from, side0}, std::pair{to, side1}, std::pair{branchAt, branchEnd}}) {
+        const double r = std::hypot(p.u - u, p.v - v);
+        if (r <= padOuter) d = std::min(d, r < padHole ? ink + (padHole - r) : 0.0);
+    }
+    const double c = fadeInside(d, ink, std::max(ink * softness(k), 0.7));
+    return {c, d <= ink};
+}
+
 Coverage coverageOf(const BrushKindShape& k, const StrokePoint& p) {
     switch (k.family) {
         case F::kSoftRound: return softRound(k, p);
@@ -518,6 +551,7 @@ Coverage coverageOf(const BrushKindShape& k, const StrokePoint& p) {
         case F::kShape: return shape(k, p);
         case F::kTube: return tube(k, p);
         case F::kFinger: return finger(k, p);
+        case F::kCircuit: return circuit(k, p);
     }
     return {0, false};
 }

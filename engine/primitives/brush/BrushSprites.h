@@ -31,6 +31,8 @@
 //   shape         a shaped dab: circle, square, rhombus, triangle, frames, stitch, tape
 //   tube          a rounded cylinder whose coverage falls off towards its sides
 //   finger        a broad smear that narrows and fades towards its tail
+//   circuit       a printed-circuit trace: straight runs joined by 45° jogs,
+//                 a side branch, a ring-shaped pad at every end
 // Kinds above 124 are read modulo 125.
 //
 // The second sprite set (the set that pixels with red bit 0 set receive) is
@@ -113,6 +115,7 @@ enum class BrushFamily : uint8_t {
     kShape,
     kTube,
     kFinger,
+    kCircuit,
 };
 
 // Curves and shapes of the families that have variants.
