@@ -203,8 +203,8 @@ inline constexpr ColourOperation kRadialRampNarrow{84};      // as 83 at 0.85 of
 inline constexpr ColourOperation kLumaTransferTo16{85};      // U's luma change onto L, luma compressed to 16..239
 inline constexpr ColourOperation kLumaTransferTo32{86};      // ... to 32..223
 inline constexpr ColourOperation kLumaTransferTo64{87};      // ... to 64..191
-inline constexpr ColourOperation kFartherLuma{98};           // L or U, whose luma is farther from the input's
-inline constexpr ColourOperation kFartherChannel{99};        // per channel, L or U farther from the input
+inline constexpr ColourOperation kNearerLuma{98};            // L or U, whose luma is nearer to the input's
+inline constexpr ColourOperation kNearerChannel{99};         // per channel, L or U nearer to the input
 inline constexpr ColourOperation kWhiteProtectedBlend{104};
 inline constexpr ColourOperation kDarkerReplace{110};        // L where it is darker than U by a, else transparent black
 inline constexpr ColourOperation kLumaScaled{113};           // L scaled by its luma x e %, mixed by a

@@ -26,12 +26,11 @@ std::vector<ContactEntry> designedDenoiseCells() {
                          [=](ImageEngine& e) { NonLocalMeans(e, range, dispersion, patch); }});
     struct Fourier {
         const char* label;
-        int32_t cutoff, gain, spectrum, bandEnd;
+        int32_t range, strength, spectrum;
     };
-    for (const Fourier& f : {Fourier{"fourier low 90 x0.4", 90, 400, 0, 0}, Fourier{"fourier low 30 x0", 30, 0, 0, 0},
-                             Fourier{"fourier high 30 x0", -30, 0, 0, 0}, Fourier{"fourier boost 60+ x2.5", 60, 2500, 0, 0},
-                             Fourier{"fourier band 30-60 x0", 30, 0, 0, 60}, Fourier{"spectrum low 50", 50, 0, 1, 0}})
-        cells.push_back({f.label, [=](ImageEngine& e) { FourierFilter(e, f.cutoff, f.gain, f.spectrum, f.bandEnd); }});
+    for (const Fourier& f : {Fourier{"fourier low 90 -40%", 90, 400, 0}, Fourier{"fourier low 50 -100%", 50, 1000, 0},
+                             Fourier{"fourier high 10 -100%", -10, 1000, 0}, Fourier{"spectrum low 90 -40%", 90, 400, 1}})
+        cells.push_back({f.label, [=](ImageEngine& e) { FourierFilter(e, f.range, f.strength, f.spectrum); }});
     for (int32_t radius : {2, 4, 8})
         cells.push_back({"snn r" + std::to_string(radius), [=](ImageEngine& e) { SnnFilter(e, radius); }});
     return cells;

@@ -135,7 +135,7 @@ void LatticeOfLenses(CAdjustCtrl& panel, ImageEngine& engine, int32_t blend) {
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal, 0, 0);
     NeighbourhoodSelect(engine, kSelectBrightest, 3, 100);
-    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kNearerLuma | kOperandCopyA, 100, 0);
     BoxBlur(engine, 64, 400, 0, 0, 0);
     ApplyColourOp(engine, kDarken, 100, 0);
     ApplyColourOp(engine, kExponentTone, -200, 0);

@@ -105,10 +105,12 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 
 // A streak kept in copy A and warped at half the distortion, the streak
 // warped again in full, the two burnt together and brightened: a wavering
-// smear.
+// smear. The wave displacement at the slider's own value is a tangle (at 50
+// it folds the picture over itself); a fifth of it keeps the wobble to a few
+// hundredths of the picture, so the smear stays a blur.
 /* 16 blur(fluctuation) */ void BlurFluctuation(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    const int32_t distortion = pv(L_strengthDistortion);
+    const int32_t distortion = pv(L_strengthDistortion) / 5;
     KeepCopyA(engine);
     KeepCopyB(engine);
     SetSeed(engine, effectSeed(pv));
@@ -153,7 +155,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 
 /* 30 fourier transform */ void FourierTransform(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    FourierFilter(engine, pv(L_range), 10 * pv(L_dose), pv(L_showSpectrum), 0);
+    FourierFilter(engine, pv(L_range), 10 * pv(L_dose), pv(L_showSpectrum));
 }
 
 // The edge map, blurred, then the source's pixels moved up its gradient.
@@ -194,10 +196,12 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
     composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 
+// The flow-based line drawing, its strokes inked in the colours of the
+// picture they outline (the paper stays white), then softened.
 /* 45 FDOG */ void Fdog(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     EdgeFlow(engine, pv(L_radius), pv(L_smoothness));
-    BoxBlur(engine, 2, kPlainMean, 8, 100, 0);
+    BoxBlur(engine, 2, kPlainMean, kBoxInkColourFirst, 100, 0);
     ApplyColourOp(engine, kLumaChromaTransferLimited, int32_t(0xFF9C0000u) + 8 * pv(L_sharpness), 0);
     composeByList(panel, engine, 100, kOperandSource);
 }

@@ -66,13 +66,14 @@ void DetailFromTentBlur(CAdjustCtrl& panel, ImageEngine& engine, int32_t weight,
 // Blurs the three channel bytes with a radius each, between the operations
 // that take the picture into another colour space and back.
 void PerChannelBlur(CAdjustCtrl& panel, ImageEngine& engine, ColourOperation into, ColourOperation back,
-                    const LabelText& first, const LabelText& second, const LabelText& third) {
+                    const LabelText& first, const LabelText& second, const LabelText& third,
+                    TentChannels channels = kTentPerChannel) {
     const Panel pv{panel};
     if (into != kNoOperation) {
         CopyInputToOutput(engine, {});
         ApplyColourOp(engine, into, 100, 0);
     }
-    TentBlur(engine, pv(first) + (pv(second) << 8) + (pv(third) << 16), kTentPerChannel, 0);
+    TentBlur(engine, pv(first) + (pv(second) << 8) + (pv(third) << 16), channels, 0);
     if (back != kNoOperation) ApplyColourOp(engine, back, 100, 0);
     composeByList(panel, engine, 100, kOperandSource);
 }
@@ -136,8 +137,11 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     PerChannelBlur(panel, engine, kToLumaDifferences, kFromLumaDifferences, L_luminance, L_differenceU, L_differenceV);
 }
 
+// The hue is blurred round the colour wheel: as plain bytes, the reds at
+// either end of it would average to cyan.
 /* 5 blur(HSV) */ void BlurHsv(CAdjustCtrl& panel, ImageEngine& engine) {
-    PerChannelBlur(panel, engine, kToHueChromaValue, kFromHueChromaValue, L_hue, L_saturation, L_value);
+    PerChannelBlur(panel, engine, kToHueChromaValue, kFromHueChromaValue, L_hue, L_saturation, L_value,
+                   kTentHueCircular);
 }
 
 // The colours the list extracts become a softened mask in the MarkPlane; the
@@ -338,8 +342,9 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
 }
 
 // The blurred picture's local minimum kept in copy A, its local maximum in
-// the output; each pixel takes whichever lies farther from the picture's own
-// luma (with "RGB", channel by channel).
+// the output; each pixel snaps to whichever lies nearer to the blurred
+// picture's own luma (with "RGB", channel by channel), so edges come back
+// sharp from the blur.
 /* 44 xsharpenex */ void XSharpenEx(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t r = pv(L_radius);
@@ -349,7 +354,7 @@ void ZoneBlurEffect(CAdjustCtrl& panel, ImageEngine& engine, int32_t angle, int3
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal, 0, 0);
     NeighbourhoodSelect(engine, kSelectBrightest, r, 100);
-    ApplyColourOp(engine, (pv.ticked(L_rgb) ? kFartherChannel : kFartherLuma) | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, (pv.ticked(L_rgb) ? kNearerChannel : kNearerLuma) | kOperandCopyA, 100, 0);
     composeByList(panel, engine, pv(L_dose), kOperandSource);
 }
 

@@ -119,8 +119,8 @@ int32_t withOutlineShare(int32_t value, int32_t share) { return std::clamp(value
     ApplyColourOp(engine, kLinearLight | kOperandSource, pv(L_dose), 0);
 }
 
-// Worn film: about "number of lines" per 4,000 columns of thin vertical
-// scratches, each "length" percent of the height at most, white or with
+// Worn film: "number of lines" thin vertical scratches, each "length"
+// percent of the height at most, white or with
 // "inversion" dark, mixed over the picture by "opacity".
 /* 84 noise(scratch) */ void NoiseScratch(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};

@@ -99,21 +99,28 @@ void BinaryDotsStart(CAdjustCtrl& panel, ImageEngine& engine) {
     ApplyColourOp(engine, kChannelInputRange, 0, 120);
 }
 
-// The lines glows of 135..138: greyed (and for one, noisy) input, passes of
-// blur and a compass operator, inverted to light lines on black, the glow.
+// The line glows of 135..138: the input saturated (for one, made noisy) and
+// kept in copy A; passes of blur and a line operator, inverted to light lines
+// on black; the lines then take the kept picture's colours at their own
+// brightness (drawn channel by channel they would glow in the colours of the
+// channels' differences, orange wood turning green), and glow.
 void LineShine(CAdjustCtrl& panel, ImageEngine& engine, int32_t method, int32_t distance, int32_t passes,
                int32_t strengthFactor, bool noise) {
     const Panel pv{panel};
     const int32_t t = pv(L_outlineThickness), s = pv(L_outlineStrength);
+    KeepCopyA(engine);
     IA(engine, kInputSaturation) = pv(L_saturation);
     if (noise) AddInputNoise(engine);
     CommitInputAdjustments(engine);
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     for (int32_t pass = 0; pass < passes; ++pass) {
         TentBlur(engine, t, 0, 0);
         EdgeDetect(engine, method, distance, s * t * strengthFactor);
         if (!noise) ApplyColourOp(engine, kInvert, 100, 0);
     }
     if (noise) ApplyColourOp(engine, kInvert, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
     Glow(engine, {4, 8}, pv(L_illuminance));
     composeByList(panel, engine, pv(L_opacity), kOperandSource);
 }

@@ -241,18 +241,21 @@ void lumaTransferCompressed(OpContext& c) {
     });
 }
 
-void fartherFromInput(OpContext& c) {
+// The sharpener's snap (as in xsharpen): of two levels, typically a local
+// minimum in L and maximum in U, each pixel takes the one nearer to the
+// step's input, so a blurred edge falls back to its two sides; on a tie, L.
+void nearerToInput(OpContext& c) {
     for (int32_t i = 0; i < c.n; ++i) {
         const PixelRecord l = c.lower[i], u = c.upper[i], in = c.input[i];
-        if (c.operation == kFartherLuma) {
+        if (c.operation == kNearerLuma) {
             const int32_t inputLuma = lumaOf(in);
-            c.destination[i] = std::abs(lumaOf(u) - inputLuma) > std::abs(lumaOf(l) - inputLuma) ? u : l;
+            c.destination[i] = std::abs(lumaOf(u) - inputLuma) < std::abs(lumaOf(l) - inputLuma) ? u : l;
             continue;
         }
         uint8_t* d = channels(c.destination[i]);
         for (int k = 0; k < 3; ++k) {
             const int32_t lv = channels(l)[k], uv = channels(u)[k], iv = channels(in)[k];
-            d[k] = uint8_t(std::abs(uv - iv) > std::abs(lv - iv) ? uv : lv);
+            d[k] = uint8_t(std::abs(uv - iv) < std::abs(lv - iv) ? uv : lv);
         }
     }
 }
@@ -480,7 +483,7 @@ bool TwoLineOperation(OpContext& c) {
     case kParityDitherChannels: case kParityDitherLuma: parityDither(c); return true;
     case kRadialRamp: case kRadialRampNarrow: radialRamp(c); return true;
     case kLumaTransferTo16: case kLumaTransferTo32: case kLumaTransferTo64: lumaTransferCompressed(c); return true;
-    case kFartherLuma: case kFartherChannel: fartherFromInput(c); return true;
+    case kNearerLuma: case kNearerChannel: nearerToInput(c); return true;
     case kWhiteProtectedBlend: whiteProtectedBlend(c); return true;
     case kDarkerReplace:
         for (int32_t i = 0; i < c.n; ++i) {

@@ -162,9 +162,9 @@ const std::vector<Row>& recipeRows() {
          {},
          Items{Copy(), Op(50u, 100, 0)} + Tent(4 + (64 << 8) + (32 << 16), 4) + Items{Op(51u, 100, 0)}},
         {5,
-         "to hue, chroma, value and back",
+         "to hue, chroma, value and back, the hue blurred round the colour wheel",
          {V(CompositingList, 1)},
-         Items{Copy(), Op(52u, 100, 0)} + Tent(64 + (32 << 8) + (4 << 16), 4) +
+         Items{Copy(), Op(52u, 100, 0)} + Tent(64 + (32 << 8) + (4 << 16), 5) +
              Items{Op(53u, 100, 0), Op(0x40000002u, 100, 0)}},
         {6,
          "the extracted colours become the radius map",
@@ -258,13 +258,13 @@ const std::vector<Row>& recipeRows() {
           V(L_radius, 4)},
          {Step(NeighbourhoodSelect, 0x60800006, 0x40001, 100)}},
         {44,
-         "with RGB the farther value per channel",
+         "with RGB the nearer value per channel",
          {V(L_rgb, 1), V(L_radius, 3), V(L_dose, 80)},
          Tent(3) + Items{Step(NeighbourhoodSelect, 0x400000, 3, 100), Op(180u, 100, 0), Op(1u, 0, 0),
                          Step(NeighbourhoodSelect, 0x800000, 3, 100), Op(0x10000063u, 100, 0), Op(0x40000001u, 80, 0)},
          {.copyA = 1}},
         {44,
-         "the farther luma",
+         "the nearer luma",
          {},
          Tent(7) + Items{Step(NeighbourhoodSelect, 0x400000, 7, 100), Op(180u, 100, 0), Op(1u, 0, 0),
                          Step(NeighbourhoodSelect, 0x800000, 7, 100), Op(0x10000062u, 100, 0)},
@@ -420,9 +420,9 @@ const std::vector<Row>& recipeRows() {
              Items{Op(0x10000003u, 100, 0)},
          {.copyA = 1}},
         {30,
-         "the gain is ten times the dose",
+         "the strength is ten times the dose",
          {V(L_dose, 70), V(L_showSpectrum, 1)},
-         {Step(FourierFilter, 90, 700, 1, 0)}},
+         {Step(FourierFilter, 90, 700, 1)}},
         {31,
          "the edge map, its blur in mode 3, then the pixels moved",
          {V(L_depth, 64), V(L_blur, 5), V(L_bump, 200), V(L_cubic, -20)},
@@ -541,27 +541,38 @@ const std::vector<Row>& recipeRows() {
                                  {kSecondP2, (540 << 16) | 0x6432},
                                  {kSecondP3, -100}})} +
              Glow({4, 8, 16}, 50)},
+        // 135..138: the picture, saturated, kept in copy A; the lines, drawn
+        // channel by channel, take its colours before they glow (alone they
+        // glowed in the colours of their channels' differences: orange wood
+        // came out green).
         {135,
          "X lines",
          {V(L_outlineThickness, 3), V(L_outlineStrength, 40), V(L_saturation, 80), V(L_opacity, 90)},
-         Items{Inputs({{kInputSaturation, 80}})} +
-             times(3, Tent(3) + Items{Step(EdgeDetect, 12, 3, 120), Op(156u, 100, 0)}) + Glow({4, 8}, 70) +
-             Items{Op(0x40000001u, 90, 0)}},
+         Items{Inputs({{kInputSaturation, 80}}), Copy(), Op(180u, 100, 0)} +
+             times(3, Tent(3) + Items{Step(EdgeDetect, 12, 3, 120), Op(156u, 100, 0)}) +
+             Items{Op(0x10000006u, 100, 0)} + Glow({4, 8}, 70) + Items{Op(0x40000001u, 90, 0)},
+         {.copyA = 1}},
         {136,
          "HV lines",
          {},
-         Items{Inputs({{kInputSaturation, 100}})} +
-             times(3, Tent(5) + Items{Step(EdgeDetect, 11, 5, 100), Op(156u, 100, 0)}) + Glow({4, 8}, 70)},
+         Items{Inputs({{kInputSaturation, 100}}), Copy(), Op(180u, 100, 0)} +
+             times(3, Tent(5) + Items{Step(EdgeDetect, 11, 5, 100), Op(156u, 100, 0)}) +
+             Items{Op(0x10000006u, 100, 0)} + Glow({4, 8}, 70),
+         {.copyA = 1}},
         {137,
          "PATON",
          {},
-         Items{Inputs({{kInputSaturation, 100}})} +
-             times(3, Tent(5) + Items{Step(EdgeDetect, 14, 1, 250), Op(156u, 100, 0)}) + Glow({4, 8}, 70)},
+         Items{Inputs({{kInputSaturation, 100}}), Copy(), Op(180u, 100, 0)} +
+             times(3, Tent(5) + Items{Step(EdgeDetect, 14, 1, 250), Op(156u, 100, 0)}) +
+             Items{Op(0x10000006u, 100, 0)} + Glow({4, 8}, 70),
+         {.copyA = 1}},
         {138,
          "VANDERBRUG: noise, four passes, one inversion",
          {V(L_outlineThickness, 2)},
-         Items{Inputs(withNoise({{kInputSaturation, 100}}))} + times(4, Tent(2) + Items{Step(EdgeDetect, 15, 1, 300)}) +
-             Items{Op(156u, 100, 0)} + Glow({4, 8}, 70)},
+         Items{Inputs(withNoise({{kInputSaturation, 100}})), Copy(), Op(180u, 100, 0)} +
+             times(4, Tent(2) + Items{Step(EdgeDetect, 15, 1, 300)}) +
+             Items{Op(156u, 100, 0), Op(0x10000006u, 100, 0)} + Glow({4, 8}, 70),
+         {.copyA = 1}},
     };
     return rows;
 }
@@ -586,15 +597,15 @@ INSTANTIATE_TEST_SUITE_P(Effects, SpatialRecipeRow, ::testing::ValuesIn(recipeRo
 
 // The fluctuation blur keeps copy B besides copy A, which the row table
 // cannot express, so its recording is checked here.
-TEST(SpatialFluctuationBlur, WarpsItsCopyAtHalfTheDistortionAndKeepsBothCopies) {
+TEST(SpatialFluctuationBlur, WarpsItsCopyByAFifthOfTheDistortionAndKeepsBothCopies) {
     CAdjustCtrl panel;
     ImageEngine engine;
     panel.initCatalog(effectCatalog());
     record(panel, engine, kSpatialCategory, 16, {V(L_strengthDistortion, 30), V(L_random, 20), V(L_opacity, 70)},
            false);
     checkRecording(engine,
-                   {Step(StreakBlur, 16, -100, -30, 0), Op(180u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 15),
-                    Op(181u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 30), Op(0x0800001Cu, 61, 0),
+                   {Step(StreakBlur, 16, -100, -30, 0), Op(180u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 3),
+                    Op(181u, 100, 0), Step(NoiseDisplace, int32_t(0x80000000u), 6), Op(0x0800001Cu, 61, 0),
                     Op(35u, 200, 0), Op(0x40000001u, 70, 0)});
     EXPECT_EQ(engine.run.settings.seed, 20 * 113);
     EXPECT_EQ(engine.run.settings.copyA, 1);

@@ -152,8 +152,6 @@ TEST_F(BoxBlurTest, EnteringTypesChangeLinesBeforeTheyAreAveraged) {
         {2, 50, 0, {100, 100, 100, 255}, {150, 100, 50, 255}, {150, 100, 75, 255}},
         // 5: differences beyond a dead zone of 60 levels: +100 moves 40, -100 moves -40, -50 nothing
         {5, 60, 0, {100, 100, 100, 255}, {140, 100, 60, 255}, {140, 100, 100, 255}},
-        // 8: every channel moves by the luma difference: luma 81 (then 96) against 100 at 100 %
-        {8, 100, 0, {100, 100, 100, 255}, {81, 81, 81, 255}, {96, 96, 96, 255}},
         // 2 with e > 0: pixels with an odd red take weight e
         {2, 0, 100, {100, 100, 101, 255}, {200, 100, 0, 255}, {200, 100, 50, 255}},
         // 15: 50 % towards white; 0xFFE7000F: 25 % towards black
@@ -165,6 +163,32 @@ TEST_F(BoxBlurTest, EnteringTypesChangeLinesBeforeTheyAreAveraged) {
         BoxBlurEnteringLine(engine, line, second, r.type, r.d, r.e, place);
         EXPECT_EQ(pixelWord(line[0]), pixelWord(r.expected0)) << r.type;
         EXPECT_EQ(pixelWord(line[1]), pixelWord(r.expected1)) << r.type;
+    }
+}
+
+TEST_F(BoxBlurTest, InkColourKeepsTheDrawingAndColoursItsDarkParts) {
+    // Types 8..10 once gave every pixel the second picture's luma, which at
+    // 100 % turned a line drawing into a grey copy of the photo.
+    engine.resetRun();
+    const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
+    // The second picture (blue, green, red) has luma 81, then 96, then 81.
+    const PixelRecord second[3] = {{200, 100, 0, 255}, {200, 100, 50, 255}, {200, 100, 0, 255}};
+    struct Row {
+        int32_t d;
+        PixelRecord expected[3];
+    } rows[] = {
+        // Black ink takes the whole colour (the channels' distances from the
+        // luma, +119, +19, -81, clamped); grey 100 takes 155 / 255 of it
+        // (+104, +4, -46 become +63, +2, -27, truncated toward zero); white
+        // paper stays white.
+        {100, {{119, 19, 0, 255}, {163, 102, 73, 255}, {255, 255, 255, 255}}},
+        {50, {{59, 9, 0, 255}, {131, 101, 87, 255}, {255, 255, 255, 255}}},  // half the colour
+        {0, {{0, 0, 0, 255}, {100, 100, 100, 255}, {255, 255, 255, 255}}},
+    };
+    for (const Row& r : rows) {
+        PixelRecord line[3] = {{0, 0, 0, 255}, {100, 100, 100, 255}, {255, 255, 255, 255}};
+        BoxBlurEnteringLine(engine, line, second, kBoxInkColourFirst, r.d, 0, place);
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(pixelWord(line[p]), pixelWord(r.expected[p])) << r.d << " " << p;
     }
 }
 

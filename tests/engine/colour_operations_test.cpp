@@ -155,6 +155,30 @@ TEST(ColourOperations, WholePixelLineMoves) {
     }
 }
 
+TEST(ColourOperations, SnapToTheNearerLevel) {
+    // L (the source operand) and U (the output) are a local minimum and maximum;
+    // the input pixel snaps to the nearer one. Taking the farther one drew
+    // dark halos on the bright side of every edge and bright ones on the dark.
+    struct Case {
+        const char* name;
+        ColourOperation operation;
+        Rgb input, expected;
+    } const cases[] = {
+        {"luma 100 is nearer 120 than 60", kNearerLuma, {100, 100, 100}, {120, 120, 120}},
+        {"luma 70 is nearer 60", kNearerLuma, {70, 70, 70}, {60, 60, 60}},
+        {"luma 90 ties: L", kNearerLuma, {90, 90, 90}, {60, 60, 60}},
+        {"each channel its own way", kNearerChannel, {100, 70, 100}, {120, 60, 120}},
+    };
+    for (const Case& c : cases) {
+        LineFixture f(1);
+        f.input()[0] = px(c.input.red, c.input.green, c.input.blue);
+        f.setSource(0, px(60, 60, 60));
+        f.output[0] = px(120, 120, 120);
+        ApplyColourOp(f.engine, c.operation | kOperandSource, 100, 0);
+        EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
+    }
+}
+
 TEST(ColourOperations, ColourSpaces) {
     runPixelCases({
         // Red: Y = 0.299 * 255, Cb below the middle, Cr at the top.

@@ -132,13 +132,15 @@ TEST_F(EdgeDetectTest, LineDetectorsFindALineAndTheSemilinearOneMarksAStepAtAQua
 
 TEST_F(EdgeDetectTest, PatonAddsTheSlopeAndTheCurvatureOfTheFittedSurface) {
     // Beside the step the slope across is 765 and the curvature 765 on both
-    // sides: 1530 at strength 10 (s = 25) darkens by 1530 * 25 >> 8 = 149.
+    // sides: 1530, halved, at strength 10 (s = 25) darkens by 765 * 25 >> 8 =
+    // 74. Unhalved it darkened by 149, twice Prewitt's 74 for the same step,
+    // and lit up every texture of a photo.
     const DibPtr step = stepPicture();
     const std::vector<uint32_t> out =
         runRecorded(engine, *step, [](ImageEngine& e) { EdgeDetect(e, kEdgePaton, 1, 10); });
     for (int32_t y = 0; y < 5; ++y)
         for (int32_t x = 0; x < 6; ++x)
-            EXPECT_EQ(channelOf(out[x + 6 * y], 1), (x == 2 || x == 3) ? 255 - 149 : 255) << x << "," << y;
+            EXPECT_EQ(channelOf(out[x + 6 * y], 1), (x == 2 || x == 3) ? 255 - 74 : 255) << x << "," << y;
 }
 
 TEST_F(EdgeDetectTest, DistanceZeroEmbossComparesWithTheLowerRightNeighbour) {

@@ -56,39 +56,39 @@ TEST_F(FourierFilterTest, TransformMatchesTheDefiningSum) {
     }
 }
 
-TEST_F(FourierFilterTest, GainByFrequency) {
+TEST_F(FourierFilterTest, WeightByFrequency) {
     struct Row {
         double f;
-        int32_t cutoff, gain, bandEnd;
+        int32_t range, strength;
         double expected;
         const char* what;
     } rows[] = {
-        {0.1, 70, 0, 0, 1.0, "low-pass keeps what lies below 49 %"},
-        {0.9, 70, 0, 0, 0.0, "low-pass removes what lies above"},
-        {0.9, 70, 2500, 0, 2.5, "a gain above 1000 strengthens"},
-        {0.1, -70, 0, 0, 0.0, "high-pass removes what lies below"},
-        {0.9, -70, 0, 0, 1.0, "high-pass keeps what lies above"},
-        {0.45, 50, 300, 80, 0.3, "band between 25 % and 64 %: inside"},
-        {0.4, 80, 300, 50, 0.3, "the band's ends in either order"},
-        {0.1, 50, 300, 80, 1.0, "below the band"},
-        {0.9, 50, 300, 80, 1.0, "above the band"},
-        {0.0, 0, 0, 0, 1.0, "the mean colour always stays"},
-        {0.5, 50, 20000, 0, 10.0, "gain limited to 10"},
+        // The effect's defaults: once the edge lay at 81 % of the highest
+        // frequency, above nearly all of a photo's detail, and a strength of
+        // 400 kept 40 % where it should take 40 % away; nothing showed.
+        {0.2, 90, 400, 0.6, "range 90 takes from all but the lowest tenth"},
+        {0.05, 90, 400, 1.0, "the lowest tenth stays"},
+        {0.1, 30, 1000, 1.0, "low-pass keeps what lies below 70 %"},
+        {0.9, 30, 1000, 0.0, "and takes all of what lies above"},
+        {0.1, -30, 1000, 0.0, "high-pass takes what lies below 30 %"},
+        {0.9, -30, 1000, 1.0, "high-pass keeps what lies above"},
+        {0.9, 30, 0, 1.0, "strength 0 leaves everything"},
+        {0.9, 30, 3000, 0.0, "strength limited to 1000"},
+        {0.0, 100, 1000, 1.0, "the mean colour always stays"},
     };
     for (const Row& r : rows) {
         const double fx = r.f * 0.6, fy = r.f * 0.8;  // |(fx, fy)| = f
-        EXPECT_NEAR(FourierGain(r.cutoff, r.gain, r.bandEnd, 0.01)(fx, fy), r.expected, 1e-12) << r.what;
+        EXPECT_NEAR(FourierGain(r.range, r.strength, 0.01)(fx, fy), r.expected, 1e-12) << r.what;
     }
 }
 
-TEST_F(FourierFilterTest, NeutralGainGivesThePictureBack) {
+TEST_F(FourierFilterTest, NoStrengthGivesThePictureBack) {
     // Padded sides of 25 and 27 (odd) and 30, 18 and 24 (even).
     for (const auto& [w, h] : {std::pair{13, 9}, std::pair{9, 11}, std::pair{1, 1}, std::pair{1, 7}, std::pair{6, 1}}) {
         const DibPtr input = variedPicture(w, h);
-        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 90, 1000, 0, 0); }), pixelsOf(*input))
+        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 90, 0, 0); }), pixelsOf(*input))
             << w << "x" << h;
-        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, -30, 1000, 0, 60); }),
-                  pixelsOf(*input))
+        EXPECT_EQ(runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, -30, 0, 0); }), pixelsOf(*input))
             << w << "x" << h;
     }
 }
@@ -99,21 +99,21 @@ TEST_F(FourierFilterTest, LowPassRemovesFineStripesAndKeepsFlatAreas) {
     // where the cut-off stripes leave a ripple of lower frequencies.
     const int32_t width = 64, height = 6;
     const DibPtr input = greyPicture(width, height, [](int32_t x, int32_t) { return x % 2 ? 140 : 60; });
-    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 50, 0, 0, 0); });
+    const std::vector<uint32_t> out = runRecorded(engine, *input, [](ImageEngine& e) { FourierFilter(e, 75, 1000, 0); });
     ASSERT_EQ(out.size(), size_t(width * height));
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 16; x < 48; ++x) EXPECT_NEAR(channelOf(out[size_t(x + y * width)], 0), 100, 2) << x;
 
     const DibPtr flat = createDib32(7, 5, kDibNoFill);
     for (uint32_t& p : std::span(flat->pixels.get(), flat->pixelCount())) p = opaque(10, 130, 250);
-    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 20, 0, 0, 0); }), pixelsOf(*flat));
-    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, -60, 0, 0, 0); }), pixelsOf(*flat));
+    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 80, 1000, 0); }), pixelsOf(*flat));
+    EXPECT_EQ(runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, -36, 1000, 0); }), pixelsOf(*flat));
 }
 
 TEST_F(FourierFilterTest, SpectrumOfAFlatPictureIsOneBrightCentre) {
     const DibPtr flat = createDib32(8, 6, kDibNoFill);
     for (uint32_t& p : std::span(flat->pixels.get(), flat->pixelCount())) p = opaque(200, 100, 50);
-    const std::vector<uint32_t> out = runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 90, 400, 1, 0); });
+    const std::vector<uint32_t> out = runRecorded(engine, *flat, [](ImageEngine& e) { FourierFilter(e, 90, 400, 1); });
     ASSERT_EQ(out.size(), 48u);
     for (int32_t y = 0; y < 6; ++y)
         for (int32_t x = 0; x < 8; ++x) {
@@ -128,12 +128,12 @@ TEST_F(FourierFilterTest, SpectrumOfAFlatPictureIsOneBrightCentre) {
 }
 
 TEST_F(FourierFilterTest, RecordsOneIndependentWholePictureStep) {
-    FourierFilter(engine, 90, 400, 1, 0);
+    FourierFilter(engine, 90, 400, 1);
     ASSERT_EQ(engine.run.steps.count, 1);
     EXPECT_EQ(engine.run.steps.records[0].arguments[1], 400);
     EXPECT_EQ(engine.run.steps.records[0].independentLines, 1);
     const DibPtr input = variedPicture(97, 61);
-    const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { FourierFilter(e, 40, 300, 0, 0); });
+    const auto runs = runOnOneAndThreeThreads(engine, *input, [](ImageEngine& e) { FourierFilter(e, 60, 300, 0); });
     ASSERT_FALSE(runs.oneThread.empty());
     EXPECT_EQ(runs.oneThread, runs.threeThreads);
 }

@@ -49,12 +49,14 @@ TEST(ScratchLines, DrawsTaperedLinesTowardsWhiteOrBlack) {
     }
 }
 
-TEST(ScratchLines, DrawsCountPerFourThousandColumnsWithinTheLength) {
+TEST(ScratchLines, DrawsAsManyLinesAsAskedWithinTheLength) {
     ImageEngine engine;
     engine.randomState = 12345;
     EXPECT_TRUE(DrawScratches(engine, 800, 100, 0, 100).empty()) << "no lines asked, none drawn";
-    EXPECT_EQ(DrawScratches(engine, 800, 100, 10, 100).size(), 2u) << "10 * 800 / 4000";
-    EXPECT_EQ(DrawScratches(engine, 100, 100, 1, 100).size(), 1u) << "at least one";
+    // The count once shrank to count * width / 4000: 7 lines for 50 on a
+    // picture 600 wide.
+    EXPECT_EQ(DrawScratches(engine, 600, 100, 50, 100).size(), 50u) << "50 asked";
+    EXPECT_EQ(DrawScratches(engine, 100, 100, 1, 100).size(), 1u) << "one asked";
     for (const Scratch& s : DrawScratches(engine, 4000, 200, 100, 50)) {
         EXPECT_GE(s.top, 0);
         EXPECT_LE(s.bottom, 199);

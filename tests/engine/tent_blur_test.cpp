@@ -151,11 +151,43 @@ TEST_F(TentBlurTest, SelectionsFilterTheirOwnBytes) {
     }
 }
 
+TEST_F(TentBlurTest, HueIsAveragedRoundTheColourWheel) {
+    // Red holds the hue (256 steps round the wheel), green the chroma, blue the
+    // value; only the hue has a radius here. As plain bytes the reds 250 and 6
+    // averaged to 128, cyan, at the reds' edges.
+    struct Row {
+        uint8_t hue[3], chroma[3];
+        uint8_t expected[3];
+        const char* what;
+    } rows[] = {
+        {{250, 6, 250}, {100, 100, 100}, {254, 0, 254}, "reds either side of 0 stay red"},
+        {{0, 100, 0}, {0, 50, 0}, {100, 100, 100}, "greys have no hue to give"},
+        {{0, 77, 128}, {100, 0, 100}, {0, 77, 128}, "opposite hues cancel: the pixel keeps its own"},
+    };
+    std::vector<int64_t> prefix(8);
+    for (const Row& r : rows) {
+        PixelRecord in[3], out[3];
+        for (int i = 0; i < 3; ++i) in[i] = {200, r.chroma[i], r.hue[i], 255};
+        TentBlurLine(in, out, kTentHueCircular, {0, 0, 1}, prefix);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(out[i].red, r.expected[i]) << r.what << " " << i;
+            EXPECT_EQ(out[i].green, r.chroma[i]) << r.what;  // chroma and value have radius 0
+            EXPECT_EQ(out[i].blue, 200) << r.what;
+        }
+    }
+    // With radii for chroma and value they are blurred as bytes.
+    const PixelRecord in[3] = {{0, 0, 250, 255}, {90, 60, 6, 255}, {0, 0, 250, 255}};
+    PixelRecord out[3];
+    TentBlurLine(in, out, kTentHueCircular, {1, 1, 1}, prefix);
+    EXPECT_EQ(pixelWord(out[1]), pixelWord({45, 30, 6, 255}));  // the only chroma is the middle's
+}
+
 TEST_F(TentBlurTest, PerChannelRadiiComeFromTheRadiusBytes) {
     const TentRadii r = TentBlurRadii(0x030201, kTentPerChannel, 100);
     EXPECT_EQ(r.blue, 3);
     EXPECT_EQ(r.green, 2);
     EXPECT_EQ(r.red, 1);
+    EXPECT_EQ(TentBlurRadii(0x030201, kTentHueCircular, 100).red, 1);
     EXPECT_EQ(TentBlurRadii(0, kTentHeight16, 100).blue, 1);  // the 16-bit value is always filtered
 }
 

@@ -16,14 +16,14 @@ struct ColumnSum {
 // How lines are changed as they enter BoxBlur's history (type AND 0xFFFF).
 enum BoxBlurType : int32_t {
     kBoxPlain = 0,
-    kBoxRingInput = 1,     // the centre pixel comes from the LineRing (with its input adjustments)
-    kBoxMixFirst = 2,      // 2..4 mix with the second picture by C %
-    kBoxDeadZoneFirst = 5, // 5..7 add the difference beyond a dead zone of C levels
-    kBoxLumaFirst = 8,     // 8..10 move every channel by C % of the luma difference
-    kBoxEdgeMixFirst = 11, // 11..13 mix by C %, less where the two pictures differ
-    kBoxRandomColour = 14, // every pixel a random corner of the colour cube
-    kBoxTowardsWhite = 15, // mix towards white (type >> 16 >= 0) or black by |type >> 16| %
-    kBoxPickedKey = 16,    // keep the pixels near the picked colour, black out the rest
+    kBoxRingInput = 1,       // the centre pixel comes from the LineRing (with its input adjustments)
+    kBoxMixFirst = 2,        // 2..4 mix with the second picture by C %
+    kBoxDeadZoneFirst = 5,   // 5..7 add the difference beyond a dead zone of C levels
+    kBoxInkColourFirst = 8,  // 8..10 keep the luma; dark pixels take C % of the second picture's colour
+    kBoxEdgeMixFirst = 11,   // 11..13 mix by C %, less where the two pictures differ
+    kBoxRandomColour = 14,   // every pixel a random corner of the colour cube
+    kBoxTowardsWhite = 15,   // mix towards white (type >> 16 >= 0) or black by |type >> 16| %
+    kBoxPickedKey = 16,      // keep the pixels near the picked colour, black out the rest
 };
 
 // The result along one line: for pixel x the window of positions x - h .. x + h

@@ -8,6 +8,7 @@
 #include "engine/primitives/blur/TentBlur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -65,6 +66,46 @@ void filterChannel(std::span<const PixelRecord> in, std::span<PixelRecord> out, 
     for (; x < length; ++x) nearAnEnd(x);
 }
 
+// The hue circle's 256 directions as vectors 4096 long.
+struct HueDirections {
+    std::array<int32_t, 256> cosine, sine;
+    HueDirections() {
+        for (int32_t h = 0; h < 256; ++h) {
+            const double angle = h * std::numbers::pi / 128;
+            cosine[size_t(h)] = int32_t(std::lround(4096 * std::cos(angle)));
+            sine[size_t(h)] = int32_t(std::lround(4096 * std::sin(angle)));
+        }
+    }
+};
+
+// The tent sums of the chroma-weighted hue vectors, from their prefix sums:
+// as filterChannel, without the division, since only the direction counts.
+void filterHue(std::span<const PixelRecord> in, std::span<PixelRecord> out, int32_t f, std::span<int64_t> prefix) {
+    static const HueDirections directions;
+    const int64_t length = static_cast<int64_t>(in.size());
+    int64_t* across = prefix.data();
+    int64_t* down = prefix.data() + length + 1;
+    across[0] = down[0] = 0;
+    for (int64_t i = 0; i < length; ++i) {
+        across[i + 1] = across[i] + int64_t(in[i].green) * directions.cosine[in[i].red];
+        down[i + 1] = down[i] + int64_t(in[i].green) * directions.sine[in[i].red];
+    }
+    auto box = [&](const int64_t* sums, int64_t first) {
+        const int64_t from = std::max<int64_t>(first, 0), to = std::min<int64_t>(first + f, length - 1);
+        return from > to ? 0 : sums[to + 1] - sums[from];
+    };
+    int64_t x = 0, y = 0;
+    for (int64_t i = -f; i <= 0; ++i) x += box(across, i), y += box(down, i);
+    for (int64_t i = 0; i < length; ++i) {
+        if (x != 0 || y != 0) {
+            const double turn = std::atan2(double(y), double(x)) * 128 / std::numbers::pi;
+            out[i].red = uint8_t(std::lround(turn) & 255);
+        }
+        x += box(across, i + 1) - box(across, i - f);
+        y += box(down, i + 1) - box(down, i - f);
+    }
+}
+
 }  // namespace
 
 TentRadii TentBlurRadii(int32_t radius, int32_t mode, int32_t longestSide) {
@@ -76,7 +117,7 @@ TentRadii TentBlurRadii(int32_t radius, int32_t mode, int32_t longestSide) {
         return static_cast<int32_t>(std::clamp<int64_t>(f, 0, 255));
     };
     const int32_t selection = mode & 0xFF;
-    if (selection == kTentPerChannel)
+    if (selection == kTentPerChannel || selection == kTentHueCircular)
         return {limit((radius >> 16) & 0xFF), limit((radius >> 8) & 0xFF), limit(radius & 0xFF)};
     int32_t f = limit(radius);
     if (selection == kTentHeight16 && f < 1) f = 1;
@@ -106,6 +147,11 @@ void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, i
                               p.blue = uint8_t(v);
                               p.green = uint8_t(v >> 8);
                           });
+            return;
+        case kTentHueCircular:
+            if (radii.blue > 0) filterChannel(in, out, radii.blue, prefix, blue, putBlue);
+            if (radii.green > 0) filterChannel(in, out, radii.green, prefix, green, putGreen);
+            if (radii.red > 0) filterHue(in, out, radii.red, prefix);
             return;
         case kTentColourAlpha:
             if (radii.blue > 0) filterChannel(in, out, radii.blue, prefix, alpha, putAlpha);
@@ -166,8 +212,8 @@ void TentBlur(ImageEngine& engine, int32_t radius, int32_t mode, int32_t offset)
     }
     const TentRadii radii = TentBlurRadii(radius, mode, c.longestSide);
     LineScratch scratch(engine.arena);
-    int64_t* prefix = scratch.take<int64_t>(static_cast<size_t>(engine.arena.lineCapacity()) + 1);
-    TentBlurLine({input, length}, {run.lines.output, length}, mode & 0xFF, radii, {prefix, length + 1});
+    int64_t* prefix = scratch.take<int64_t>(2 * (static_cast<size_t>(engine.arena.lineCapacity()) + 1));
+    TentBlurLine({input, length}, {run.lines.output, length}, mode & 0xFF, radii, {prefix, 2 * (length + 1)});
 }
 
 }  // namespace kestrova

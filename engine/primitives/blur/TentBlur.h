@@ -16,6 +16,8 @@ enum TentChannels : int32_t {
     kTentColourAlpha = 2,  // blue, green, red and alpha
     kTentHeight16 = 3,     // the 16-bit value in bytes 0 (low) and 1 (high)
     kTentPerChannel = 4,   // blue, green, red with a radius each
+    kTentHueCircular = 5,  // as kTentPerChannel over hue (red), chroma (green) and value (blue):
+                           // the hue averaged round the colour wheel
 };
 
 // The radius of each filtered channel, 0..255. For the one-radius selections
@@ -51,17 +53,27 @@ struct TentShift {
 };
 TentShift TentOffsetShift(int32_t offset);
 
-// The radii a pass uses: radius limited to 0..255, or for kTentPerChannel one
-// byte per channel (bits 16..23 blue, 8..15 green, 0..7 red); with the
-// per-mille bit each is radius * longestSide / 1000, limited to 255. The
-// 16-bit selection never filters with less than 1.
+// The radii a pass uses: radius limited to 0..255, or for kTentPerChannel and
+// kTentHueCircular one byte per channel (bits 16..23 blue, 8..15 green, 0..7
+// red); with the per-mille bit each is radius * longestSide / 1000, limited to
+// 255. The 16-bit selection never filters with less than 1.
 TentRadii TentBlurRadii(int32_t radius, int32_t mode, int32_t longestSide);
 
 // One pass of the triangular blur along a line: for every pixel x and each
 // filtered channel, out[x] = sum(w_k * in[x + k]) / sum(w_k) over |k| <= f with
 // x + k inside the line, w_k = f + 1 - |k|, integer division. Bytes that are not
-// filtered are copied from in. prefix holds in.size() + 1 values of scratch.
-// The cost per pixel does not depend on the radius.
+// filtered are copied from in. prefix holds in.size() + 1 values of scratch,
+// twice as many for kTentHueCircular. The cost per pixel does not depend on
+// the radius.
+//
+// kTentHueCircular reads red as a hue, 256 steps round the colour wheel (as
+// the hue, chroma, value operation writes it), and green as its chroma. A hue
+// is a direction, not an amount: the mean of 250 and 6 is 0, not 128, which a
+// plain mean of the bytes would give (turning reds cyan at their edges). So
+// each pixel adds the vector (cos, sin) of its hue, 4096 long, times its
+// chroma and the tent weight, and the result is the direction of the sum,
+// rounded to the nearest step; greys, having no hue, add nothing, and where
+// the sum vanishes the pixel keeps its own hue.
 void TentBlurLine(std::span<const PixelRecord> in, std::span<PixelRecord> out, int32_t selection,
                   const TentRadii& radii, std::span<int64_t> prefix);
 

@@ -127,13 +127,15 @@ template <class Wide>
             // A quadratic surface fitted to the nine values: its slope (the
             // first-order terms, as column and row differences) and its
             // strongest curvature (the second-order terms), so both the
-            // picture's edges and its thin lines register.
+            // picture's edges and its thin lines register. Halved, a step
+            // weighs three times its height, as with Prewitt's masks; whole,
+            // it weighed six and every texture saturated.
             const int32_t slopeAcross = (n.A + n.B + n.l) - (n.t + n.u + n.m);
             const int32_t slopeDown = (n.m + n.C + n.l) - (n.t + n.v + n.A);
             const int32_t acrossColumns = (n.t + n.u + n.m) + (n.A + n.B + n.l) - 2 * (n.v + n.w + n.C);
             const int32_t acrossRows = (n.t + n.v + n.A) + (n.m + n.C + n.l) - 2 * (n.u + n.w + n.B);
             const int32_t curvature = std::max(std::abs(acrossColumns), std::abs(acrossRows));
-            return inv<Wide>(weigh<Wide>(std::abs(slopeAcross) + std::abs(slopeDown) + curvature, s));
+            return inv<Wide>(weigh<Wide>((std::abs(slopeAcross) + std::abs(slopeDown) + curvature) / 2, s));
         }
         case kEdgeVanderbrug: {
             const int32_t row0 = n.t + n.v + n.A, row1 = n.u + n.w + n.B, row2 = n.m + n.C + n.l;

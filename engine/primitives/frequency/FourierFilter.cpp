@@ -14,7 +14,7 @@ namespace {
 
 using Complex = std::complex<double>;
 
-constexpr int32_t kMaxGain = 10000;
+constexpr int32_t kMostRemoved = 1000;  // strength in 1/1000
 
 // A padded plane of complex values, rows of `width`.
 struct Plane {
@@ -142,35 +142,22 @@ uint8_t channelByte(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 25
 
 }  // namespace
 
-FourierGain::FourierGain(int32_t cutoff, int32_t gain, int32_t bandEnd, double softness)
-    : gain_(std::clamp(gain, 0, kMaxGain) / 1000.0) {
-    const double edge = std::pow(std::min(std::abs(cutoff), 100) / 100.0, 2.0);
-    softness_ = std::max(edge / 10.0, softness);
-    if (bandEnd > 0) {
-        const double other = std::pow(std::min(bandEnd, 100) / 100.0, 2.0);
-        lower_ = std::min(edge, other);
-        upper_ = std::max(edge, other);
-        kind_ = kBand;
-    } else {
-        lower_ = upper_ = edge;
-        kind_ = cutoff >= 0 ? kLowPass : kHighPass;
-    }
+FourierGain::FourierGain(int32_t range, int32_t strength, double softness)
+    : removed_(std::clamp(strength, 0, kMostRemoved) / 1000.0), lowPass_(range >= 0) {
+    const double share = std::min(std::abs(range), 100) / 100.0;
+    edge_ = lowPass_ ? 1.0 - share : share;
+    softness_ = std::max(edge_ / 10.0, softness);
 }
 
 double FourierGain::operator()(double fx, double fy) const {
     if (fx == 0.0 && fy == 0.0) return 1.0;  // the mean colour
     const double f = std::sqrt(fx * fx + fy * fy);
-    double weighted;
-    switch (kind_) {
-    case kLowPass: weighted = rising(f, lower_, softness_); break;
-    case kHighPass: weighted = 1.0 - rising(f, lower_, softness_); break;
-    default: weighted = rising(f, lower_, softness_) - rising(f, upper_, softness_); break;
-    }
-    return 1.0 + (gain_ - 1.0) * weighted;
+    const double taken = lowPass_ ? rising(f, edge_, softness_) : 1.0 - rising(f, edge_, softness_);
+    return 1.0 - removed_ * taken;
 }
 
 WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height,
-                                 int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd) {
+                                 int32_t range, int32_t strength, int32_t spectrum) {
     WordPicture result = FilledWordPicture(width, height, 0);
     if (width <= 0 || height <= 0) return result;
     // Blue and green travel together as one complex plane, red as a real
@@ -195,7 +182,7 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
     const int32_t nx = blueGreen.width, ny = blueGreen.height;
     // The edge is softened over at least a frequency step either way.
     const double softness = 2.0 / double(std::min(nx, ny));
-    const FourierGain curve(cutoff, gain, bandEnd, softness);
+    const FourierGain curve(range, strength, softness);
     std::vector<double> fractionsX(static_cast<size_t>(nx));
     for (int32_t kx = 0; kx < nx; ++kx) fractionsX[size_t(kx)] = fraction(kx, nx);
     for (int32_t ky = 0; ky < ny; ++ky) {
@@ -245,13 +232,13 @@ WordPicture FourierFilterPicture(const std::vector<PixelRecord>& picture, int32_
     return result;
 }
 
-void FourierFilter(ImageEngine& engine, int32_t cutoff, int32_t gain, int32_t spectrum, int32_t bandEnd) {
+void FourierFilter(ImageEngine& engine, int32_t range, int32_t strength, int32_t spectrum) {
     if (!engine.executing()) {
-        RecordStep(engine, FourierFilter, kIndependentLineStep, cutoff, gain, spectrum, bandEnd);
+        RecordStep(engine, FourierFilter, kIndependentLineStep, range, strength, spectrum);
         return;
     }
     RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
-        return FourierFilterPicture(picture, width, height, cutoff, gain, spectrum, bandEnd);
+        return FourierFilterPicture(picture, width, height, range, strength, spectrum);
     });
 }
 

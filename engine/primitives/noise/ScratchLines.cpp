@@ -10,9 +10,9 @@ std::vector<Scratch> DrawScratches(ImageEngine& engine, int32_t width, int32_t h
                                    int32_t length) {
     std::vector<Scratch> scratches;
     if (count <= 0 || width <= 0 || height <= 0) return scratches;
-    const int64_t n = std::max<int64_t>(1, int64_t(std::min(count, 100)) * width / 4000);
+    const int32_t n = std::min(count, kMostScratches);
     const int64_t longest = int64_t(std::clamp(length, 0, 100)) * height / 100;
-    for (int64_t k = 0; k < n; ++k) {
+    for (int32_t k = 0; k < n; ++k) {
         Scratch s{};
         s.x = int32_t(EngineRandom(engine) % uint32_t(width));
         const uint32_t startDraw = EngineRandom(engine);

@@ -16,11 +16,15 @@ struct Scratch {
     int32_t x, top, bottom, lean, strength;
 };
 
-// The scratches of a width x height picture: count * width / 4,000 of them
-// (at least one when count > 0), each drawn from EngineRandom in the order
-// column, top, length, lean, strength: a random column; a length of
-// length % of the height times 0.5..1 (at least a pixel), starting anywhere
-// it fits; a lean of at most one pixel in 256 rows; a strength of 96..256.
+// The most scratches one step draws.
+inline constexpr int32_t kMostScratches = 1000;
+
+// The scratches of a width x height picture: count of them (at most
+// kMostScratches), whatever the picture's size, each drawn from EngineRandom
+// in the order column, top, length, lean, strength: a random column; a length
+// of length % of the height times 0.5..1 (at least a pixel), starting
+// anywhere it fits; a lean of at most one pixel in 256 rows; a strength of
+// 96..256.
 std::vector<Scratch> DrawScratches(ImageEngine& engine, int32_t width, int32_t height, int32_t count,
                                    int32_t length);
 
