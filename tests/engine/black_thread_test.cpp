@@ -65,8 +65,11 @@ TEST(BlackThread, TheThreadStaysAsThinAsTheLineAndSpecksGo) {
     for (int32_t y = 0; y < 21; ++y)
         for (int32_t x = 0; x < 24; ++x) {
             const bool onThread = y == 10 && x >= 2 && x <= 20;
-            if (!onThread) EXPECT_EQ(g[size_t(y * 24 + x)], 255) << x << "," << y;
-            else EXPECT_LE(g[size_t(y * 24 + x)], 60) << x << "," << y;
+            if (onThread) {
+                EXPECT_LE(g[size_t(y * 24 + x)], 60) << x << "," << y;
+            } else {
+                EXPECT_EQ(g[size_t(y * 24 + x)], 255) << x << "," << y;
+            }
         }
 }
 

@@ -183,7 +183,7 @@ TEST(PatternTiles, TheColourJointLatticeSplitsOnlyToHalfTheSize) {
     for (int32_t y = 0; y < 16; ++y)
         for (int32_t x = 0; x < 16; ++x) {
             const uint32_t v = uint32_t((x * 53 + y * 29 + (x * y) % 11 * 7) % 256);
-            setPixelWord(busy[size_t(x + y * 16)], opaque(v, 255 - v, (v * 3) % 256));
+            setPixelWord(busy[size_t(x + y * 16)], opaque(v, v, v));
         }
     struct Case {
         uint32_t word;

@@ -152,8 +152,11 @@ TEST_F(VoronoiEdgePixelTest, BordersOnlyDrawTheBordersOnWhite) {
         for (int32_t x = 0; x < 20; ++x) {
             const double d = two.borderDistance(x, y, two.nearest(x, y));
             const testing::Rgb rgb = testing::rgb(at(x, y, kVoronoiBordersOnly, 3));
-            if (d <= 1) EXPECT_EQ(rgb, (testing::Rgb{0, 255, 0})) << x << "," << y << ": within the line";
-            else if (d >= 2) EXPECT_EQ(rgb, (testing::Rgb{255, 255, 255})) << x << "," << y << ": a cell, white";
+            if (d <= 1) {
+                EXPECT_EQ(rgb, (testing::Rgb{0, 255, 0})) << x << "," << y << ": within the line";
+            } else if (d >= 2) {
+                EXPECT_EQ(rgb, (testing::Rgb{255, 255, 255})) << x << "," << y << ": a cell, white";
+            }
         }
 }
 
