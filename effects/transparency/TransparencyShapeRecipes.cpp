@@ -65,8 +65,10 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
         ApplyColourOp(engine, kMultiply | kOperandConstant, 100, panelColour(pv));
 }
 
-// Cells of "interval" x "interval" bordered in black and stitched over in
-// brush strokes of "brush size", their saturation by "concentration".
+// The borders of "interval" x "interval" cells embroidered: drawn in black
+// on white, the dark lines marked and stitched over in brush strokes of
+// "brush size" in the picture's colours, their saturation by
+// "concentration"; the cells clear.
 /* 17 voronoi(embroidery) */ void VoronoiEmbroidery(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);
@@ -91,9 +93,10 @@ void TintNet(const Panel& pv, ImageEngine& engine) {
     closeCutOut(panel, engine, kOverSource, pv(L_opacity));
 }
 
-// Plates of metal: the picture's light parts thresholded and grown into a
-// mask, cut into "mother score" cells with seams "thickness" wide, inverted
-// and multiplied by the saturated picture kept in copy A, then lit.
+// A lattice of metal: the borders of "mother score" cells, "thickness"
+// wide, drawn on white, inverted and multiplied by the saturated picture
+// kept in copy A, carved and lit as metal; the cells clear. The picture's
+// light parts, thresholded and grown, go to the MarkPlane first.
 /* 18 voronoi(metal) */ void VoronoiMetal(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     UseAlpha(engine);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/colour/ColourOp.h"
 #include "engine/primitives/object/BallRender.h"
 #include "tests/engine/ObjectFixture.h"
 
@@ -17,6 +18,20 @@ TEST(BallRenderTest, CutsTheBallOutAndKeepsAFlatColourWithoutShading) {
     EXPECT_EQ(ball.at(20, 20), 0xFF808080u) << "no shading, no highlight: the colour itself";
     EXPECT_EQ(ball.alpha(20, 11), 255);
     for (auto [x, y] : {std::pair{20, 8}, std::pair{0, 0}, std::pair{32, 20}}) EXPECT_EQ(ball.alpha(x, y), 0) << x << "," << y;
+}
+
+TEST(BallRenderTest, TheCutOutSurroundingsAreClearBlack) {
+    // A mirror ball made opaque again, as the round mirror body does before
+    // its light is spread: around the ball there is black, not the picture
+    // the ball was wrapped from.
+    ImageEngine engine;
+    const DibPtr grey = flatPicture(41, 41, 0xFF808080u);
+    const ObjectPicture ball = renderObject(engine, *grey, [](ImageEngine& e) {
+        BallRender(e, 50, 0, int32_t(0x80000000u));
+        ApplyColourOp(e, kOpaque, 100, 0);
+    });
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{20, 8}, std::pair{40, 40}}) EXPECT_EQ(ball.at(x, y), 0xFF000000u) << x << "," << y;
+    EXPECT_GT(ball.sum(20, 20), 3 * 0x80) << "the ball itself keeps its colour";
 }
 
 TEST(BallRenderTest, WithoutTheCutOutTheOutsideStaysAsItWas) {

@@ -1,6 +1,6 @@
 // The rendered objects hold premultiplied colours on their soft rims and
 // translucent parts: every pixel they cover even partly has no colour byte
-// above its alpha. Clear pixels keep the colour they hold for later steps.
+// above its alpha.
 
 #include <gtest/gtest.h>
 
@@ -43,13 +43,13 @@ TEST(ObjectSoftEdges, CoveredPixelsHoldColoursPremultiplied) {
 
 // A plain ball of grey 192 on 41 x 41: its top rim pixel is half covered,
 // so it holds 192 x 128 / 255 = 96 (rounded to nearest), not 192 above its
-// alpha; the clear pixel above keeps its grey for later steps.
+// alpha; the clear pixel above the cut-out ball is clear black.
 TEST(ObjectSoftEdges, HalfCoveredRimHoldsHalfTheColour) {
     ImageEngine engine;
     const ObjectPicture ball = renderObject(engine, *flatPicture(41, 41, 0xFFC0C0C0u),
                                             [](ImageEngine& e) { BallRender(e, 50, 0, kMattCutOut); });
     EXPECT_EQ(ball.at(20, 10), greyAtAlpha(128, 96));
-    EXPECT_EQ(ball.at(20, 9), greyAtAlpha(0, 192));
+    EXPECT_EQ(ball.at(20, 9), 0u);
     EXPECT_EQ(ball.at(20, 11), greyAtAlpha(255, 192));
 }
 

@@ -173,6 +173,40 @@ TEST(PatternTiles, AdaptiveKindsFlattenTheCellsAndOutlineThem) {
     }
 }
 
+TEST(PatternTiles, TheColourJointLatticeSplitsOnlyToHalfTheSize) {
+    // A picture busy everywhere, every cell of its own mean: the quadtree
+    // splits cells of 8 as far as it may. The coloured joints are wires the
+    // effects thicken, so their lattice stops at cells of 4; a lattice down
+    // to cells of 2 would leave no hole between thickened wires. The black
+    // joints still outline cells down to a quarter, 2.
+    std::vector<PixelRecord> busy = flatRecords(16, 16, 0);
+    for (int32_t y = 0; y < 16; ++y)
+        for (int32_t x = 0; x < 16; ++x) {
+            const uint32_t v = uint32_t((x * 53 + y * 29 + (x * y) % 11 * 7) % 256);
+            setPixelWord(busy[size_t(x + y * 16)], opaque(v, v, v));
+        }
+    struct Case {
+        uint32_t word;
+        uint32_t ground;  // the tiles' word, not a joint
+        int32_t cell;
+        const char* name;
+    } cases[] = {
+        {kTileColourJoints | kTileAdaptiveRectangle, 0xFF000000u, 4, "coloured joints: cells of half the size"},
+        {kTileBlackJoints | kTileAdaptiveRectangle, 0xFFFFFFFFu, 2, "black joints: cells of a quarter"},
+    };
+    for (const Case& c : cases) {
+        const WordPicture t = tiles(busy, 16, 16, c.word, 8, 8);
+        bool finest = false;
+        for (int32_t y = 0; y < 16; ++y)
+            for (int32_t x = 0; x < 16; ++x) {
+                if (t.at(x, y) == c.ground) continue;
+                EXPECT_TRUE(x % c.cell == c.cell - 1 || y % c.cell == c.cell - 1) << c.name << " at " << x << ", " << y;
+                finest |= (x % (2 * c.cell) == c.cell - 1 && y % c.cell != c.cell - 1);
+            }
+        EXPECT_TRUE(finest) << c.name << ": the cells are split that far";
+    }
+}
+
 TEST(PatternTiles, RunsTheSameOnOneAndThreeThreadsAndSurvivesDegenerateSizes) {
     const DibPtr picture = variedPicture(97, 61);
     const int32_t words[] = {kTileConcaveCircle, kTileCorrugated, kTileBrickFrame, int32_t(kTileMosaicStyle | kMosaicBall),

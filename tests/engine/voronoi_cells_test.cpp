@@ -144,14 +144,30 @@ TEST_F(VoronoiEdgePixelTest, TheBorderLiesOnTheBisectorInTheBorderColour) {
     EXPECT_GE(onBorder, 5) << "every row crosses the border";
 }
 
+TEST_F(VoronoiEdgePixelTest, BordersOnlyDrawTheBordersOnWhite) {
+    // The outline picture the stitched and wired cells are made from: the
+    // cells' own colours must not stay, or a threshold on darkness would take
+    // whole cells for lines.
+    for (int32_t y = 0; y < 5; ++y)
+        for (int32_t x = 0; x < 20; ++x) {
+            const double d = two.borderDistance(x, y, two.nearest(x, y));
+            const testing::Rgb rgb = testing::rgb(at(x, y, kVoronoiBordersOnly, 3));
+            if (d <= 1) {
+                EXPECT_EQ(rgb, (testing::Rgb{0, 255, 0})) << x << "," << y << ": within the line";
+            } else if (d >= 2) {
+                EXPECT_EQ(rgb, (testing::Rgb{255, 255, 255})) << x << "," << y << ": a cell, white";
+            }
+        }
+}
+
 TEST_F(VoronoiEdgePixelTest, ProfilesShadeFromTheSeedToTheBorder) {
     const int32_t sx = int32_t(two.seedX[0] + 0.5), sy = int32_t(two.seedY[0] + 0.5);
     // Next to the seed the heights are near 1 (circle) or near 0 (mirror).
     EXPECT_EQ(testing::rgb(at(sx, sy, kVoronoiFlat, 0)), (testing::Rgb{200, 100, 40})) << "flat: unchanged";
     EXPECT_GE(at(sx, sy, kVoronoiCircle, 0).red, 190);
     EXPECT_LE(at(sx, sy, kVoronoiMirror, 0).red, 80);
-    EXPECT_EQ(testing::rgb(at(sx, sy, kVoronoiMirror | kVoronoiBordersOnly, 0)), (testing::Rgb{200, 100, 40}))
-        << "borders only: the profile is not applied";
+    EXPECT_EQ(testing::rgb(at(sx, sy, kVoronoiMirror | kVoronoiBordersOnly, 0)), (testing::Rgb{255, 255, 255}))
+        << "borders only: white, the profile not applied";
     // Along the row from the seed to the border the circle only falls.
     int32_t previous = 256;
     for (int32_t x = sx; x < 20 && two.nearest(x, sy).first == 0; ++x) {

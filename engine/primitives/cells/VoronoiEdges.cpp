@@ -36,9 +36,11 @@ void VoronoiEdgePixel(const VoronoiLayout& layout, int32_t x, int32_t y, int32_t
     const VoronoiNearest n = layout.nearest(x, y);
     const double border = layout.borderDistance(x, y, n);
     const int32_t profile = profileWord & 0xFF;
+    const bool bordersOnly = profileWord & kVoronoiBordersOnly;
     int32_t channel[3] = {pixel.red, pixel.green, pixel.blue};
+    if (bordersOnly) channel[0] = channel[1] = channel[2] = 255;
     const int32_t ink[3] = {bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF};
-    if (!(profileWord & kVoronoiBordersOnly) && profile != kVoronoiFlat) {
+    if (!bordersOnly && profile != kVoronoiFlat) {
         const int32_t scale = 64 + int32_t(192 * profileHeight(layout, profile, x, y, n, border) + 0.5);
         for (int32_t& c : channel) c = c * scale >> 8;
     }

@@ -16,7 +16,7 @@ enum VoronoiProfile : int32_t {
     kVoronoiRhombus = 3,  // a pyramid of diamond rings (Manhattan distance)
     kVoronoiMirror = 4,   // a bowl: low at the seed, rising to the border
 };
-inline constexpr int32_t kVoronoiBordersOnly = int32_t(0x80000000u);
+inline constexpr int32_t kVoronoiBordersOnly = int32_t(0x80000000u);  // the borders on white
 
 // VoronoiEdges(profileWord, width, colour, fade): the borders of the Voronoi
 // cells of the run's last VoronoiCells (the same seeds; without one, the
@@ -26,8 +26,9 @@ inline constexpr int32_t kVoronoiBordersOnly = int32_t(0x80000000u);
 //     scaled by (64 + 192 h) / 256 with the height h (0..1) of the profile,
 //     which runs from the seed (t = 0) to the border (t = 1) as sqrt(1 - t^2)
 //     for the circle, 1 - t for the square and the rhombus and t for the
-//     mirror; bit 31 (kVoronoiBordersOnly) leaves the cells' colours as they
-//     are and draws only the borders.
+//     mirror; bit 31 (kVoronoiBordersOnly) draws the borders alone, on
+//     white: an outline picture of the cells, whose lines later steps pick
+//     out by their darkness (to stitch them, or to keep them as wire).
 //   width: the border's width in pixels (0: none), anti-aliased.
 //   colour: the border's colour value (-1 black).
 //   fade: the cells' colours fade towards the border colour over this many

@@ -11,11 +11,19 @@
 namespace kestrova {
 namespace {
 
-// The thread's pull along the line falls by this share per pixel of
-// distance, and its spread to the four neighbours is this share.
+// The pull of a line across a gap falls by this share per pixel of distance.
 constexpr int32_t kAlongFalloff = 20;  // per 256
-constexpr int32_t kSideShare = 150;    // per 256
 constexpr int32_t kDefaultReach = 3;
+// The window that finds a line's direction reaches this far: a gap as wide
+// as the default reach on each side still has ink of both ends in it.
+constexpr int kWindow = 3;
+// A pixel counts as ink from half strength; a speck has at most this many
+// such pixels around it.
+constexpr int32_t kInkLevel = 128;
+constexpr int32_t kSpeckPixels = 2;
+// A gap pixel lies on the line's axis when the ink's centroid is less than
+// this far from it across the line.
+constexpr double kOnAxis = 0.75;
 
 struct ThreadRun {
     bool darkLines;
@@ -45,12 +53,13 @@ void BlackThread(ImageEngine& engine, int32_t reach) {
     const PixelRecord* input = engine.run.lines.input;
     PixelRecord* output = engine.run.lines.output;
     for (int32_t i = 0; i < ring.length; ++i) {
-        // The line's direction: the major axis of the spread of the ink in
-        // the 5 x 5 around the pixel, about the ink's centroid.
+        // The ink's moments about the pixel, and how many pixels are ink.
         int64_t sum = 0, sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
+        int32_t inkPixels = 0;
+        for (int dy = -kWindow; dy <= kWindow; ++dy)
+            for (int dx = -kWindow; dx <= kWindow; ++dx) {
                 const int64_t weight = ink(i, dx, dy);
+                inkPixels += weight >= kInkLevel;
                 sum += weight;
                 sx += weight * dx;
                 sy += weight * dy;
@@ -58,24 +67,31 @@ void BlackThread(ImageEngine& engine, int32_t reach) {
                 sxy += weight * dx * dy;
                 syy += weight * dy * dy;
             }
-        const double mxx = sum > 0 ? double(sxx * sum - sx * sx) : 0, myy = sum > 0 ? double(syy * sum - sy * sy) : 0;
-        const double mxy = sum > 0 ? double(sxy * sum - sx * sy) : 0;
         int32_t strength = ink(i, 0, 0);
-        if (sum > 0) {
+        if (sum > 0 && strength < 255) {
+            // The line's direction: the major axis of the ink's spread about
+            // its centroid.
+            const double mxx = double(sxx * sum - sx * sx), myy = double(syy * sum - sy * sy);
+            const double mxy = double(sxy * sum - sx * sy);
             const double d = mxx - myy;
             const double ax = d + std::sqrt(d * d + 4.0 * mxy * mxy), ay = 2.0 * mxy;
             const double norm = std::hypot(ax, ay);
             // A spread alike in every direction (a dot, a filled area) has no
             // direction: the axis of the larger moment serves.
             const double tx = norm > 0 ? ax / norm : (mxx >= myy ? 1 : 0), ty = norm > 0 ? ay / norm : (mxx >= myy ? 0 : 1);
-            for (int32_t t = 1; t <= run.reach; ++t) {
-                const int ox = int(std::lround(t * tx)), oy = int(std::lround(t * ty));
-                const int32_t pull = std::max(ink(i, ox, oy), ink(i, -ox, -oy)) * (256 - kAlongFalloff * t) >> 8;
-                strength = std::max(strength, pull);
+            const double across = std::abs((double(sx) * -ty + double(sy) * tx) / double(sum));
+            if (across < kOnAxis) {
+                int32_t ahead = 0, behind = 0;
+                for (int32_t t = 1; t <= run.reach; ++t) {
+                    const int ox = int(std::lround(t * tx)), oy = int(std::lround(t * ty));
+                    const int32_t fall = 256 - kAlongFalloff * t;
+                    ahead = std::max(ahead, ink(i, ox, oy) * fall >> 8);
+                    behind = std::max(behind, ink(i, -ox, -oy) * fall >> 8);
+                }
+                strength = std::max(strength, std::min(ahead, behind));
             }
         }
-        const int32_t side = std::max(std::max(ink(i, 1, 0), ink(i, -1, 0)), std::max(ink(i, 0, 1), ink(i, 0, -1)));
-        strength = std::max(strength, side * kSideShare >> 8);
+        if (inkPixels <= kSpeckPixels) strength = 0;
         PixelRecord& out = output[i];
         out = input[i];
         out.blue = out.green = out.red = out.luma = uint8_t(255 - std::clamp(strength, 0, 255));

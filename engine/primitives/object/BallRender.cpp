@@ -46,7 +46,11 @@ void BallRender(ImageEngine& engine, int32_t size, int32_t shading, int32_t mate
         const double d = std::sqrt(u * u + v * v);
         const int32_t coverage = DiscCoverage(d, radius);
         if (coverage == 0) {
+            // Cut out, the surroundings are clear, black as well as
+            // transparent: steps after the ball that make it opaque again or
+            // spread its light must find nothing of the picture there.
             p.alpha = cutOut ? 0 : 255;
+            if (cutOut) p.gain = 0;
             return;
         }
         const SphereNormal n = SphereNormalAt(u * inverse, v * inverse);

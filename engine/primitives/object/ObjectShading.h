@@ -140,8 +140,7 @@ void RenderObjectLine(ImageEngine& engine, const ImageDescriptor& surface, const
         px.alpha = p.alpha;
         // Picture words are premultiplied: the lit colour of a partly covered
         // pixel is scaled by the object's alpha. Clear pixels keep the colour
-        // they hold, which later steps of some effects bring back (a mirror
-        // ball's reflections spun out over its surroundings).
+        // the object gave them (a cut-out ball gives its surroundings none).
         if (premultiply && p.alpha != 0 && p.alpha != 255) {
             px.red = CoveredChannel(px.red, p.alpha);
             px.green = CoveredChannel(px.green, p.alpha);

@@ -373,10 +373,15 @@ void paintGrid(const std::vector<PixelRecord>& picture, const Settings& s, Layer
 void paintAdaptive(const std::vector<PixelRecord>& picture, const Settings& s, uint32_t word, Layer& layer) {
     static constexpr int32_t kShapes[4] = {1, 2, 0, 3};  // rectangle, triangle, both, fan
     const int32_t shape = kShapes[s.kind - kTileAdaptiveRectangle];
-    const int32_t size = std::clamp(s.tileWidth, 2, 256), minimum = std::max(2, size / 4), threshold = 100;
+    const bool joints = word & (kTileColourJoints | kTileBlackJoints);
+    // The coloured joints are a lattice of wires that the effects thicken by
+    // a few pixels: cells split only down to half the size, so that the
+    // thickened wires still leave holes between them where the picture is
+    // busy instead of merging into a solid patch.
+    const int32_t smallest = word & kTileColourJoints ? 2 : 4;
+    const int32_t size = std::clamp(s.tileWidth, 2, 256), minimum = std::max(2, size / smallest), threshold = 100;
     std::vector<uint8_t> guide(picture.size());
     for (size_t i = 0; i < guide.size(); ++i) guide[i] = lumaOf(picture[i]);
-    const bool joints = word & (kTileColourJoints | kTileBlackJoints);
     const WordPicture tiles =
         AdaptiveMosaicPicture(picture, guide, s.width, s.height, size, minimum, shape, threshold, joints ? 0 : 25);
     // Where the picture is partly clear, the tiles' colours are the means

@@ -23,7 +23,8 @@ enum PatternTileKind : uint32_t {
     kTileBrickFrame = 30,   // the same bricks in a frame one course wide, transparent inside
     // Adaptive mosaics of the picture (AdaptiveMosaic: quadtree cells of at
     // most `width`, split down to a quarter of it where the luma spans more
-    // than 100), flattened to their mean colours, the joints darkened 25 %;
+    // than 100, down to half of it for the lattice of kTileColourJoints),
+    // flattened to their mean colours, the joints darkened 25 %;
     // rectangles, triangles, rectangles and triangles, or fans.
     kTileAdaptiveRectangle = 0x21,
     kTileAdaptiveTriangle = 0x22,
