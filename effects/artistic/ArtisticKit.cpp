@@ -1,0 +1,31 @@
+#include "effects/artistic/ArtisticKit.h"
+
+#include "engine/colour/ColourOp.h"
+#include "engine/primitives/smooth/BilateralFilter.h"
+#include "engine/stages/PostStages.h"
+#include "labels/ArtisticParameterLabels.h"
+#include "labels/ParameterLabels.h"
+
+namespace kestrova {
+
+int32_t finishCurveWord(const Panel& pv, int32_t brightnessShift, int32_t contrastShift) {
+    // Unsigned arithmetic: a negative contrast shifts into the sign bit.
+    const uint32_t contrast = uint32_t(2 * pv(L_contrast) + contrastShift);
+    const uint32_t brightness = uint32_t(2 * pv(L_brightness) + brightnessShift);
+    return int32_t(contrast << 16 | (brightness & 0xFFFFu));
+}
+
+void Finish(ImageEngine& engine, const Panel& pv, int32_t saturation, int32_t brightnessShift, int32_t contrastShift) {
+    SP(engine, kChannelCurve) = finishCurveWord(pv, brightnessShift, contrastShift);
+    SP(engine, kSaturationSecond) = saturation;
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    RunPostStages(engine, 0);
+}
+
+void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour) {
+    BilateralFilter(engine, 4, 100, 30);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(detail, 0, 255), 0);
+    ApplyColourOp(engine, kColourOfUpper | kExchangeLines, colour, 0);
+}
+
+}  // namespace kestrova
