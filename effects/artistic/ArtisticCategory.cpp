@@ -34,11 +34,12 @@ void EnableParameters(CAdjustCtrl& panel, const ImageEngine&, int32_t effect) {
 }  // namespace
 
 const EffectCategory& artisticCategory() {
-    static const EffectCategory category{"artistic",
-                                         kArtisticSetups,
-                                         {kArtisticDitherRecipes, kArtisticDrawingRecipes, kArtisticBrushRecipes,
-                                          kArtisticPrintRecipes, kArtisticHdrRecipes, kArtisticIllustRecipes},
-                                         EnableParameters};
+    static const EffectCategory category{
+        "artistic",
+        kArtisticSetups,
+        {kArtisticDitherRecipes, kArtisticDrawingRecipes, kArtisticBrushRecipes, kArtisticPrintRecipes,
+         kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes},
+        EnableParameters};
     return category;
 }
 

@@ -304,16 +304,6 @@ void DraughtsmanLines(const Panel& pv, ImageEngine& engine, int32_t floor) {
     Finish(engine, pv, pv(L_saturation));
 }
 
-// One layer of the intersecting drawings' paper: the picture blurred by
-// radius, overlaid with its inverted luma, hard-lit by the marks into the
-// saved line and screened into the MarkPlane.
-void IntersectionLayer(ImageEngine& engine, int32_t radius, OpWord screen) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
-    ApplyColourOp(engine, kHardLight | kDestinationSaved | kOperandMarkGrey, 50, 0);
-    ApplyColourOp(engine, screen, 50, 0);
-}
-
 // The paper of the intersecting and traced drawings: the mean darkened by
 // its own detail, grey, its luma in the MarkPlane, then three layers at
 // radii 4, 8 and 16.
@@ -322,11 +312,11 @@ void IntersectionPaper(ImageEngine& engine) {
     ApplyColourOp(engine, kDetailAdd, detailAmount(-100, 0, 8), 0);
     ApplyColourOp(engine, kSaturation, -100, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    IntersectionLayer(engine, 4, kScreen | kDestinationMarkLuma | kOperandSaved);
+    OverlaidBlurLayer(engine, 4, 50, kScreen | kDestinationMarkLuma | kOperandSaved, 50);
     ApplyColourOp(engine, kNormal, 0, 0);
-    IntersectionLayer(engine, 8, kScreen | kDestinationMarkLuma | kOperandSaved);
+    OverlaidBlurLayer(engine, 8, 50, kScreen | kDestinationMarkLuma | kOperandSaved, 50);
     ApplyColourOp(engine, kNormal, 0, 0);
-    IntersectionLayer(engine, 16, kScreen | kOperandSaved);
+    OverlaidBlurLayer(engine, 16, 50, kScreen | kOperandSaved, 50);
 }
 
 /* 13 intersection drawing 1 */ void IntersectionDrawing1(CAdjustCtrl& panel, ImageEngine& engine) {

@@ -1,6 +1,7 @@
 #include "effects/artistic/ArtisticKit.h"
 
 #include "engine/colour/ColourOp.h"
+#include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
@@ -26,6 +27,13 @@ void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour) {
     BilateralFilter(engine, 4, 100, 30);
     ApplyColourOp(engine, kDetailAdd, detailAmount(detail, 0, 255), 0);
     ApplyColourOp(engine, kColourOfUpper | kExchangeLines, colour, 0);
+}
+
+void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, OpWord screen, int32_t screenAmount) {
+    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
+    ApplyColourOp(engine, kHardLight | kDestinationSaved | kOperandMarkGrey, hardLight, 0);
+    ApplyColourOp(engine, screen, screenAmount, 0);
 }
 
 }  // namespace kestrova

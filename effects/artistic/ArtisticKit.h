@@ -74,4 +74,10 @@ enum ArtisticLook : int32_t {
 // `colour` percent.
 void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour);
 
+// One grey layer of the drawn papers: the picture blurred by radius,
+// overlaid with its inverted luma, hard-lit by the marks into the saved
+// line (by hardLight percent) and screened by `screen` (screenAmount
+// percent).
+void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, OpWord screen, int32_t screenAmount);
+
 }  // namespace kestrova

@@ -13,12 +13,14 @@ namespace kestrova {
 // The built recipes by family: the dithers and stamps that end with the
 // compositing list; the drawings; the brushes; the stone painting, prints,
 // carvings, embroidery and high-pass colourings; the HDR looks and the
-// illustrations built on smoothing; the illustrations drawn over flat tones.
+// illustrations built on smoothing; the illustrations drawn over flat tones;
+// the posters, pens, markers, pastels and crayons.
 extern const RecipeFamily kArtisticDitherRecipes;
 extern const RecipeFamily kArtisticDrawingRecipes;
 extern const RecipeFamily kArtisticBrushRecipes;
 extern const RecipeFamily kArtisticPrintRecipes;
 extern const RecipeFamily kArtisticHdrRecipes;
 extern const RecipeFamily kArtisticIllustRecipes;
+extern const RecipeFamily kArtisticPosterRecipes;
 
 }  // namespace kestrova

@@ -26,16 +26,20 @@
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
+#include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/primitives/tone/LocalContrast.h"
 #include "framework/CAdjustCtrl.h"
 #include "labels/ArtisticLists.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ColourLists.h"
 #include "labels/CompositingList.h"
+#include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
@@ -230,6 +234,11 @@ Items Guide(uint32_t detail, int32_t colour) {
     return {Step(BilateralFilter, 4, 100, 30), Op(79u, int32_t(detail), 0), Op(0x20000003u, colour, 0)};
 }
 
+StageWordValues operator+(StageWordValues a, const StageWordValues& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // The finish's words: 132 twice contrast << 16 | twice brightness (16 bits),
 // 138 the saturation given, 145 the colour tone; zero words left out.
 StageWordValues finishWords(int32_t brightness, int32_t contrast, int32_t saturation, int32_t tone) {
@@ -405,6 +414,51 @@ const std::vector<Row>& recipeRows() {
                                         Step(BoxBlur, 64, -100, 0, 0, 0), Op(79u, 0x10000064, 0),
                                         Step(ScatterSmooth, 0, 400, 0, 64), Post(finishWords(0, 0, 0, 30))},
          {.copyA = 1}},
+        // 43: "process vertical" turns the random-colour streaks across the
+        // lines (radius word 1 along, size across); the outlines' dead zone
+        // 48 (0xFFD00013) lifted out of the ink (type 41); words 80, 101, 103
+        // and 134.
+        {43,
+         "size 20, vertical, brightness 30, contrast -20, saturation 40, tone 10",
+         {V(L_brushSize, 20), V(L_processVertical, 1), V(L_brightness, 30), V(L_contrast, -20), V(L_saturation, 40),
+          V(L_colorTone, 10)},
+         {Step(BoxBlur, 0x140001, -100, 14, 0, 0), Post({{kMarkFlags, 16384}, {kMarkRadius, 1}}),
+          Inputs({{kInputReadSource, 1}}), Step(SmoothingFilter, 6, 8, 0), Again(),
+          Post({{stageWord(kLumaBlock, kShadowCurve), -100},
+                {stageWord(kAllColoursBlock, kExponentCurve), 30},
+                {stageWord(kAllColoursBlock, kContrastCurve), -20},
+                {kCrossProcessTint, 10}}),
+          Copy(),
+          Post({{kOutlineType, int32_t(0xFFD00013u)}, {kOutlineRadius, 8}, {kOutlineAmount, 100}, {kSecondType, 41}}),
+          Step(SketchTexture, 1), Copy(),
+          Post({{kOutlineType, 5},
+                {kOutlineRadius, 2},
+                {kOutlineAmount, 200},
+                {kSecondType, 28},
+                {kSaturationFirst, 40},
+                {stageWord(kAllColoursBlock, kContrastCurve), 100}})}},
+        // 44: the mezzotint sprite (0x5B) on the other slant with "process
+        // vertical" (0x4020405B + 0x4C00000); the ramp's amount opacity x 80 /
+        // 100 + 80 << 16.
+        {44,
+         "size 20, vertical, sharpness 30, opacity 40, fade 8, saturation -10",
+         {V(L_brushSize, 20), V(L_processVertical, 1), V(L_sharpness, 30), V(L_opacity, 40), V(L_colorFade, 8),
+          V(L_saturation, -10)},
+         {Step(WindowMean, 2, -100, kPerChannel, 0), Post({{kTagMode, 0}, {kTagRadius, 1}, {kTagThreshold, 100}}),
+          Step(BrushStrokes, 0x4020405B + 0x4C00000, 20, int32_t(0xFF9C0008u), 1000, 1, 0, 0), Again(),
+          Step(WindowMean, 4, 100, 400, 0), Op(0x10000054u, 32 + 5242880, 0), Step(WindowMean, 4, 120, 200, 0),
+          Step(KuwaharaFilter, 2), Post(finishWords(0, 0, -10, 0))},
+         {.copyA = 1}},
+        // 49: preset 2 exchanges the red and green tone blocks: red takes
+        // green's linear curve (word 29 -> 4), green red's contrast (3 -> 28).
+        {49,
+         "preset 2, noise 30, brightness 10, saturation 20, corners 70",
+         {V(L_preset, 2), V(L_noiseStrength, 30), V(L_brightness, 10), V(L_saturation, 20), V(L_fourCorners, 70)},
+         {Step(LocalContrast, 16, 128, 400, 100, -30),
+          Post(finishWords(10, 0, 20 * 50 / 100 - 50, 0) + StageWordValues{{stageWord(kRedBlock, kLinearCurve), 100},
+                                                                           {stageWord(kGreenBlock, kContrastCurve), 10},
+                                                                           {stageWord(kBlueBlock, kGainCurve), -30}}),
+          Op(108u, 70, 0x1676400), Op(37u, 50, 50)}},
     };
     return rows;
 }
