@@ -38,7 +38,7 @@ const EffectCategory& artisticCategory() {
         "artistic",
         kArtisticSetups,
         {kArtisticDitherRecipes, kArtisticDrawingRecipes, kArtisticBrushRecipes, kArtisticPrintRecipes,
-         kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes},
+         kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes, kArtisticPaintingRecipes},
         EnableParameters};
     return category;
 }

@@ -14,7 +14,8 @@ namespace kestrova {
 // compositing list; the drawings; the brushes; the stone painting, prints,
 // carvings, embroidery and high-pass colourings; the HDR looks and the
 // illustrations built on smoothing; the illustrations drawn over flat tones;
-// the posters, pens, markers, pastels and crayons.
+// the posters, pens, markers, pastels and crayons; the watercolours and the
+// oil painting.
 extern const RecipeFamily kArtisticDitherRecipes;
 extern const RecipeFamily kArtisticDrawingRecipes;
 extern const RecipeFamily kArtisticBrushRecipes;
@@ -22,5 +23,6 @@ extern const RecipeFamily kArtisticPrintRecipes;
 extern const RecipeFamily kArtisticHdrRecipes;
 extern const RecipeFamily kArtisticIllustRecipes;
 extern const RecipeFamily kArtisticPosterRecipes;
+extern const RecipeFamily kArtisticPaintingRecipes;
 
 }  // namespace kestrova

@@ -24,6 +24,7 @@
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mosaic/LevelMosaic.h"
 #include "engine/primitives/rank/MinimumFilter.h"
+#include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
 #include "engine/primitives/smooth/KuwaharaFilter.h"
@@ -459,6 +460,69 @@ const std::vector<Row>& recipeRows() {
                                                                            {stageWord(kGreenBlock, kContrastCurve), 10},
                                                                            {stageWord(kBlueBlock, kGainCurve), -30}}),
           Op(108u, 70, 0x1676400), Op(37u, 50, 50)}},
+        // 85 without the white frame: neither wavy frame op; the paper mixed
+        // in by fade x 100 / 64; the detail word 0x1FFFFFC8 + 4 x fade.
+        {85,
+         "no white frame, size 40, opacity 50, flattening 3, fade 20, saturation 10",
+         {V(L_whiteFrame, 0), V(L_brushSize, 40), V(L_opacity, 50), V(L_radiusFlattening, 3), V(L_colorFade, 20),
+          V(L_saturation, 10)},
+         Guide(0xFF0001F4u, 50) +
+             Items{Op(45u, 0, 240),
+                   Step(WindowMean, 4, -99, kPerChannel, 0),
+                   Post({{kMarkFlags, 24576}, {kMarkRadius, 1}, {kTagMode, 0}, {kTagRadius, 1}, {kTagThreshold, 100}}),
+                   Op(180u, 100, 0),
+                   Step(BrushStrokes, 0x44000017, 40, int32_t(0xFF9C0010u), 1000, 1, 0, 0),
+                   Again(),
+                   Step(MinVarianceBlocks, 1),
+                   Step(BoxBlur, 32, -100, 12, 50, 0),
+                   Op(136u, 100, 0),
+                   Op(18u, 100, 0),
+                   Op(12u, 100, 0),
+                   Step(WindowMean, 3, -99, kPerChannel, 0),
+                   Step(ModeFilter, 3),
+                   Step(RenderNoiseLayer, 6, 0, 0),
+                   Op(179u, 100, 0),
+                   Op(0x20020025u, -100, 0),
+                   Op(0x2000002Du, 16, 255),
+                   Op(35u, 200, 0),
+                   Op(0x4000047u, 100, 0),
+                   Op(1u, 31, 0),
+                   Step(WindowMean, 2, -100, kPerChannel, 0),
+                   Op(79u, int32_t(0x1FFFFFC8u + 80), 0),
+                   Step(RankFilter, 1, 50),
+                   Post(StageWordValues{{kSecondType, 8}} + finishWords(0, 0, 10, 0))},
+         {.copyA = 1}},
+        // 89: word 83 (luma output levels) 0xE00020 as the siblings write it;
+        // soft dots (0x5000001A) of 8 up to the brush size.
+        {89,
+         "size 40, opacity 20, fade 8",
+         {V(L_brushSize, 40), V(L_opacity, 20), V(L_colorFade, 8)},
+         Guide(0xFF0001F4u, 50) +
+             Items{Op(180u, 100, 0),
+                   Copy(),
+                   Post({}),
+                   Step(TentBlur, 16, 0, 0),
+                   Again(),
+                   Op(35u, -800, 0),
+                   Op(179u, 100, 0),
+                   Op(0x40000001u, 0, 0),
+                   Op(0x10000001u, 0, 0),
+                   Copy(),
+                   Post({{stageWord(kLumaBlock, kOutputLevels), 0xE00020},
+                         {kTagMode, 0},
+                         {kTagRadius, 1},
+                         {kTagThreshold, 100}}),
+                   Op(0x20004001u, 100, 0x1676464),
+                   Op(0x100000B8u, 100, 0),
+                   Step(BrushStrokes, 0x5000001A, (40 << 16) + 8, int32_t(0xFFCE0008u), 0x1903E8, 1, 0, 0),
+                   Again(),
+                   Step(BoxBlur, 32, -100, 12, 20, 0),
+                   Op(136u, 100, 0),
+                   Op(18u, 100, 0),
+                   Step(SketchTexture, 1),
+                   Step(ScatterSmooth, 0, 200, 0, 32),
+                   Post({{kSecondType, 8}})},
+         {.copyA = 1}},
     };
     return rows;
 }
