@@ -58,18 +58,6 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     ApplyColourOp(engine, kOverlay, 100, 0);
 }
 
-// The picture pressed between its darkest and brightest neighbours at
-// radius: whichever of the two lies farther from the pixel's luma.
-void PressBetweenExtremes(ImageEngine& engine, int32_t radius) {
-    KeepCopyA(engine);
-    TentBlur(engine, radius, 0, 0);
-    NeighbourhoodSelect(engine, kSelectDarkest, radius, 100);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    ApplyColourOp(engine, kNormal, 0, 0);
-    NeighbourhoodSelect(engine, kSelectBrightest, radius, 100);
-    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
-}
-
 // Strokes scattered and grown outward from the picked point: the
 // neighbourhood's radius rises with the distance from it.
 /* 20 art brush */ void ArtBrush(CAdjustCtrl& panel, ImageEngine& engine) {

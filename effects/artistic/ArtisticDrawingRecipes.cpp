@@ -85,20 +85,8 @@ void ScratchedLines(const Panel& pv, ImageEngine& engine, bool keepBlurInCopyB) 
     ApplyColourOp(engine, kLumaOfUpper | kDestinationSaved | kOperandCopyB, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSaved, pv(L_outlineColor), 0);
     ApplyColourOp(engine, kScreen | kOperandCopyB | kExchangeLines, pv(L_bgLightness), 0);
-    SP(engine, kReductionAmount) = 30;
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kLumaOutputRange, 48, 208);
-    KeepCopyA(engine);
-    TentBlur(engine, thickness, 0, 0);
-    NeighbourhoodSelect(engine, kSelectDarkest, thickness, 100);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    ApplyColourOp(engine, kNormal, 0, 0);
-    NeighbourhoodSelect(engine, kSelectBrightest, thickness, 100);
-    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
+    ReducedTones(engine, 30);
+    PressBetweenExtremes(engine, thickness);
     ApplyColourOp(engine, kSContrastTone, 100, 0);
     Finish(engine, pv, pv(L_saturation));
 }

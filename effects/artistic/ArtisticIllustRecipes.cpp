@@ -104,21 +104,9 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     const int32_t radius = pv(L_radius);
     SmoothedGuide(engine, 1000, 50);
     ApplyColourOp(engine, kSaturation, 50, 0);
-    SP(engine, kReductionAmount) = 24;
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kLumaOutputRange, 48, 208);
+    ReducedTones(engine, 24);
     TentBlur(engine, pv(L_smoothness), 0, 0);
-    KeepCopyA(engine);
-    TentBlur(engine, radius, 0, 0);
-    NeighbourhoodSelect(engine, kSelectDarkest, radius, 100);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    ApplyColourOp(engine, kNormal, 0, 0);
-    NeighbourhoodSelect(engine, kSelectBrightest, radius, 100);
-    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
+    PressBetweenExtremes(engine, radius);
     RangeSmooth(engine, 8, pv(L_noiseRemoval), 0);
     BoxBlur(engine, 64, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kDetailAdd, detailAmount(100, 0, 32), 0);
@@ -133,13 +121,7 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     KeepCopyA(engine);
     SmoothedGuide(engine, 1000, 50);
     ApplyColourOp(engine, kSaturation, 50, 0);
-    SP(engine, kReductionAmount) = 25;
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kLumaOutputRange, 48, 208);
+    ReducedTones(engine, 25);
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     for (int32_t pass = 0; pass < 3; ++pass) {
         WindowMean(engine, radius, -99, kWindowPerChannel, 0);

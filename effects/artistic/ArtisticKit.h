@@ -74,6 +74,16 @@ enum ArtisticLook : int32_t {
 // `colour` percent.
 void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour);
 
+// The picture pressed between its darkest and brightest neighbours at
+// radius: whichever of the two lies farther from the pixel's luma (the blur
+// at radius kept in copy A as the darkest).
+void PressBetweenExtremes(ImageEngine& engine, int32_t radius);
+
+// The picture reduced to a few tones by the five-parameter pattern stage
+// (amount, full dither, saturation and contrast 25, mixed by 90 %), its luma
+// then laid into 48..208.
+void ReducedTones(ImageEngine& engine, int32_t amount);
+
 // One grey layer of the drawn papers: the picture blurred by radius,
 // overlaid with its inverted luma, hard-lit by the marks into the saved
 // line (by hardLight percent) and screened by `screen` (screenAmount
