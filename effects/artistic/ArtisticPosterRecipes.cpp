@@ -1,6 +1,7 @@
 // Recipes of the posters, portraitist, pens, markers, pastels and crayons,
 // effects 68..83 (the primary colour poster, 71, and the silkscreen, 74, wait
-// for their steps): posterised or smoothed tones with drawn edges, or
+// for their steps, the oil pastel colour, 79, for the saturated-ink look of
+// the second stage, which inks a portrait black): posterised or smoothed tones with drawn edges, or
 // pencil, marker, pastel and crayon strokes over a prepared guide.
 
 #include <cstdint>
@@ -273,23 +274,6 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord bl
     FinishOnFreshStep(pv, engine);
 }
 
-// Oil pastel colours: the smoothed picture softened, its Sobel edges (limit
-// 64) inked by the saturated-ink look, then the finish.
-/* 79 oil pastel color */ void OilPastelColor(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    RecursiveSmooth(engine, 64, 10, 0);
-    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kLumaInverseOverlay, 100, 1);
-    BoxBlur(engine, 64, 50, 0, 0, 0);
-    SP(engine, stageWord(kLumaBlock, kExponentCurve)) = -50;
-    RunPostStages(engine, 0);
-    SetNeighbourhood(engine, OutlineWord{.op = kOutlineSobel, .limit = 64}, 3, 4 * pv(L_outlineStrength),
-                     kSecondSaturateInk, 0, 0, 0);
-    RunPostStages(engine, 1);
-    ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
-    FinishOnFreshStep(pv, engine);
-}
-
 // The pastel and crayon paper: the sharpened picture's Sobel edges as a
 // contrasted mask in the MarkPlane, then pastel strokes at every pixel inside
 // a wavy frame, smoothed, embossed and saturated.
@@ -386,10 +370,19 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {68, Posterize},      {69, PosterColor},          {70, Portraitist},    {72, ComplementColorPoster},
-    {73, GradientPoster}, {75, WaterBasedPen},        {76, ColoredPencils}, {77, Marker},
-    {78, PastelColor},    {79, OilPastelColor},       {80, PastelPainting}, {81, OilPastelPainting},
-    {82, CrayonDrawing},  {83, ChalkCharcoalDrawing},
+    {68, Posterize},
+    {69, PosterColor},
+    {70, Portraitist},
+    {72, ComplementColorPoster},
+    {73, GradientPoster},
+    {75, WaterBasedPen},
+    {76, ColoredPencils},
+    {77, Marker},
+    {78, PastelColor},
+    {80, PastelPainting},
+    {81, OilPastelPainting},
+    {82, CrayonDrawing},
+    {83, ChalkCharcoalDrawing},
 };
 
 }  // namespace
