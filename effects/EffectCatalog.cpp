@@ -1,5 +1,6 @@
 #include "effects/EffectCatalog.h"
 
+#include "effects/artistic/ArtisticCategory.h"
 #include "effects/colour/ColourCategory.h"
 #include "effects/distortion/DistortCategory.h"
 #include "effects/spatial/SpatialCategory.h"
@@ -32,7 +33,8 @@ const std::array<CategoryRecord, kCategories>& effectCatalog() {
         {&CategoryNames[3], TransparencyEffects, HandleCategory<transparencyCategory>,
          CategoryEffectAvailable<transparencyCategory>},
         {&CategoryNames[4], PhenomenonEffects, unbuiltCategory, noneAvailable},
-        {&CategoryNames[5], ArtisticEffects, unbuiltCategory, noneAvailable},
+        {&CategoryNames[5], ArtisticEffects, HandleCategory<artisticCategory>,
+         CategoryEffectAvailable<artisticCategory>},
         {&CategoryNames[6], PatternEffects, unbuiltCategory, noneAvailable},
         {&CategoryNames[7], OtherEffects, unbuiltCategory, noneAvailable},
     }};

@@ -151,8 +151,12 @@ class DraggedSlider : public ::testing::Test {
 protected:
     void SetUp() override {
         setLanguage(LanguageEnglish);
+        // The window starts on general adjustments, so that no render of
+        // its own has measured the effect before the slider moves.
         QSettings remembered("Kestrova", "kestrova");
         remembered.clear();
+        remembered.setValue("effects/category", 0);
+        remembered.setValue("effects/effect", 0);
         remembered.sync();
         CMFCKestrovaApp::prepareDialog(dialog, {std::string(KESTROVA_TEST_DATA) + "/photos/chelsea.png"});
         dialog.show();

@@ -1,0 +1,228 @@
+// Recipes of the illustration styles, effects 59..67 (the rough drawing, 63,
+// and the colour reduction, 65, wait for their steps): flat tones softly
+// posterised or pressed into calm areas, drawn over with outlines, halftone
+// dots, hatching or dither, and closed with the colour finish.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "effects/artistic/ArtisticKit.h"
+#include "effects/artistic/ArtisticRecipes.h"
+#include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/edge/CannyEdges.h"
+#include "engine/primitives/edge/EdgeFlow.h"
+#include "engine/primitives/pattern/HalftoneDots.h"
+#include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/smooth/RangeSmooth.h"
+#include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/stages/PostStages.h"
+#include "labels/ArtisticParameterLabels.h"
+#include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
+
+namespace kestrova {
+namespace {
+
+// NeighbourhoodSelect's diamond-shaped neighbourhood (mode bits 0..7).
+constexpr int32_t kDiamondNeighbourhood = 2;
+
+// The outlines of the cartoon styles in the MarkPlane: the picture's own
+// detail removed from a blur kept in copy A, the relief of the mean at
+// `radius` stretched by "outline strength" and darkened; the output then
+// starts again from copy A.
+void CartoonOutlines(const Panel& pv, ImageEngine& engine, int32_t detail, int32_t radius) {
+    KeepCopyA(engine);
+    SmoothedGuide(engine, detail, 50);
+    RankFilter(engine, pv(L_smoothness), 50);
+    BoxBlur(engine, 8, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(-100, 0, 8), 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    WindowMean(engine, radius, -99, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kReliefDifference, 400, 0);
+    ApplyColourOp(engine, kLumaInputRange, 0, pv(L_outlineStrength) * 127 / 100 + 1);
+    ApplyColourOp(engine, kExponentContrastTone, -200, 200);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandCopyA, 0, 0);
+}
+
+// The cartoon's flat tones: softly posterised to "tone" levels with steps
+// of "border", with the panel's curves and tint.
+void FlatTones(const Panel& pv, ImageEngine& engine) {
+    SetSecondNeighbourhood(engine, kSecondSoftPosterise, pv(L_tone), 10 * pv(L_border), 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+}
+
+// Flat tones with their outlines multiplied in, then screened as halftone
+// dots of "thickness" at 45 degrees overlaid by "opacity". "brightness" also
+// sets the radius of the outlines' mean (none when it is negative).
+/* 59 illust(halftone) */ void IllustHalftone(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    CartoonOutlines(pv, engine, 1000, std::max(pv(L_brightness), 0));
+    CopyInputToOutput(engine, {});
+    FlatTones(pv, engine);
+    RunPostStages(engine, 0);
+    BoxBlur(engine, 8, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(100, 0, 16), 0);
+    SP(engine, kSaturationSecond) = pv(L_saturation) * 125 / 100 + 25;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kMultiply | kOperandMarkGrey, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    const int32_t angle = 45, dots = 1, noChecker = 0;
+    HalftoneDots(engine, pv(L_thickness), angle, kHalftoneLuma, dots, noChecker);
+    ApplyColourOp(engine, kOverlay | kOperandCopyA, pv(L_opacity), 0);
+}
+
+// Flat tones with their outlines, hatched by the luma in lines "thickness"
+// apart, the hatching's value laid over by "opacity".
+/* 60 illust(crosshatch) */ void IllustCrosshatch(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_thickness);
+    CartoonOutlines(pv, engine, 1000, std::max(pv(L_brightness), 0));
+    CopyInputToOutput(engine, {});
+    FlatTones(pv, engine);
+    SP(engine, kValueCurve) = 50;
+    RunPostStages(engine, 0);
+    CopyInputToOutput(engine, {});
+    SP(engine, kSaturationSecond) = pv(L_saturation) * 125 / 100 + 25;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kMultiply | kOperandMarkGrey, 100, 0);
+    ApplyColourOp(engine, kLumaHatching | kDestinationSaved, 100, packPair(thickness, 2 * thickness));
+    ApplyColourOp(engine, kValueOfUpper | kOperandSaved | kExchangeLines, pv(L_opacity), 0);
+}
+
+// The reduced picture (five-parameter pattern stage) pressed between its
+// darkest and brightest neighbours, smoothed and given its detail back.
+/* 61 illust(xsharpenEX) */ void IllustXSharpenEx(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t radius = pv(L_radius);
+    SmoothedGuide(engine, 1000, 50);
+    ApplyColourOp(engine, kSaturation, 50, 0);
+    ReducedTones(engine, 24);
+    TentBlur(engine, pv(L_smoothness), 0, 0);
+    PressBetweenExtremes(engine, radius);
+    RangeSmooth(engine, 8, pv(L_noiseRemoval), 0);
+    BoxBlur(engine, 64, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(100, 0, 32), 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// Flat faces: the reduced picture pressed three times into the calmest
+// diamond around each pixel, mixed back by "opacity", once more at 4.
+/* 62 illust(flat face) */ void IllustFlatFace(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t radius = pv(L_radius);
+    KeepCopyA(engine);
+    SmoothedGuide(engine, 1000, 50);
+    ApplyColourOp(engine, kSaturation, 50, 0);
+    ReducedTones(engine, 25);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    for (int32_t pass = 0; pass < 3; ++pass) {
+        WindowMean(engine, radius, -99, kWindowPerChannel, 0);
+        NeighbourhoodSelect(engine, kSelectCalmest | kDiamondNeighbourhood, radius, 100);
+    }
+    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
+    WindowMean(engine, 2, -99, kWindowPerChannel, 0);
+    NeighbourhoodSelect(engine, kSelectCalmest | kDiamondNeighbourhood, 4, 100);
+    BoxBlur(engine, 64, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(100, 0, 32), 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// The Canny outlines dithered: the smoothed picture kept in copy B, its
+// outlines thresholded against the source and multiplied, then the relief
+// of the picture at "outline radius" hatched by the luma into them.
+/* 64 illust(dither border) */ void IllustDitherBorder(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    SmoothedGuide(engine, 500, 50);
+    RecursiveSmooth(engine, 64, 20, 0);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    TentBlur(engine, 2, 0, 0);
+    CannyEdges(engine, pv(L_outlineThreshold), pv(L_outlineThreshold));
+    ApplyColourOp(engine, kThreshold | kDestinationSaved | kOperandSource | kExchangeLines, 32, 0);
+    ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);
+    WindowMean(engine, 1, -75, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kExponentContrastTone, -100, 200);
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kSaturation | kOperandCopyB | kExchangeLines, -100, 1);
+    ApplyColourOp(engine, kExponentTone, 400, 0);
+    ApplyColourOp(engine, kMultiply | kDestinationCopyA, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
+    BoxBlur(engine, pv(L_outlineRadius), -99, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 10 * pv(L_outlineStrength), 1);
+    ApplyColourOp(engine, kChannelInputRange, 0, 120);
+    ApplyColourOp(engine, kLumaHatching, 100, packPair(4, 8));
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper | kOperandCopyB, 100, 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// Cartoon: flat tones, unpainted paper where the mean's relief is strong,
+// the outlines multiplied in and sharpened along the edge flow.
+/* 66 illust(cartoon) */ void IllustCartoon(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t range = pv(L_unpaintedRange);
+    CartoonOutlines(pv, engine, 250, range);
+    WindowMean(engine, range, kPlainMean, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kReliefFromLumaDifference, 40 * pv(L_unpaintedStrength), pv(L_unpaintedThreshold));
+    ApplyColourOp(engine, kHardLight, 100, 0);
+    FlatTones(pv, engine);
+    RunPostStages(engine, 0);
+    RangeSmooth(engine, 8, 50, 0);
+    BoxBlur(engine, 8, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(100, 0, 16), 0);
+    ApplyColourOp(engine, kMultiply | kOperandMarkGrey, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    EdgeFlow(engine, 3, 10);
+    BoxBlur(engine, 2, kPlainMean, 9, 100, 0);
+    ApplyColourOp(engine, kLumaChromaTransferLimited, packPair(8 * pv(L_sharpness), -100), 0);
+    SP(engine, kSaturationSecond) = pv(L_saturation) * 110 / 100 + 10;
+    RunPostStages(engine, 0);
+}
+
+// Diamond dabs over the smoothed picture, posterised to "tone" levels and
+// sharpened along the edge flow.
+/* 67 illust(diamond boundary) */ void IllustDiamondBoundary(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SmoothedGuide(engine, 1000, 50);
+    RangeSmooth(engine, 8, 200, 1);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+    BrushStrokes(
+        engine,
+        BrushMode{
+            .kind = BrushKind::kRhombus, .direction = StrokeDirectionCode::kAllBestFit, .sample = BrushSample::kCopyA},
+        BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0,
+        kBrushTwoPasses);
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, 0, 0);
+    ApplyColourOp(engine, kPosterize, pv(L_tone), 1);
+    WindowMean(engine, 2, 100, kWindowPerChannel, 0);
+    KeepCopyA(engine);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    EdgeFlow(engine, 3, 10);
+    BoxBlur(engine, 2, kPlainMean, 9, 100, 0);
+    ApplyColourOp(engine, kLumaChromaTransferLimited, packPair(200, -100), 0);
+    SetSecondNeighbourhood(engine, kLookDarkAreas, 0, 0, 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+constexpr RecipeEntry kRecipes[] = {
+    {59, IllustHalftone},     {60, IllustCrosshatch}, {61, IllustXSharpenEx},      {62, IllustFlatFace},
+    {64, IllustDitherBorder}, {66, IllustCartoon},    {67, IllustDiamondBoundary},
+};
+
+}  // namespace
+
+const RecipeFamily kArtisticIllustRecipes{kRecipes};
+
+}  // namespace kestrova

@@ -1,0 +1,61 @@
+#include "effects/artistic/ArtisticKit.h"
+
+#include "engine/colour/ColourOp.h"
+#include "engine/primitives/blur/BoxBlur.h"
+#include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/smooth/BilateralFilter.h"
+#include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/stages/PostStages.h"
+#include "labels/ArtisticParameterLabels.h"
+#include "labels/ParameterLabels.h"
+
+namespace kestrova {
+
+int32_t finishCurveWord(const Panel& pv, int32_t brightnessShift, int32_t contrastShift) {
+    // Unsigned arithmetic: a negative contrast shifts into the sign bit.
+    const uint32_t contrast = uint32_t(2 * pv(L_contrast) + contrastShift);
+    const uint32_t brightness = uint32_t(2 * pv(L_brightness) + brightnessShift);
+    return int32_t(contrast << 16 | (brightness & 0xFFFFu));
+}
+
+void Finish(ImageEngine& engine, const Panel& pv, int32_t saturation, int32_t brightnessShift, int32_t contrastShift) {
+    SP(engine, kChannelCurve) = finishCurveWord(pv, brightnessShift, contrastShift);
+    SP(engine, kSaturationSecond) = saturation;
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    RunPostStages(engine, 0);
+}
+
+void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour) {
+    BilateralFilter(engine, 4, 100, 30);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(detail, 0, 255), 0);
+    ApplyColourOp(engine, kColourOfUpper | kExchangeLines, colour, 0);
+}
+
+void PressBetweenExtremes(ImageEngine& engine, int32_t radius) {
+    KeepCopyA(engine);
+    TentBlur(engine, radius, 0, 0);
+    NeighbourhoodSelect(engine, kSelectDarkest, radius, 100);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kNormal, 0, 0);
+    NeighbourhoodSelect(engine, kSelectBrightest, radius, 100);
+    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
+}
+
+void ReducedTones(ImageEngine& engine, int32_t amount) {
+    SP(engine, kReductionAmount) = amount;
+    SP(engine, kReductionDither) = 100;
+    SP(engine, kReductionSaturation) = 25;
+    SP(engine, kReductionContrast) = 25;
+    SP(engine, kReductionMix) = 90;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kLumaOutputRange, 48, 208);
+}
+
+void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, OpWord screen, int32_t screenAmount) {
+    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
+    ApplyColourOp(engine, kHardLight | kDestinationSaved | kOperandMarkGrey, hardLight, 0);
+    ApplyColourOp(engine, screen, screenAmount, 0);
+}
+
+}  // namespace kestrova

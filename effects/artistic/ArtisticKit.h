@@ -1,0 +1,93 @@
+#pragma once
+
+// What the artistic filters share: the colour finish most of them close
+// with, the smoothed guide picture the brushes sample, and the packed
+// amount of the detail operation.
+//
+// The colour finish: the panel's
+// "brightness" and "contrast" as the channel curves, a saturation that each
+// filter derives from "saturation", and "color tone" as the cross-process
+// tint, handed to the post-stage block of the last step.
+//
+//   Finish(engine, pv, pv(L_saturation) * 115 / 100 + 15);
+
+#include <cstdint>
+
+#include "effects/kit/RecipeKit.h"
+#include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/stages/PostStages.h"
+
+namespace kestrova {
+
+// The channel-curve word of the finish: twice "contrast" (plus c) in the
+// high 16 bits as curveS, twice "brightness" (plus b) in the low 16 bits as
+// curveE. The filters that write the finish's words among other steps use it
+// alone.
+int32_t finishCurveWord(const Panel& pv, int32_t brightnessShift = 0, int32_t contrastShift = 0);
+
+// Writes the channel curves (shifted by b and c), saturation word s and the
+// colour tone, and attaches them with RunPostStages(0) to the last step,
+// even when every word is 0.
+void Finish(ImageEngine& engine, const Panel& pv, int32_t saturation, int32_t brightnessShift = 0,
+            int32_t contrastShift = 0);
+
+// The packed amount of kDetailAdd: dose percent in the low 16 bits (signed;
+// negative exchanges the lines), the threshold in bits 16..23 and the limit
+// of the change in bits 24..31.
+constexpr int32_t detailAmount(int32_t dose, int32_t threshold, int32_t limit) {
+    return int32_t(uint32_t(limit) << 24 | uint32_t(threshold & 0xFF) << 16 | (uint32_t(dose) & 0xFFFFu));
+}
+
+// A tone block's input or output levels word: upper << 16 | lower.
+constexpr int32_t levelRange(int32_t lower, int32_t upper) { return upper << 16 | lower; }
+
+// The tagging pattern the brushes' tagging stages leave at 0: strong pixels
+// take blue bit 0, as kTagStrongBlue does.
+inline constexpr TagStrongBits kTagStrongPlainBlue = TagStrongBits(0);
+
+// Stroke direction bits 25 and 26 together: all 16 orientations, at random
+// (bit 25 wins over best fit).
+inline constexpr StrokeDirectionCode kAllEitherWay = StrokeDirectionCode(0x6000000);
+
+// The second neighbourhood stage's colour looks the filters close with, by
+// the style they give: type 1 + the index of the style list, each drawing
+// the line's edges after its look.
+enum ArtisticLook : int32_t {
+    kLookDarkAreas = 2,
+    kLookFlatColour = 3,
+    kLookContrast = 4,
+    kLookBrightAreas = 5,
+    kLookEmphasisColour = 6,
+    kLookLightColour = 7,
+    kLookWaterColour = 8,
+    kLookOilPainting = 9,
+    kLookGothic = 10,
+    kLookTempera = 11,
+    kLookPastel = 12,
+    kLookOilPastel = 13,
+    kLookCrayon = 14,
+};
+
+// The guide picture of the painted filters: the picture smoothed by a
+// bilateral filter with its detail added back by `detail` percent (any
+// change, up to 255), and the smoothed colour brought back over it by
+// `colour` percent.
+void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour);
+
+// The picture pressed between its darkest and brightest neighbours at
+// radius: whichever of the two lies farther from the pixel's luma (the blur
+// at radius kept in copy A as the darkest).
+void PressBetweenExtremes(ImageEngine& engine, int32_t radius);
+
+// The picture reduced to a few tones by the five-parameter pattern stage
+// (amount, full dither, saturation and contrast 25, mixed by 90 %), its luma
+// then laid into 48..208.
+void ReducedTones(ImageEngine& engine, int32_t amount);
+
+// One grey layer of the drawn papers: the picture blurred by radius,
+// overlaid with its inverted luma, hard-lit by the marks into the saved
+// line (by hardLight percent) and screened by `screen` (screenAmount
+// percent).
+void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, OpWord screen, int32_t screenAmount);
+
+}  // namespace kestrova
