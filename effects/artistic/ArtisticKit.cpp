@@ -38,7 +38,7 @@ void PressBetweenExtremes(ImageEngine& engine, int32_t radius) {
     ApplyColourOp(engine, kSaveToCopyA, 100, 0);
     ApplyColourOp(engine, kNormal, 0, 0);
     NeighbourhoodSelect(engine, kSelectBrightest, radius, 100);
-    ApplyColourOp(engine, kFartherLuma | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kNearerLuma | kOperandCopyA, 100, 0);
 }
 
 void ReducedTones(ImageEngine& engine, int32_t amount) {
