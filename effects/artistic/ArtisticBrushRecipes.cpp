@@ -1,8 +1,7 @@
-// Recipes of the brushes, effects 20..38 (the gel brush, 27, and the box
-// line brush, 36, wait for their primitives; the round brush, 21, for
-// tagging that takes the operand colour the same on every thread): each lays BrushStrokes of its
-// own sprite over a guide picture, shades the strokes by their relief and
-// closes with the colour finish.
+// Recipes of the brushes, effects 20..39 (the round brush, 21, waits for
+// tagging that takes the operand colour the same on every thread): each lays
+// BrushStrokes of its own sprite (or its own boxes) over a guide picture,
+// shades the strokes by their relief and closes with the colour finish.
 
 #include <cstdint>
 
@@ -14,7 +13,9 @@
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/brush/BoxLineBrush.h"
 #include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/brush/LinearBrush.h"
 #include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/light/RenderLightArray.h"
 #include "engine/primitives/mask/MaskDiffusion.h"
@@ -31,6 +32,7 @@
 #include "engine/primitives/tone/LocalContrast.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
+#include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
@@ -224,6 +226,23 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     SetSecondNeighbourhood(engine, kLookDarkAreas, 0, 0, 0);
     RunPostStages(engine, 0);
     BilateralFilter(engine, 4, 100, 30);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// Gel: the picture's outlines inked over a few flat colours of its own, then
+// raised as soft posterised ranks with their outlines.
+/* 27 gel brush */ void GelBrush(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t radius = pv(L_outlineRadius) - 1;
+    KeepCopyA(engine);
+    TentBlur(engine, radius, 0, 0);
+    ApplyColourOp(engine, kExponentContrastSecond | kDestinationCopyA, 100, 0);
+    SetNeighbourhood(engine, kOutlineNeighbourExcess, radius, 16 * pv(L_outlineStrength), kSecondDrawingOnPaper, 0, 0,
+                     0);
+    RunPostStages(engine, 1);
+    InkedFlatColours(engine, 10);
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+    ReliefRecipe(engine, ReliefType::kPosterOutline, 4, 100, 1, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation));
 }
 
@@ -479,6 +498,23 @@ void Grunge(ImageEngine& engine) {
     RunPostStages(engine, 0);
 }
 
+// Outlined boxes laid coarse to fine in the source's colours over a black
+// sheet, their edges drawn in by the Roberts cross, with the colour finish.
+/* 36 box line brush */ void BoxLineBrushEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    SmoothedGuide(engine, 1000, 50);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kBrightnessOffset, -255, 0);
+    const int32_t outlineWidth = 4, layers = 5, outlineDarkening = 64;
+    BoxLineBrush(engine, kBoxLineFromSource | outlineWidth, pv(L_size), pv(L_colorFade), layers, outlineDarkening);
+    SetNeighbourhood(engine, kOutlineRobertsSquared, 1, 1000, kSecondAddOutline, 0, 0, 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    SP(engine, kSaturationSecond) = pv(L_saturation);
+    RunPostStages(engine, 1);
+}
+
 // Square dabs at the strong outlines, shaded, pressed between their
 // extremes and shaded again as a sketch.
 /* 37 square brush */ void SquareBrush(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -525,11 +561,34 @@ void Grunge(ImageEngine& engine) {
     ShadeByRelief(engine, 8, 100);
 }
 
+// Parallel straight strokes that stop at edges, across the picture or, with
+// "process vertical", down it; shaded, calmed and finished, then its vertical
+// Sobel edges lit as a relief and mixed in by vivid light.
+/* 39 linear brush */ void LinearBrushEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    // Columns first lays the strokes across; without it they run down.
+    if (!pv(L_processVertical)) SetColumnsFirst(engine);
+    SmoothedGuide(engine, 1000, 50);
+    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(48, 208);
+    RunPostStages(engine, 0);
+    TentBlur(engine, pv(L_smoothness), 0, 0);
+    const int32_t everyStroke = 99'999'999;
+    LinearBrush(engine, everyStroke, pv(L_threshold), pv(L_colorFade));
+    ShadeByRelief(engine, 32, 100);
+    MinVarianceBlocks(engine, 3);
+    Finish(engine, pv, pv(L_saturation));
+    RankFilter(engine, 4, 50);
+    SetNeighbourhood(engine, OutlineWord{.op = kOutlineSobelY, .limit = 32}, 2, -300, kSecondEdgeImage, 0, 0, 0);
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kVividLight, 100, 0);
+}
+
 constexpr RecipeEntry kRecipes[] = {
-    {20, ArtBrush},         {22, DryBrush},         {23, WetBrush},      {24, SpongeBrush},
-    {25, PowderBrush},      {26, AirBrush},         {28, PlasticBrush},  {29, MetallicBrush},
-    {30, DiffusionBrush},   {31, RubbingBrush},     {32, SplatterBrush}, {33, GrungeBrush},
-    {34, PointillismBrush}, {35, LineDrawingBrush}, {37, SquareBrush},   {38, ConcaveBrush},
+    {20, ArtBrush},         {22, DryBrush},         {23, WetBrush},           {24, SpongeBrush},
+    {25, PowderBrush},      {26, AirBrush},         {27, GelBrush},           {28, PlasticBrush},
+    {29, MetallicBrush},    {30, DiffusionBrush},   {31, RubbingBrush},       {32, SplatterBrush},
+    {33, GrungeBrush},      {34, PointillismBrush}, {35, LineDrawingBrush},   {36, BoxLineBrushEffect},
+    {37, SquareBrush},      {38, ConcaveBrush},     {39, LinearBrushEffect},
 };
 
 }  // namespace

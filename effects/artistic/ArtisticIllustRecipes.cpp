@@ -1,5 +1,5 @@
-// Recipes of the illustration styles, effects 59..67 (the rough drawing, 63,
-// and the colour reduction, 65, wait for their steps): flat tones softly
+// Recipes of the illustration styles, effects 55 and 59..67 (the rough drawing, 63,
+// waits for its steps): flat tones softly
 // posterised or pressed into calm areas, drawn over with outlines, halftone
 // dots, hatching or dither, and closed with the colour finish.
 
@@ -15,12 +15,15 @@
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/CannyEdges.h"
+#include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/pattern/HalftoneDots.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
+#include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -97,6 +100,31 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kValueOfUpper | kOperandSaved | kExchangeLines, pv(L_opacity), 0);
 }
 
+// Illustration: outlines drawn from the smoothed picture, inked over a few
+// flat colours of the picture's own, flattened and multiplied in.
+/* 55 illust */ void Illust(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_outlineThickness);
+    KeepCopyA(engine);
+    WindowMean(engine, thickness, kPlainMean, kWindowPerChannel, 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    SetNeighbourhood(engine, kOutlineNeighbourExcess, thickness, 16 * pv(L_outlineStrength), kSecondDrawingOnPaper, 0,
+                     0, 0);
+    RunPostStages(engine, 1);
+    InkedFlatColours(engine, pv(L_noiseRemoval));
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandCopyA, 0, 0);
+    SetSecondNeighbourhood(engine, kSecondFlattenInk, 0, 0, 0);
+    SP(engine, kValueCurve) = 100;
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kMultiply | kOperandOutput, 100, 0);
+    ApplyColourOp(engine, kMultiply | kOperandMarkGrey, 100, 0);
+    ApplyColourOp(engine, kSaturation, pv(L_saturation), 0);
+}
+
 // The reduced picture (five-parameter pattern stage) pressed between its
 // darkest and brightest neighbours, smoothed and given its detail back.
 /* 61 illust(xsharpenEX) */ void IllustXSharpenEx(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -165,6 +193,52 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// Colour reduction: Kirsch outlines of the calmed picture and Paton
+// outlines of its grey, over a six-colour palette of the picture's own
+// (faded back by "color fade"), smoothed, shaded by its relief and reduced
+// to "color reduction" tones.
+/* 65 illust(color reduction) */ void IllustColorReduction(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_outlineThickness), strength = pv(L_outlineStrength);
+    KeepCopyA(engine);
+    WindowMean(engine, thickness, -99, kWindowPerChannel, 0);
+    NeighbourhoodSelect(engine, kSelectCalmest, thickness, 100);
+    EdgeDetect(engine, kEdgeKirsch, 1, 15 * thickness + strength - 30);
+    ApplyColourOp(engine, kSaturation, 100, 0);
+    ApplyColourOp(engine, kHardLight, 100, 0);
+    ApplyColourOp(engine, kInvert, 100, 0);
+    TentBlur(engine, thickness, 0, 0);
+    IA(engine, kInputChannelMode) = kInputGrey;
+    CommitInputAdjustments(engine);
+    EdgeDetect(engine, kEdgePaton, 1, thickness * strength);
+    ApplyColourOp(engine, kLumaInputRange, 0, 208);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kThreshold | kDestinationMarkLuma, 254, 0);
+    ApplyColourOp(engine, kSaturation | kOperandSource | kExchangeLines, -75, 0);
+    const int32_t sixColours = 6 << kReductionColoursShift;
+    ColourReduction(engine, kReductionColourFade | sixColours, pv(L_colorFade));
+    RankFilter(engine, 2, 50);
+    ApplyColourOp(engine, kSaturation, 100, 0);
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+    SmoothedGuide(engine, 500, 50);
+    RangeSmooth(engine, 8, 50, 0);
+    SP(engine, stageWord(kLumaBlock, kLinearCurve)) = -25;
+    RunPostStages(engine, 0);
+    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 100, 0);
+    ApplyColourOp(engine, kSaturation, -50, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    ApplyColourOp(engine, kExponentContrastTone, 0, 50);
+    SP(engine, kReductionAmount) = pv(L_colorReduction);
+    SP(engine, kReductionDither) = 100;
+    SP(engine, kReductionSaturation) = 25;
+    SP(engine, kReductionContrast) = 25;
+    SP(engine, kReductionMix) = 90;
+    RunPostStages(engine, 0);
+    SmoothingFilter(engine, 16, 16, 0);
+    Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);
+}
+
 // Cartoon: flat tones, unpainted paper where the mean's relief is strong,
 // the outlines multiplied in and sharpened along the edge flow.
 /* 66 illust(cartoon) */ void IllustCartoon(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -217,8 +291,8 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {59, IllustHalftone},     {60, IllustCrosshatch}, {61, IllustXSharpenEx},      {62, IllustFlatFace},
-    {64, IllustDitherBorder}, {66, IllustCartoon},    {67, IllustDiamondBoundary},
+    {55, Illust},             {59, IllustHalftone},     {60, IllustCrosshatch}, {61, IllustXSharpenEx},      {62, IllustFlatFace},
+    {64, IllustDitherBorder}, {65, IllustColorReduction}, {66, IllustCartoon},    {67, IllustDiamondBoundary},
 };
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
+#include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -56,6 +58,19 @@ void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, O
     ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
     ApplyColourOp(engine, kHardLight | kDestinationSaved | kOperandMarkGrey, hardLight, 0);
     ApplyColourOp(engine, screen, screenAmount, 0);
+}
+
+void InkedFlatColours(ImageEngine& engine, int32_t noiseRemoval) {
+    ApplyColourOp(engine, kThreshold, 128, 0);
+    for (int32_t round = 0; round < 3; ++round) {
+        WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
+        ApplyColourOp(engine, kExponentContrastTone, 0, 800);
+    }
+    ApplyColourOp(engine, kThreshold, 128, 0);
+    ApplyColourOp(engine, kInvert | kDestinationMarkLuma, 100, 0);
+    // Every pixel short of white is a line and stays; the rest take the palette.
+    ColourReduction(engine, kReductionNoiseRemoval | kReductionLineLevel, noiseRemoval);
+    WindowMean(engine, 1, -75, kWindowPerChannel, 0);
 }
 
 }  // namespace kestrova

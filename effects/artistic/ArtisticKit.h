@@ -90,4 +90,11 @@ void ReducedTones(ImageEngine& engine, int32_t amount);
 // percent).
 void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, OpWord screen, int32_t screenAmount);
 
+// Inked lines over flat colours: the outline picture thresholded, its lines
+// thickened by three rounds of a mean pressed steep, thresholded again and
+// inverted into the MarkPlane; the colours of copy A then reduced to a small
+// palette around the black lines (small areas merged by noiseRemoval) and
+// the lines softened.
+void InkedFlatColours(ImageEngine& engine, int32_t noiseRemoval);
+
 }  // namespace kestrova

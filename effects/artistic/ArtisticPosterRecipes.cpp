@@ -1,6 +1,6 @@
 // Recipes of the posters, portraitist, pens, markers, pastels and crayons,
-// effects 68..83 (the primary colour poster, 71, and the silkscreen, 74, wait
-// for their steps, the oil pastel colour, 79, for the saturated-ink look of
+// effects 68..83 (the primary colour poster, 71, waits for its
+// steps, the oil pastel colour, 79, for the saturated-ink look of
 // the second stage, which inks a portrait black): posterised or smoothed tones with drawn edges, or
 // pencil, marker, pastel and crayon strokes over a prepared guide.
 
@@ -16,6 +16,7 @@
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mapping/LensGrid.h"
+#include "engine/primitives/pattern/Silkscreen.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
@@ -24,6 +25,7 @@
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
+#include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -369,12 +371,35 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// A screen print: four flat inks pulled off register with halftone edges,
+// given their depth back, their own colours faded in by "color fade", a
+// sketch texture and the Roberts edges multiplied in.
+/* 74 silkscreen */ void SilkscreenEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    BilateralFilter(engine, 4, 100, 30);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(250, 0, 255), 0);
+    WindowMean(engine, 8, kPlainMean, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(-100, 0, 8), 0);
+    BoxBlur(engine, 8, 4 * pv(L_sharpness), 0, 0, 0);
+    const int32_t inks = 4, misregistration = 50;
+    Silkscreen(engine, inks, 8 - pv(L_detail), misregistration);
+    ApplyColourOp(engine, kFullSaturation | kExchangeLines, 100, 0);
+    ColourReduction(engine, kReductionColourFade, 4 * pv(L_colorFade));
+    SketchTexture(engine, 1);
+    EdgeDetect(engine, kEdgeRoberts, 1, 10 * pv(L_outlineStrength));
+    ApplyColourOp(engine, kSaturation, -100, 0);
+    ApplyColourOp(engine, kMultiply, 100, 0);
+    SP(engine, kValueCurve) = pv(L_value);
+    Finish(engine, pv, pv(L_saturation));
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {68, Posterize},
     {69, PosterColor},
     {70, Portraitist},
     {72, ComplementColorPoster},
     {73, GradientPoster},
+    {74, SilkscreenEffect},
     {75, WaterBasedPen},
     {76, ColoredPencils},
     {77, Marker},

@@ -1,5 +1,5 @@
 // Recipes of the stone painting, prints and carvings, embroidery and the
-// high-pass and binary colourings, effects 41..47 (the wall painting, 40,
+// high-pass, binary and CMY colourings, effects 41..48 (the wall painting, 40,
 // waits for its second stage's saturation-and-contrast look): outline stages
 // of the second neighbourhood over a noisy or smoothed picture, mezzotint
 // and cross-stitch strokes.
@@ -15,10 +15,12 @@
 #include "engine/primitives/blur/GaussianBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/pattern/CmyColours.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
@@ -195,9 +197,27 @@ using enum StrokeDirectionCode;
     Finish(engine, pv, pv(L_saturation));
 }
 
+// Three process inks screened into rosettes over the softened picture, the
+// picture's edges overprinted in all three; contrast and colour raised, mixed
+// back over the source by "dose".
+/* 48 CMY colors */ void CmyColors(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 0);
+    RecursiveSmooth(engine, 64, 10, 0);
+    const int32_t screened = 1;
+    CmyColours(engine, 4 * pv(L_outlineStrength), screened);
+    ApplyColourOp(engine, kExponentContrastTone, 100, 100);
+    ApplyColourOp(engine, kSaturation, 100, 0);
+    // No mix by the MarkPlane here: nothing has marked it, and an unmarked
+    // plane would hand back the unprinted picture.
+    ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {41, StonePainting},      {42, WoodblockPrint}, {43, CarvingKnife}, {44, Mezzotint},
-    {45, EmbroideryPainting}, {46, HighPassColor},  {47, BinaryColor},
+    {45, EmbroideryPainting}, {46, HighPassColor},  {47, BinaryColor},  {48, CmyColors},
 };
 
 }  // namespace
