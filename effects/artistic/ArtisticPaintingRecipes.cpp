@@ -1,4 +1,5 @@
-// Recipes of the watercolours and the oil painting, effects 85..93 (the
+// Recipes of the watercolours and the oil painting, effects 85..93, and the
+// cubism, 106 (the
 // unpainted 2, reduction and smooth watercolours, 87, 90 and 92, wait for
 // tagging that takes the operand colour the same on every thread): washes
 // of spray, diffusion and fan sprites over flattened colour, laid on a
@@ -15,10 +16,12 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/mosaic/Cubism.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
+#include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
@@ -255,9 +258,44 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// Cubism: the smoothed picture broken into faceted planes (flattened by
+// "rectangle noise"), their edges raised and mixed in by "rectangle
+// opacity", then repainted in spray strokes and calmed.
+/* 106 cubism */ void CubismEffect(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    SmoothedGuide(engine, 100, 50);
+    ApplyColourOp(engine, kLumaOutputRange, 32, 224);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    const int32_t facets = 0, noBorderLines = 0;
+    Cubism(engine, facets, pv(L_rectangleSize), -pv(L_rectangleNoise), noBorderLines);
+    BoxBlur(engine, 16, kPlainMean, 9, 50, 0);
+    ApplyColourOp(engine, kReliefDifference, 3200, 1);
+    ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
+    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kSpray,
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode::kAllBestFit,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
+                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
+    ModeFilter(engine, 2);
+    RecursiveSmooth(engine, 64, 20, 0);
+    RankFilter(engine, 2, 50);
+    WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {85, WatercolorPainting},    {86, WatercolorUnpainted1}, {88, WatercolorWetOnWet},
     {89, WatercolorPointillism}, {91, WatercolorSketch},     {93, OilcolorPainting},
+    {106, CubismEffect},
 };
 
 }  // namespace
