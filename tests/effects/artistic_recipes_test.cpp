@@ -19,6 +19,7 @@
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/brush/BoxLineBrush.h"
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/CannyEdges.h"
 #include "engine/primitives/edge/EdgeDetect.h"
@@ -414,6 +415,18 @@ const std::vector<Row>& recipeRows() {
                                         Step(RankFilter, 1, 50), Op(0x10020016u, 100, 0), Op(0x4000089u, 20, 0),
                                         Step(BoxBlur, 64, -100, 0, 0, 0), Op(79u, 0x10000064, 0),
                                         Step(ScatterSmooth, 0, 400, 0, 64), Post(finishWords(0, 0, 0, 30))},
+         {.copyA = 1}},
+        // 36: boxes outlined 4/1000 of the side wide (0x80000004: colours
+        // from the source), five layers, outlines a quarter darker; the
+        // Roberts edges added (operator 25, type 1) with the finish's words.
+        {36,
+         "size 40, fade 8, brightness 10, contrast -20, saturation 30, tone 40",
+         {V(L_size, 40), V(L_colorFade, 8), V(L_brightness, 10), V(L_contrast, -20), V(L_saturation, 30),
+          V(L_colorTone, 40)},
+         Guide(0xFF0003E8u, 50) +
+             Items{Op(180u, 100, 0), Op(144u, -255, 0), Step(BoxLineBrush, int32_t(0x80000004u), 40, 8, 5, 64), Copy(),
+                   Post(StageWordValues{{kOutlineType, 25}, {kOutlineRadius, 1}, {kOutlineAmount, 1000}, {kSecondType, 1}} +
+                        finishWords(10, -20, 30, 40))},
          {.copyA = 1}},
         // 43: "process vertical" turns the random-colour streaks across the
         // lines (radius word 1 along, size across); the outlines' dead zone
