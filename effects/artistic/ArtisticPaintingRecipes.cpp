@@ -265,6 +265,15 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// The flat planes softened, their luma marked and every pixel tagged for
+// the strokes that repaint them.
+void TagSoftenedForStrokes(ImageEngine& engine) {
+    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+}
+
 // Cubism: the smoothed picture broken into faceted planes (flattened by
 // "rectangle noise"), their edges raised and mixed in by "rectangle
 // opacity", then repainted in spray strokes and calmed.
@@ -280,10 +289,7 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     ApplyColourOp(engine, kReliefDifference, 3200, 1);
     ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
-    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
+    TagSoftenedForStrokes(engine);
     BrushStrokes(engine,
                  BrushMode{.kind = BrushKind::kSpray,
                            .colour = ColourSource::kSingle,
@@ -326,10 +332,7 @@ void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     ColourReduction(engine, kReductionColourFade, 4 * pv(L_colorFade));
     BoxBlur(engine, 1, -75, 3, pv(L_opacity), -100);
     ModeFilter(engine, 3);
-    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
+    TagSoftenedForStrokes(engine);
     BrushStrokes(engine,
                  BrushMode{.kind = BrushKind::kThirdLines,
                            .colour = ColourSource::kSingle,
