@@ -296,15 +296,7 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
 // size, mixed in by colour distance and softened.
 /* 30 diffusion brush */ void DiffusionBrush(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SmoothedGuide(engine, 1000, 50);
-    ApplyColourOp(engine, kSaturationLimit, 66, 0);
-    WindowMean(engine, 3, kPlainMean, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    RunPostStages(engine, 0);
-    MinVarianceBlocks(engine, 3);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(16, 240);
-    SetTagging(engine, TagByStrength{.op = kOutlineOutputSquared, .strong = kTagStrongPlainBlue}, 1, 64);
-    RunPostStages(engine, 0);
+    BlockTaggedGuide(engine, 16, 240, 64);
     BrushStrokes(engine,
                  BrushMode{.kind = kDiffusionBrush,
                            .colour = ColourSource::kSingle,
@@ -406,15 +398,7 @@ void Grunge(ImageEngine& engine) {
 
 /* 33 grunge brush */ void GrungeBrush(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
-    SmoothedGuide(engine, 1000, 50);
-    ApplyColourOp(engine, kSaturationLimit, 66, 0);
-    WindowMean(engine, 3, kPlainMean, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    RunPostStages(engine, 0);
-    MinVarianceBlocks(engine, 3);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
-    SetTagging(engine, TagByStrength{.op = kOutlineOutputSquared, .strong = kTagStrongPlainBlue}, 1, 1024);
-    RunPostStages(engine, 0);
+    BlockTaggedGuide(engine, 32, 224, 1024);
     BrushStrokes(engine,
                  BrushMode{.kind = kGrunge,
                            .finish = 4,

@@ -19,7 +19,6 @@
 #include "engine/primitives/pattern/StreakPattern.h"
 #include "engine/primitives/rank/MaximumFilter.h"
 #include "engine/primitives/rank/MinimumFilter.h"
-#include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/smooth/KuwaharaFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
@@ -405,18 +404,7 @@ void MultiLineStrokes(const Panel& pv, ImageEngine& engine) {
 /* 17 multi gradient depiction */ void MultiGradientDepiction(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyB(engine);
-    BoxBlur(engine, 32, -99, 0, 0, 0);
-    SetMarkStage(engine, kMarkLuma | kMarkCopyInput | kMarkAtEnd, 1);
-    SP(engine, stageWord(kLumaBlock, kLevels)) = 8;
-    RunPostStages(engine, 0);
-    WindowMean(engine, 2, -99, kWindowPerChannel, 0);
-    ModeFilter(engine, pv(L_radiusFlattening));
-    WindowMean(engine, 2, 800, kWindowPerChannel, 0);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0xFFFFFF);
-    ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
+    FlattenedOnWhite(engine, pv(L_radiusFlattening), 800);
     BrushStrokes(engine, BrushMode{.kind = kFan, .direction = kAllByLuma, .sample = kSampleCopyA},
                  BrushSizes{.min = pv(L_brushSize)}, fadedDarkRims(pv),
                  BrushChances{.probability = pv(L_frequencyOccurrence)}, kEveryPixel, kBrushSeed,

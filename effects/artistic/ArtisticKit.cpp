@@ -4,7 +4,9 @@
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
+#include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
+#include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
@@ -73,4 +75,30 @@ void InkedFlatColours(ImageEngine& engine, int32_t noiseRemoval) {
     WindowMean(engine, 1, -75, kWindowPerChannel, 0);
 }
 
+void BlockTaggedGuide(ImageEngine& engine, int32_t low, int32_t high, int32_t tagStrength) {
+    SmoothedGuide(engine, 1000, 50);
+    ApplyColourOp(engine, kSaturationLimit, 66, 0);
+    WindowMean(engine, 3, kPlainMean, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    RunPostStages(engine, 0);
+    MinVarianceBlocks(engine, 3);
+    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(low, high);
+    SetTagging(engine, TagByStrength{.op = kOutlineOutputSquared, .strong = kTagStrongPlainBlue}, 1, tagStrength);
+    RunPostStages(engine, 0);
+}
+
+void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen) {
+    BoxBlur(engine, 32, -99, 0, 0, 0);
+    SetMarkStage(engine, kMarkLuma | kMarkCopyInput | kMarkAtEnd, 1);
+    SP(engine, stageWord(kLumaBlock, kLevels)) = 8;
+    RunPostStages(engine, 0);
+    WindowMean(engine, 2, -99, kWindowPerChannel, 0);
+    ModeFilter(engine, flattening);
+    WindowMean(engine, 2, sharpen, kWindowPerChannel, 0);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0xFFFFFF);
+    ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
+}
 }  // namespace kestrova

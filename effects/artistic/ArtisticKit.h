@@ -75,8 +75,8 @@ enum ArtisticLook : int32_t {
 void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour);
 
 // The picture pressed between its darkest and brightest neighbours at
-// radius: whichever of the two lies farther from the pixel's luma (the blur
-// at radius kept in copy A as the darkest).
+// radius: whichever of the two lies nearer the pixel's luma (the blur at
+// radius kept in copy A as the darkest).
 void PressBetweenExtremes(ImageEngine& engine, int32_t radius);
 
 // The picture reduced to a few tones by the five-parameter pattern stage
@@ -96,5 +96,17 @@ void OverlaidBlurLayer(ImageEngine& engine, int32_t radius, int32_t hardLight, O
 // palette around the black lines (small areas merged by noiseRemoval) and
 // the lines softened.
 void InkedFlatColours(ImageEngine& engine, int32_t noiseRemoval);
+
+// The guide of the block brushes: the smoothed guide with its saturation
+// held, meaned, marked by luma and split into minimum-variance blocks whose
+// levels are laid into low..high; pixels tagged by the squared outline's
+// strength (tagStrength).
+void BlockTaggedGuide(ImageEngine& engine, int32_t low, int32_t high, int32_t tagStrength);
+
+// The flattened colour the fan strokes follow: a blur marked by luma into 8
+// levels, meaned, flattened by the mode filter at `flattening`, sharpened by
+// the mean pressed `sharpen` percent, every pixel tagged, and the picture
+// merged bit by bit onto white.
+void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen);
 
 }  // namespace kestrova

@@ -198,18 +198,7 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
 /* 91 watercolor(sketch) */ void WatercolorSketch(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyB(engine);
-    BoxBlur(engine, 32, -99, 0, 0, 0);
-    SetMarkStage(engine, kMarkLuma | kMarkCopyInput | kMarkAtEnd, 1);
-    SP(engine, stageWord(kLumaBlock, kLevels)) = 8;
-    RunPostStages(engine, 0);
-    WindowMean(engine, 2, -99, kWindowPerChannel, 0);
-    ModeFilter(engine, pv(L_radiusFlattening));
-    WindowMean(engine, 2, 400, kWindowPerChannel, 0);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0xFFFFFF);
-    ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
+    FlattenedOnWhite(engine, pv(L_radiusFlattening), 400);
     BrushStrokes(engine, BrushMode{.kind = kFan, .direction = kAllByLuma, .sample = kSampleCopyA},
                  BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = 16, .opacity = -100},
                  BrushChances{.probability = pv(L_frequencyOccurrence)}, kEveryPixel, kBrushSeed,
