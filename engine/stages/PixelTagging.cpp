@@ -82,6 +82,12 @@ void PixelTaggingStage(StageLine& s) {
         const TagBits pattern = tagBitsOf((mode >> 8) & 0xFF);
         const uint8_t weak[3] = {uint8_t(pattern.strong[0] ^ 1), uint8_t(pattern.strong[1] ^ 1),
                                  uint8_t(pattern.strong[2] ^ 1)};
+        // Strong pixels of the "from operand" patterns take the colour of the
+        // line tagged just before (as the operand line holds it now). The
+        // step's first line has none before it and keeps its own colours, so
+        // nothing a previous step left in the operand line shows through.
+        const bool lineBefore = s.state.taggedStamp == engine.run.cursor.stepIndex + 1;
+        const bool fromOperand = pattern.strongFromOperand && lineBefore;
         const int32_t randomShare = s.words[kTagRandomShare];
         const int64_t limit = int64_t(threshold) * threshold;
         for (int32_t i = 0; i < s.n; ++i) {
@@ -89,7 +95,7 @@ void PixelTaggingStage(StageLine& s) {
             bool strong = strength * strength >= limit;
             if (randomShare > 0 && int32_t(EngineRandom(engine) % 10000u) < randomShare) strong = true;
             PixelRecord& p = s.line[i];
-            if (strong && pattern.strongFromOperand) {
+            if (strong && fromOperand) {
                 const PixelRecord& from = engine.run.lines.operand[i];
                 p.blue = from.blue;
                 p.green = from.green;
@@ -98,6 +104,7 @@ void PixelTaggingStage(StageLine& s) {
             setLowBits(p, strong ? pattern.strong : weak);
         }
     }
+    s.state.taggedStamp = engine.run.cursor.stepIndex + 1;
     std::memcpy(engine.run.lines.operand, s.line, size_t(s.n) * sizeof(PixelRecord));
     if (engine.run.copyA.pixels) WriteCurrentLine(engine, engine.run.copyA, s.line);
 }
