@@ -49,9 +49,6 @@ struct PostStageState {
     // Which step (index + 1) and line the two kept output-line lumas of the
     // outline stage belong to (slot = line number & 1).
     std::array<int32_t, 2> lumaStamp, lumaLine;
-    // The step (index + 1) that last tagged a line: from then on the operand
-    // line holds a line tagged before the current one.
-    int32_t taggedStamp;
 };
 
 }  // namespace kestrova

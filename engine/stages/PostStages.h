@@ -126,7 +126,7 @@ enum TagStrongBits : int32_t {
     kTagStrongGreen = 3,
     kTagStrongRed = 4,
     kTagStrongBlueGreen = 5,
-    kTagStrongBlueFromOperand = 6,  // 6..8: strong pixels also take the operand line's colour
+    kTagStrongBlueFromOperand = 6,  // 6..8: strong pixels also take the colour of the line tagged before
     kTagStrongGreenFromOperand = 7,
     kTagStrongRedFromOperand = 8,
     kTagStrongBlue = 11,  // as every pattern not listed here

@@ -1,7 +1,8 @@
-// Pixel tagging whose strong pixels take the operand line's colour: the
-// colour of the line tagged just before in the same step. The step's first
-// line has no such line and keeps its own colours, so the bytes are the same
-// however many threads ran the steps before it.
+// Pixel tagging whose strong pixels take their colour from another line:
+// the line tagged just before in the same step, as it was before any of its
+// pixels took another's. The step's first line has no line before it and
+// keeps its own colours, so the bytes are the same however many threads ran
+// the steps before it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,20 +71,22 @@ TEST(TaggingFromOperand, SameBytesOnOneThreadAndOnFour) {
 }
 
 // Every pixel strong (threshold 0): the first line keeps its colours, each
-// later line takes the one tagged before it, so the first row's colours run
+// later line takes the colours the line before had of its own, so a run of
+// strong pixels moves down by one line rather than carrying one colour
 // down the picture. Red-from-operand: red bit 1, green and blue bit 0;
 // blue-from-operand: blue bit 1 only. Alpha stays each pixel's own.
 TEST(TaggingFromOperand, StrongPixelsTakeTheLineTaggedBefore) {
-    const DibPtr input = pictureOf(2, 3, {0xFF102030, 0x80A0B0C0,  //
-                                          0xFF405060, 0xFF708090,  //
-                                          0x40E0F0FE, 0xFF000000});
+    const DibPtr input = pictureOf(2, 3,
+                                   {0xFF102030, 0x80A0B0C0,  //
+                                    0xFF405060, 0xFF708090,  //
+                                    0x40E0F0FE, 0xFF000000});
     struct Case {
         TagByStrength mode;
         std::vector<uint32_t> expected;
     };
     const std::vector<Case> cases = {
-        {kRedFromOperand, {0xFF112030, 0x80A1B0C0, 0xFF112030, 0xFFA1B0C0, 0x40112030, 0xFFA1B0C0}},
-        {kBlueFromOperand, {0xFF102031, 0x80A0B0C1, 0xFF102031, 0xFFA0B0C1, 0x40102031, 0xFFA0B0C1}},
+        {kRedFromOperand, {0xFF112030, 0x80A1B0C0, 0xFF112030, 0xFFA1B0C0, 0x40415060, 0xFF718090}},
+        {kBlueFromOperand, {0xFF102031, 0x80A0B0C1, 0xFF102031, 0xFFA0B0C1, 0x40405061, 0xFF708091}},
     };
     for (const Case& c : cases) {
         ImageEngine engine;
