@@ -66,6 +66,7 @@ enum ArtisticLook : int32_t {
     kLookPastel = 12,
     kLookOilPastel = 13,
     kLookCrayon = 14,
+    kLookModern = 18,
 };
 
 // The guide picture of the painted filters: the picture smoothed by a
