@@ -272,12 +272,7 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kSaturation, -50, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
     ApplyColourOp(engine, kExponentContrastTone, 0, 50);
-    SP(engine, kReductionAmount) = pv(L_colorReduction);
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
+    ReducedColours(engine, pv(L_colorReduction));
     SmoothingFilter(engine, 16, 16, 0);
     Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);
 }

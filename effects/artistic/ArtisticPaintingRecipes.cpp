@@ -246,12 +246,7 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
 /* 90 watercolor(reduction) */ void WatercolorReduction(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     KeepCopyB(engine);
-    SP(engine, kReductionAmount) = pv(L_colorReduction);
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
+    ReducedColours(engine, pv(L_colorReduction));
     WindowMean(engine, 2, -84, kWindowPerChannel, 0);
     SetMarkStage(engine, kMarkLuma, 1);
     SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(16, 255);
