@@ -381,7 +381,7 @@ constexpr StageWord gradientColour(int32_t k) { return StageWord(kGradientColour
 
 // The tagging pattern (bits 8..15 of kTagMode): which lowest bits strong
 // pixels get (weak pixels get the others), and whether strong pixels take the
-// operand line's colour.
+// colour of the line tagged before.
 enum TagPattern : int32_t {
     kTagBlue = 0,                 // also any unknown number
     kTagGreen = 3,

@@ -1,7 +1,6 @@
-// Recipes of the brushes, effects 20..39 (the round brush, 21, waits for
-// tagging that takes the operand colour the same on every thread): each lays
-// BrushStrokes of its own sprite (or its own boxes) over a guide picture,
-// shades the strokes by their relief and closes with the colour finish.
+// Recipes of the brushes, effects 20..39: each lays BrushStrokes of its own
+// sprite (or its own boxes) over a guide picture, shades the strokes by their
+// relief and closes with the colour finish.
 
 #include <cstdint>
 
@@ -29,6 +28,7 @@
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/texture/FractureNoise.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
+#include "engine/primitives/texture/TextureOverlay.h"
 #include "engine/primitives/tone/LocalContrast.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
@@ -87,6 +87,33 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     ApplyColourOp(engine, kExponentContrastSecond, 100, 100);
     SP(engine, kSaturationSecond) = pv(L_saturation) * 90 / 100 - 10;
     RunPostStages(engine, 0);
+}
+
+// Round dabs over a softly posterised guide laid on a grey texture: the
+// pixels on strong edges (by "unpainted") stay unpainted and carry the
+// colour from the line before them; the dabs are meaned, ranked by "rank",
+// shaded and sharpened by "threshold".
+/* 21 round brush */ void RoundBrush(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SmoothedGuide(engine, 1000, 50);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetSecondNeighbourhood(engine, kSecondSoftPosterise, 10, 400, 0);
+    RunPostStages(engine, 0);
+    ModeFilter(engine, 1);
+    TextureOverlay(engine, 80, 0, 255);
+    ApplyColourOp(engine, kSaturation, -100, 0);
+    ApplyColourOp(engine, kOverlay, 25, 0);
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongRedFromOperand}, 5,
+               -2 * pv(L_unpainted) + 200);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine, BrushMode{.kind = kDiffusion, .finish = 4, .direction = kAllBestFit, .sample = kSampleCopyA},
+                 brushSize(pv), BrushWeights{}, kOneInTen, kEveryPixel, kBrushSeed, kBrushTwoPasses);
+    WindowMean(engine, 4, -50, kWindowPerChannel, 0);
+    RankFilter(engine, 2, pv(L_rank));
+    ShadeByRelief(engine, 32, 100);
+    WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(800, pv(L_threshold), 255), 0);
+    Finish(engine, pv, pv(L_saturation));
 }
 
 // Dry strokes loosely along the contours, shaded, over a sketch texture.
@@ -568,11 +595,10 @@ void Grunge(ImageEngine& engine) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {20, ArtBrush},         {22, DryBrush},         {23, WetBrush},           {24, SpongeBrush},
-    {25, PowderBrush},      {26, AirBrush},         {27, GelBrush},           {28, PlasticBrush},
-    {29, MetallicBrush},    {30, DiffusionBrush},   {31, RubbingBrush},       {32, SplatterBrush},
-    {33, GrungeBrush},      {34, PointillismBrush}, {35, LineDrawingBrush},   {36, BoxLineBrushEffect},
-    {37, SquareBrush},      {38, ConcaveBrush},     {39, LinearBrushEffect},
+    {20, ArtBrush},         {21, RoundBrush},         {22, DryBrush},      {23, WetBrush},     {24, SpongeBrush},
+    {25, PowderBrush},      {26, AirBrush},           {27, GelBrush},      {28, PlasticBrush}, {29, MetallicBrush},
+    {30, DiffusionBrush},   {31, RubbingBrush},       {32, SplatterBrush}, {33, GrungeBrush},  {34, PointillismBrush},
+    {35, LineDrawingBrush}, {36, BoxLineBrushEffect}, {37, SquareBrush},   {38, ConcaveBrush}, {39, LinearBrushEffect},
 };
 
 }  // namespace

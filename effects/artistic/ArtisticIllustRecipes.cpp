@@ -1,5 +1,5 @@
-// Recipes of the illustration styles, effects 55 and 59..67 (the rough drawing, 63,
-// waits for its steps): flat tones softly
+// Recipes of the illustration styles, effects 54, 55 and 59..67 (the rough
+// drawing, 63, waits for its steps): flat tones softly
 // posterised or pressed into calm areas, drawn over with outlines, halftone
 // dots, hatching or dither, and closed with the colour finish.
 
@@ -98,6 +98,49 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kMultiply | kOperandMarkGrey, 100, 0);
     ApplyColourOp(engine, kLumaHatching | kDestinationSaved, 100, packPair(thickness, 2 * thickness));
     ApplyColourOp(engine, kValueOfUpper | kOperandSaved | kExchangeLines, pv(L_opacity), 0);
+}
+
+// A painted postcard: the picture's morphological edges marked, washes laid
+// at random over a modern-look guide (the strong edges, by "unpainted",
+// left unwashed in the colour of the line before), ranked, softened and
+// shaded, the marks added back as lines, smoothed and saturated by
+// "concentration".
+/* 54 postcard */ void Postcard(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t thickness = pv(L_outlineThickness);
+    WindowMean(engine, thickness - 1, -99, kWindowPerChannel, 0);
+    SetMarkStage(engine, OutlineWord{.op = kOutlineMorphGradient}, thickness);
+    RunPostStages(engine, 1);
+    WindowMean(engine, 3, -99, kWindowPerChannel, 0);
+    SetSecondNeighbourhood(engine, kLookModern, 0, 0, 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongRedFromOperand}, 3,
+               -2 * pv(L_unpainted) + 200);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kWash,
+                           .finish = 4,
+                           .direction = StrokeDirectionCode::kAllAtRandom,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000},
+                 BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+    RankFilter(engine, 2, 25);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    SmoothingFilter(engine, 8, 4, 0);
+    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, 30, 0);
+    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 100, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    SP(engine, stageWord(kAllColoursBlock, kInputLevels)) = levelRange(0, 240);
+    SP(engine, kSaturationSecond) = pv(L_saturation) * 50 / 100 - 50;
+    SP(engine, kMarkCurve) = 100;
+    RunPostStages(engine, 0);
+    RecursiveSmooth(engine, 64, 20, 0);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    ApplyColourOp(engine, kFullSaturation, 100, 0);
+    ApplyColourOp(engine, kChromaOfUpper | kOperandSaved, pv(L_concentration), 0);
 }
 
 // Illustration: outlines drawn from the smoothed picture, inked over a few
@@ -229,12 +272,7 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     ApplyColourOp(engine, kSaturation, -50, 0);
     ApplyColourOp(engine, kOverlay, 100, 0);
     ApplyColourOp(engine, kExponentContrastTone, 0, 50);
-    SP(engine, kReductionAmount) = pv(L_colorReduction);
-    SP(engine, kReductionDither) = 100;
-    SP(engine, kReductionSaturation) = 25;
-    SP(engine, kReductionContrast) = 25;
-    SP(engine, kReductionMix) = 90;
-    RunPostStages(engine, 0);
+    ReducedColours(engine, pv(L_colorReduction));
     SmoothingFilter(engine, 16, 16, 0);
     Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);
 }
@@ -291,8 +329,11 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {55, Illust},             {59, IllustHalftone},     {60, IllustCrosshatch}, {61, IllustXSharpenEx},      {62, IllustFlatFace},
-    {64, IllustDitherBorder}, {65, IllustColorReduction}, {66, IllustCartoon},    {67, IllustDiamondBoundary},
+    {54, Postcard},           {55, Illust},
+    {59, IllustHalftone},     {60, IllustCrosshatch},
+    {61, IllustXSharpenEx},   {62, IllustFlatFace},
+    {64, IllustDitherBorder}, {65, IllustColorReduction},
+    {66, IllustCartoon},      {67, IllustDiamondBoundary},
 };
 
 }  // namespace

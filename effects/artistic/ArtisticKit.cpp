@@ -45,13 +45,17 @@ void PressBetweenExtremes(ImageEngine& engine, int32_t radius) {
     ApplyColourOp(engine, kNearerLuma | kOperandCopyA, 100, 0);
 }
 
-void ReducedTones(ImageEngine& engine, int32_t amount) {
+void ReducedColours(ImageEngine& engine, int32_t amount) {
     SP(engine, kReductionAmount) = amount;
     SP(engine, kReductionDither) = 100;
     SP(engine, kReductionSaturation) = 25;
     SP(engine, kReductionContrast) = 25;
     SP(engine, kReductionMix) = 90;
     RunPostStages(engine, 0);
+}
+
+void ReducedTones(ImageEngine& engine, int32_t amount) {
+    ReducedColours(engine, amount);
     ApplyColourOp(engine, kLumaOutputRange, 48, 208);
 }
 

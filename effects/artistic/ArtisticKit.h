@@ -66,6 +66,7 @@ enum ArtisticLook : int32_t {
     kLookPastel = 12,
     kLookOilPastel = 13,
     kLookCrayon = 14,
+    kLookModern = 18,
 };
 
 // The guide picture of the painted filters: the picture smoothed by a
@@ -79,9 +80,12 @@ void SmoothedGuide(ImageEngine& engine, int32_t detail, int32_t colour);
 // radius kept in copy A as the darkest).
 void PressBetweenExtremes(ImageEngine& engine, int32_t radius);
 
-// The picture reduced to a few tones by the five-parameter pattern stage
-// (amount, full dither, saturation and contrast 25, mixed by 90 %), its luma
-// then laid into 48..208.
+// The picture reduced to a few colours by the five-parameter pattern stage
+// (amount, full dither, saturation and contrast 25, mixed by 90 %), attached
+// to the last step.
+void ReducedColours(ImageEngine& engine, int32_t amount);
+
+// The same, its luma then laid into 48..208.
 void ReducedTones(ImageEngine& engine, int32_t amount);
 
 // One grey layer of the drawn papers: the picture blurred by radius,

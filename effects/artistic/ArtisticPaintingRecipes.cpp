@@ -1,9 +1,7 @@
 // Recipes of the watercolours and the oil painting, effects 85..93, and the
-// cubism, orphism and fauvism, 106, 108 and 112 (the
-// unpainted 2, reduction and smooth watercolours, 87, 90 and 92, wait for
-// tagging that takes the operand colour the same on every thread): washes
-// of spray, diffusion and fan sprites over flattened colour, laid on a
-// grained paper, with the water-colour look of the second stage.
+// cubism, orphism and fauvism, 106, 108 and 112: washes of spray, diffusion
+// and fan sprites over flattened colour, laid on a grained paper, with the
+// water-colour look of the second stage.
 
 #include <cstdint>
 
@@ -16,9 +14,11 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
+#include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/mapping/LensGrid.h"
 #include "engine/primitives/mosaic/Cubism.h"
 #include "engine/primitives/pattern/ScatterSymbols.h"
+#include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
@@ -44,6 +44,14 @@ using enum StrokeDirectionCode;
 constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
 constexpr BrushGrid kEveryPixel{.step = 1};
 constexpr int32_t kBrushSeed = 0;
+
+// The painting shaded by its own relief: the blur at radius taken from it by
+// depth percent, overlaid.
+void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
+    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, depth, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+}
 
 // The watercolour paper: a noise layer in the MarkPlane, its contrast
 // curve in the saved line, the layer's luma lifted to 16..255 and stretched,
@@ -162,6 +170,44 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     RunPostStages(engine, 0);
 }
 
+// Washes laid at random by rows and columns over a pale guide, the strong
+// edges (by "unpainted") left unwashed in the colour of the line before;
+// spread by the minimum, shaded, smoothed, saturated by "concentration" and
+// "saturation", then drawn over with their outlines on paper (by "outline
+// strength"), multiplied with the washes and lightened.
+/* 87 watercolor(unpainted 2) */ void WatercolorUnpainted2(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SetColumnsFirst(engine);
+    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 1);
+    WindowMean(engine, 2, -99, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongRedFromOperand}, 3,
+               -2 * pv(L_unpainted) + 200);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine, BrushMode{.kind = kWash, .finish = 4, .direction = kAllAtRandom, .sample = kSampleCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = 32, .opacity = -100},
+                 BrushChances{.probability = 1000}, kEveryPixel, kBrushSeed, kBrushTwoPasses);
+    MinimumFilter(engine, 2, 100);
+    ShadeByOwnRelief(engine, 32, 100);
+    SmoothingFilter(engine, 8, 8, 0);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    ApplyColourOp(engine, kFullSaturation, 100, 0);
+    ApplyColourOp(engine, kChromaOfUpper | kOperandSaved, pv(L_concentration), 0);
+    ApplyColourOp(engine, kSaturation, pv(L_saturation), 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandMarkGrey, 0, 0);
+    SetNeighbourhood(engine, kOutlineNeighbourExcessSquared, 3, pv(L_outlineStrength) * 30 / 100, kSecondDrawingOnPaper,
+                     0, 0, 0);
+    SP(engine, stageWord(kAllColoursBlock, kContrastCurve)) = 200;
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kMultiply | kOperandCopyA, 100, 0);
+    ApplyColourOp(engine, kLumaInputRange, 1, 224);
+    RecursiveSmooth(engine, 64, 20, 0);
+}
+
 // Soft dots of 8 up to "brush size" pixels on white paper, coloured from the
 // guide, shaded and grained.
 /* 89 watercolor(pointillism) */ void WatercolorPointillism(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -188,6 +234,83 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     ApplyColourOp(engine, kOverlay, 100, 0);
     SketchTexture(engine, 1);
     ScatterSmooth(engine, 0, 200, 0, 32);
+    SetSecondNeighbourhood(engine, kLookWaterColour, 0, 0, 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// Colours reduced by "color reduction", sprayed over in washes along the
+// contours (faded by "color fade"), shaded by "opacity" and moded; then
+// diffusion dabs at random where the valued picture is flat, the strong
+// edges left in the colour of the line before, laid over the source,
+// lightened and shaded by "sharpness".
+/* 90 watercolor(reduction) */ void WatercolorReduction(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyB(engine);
+    ReducedColours(engine, pv(L_colorReduction));
+    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(16, 255);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    BrushStrokes(engine, BrushMode{.kind = kSpray, .direction = kAllBestFit, .sample = kSampleCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
+                 BrushChances{.probability = 1000}, kEveryPixel, kBrushSeed, kBrushTwoPasses);
+    BoxBlur(engine, 32, kPlainMean, 12, pv(L_opacity), 0);
+    ApplyColourOp(engine, kReliefDifference, 100, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    ModeFilter(engine, 2);
+    RankFilter(engine, 2, 50);
+    ModeFilter(engine, 2);
+    CopyInputToOutput(engine, {});
+    SP(engine, kValueCurve) = 400;
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongRedFromOperand}, 3, 100);
+    RunPostStages(engine, 0);
+    BrushStrokes(engine, BrushMode{.kind = kDiffusion, .finish = 2, .direction = kAllAtRandom, .sample = kSampleCopyA},
+                 BrushSizes{.min = 12}, BrushWeights{}, BrushChances{.probability = 1000, .grain = 75}, kEveryPixel,
+                 kBrushSeed, kBrushTwoPasses);
+    RankFilter(engine, 2, 33);
+    ApplyColourOp(engine, kNormal | kOperandSource, 80, 0);
+    ApplyColourOp(engine, kExponentTone, -200, 0);
+    ApplyColourOp(engine, kLumaOutputRange, 64, 255);
+    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, pv(L_sharpness), 1);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+    Finish(engine, pv, pv(L_saturation));
+}
+
+// A smooth watercolour: every line's edges in the MarkPlane, a wavy white
+// frame; diffusion dabs at random on the strong edges (by "unpainted"),
+// which carry the colour of the line before, the guide laid back by
+// "opacity"; the marks added back by "outline strength", smoothed, flowed
+// along the edges and given the water-colour look.
+/* 92 watercolor(smooth) */ void WatercolorSmooth(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    SmoothedGuide(engine, 500, 50);
+    CopyInputToOutput(engine, {});
+    SetMarkStage(engine, OutlineWord{.op = kOutlineCross}, 2);
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongBlueFromOperand}, 3,
+               -2 * pv(L_unpainted) + 200);
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kWavyFrameMarked, 100, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    ApplyColourOp(engine, kBrightnessOffset, 128, 0);
+    ApplyColourOp(engine, kSaturation, -100, 0);
+    ApplyColourOp(engine, kBitMerge | kOperandCopyA, 100, 0);
+    BrushStrokes(engine, BrushMode{.kind = kDiffusion, .direction = kAllAtRandom, .sample = kSampleCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000, .grain = 75},
+                 kEveryPixel, kBrushSeed, kBrushTwoPasses);
+    RankFilter(engine, 2, 25);
+    ApplyColourOp(engine, kNormal | kOperandCopyA, pv(L_opacity), 0);
+    WindowMean(engine, 8, -99, kWindowPerChannel, 0);
+    SP(engine, kMarkCurve) = pv(L_outlineStrength);
+    RunPostStages(engine, 0);
+    RangeSmooth(engine, 8, 200, 0);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    EdgeFlow(engine, 3, 20);
+    BoxBlur(engine, 2, kPlainMean, 9, 100, 0);
+    ApplyColourOp(engine, kLumaChromaTransferLimited, packPair(0, -100), 0);
+    ShadeByOwnRelief(engine, 32, 100);
     SetSecondNeighbourhood(engine, kLookWaterColour, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation));
 }
@@ -294,14 +417,6 @@ void TagSoftenedForStrokes(ImageEngine& engine) {
     Finish(engine, pv, pv(L_saturation));
 }
 
-// The painting shaded by its own relief: the blur at radius taken from it by
-// depth percent, overlaid.
-void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
-}
-
 // Orphism: bright outline symbols strewn on black mark where the painting
 // shows through; the flat colours beneath are reduced, repainted in line
 // strokes and laid through a noise paper.
@@ -356,8 +471,8 @@ void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     const int32_t twist = 1, circles = 0, cells = 4, evenStrength = 0;
     LensGrid(engine, kLensGridFromCopyA | twist, circles, cells, distortion, evenStrength);
     SmoothedGuide(engine, 1000, 50);
-    SetNeighbourhood(engine, kOutlineNeighbourExcess, 8, (pv.ticked(L_showContour) ? 90 : 0) + 10, kSecondAddOutline,
-                     0, 0, 0);
+    SetNeighbourhood(engine, kOutlineNeighbourExcess, 8, (pv.ticked(L_showContour) ? 90 : 0) + 10, kSecondAddOutline, 0,
+                     0, 0);
     RunPostStages(engine, 1);
     // A pass of its own for the tones that follow.
     CopyInputToOutput(engine, {});
@@ -403,9 +518,18 @@ void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {85, WatercolorPainting},    {86, WatercolorUnpainted1}, {88, WatercolorWetOnWet},
-    {89, WatercolorPointillism}, {91, WatercolorSketch},     {93, OilcolorPainting},
-    {106, CubismEffect},         {108, Orphism},             {112, Fauvism},
+    {85, WatercolorPainting},
+    {86, WatercolorUnpainted1},
+    {87, WatercolorUnpainted2},
+    {88, WatercolorWetOnWet},
+    {89, WatercolorPointillism},
+    {90, WatercolorReduction},
+    {91, WatercolorSketch},
+    {92, WatercolorSmooth},
+    {93, OilcolorPainting},
+    {106, CubismEffect},
+    {108, Orphism},
+    {112, Fauvism},
 };
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/Vocabulary.h"
 #include "engine/colour/ColourOperations.h"
+#include "engine/core/PrimitiveState.h"
 #include "engine/core/TransferPixels.h"
 #include "engine/stages/EdgeBuffer.h"
 #include "engine/stages/PostStages.h"
@@ -16,7 +18,8 @@ namespace kestrova {
 namespace {
 
 // Lowest bits (blue, green, red) of strong and weak pixels, and whether strong
-// pixels take the operand line's colour, by the high byte of the tagging mode.
+// pixels take the colour of the line tagged before, by the high byte of the
+// tagging mode.
 struct TagBits {
     uint8_t strong[3];
     bool strongFromOperand;
@@ -33,6 +36,13 @@ TagBits tagBitsOf(int32_t highByte) {
     default: return {{1, 0, 0}, false};
     }
 }
+
+// The colours of the line a "from operand" pattern tagged last, before any
+// pixel took another's, and the step (index + 1) it belongs to.
+struct LineBeforeTagging {
+    std::vector<PixelRecord> colours;
+    int32_t stamp = 0;
+};
 
 void setLowBits(PixelRecord& p, const uint8_t bits[3]) {
     uint8_t* ch = channels(p);
@@ -82,6 +92,20 @@ void PixelTaggingStage(StageLine& s) {
         const TagBits pattern = tagBitsOf((mode >> 8) & 0xFF);
         const uint8_t weak[3] = {uint8_t(pattern.strong[0] ^ 1), uint8_t(pattern.strong[1] ^ 1),
                                  uint8_t(pattern.strong[2] ^ 1)};
+        // Strong pixels of the "from operand" patterns take the colour of the
+        // line tagged just before, as it was before any of its pixels took
+        // another's: a run of strong pixels across the lines shifts by one
+        // line instead of carrying one colour along the whole run. The step's
+        // first line has no line before it and keeps its own colours.
+        LineBeforeTagging* before = nullptr;
+        bool lineBefore = false;
+        if (pattern.strongFromOperand) {
+            before = &RunState<LineBeforeTagging>(engine);
+            const int32_t stamp = engine.run.cursor.stepIndex + 1;
+            lineBefore = before->stamp == stamp && before->colours.size() == size_t(s.n);
+            before->stamp = stamp;
+            before->colours.resize(size_t(s.n));
+        }
         const int32_t randomShare = s.words[kTagRandomShare];
         const int64_t limit = int64_t(threshold) * threshold;
         for (int32_t i = 0; i < s.n; ++i) {
@@ -89,11 +113,15 @@ void PixelTaggingStage(StageLine& s) {
             bool strong = strength * strength >= limit;
             if (randomShare > 0 && int32_t(EngineRandom(engine) % 10000u) < randomShare) strong = true;
             PixelRecord& p = s.line[i];
-            if (strong && pattern.strongFromOperand) {
-                const PixelRecord& from = engine.run.lines.operand[i];
-                p.blue = from.blue;
-                p.green = from.green;
-                p.red = from.red;
+            if (before) {
+                const PixelRecord own = p;
+                if (strong && lineBefore) {
+                    const PixelRecord& from = before->colours[size_t(i)];
+                    p.blue = from.blue;
+                    p.green = from.green;
+                    p.red = from.red;
+                }
+                before->colours[size_t(i)] = own;
             }
             setLowBits(p, strong ? pattern.strong : weak);
         }

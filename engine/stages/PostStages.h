@@ -126,7 +126,7 @@ enum TagStrongBits : int32_t {
     kTagStrongGreen = 3,
     kTagStrongRed = 4,
     kTagStrongBlueGreen = 5,
-    kTagStrongBlueFromOperand = 6,  // 6..8: strong pixels also take the operand line's colour
+    kTagStrongBlueFromOperand = 6,  // 6..8: strong pixels also take the colour of the line tagged before
     kTagStrongGreenFromOperand = 7,
     kTagStrongRedFromOperand = 8,
     kTagStrongBlue = 11,  // as every pattern not listed here
@@ -152,7 +152,9 @@ void RunPostStages(ImageEngine& engine, int32_t freshStep);
 
 // True when the step's InputAdjustments and post-stages work on each line
 // alone: no cast is measured over the step, and no neighbourhood, MarkPlane
-// filter or tagging stage runs (they keep the previous output line).
+// filter or tagging stage runs (they keep the previous output line, and the
+// tagging patterns "from operand" colour strong pixels from the line tagged
+// before). Steps for which it is false run their lines in order on one thread.
 bool StagesAreLineLocal(const StepRecord& record);
 
 // True when the step's post-stages work pixel by pixel (only the tone blocks
