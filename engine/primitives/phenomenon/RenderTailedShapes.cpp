@@ -1,0 +1,218 @@
+#include "engine/primitives/phenomenon/RenderTailedShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "engine/core/Positions.h"
+#include "engine/core/PrimitiveState.h"
+#include "engine/core/Recording.h"
+
+namespace kestrova {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kEverywhere = std::numeric_limits<double>::infinity();
+
+// A draw's last digits as a signed share: (r mod (2 half + 1)) - half.
+int32_t centredDraw(uint32_t r, int32_t half) { return static_cast<int32_t>(r % uint32_t(2 * half + 1)) - half; }
+
+// How far a shape reaches along itself, in base sizes, behind (negative)
+// and in front of its head; across it reaches at most one base size.
+void alongReach(const TailedShapes& s, double& behind, double& ahead) {
+    const double tailEnd = 1 / s.tail;
+    switch (s.profile) {
+        case kTailedOctagon:
+        case kTailedEllipse: behind = -tailEnd, ahead = tailEnd; return;
+        case kTailedFlame:
+            // Without the fading (rainbow), a flame's tail runs on for ever.
+            behind = s.rainbow ? -kEverywhere : -tailEnd, ahead = 1;
+            return;
+        default: behind = -tailEnd, ahead = 1; return;
+    }
+}
+
+// Each shape's box in region-relative pixels, round a circle that holds it.
+void boxShapes(TailedShapes& s, double cx, double cy) {
+    double behind, ahead;
+    alongReach(s, behind, ahead);
+    const double reach = std::sqrt(std::max(behind * behind, ahead * ahead) + 1);
+    const double pixels = std::isinf(reach) ? kEverywhere : reach / std::abs(s.inverseBaseSize) + 2;
+    for (TailedShapes::Shape& shape : s.shapes) {
+        // The head: where K = L = 0.
+        const double x = cx + (shape.along * s.sine + shape.across * s.cosine) / s.inverseBaseSize;
+        const double y = cy + (shape.along * s.cosine - shape.across * s.sine) / s.inverseBaseSize;
+        shape.left = x - pixels, shape.right = x + pixels;
+        shape.top = y - pixels, shape.bottom = y + pixels;
+    }
+}
+
+}  // namespace
+
+TailedShapes PlaceTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32_t angle, int32_t declination,
+                               int32_t number, int32_t denselyPacked, int32_t flags) {
+    const RunBlock& run = engine.run;
+    TailedShapes s{};
+    const uint32_t bits = static_cast<uint32_t>(flags);
+    const double baseSize = run.region.halfMin * size * 0.01;
+    // A size of 0 would divide by zero: no shape is drawn.
+    s.inverseBaseSize = baseSize != 0 ? 1 / baseSize : 0;
+    // A length below 1 would divide by zero or turn the tail round: held at 1.
+    s.tail = 100.0 / std::max(length, 1);
+    const double theta = ((360000 - angle) % 360) * kRadiansPerDegree;
+    s.sine = std::sin(theta);
+    s.cosine = std::cos(theta);
+    // Profiles beyond the five are drawn as the first.
+    s.profile = int32_t(bits & kTailedProfileMask) <= kTailedEllipse ? int32_t(bits & kTailedProfileMask) : kTailedFlame;
+    s.rainbow = (bits & kTailedRainbow) != 0;
+    s.hues = PureHueRamp();
+
+    const double v = (100 - denselyPacked) * 0.01;
+    // The fan is told by its bit, so that a profile in the low byte does not
+    // turn it into a ring.
+    const bool fan = (bits & kTailedFan) != 0, ring = !fan && (bits & kTailedRing) != 0;
+    for (int32_t i = 0; i < number; ++i) {
+        TailedShapes::Shape shape{};
+        double turn = 0;  // degrees
+        if (fan || ring) {
+            const uint32_t r = EngineRandom(engine);
+            const double B = (fan ? i * 160.0 / number - 80 : i * 360.0 / number) * kRadiansPerDegree;
+            // Even shapes on an outer circle of 20 to 22.5 base sizes, odd ones on an inner one of 12.5 to 15.
+            const double D = (int32_t(r % 2501) + (i % 2 == 0 ? 20000 : 12500)) * 0.001 * v;
+            shape.across = D * std::sin(B);
+            shape.along = -D * std::cos(B);
+            const double a = std::atan2(shape.along, shape.across);
+            const double u = (3 * kPi / 2 - a) / (2 * kPi) + 1'000'000;
+            const int32_t spread = centredDraw(EngineRandom(engine), 5000);
+            turn = std::fmod(spread * 0.0001 * declination + (u - std::trunc(u)) * 360 + 360180, 360);
+        } else if (i > 0) {
+            shape.across = centredDraw(EngineRandom(engine), 10000) * 0.001 * v;
+            if (bits & kTailedAcrossNarrow) shape.across *= 0.1;
+            shape.along = centredDraw(EngineRandom(engine), 10000) * 0.001;
+            if (bits & kTailedAlongNarrow) shape.along *= 0.1;
+            turn = std::fmod(centredDraw(EngineRandom(engine), 5000) * 0.0001 * declination + 360000, 360);
+        }
+        shape.sinTurn = std::sin(turn * kRadiansPerDegree);
+        shape.cosTurn = std::cos(turn * kRadiansPerDegree);
+        shape.hueOffset = int32_t(EngineRandom(engine) % 10000) * 360 / 10000;
+        s.shapes.push_back(shape);
+    }
+    if (s.inverseBaseSize != 0) boxShapes(s, run.centre.centreX, run.centre.centreY);
+    return s;
+}
+
+void TailedShapesPixel(const TailedShapes& s, const std::vector<int32_t>& near, double dx, double dy,
+                       PixelRecord& pixel) {
+    const double X = dx * s.inverseBaseSize, Y = dy * s.inverseBaseSize;
+    double greyMax = 0;
+    int32_t kMax = 0, channelMax[3] = {0, 0, 0};
+    bool inAny = false;
+    for (int32_t index : near) {
+        const TailedShapes::Shape& shape = s.shapes[size_t(index)];
+        const double K = X * s.sine + Y * s.cosine - shape.along;
+        const double L = X * s.cosine - Y * s.sine - shape.across;
+        double M = K * shape.cosTurn + L * shape.sinTurn;  // along the shape; behind the head below 0
+        const double across = L * shape.cosTurn - K * shape.sinTurn;
+        const double N = std::abs(across);
+        double o = 0, t = 1;
+        switch (s.profile) {
+            case kTailedFlame:
+                if (M < 0) {
+                    t = 1 + M * s.tail;
+                    M = 0;
+                }
+                o = M * M + across * across;
+                break;
+            case kTailedDiamond:
+                if (M < 0) M *= s.tail;
+                o = (N + std::abs(M)) * (N + std::abs(M));
+                t = 0.8;
+                break;
+            case kTailedOctagon: {
+                M *= s.tail;
+                const double m = std::abs(M), side = (N + m + std::max(N, m)) / 2;
+                o = side * side;
+                t = 0.8;
+                break;
+            }
+            case kTailedIcicle:
+                if (M < 0) M = std::pow(M * s.tail, 16);
+                o = (N + std::abs(M)) * (N + std::abs(M));
+                t = 0.8;
+                break;
+            default:  // kTailedEllipse
+                M *= s.tail;
+                o = 4 * across * across + M * M;
+                break;
+        }
+        if (!(o < 1)) continue;
+        inAny = true;
+        if (!s.rainbow) {
+            greyMax = std::max(greyMax, (1 - o) * std::clamp(t, 0.0, 1.0));
+            continue;
+        }
+        const int32_t k = static_cast<int32_t>((1 - o) * 256);
+        const int32_t hue = static_cast<int32_t>((shape.hueOffset + int64_t((M + 1) * 180) + 3'600'000) % 360);
+        const auto& ramp = s.hues[size_t(hue)];
+        for (int ch = 0; ch < 3; ++ch) channelMax[ch] = std::max(channelMax[ch], (k * ramp[size_t(ch)]) >> 8);
+        kMax = std::max(kMax, k);
+    }
+    if (!inAny) {
+        pixel.blue = pixel.green = pixel.red = pixel.luma = 0;
+        return;
+    }
+    if (!s.rainbow) {
+        const uint8_t grey = static_cast<uint8_t>(greyMax * 255);
+        pixel.blue = pixel.green = pixel.red = pixel.luma = grey;
+        return;
+    }
+    // Towards white where a shape is strongest.
+    const int32_t w = (kMax * kMax * kMax) >> 16;
+    const auto whiten = [w](int32_t channel) { return static_cast<uint8_t>((w * 255 + (256 - w) * channel) >> 8); };
+    pixel.red = whiten(channelMax[0]);
+    pixel.green = whiten(channelMax[1]);
+    pixel.blue = whiten(channelMax[2]);
+    pixel.luma = lumaOf(pixel);
+}
+
+void RenderTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32_t angle, int32_t declination,
+                        int32_t number, int32_t denselyPacked, int32_t flags) {
+    if (!engine.executing()) {
+        RecordStep(engine, RenderTailedShapes, EitherWay(kIndependentLineStep), size, length, angle, declination,
+                   number, denselyPacked, flags);
+        return;
+    }
+    TailedShapes& kept = RunState<TailedShapes>(engine);
+    const RunBlock& run = engine.run;
+    const ExecutionCursor& c = run.cursor;
+    if (c.firstLineOfStep)
+        kept = PlaceTailedShapes(engine, size, length, angle, declination, number, denselyPacked, flags);
+    const TailedShapes& s = kept;
+
+    // The shapes whose boxes hold this line, in order.
+    std::vector<int32_t> near;
+    if (s.inverseBaseSize != 0)
+        for (size_t i = 0; i < s.shapes.size(); ++i) {
+            const TailedShapes::Shape& shape = s.shapes[i];
+            const bool holds = c.columns ? c.lineOffsetX >= shape.left && c.lineOffsetX <= shape.right
+                                         : c.lineOffsetY >= shape.top && c.lineOffsetY <= shape.bottom;
+            if (holds) near.push_back(int32_t(i));
+        }
+    const double cx = run.centre.centreX, cy = run.centre.centreY;
+    const PixelRecord* in = run.lines.input;
+    PixelRecord* out = run.lines.output;
+    std::vector<int32_t> here;
+    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
+    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+        out[i] = in[i];
+        here.clear();
+        for (int32_t k : near) {
+            const TailedShapes::Shape& shape = s.shapes[size_t(k)];
+            if (c.columns ? y >= shape.top && y <= shape.bottom : x >= shape.left && x <= shape.right) here.push_back(k);
+        }
+        TailedShapesPixel(s, here, x - cx, y - cy, out[i]);
+    }
+}
+
+}  // namespace kestrova
