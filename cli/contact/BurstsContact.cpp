@@ -6,6 +6,8 @@
 #include "engine/colour/ColourOp.h"
 #include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/StreakBlur.h"
+#include "engine/primitives/pattern/ScatterDots.h"
+#include "engine/primitives/pattern/TintDots.h"
 #include "engine/primitives/phenomenon/RenderParticleBurst.h"
 #include "engine/primitives/phenomenon/RenderRingPattern.h"
 #include "engine/primitives/phenomenon/RenderSpeedLines.h"
@@ -70,6 +72,20 @@ std::vector<ContactEntry> burstsCells() {
              ScatterRainDrops(e, 100);
              StreakBlur(e, 16, -100, 15, 1);
          }},
+        // Snow's flake layers as its recipe calls them, placed everywhere and
+        // left white at "hue" -1.
+        {"snow flakes 10 / 30",
+         [](ImageEngine& e) {
+             SetSeed(e, 113 * 50);
+             ScatterDots(e, 9, 0xFF0080, 1, 10, 100, 30, kDotsEverywhere);
+             TintDots(e, 100, -1, 100, 0, kUntinted);
+         }},
+        {"snow flakes 70 / 210 hue 200",
+         [](ImageEngine& e) {
+             SetSeed(e, 113 * 50);
+             ScatterDots(e, 9, 0xFF0080, 1, 70, 100, 210, kDotsEverywhere);
+             TintDots(e, 100, 200, 100, 0, kUntinted);
+         }},
         {"sphere ring 10",
          [](ImageEngine& e) { RenderSphereRing(e, 10, 40, 100, 0, 10, 0); }},
         {"spheres 8 r50 a30 lines",
@@ -112,7 +128,7 @@ std::vector<ContactEntry> burstsCells() {
 }
 
 const ContactFamily family("bursts",
-                           "particle bursts, ring patterns, speed lines, rain drops, sphere rings and tailed shapes",
+                           "particle bursts, ring patterns, speed lines, rain drops, snow flakes, sphere rings and tailed shapes",
                            burstsCells);
 
 }  // namespace
