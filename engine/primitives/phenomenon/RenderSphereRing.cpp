@@ -28,6 +28,9 @@ SphereRing PlaceSphereRing(const ImageEngine& engine, int32_t size, int32_t rang
         const double h = -q * std::sin(delta), g = q * std::cos(delta) * v;
         ring.spheres.push_back({cosine * h - sine * g + run.centre.centreX, cosine * g + sine * h + run.centre.centreY});
     }
+    // A pixel beyond the radius, for the rounding of k² at the rim.
+    const double reach = std::abs(ring.radius) + 1;
+    for (const SphereRing::Sphere& s : ring.spheres) ring.boxes.push_back({s.x - reach, s.y - reach, s.x + reach, s.y + reach});
     return ring;
 }
 
@@ -55,37 +58,16 @@ void RenderSphereRing(ImageEngine& engine, int32_t size, int32_t range, int32_t 
     if (c.firstLineOfStep) kept = PlaceSphereRing(engine, size, range, ratio, angle, count);
     const SphereRing& ring = kept;
 
-    // Only the spheres within a radius (and a pixel, for rounding) of the
-    // line can light it; they are looked at in their order.
-    const double across = c.columns ? c.lineOffsetX : c.lineOffsetY;
-    const double reach = std::abs(ring.radius) + 1;
-    std::vector<int32_t> near;
-    double first = 1e300, last = -1e300;
-    for (size_t i = 0; i < ring.spheres.size(); ++i) {
-        const SphereRing::Sphere& s = ring.spheres[i];
-        const double centreAcross = c.columns ? s.x : s.y, centreAlong = c.columns ? s.y : s.x;
-        if (std::abs(centreAcross - across) > reach) continue;
-        near.push_back(int32_t(i));
-        first = std::min(first, centreAlong - reach);
-        last = std::max(last, centreAlong + reach);
-    }
-
+    // Only the spheres whose boxes hold a pixel can light it.
+    std::vector<int32_t> onLine, here;
+    BoxesAcrossLine(ring.boxes, c, onLine);
     const PixelRecord* in = run.lines.input;
     PixelRecord* out = run.lines.output;
-    std::vector<int32_t> here;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         out[i] = in[i];
-        double S = 0;
-        const double along = c.columns ? y : x;
-        if (!near.empty() && along >= first && along <= last) {
-            here.clear();
-            for (int32_t k : near) {
-                const SphereRing::Sphere& s = ring.spheres[size_t(k)];
-                if (std::abs((c.columns ? s.y : s.x) - along) <= reach) here.push_back(k);
-            }
-            S = SphereRingLight(ring, here, x, y);
-        }
+        BoxesAtPixel(ring.boxes, onLine, x, y, here);
+        const double S = here.empty() ? 0 : SphereRingLight(ring, here, x, y);
         const uint8_t level = static_cast<uint8_t>(std::clamp(S, 0.0, 1.0) * 255);
         out[i].blue = out[i].green = out[i].red = level;
         out[i].luma = level;

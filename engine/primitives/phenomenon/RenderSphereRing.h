@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/common/BoxesOnLine.h"
 
 namespace kestrova {
 
@@ -14,6 +15,7 @@ struct SphereRing {
         double x, y;
     };
     std::vector<Sphere> spheres;
+    std::vector<PixelBox> boxes;  // each sphere's, a pixel beyond its radius
     double radius;         // 0: the spheres have no size and draw nothing
     double radiusSquared;
 };

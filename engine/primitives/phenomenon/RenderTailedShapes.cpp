@@ -39,12 +39,11 @@ void boxShapes(TailedShapes& s, double cx, double cy) {
     alongReach(s, behind, ahead);
     const double reach = std::sqrt(std::max(behind * behind, ahead * ahead) + 1);
     const double pixels = std::isinf(reach) ? kEverywhere : reach / std::abs(s.inverseBaseSize) + 2;
-    for (TailedShapes::Shape& shape : s.shapes) {
+    for (const TailedShapes::Shape& shape : s.shapes) {
         // The head: where K = L = 0.
         const double x = cx + (shape.along * s.sine + shape.across * s.cosine) / s.inverseBaseSize;
         const double y = cy + (shape.along * s.cosine - shape.across * s.sine) / s.inverseBaseSize;
-        shape.left = x - pixels, shape.right = x + pixels;
-        shape.top = y - pixels, shape.bottom = y + pixels;
+        s.boxes.push_back({x - pixels, y - pixels, x + pixels, y + pixels});
     }
 }
 
@@ -190,27 +189,16 @@ void RenderTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32
         kept = PlaceTailedShapes(engine, size, length, angle, declination, number, denselyPacked, flags);
     const TailedShapes& s = kept;
 
-    // The shapes whose boxes hold this line, in order.
-    std::vector<int32_t> near;
-    if (s.inverseBaseSize != 0)
-        for (size_t i = 0; i < s.shapes.size(); ++i) {
-            const TailedShapes::Shape& shape = s.shapes[i];
-            const bool holds = c.columns ? c.lineOffsetX >= shape.left && c.lineOffsetX <= shape.right
-                                         : c.lineOffsetY >= shape.top && c.lineOffsetY <= shape.bottom;
-            if (holds) near.push_back(int32_t(i));
-        }
+    // Only the shapes whose boxes hold a pixel can reach it.
+    std::vector<int32_t> onLine, here;
+    if (s.inverseBaseSize != 0) BoxesAcrossLine(s.boxes, c, onLine);
     const double cx = run.centre.centreX, cy = run.centre.centreY;
     const PixelRecord* in = run.lines.input;
     PixelRecord* out = run.lines.output;
-    std::vector<int32_t> here;
     int32_t x = c.lineOffsetX, y = c.lineOffsetY;
     for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
         out[i] = in[i];
-        here.clear();
-        for (int32_t k : near) {
-            const TailedShapes::Shape& shape = s.shapes[size_t(k)];
-            if (c.columns ? y >= shape.top && y <= shape.bottom : x >= shape.left && x <= shape.right) here.push_back(k);
-        }
+        BoxesAtPixel(s.boxes, onLine, x, y, here);
         TailedShapesPixel(s, here, x - cx, y - cy, out[i]);
     }
 }

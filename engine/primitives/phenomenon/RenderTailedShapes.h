@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
+#include "engine/primitives/common/BoxesOnLine.h"
 #include "engine/primitives/common/PureHueRamp.h"
 
 namespace kestrova {
@@ -33,9 +34,9 @@ struct TailedShapes {
         double across, along;       // offsets in base sizes
         double sinTurn, cosTurn;    // of the shape's own turn
         int32_t hueOffset;          // 0..359
-        double left, top, right, bottom;  // region-relative pixels outside which the shape draws nothing
     };
     std::vector<Shape> shapes;
+    std::vector<PixelBox> boxes;  // each shape's: outside it the shape draws nothing
     double inverseBaseSize;  // 0: the shapes have no size
     double tail;             // s = 100 / length
     double sine, cosine;     // of the travel direction
