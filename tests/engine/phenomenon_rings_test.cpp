@@ -313,6 +313,21 @@ TEST(RenderSphereRing, OverlappingSpheresScreenAsWritten) {
     }
 }
 
+TEST(RenderSphereRing, ByColumnsAsByRows) {
+    // Run by columns the step finds the spheres of each column, and draws
+    // its lines on the last column.
+    ImageEngine engine;
+    const DibPtr input = testing::variedPicture(29, 19);
+    const auto record = [](ImageEngine& e) { RenderSphereRing(e, 40, 70, 60, 25, 7, 1); };
+    const auto byRows = runRecorded(engine, *input, record);
+    const auto byColumns = runRecorded(engine, *input, [&](ImageEngine& e) {
+        SetColumnsFirst(e);
+        record(e);
+    });
+    ASSERT_FALSE(byRows.empty());
+    EXPECT_EQ(byColumns, byRows);
+}
+
 TEST(RenderSphereRing, ConnectingLinesCloseThePolygonOverTheSpheres) {
     // Four spheres on a circle of 6 pixels round (10, 10), angle 0: sphere 0
     // at (10, 16), 1 at (4, 10), 2 at (9.99.., 4), 3 at (16, 10).

@@ -135,8 +135,8 @@ std::vector<uint32_t> everyShapeReference(const TailedShapes& s, int32_t width, 
 }
 
 TEST(RenderTailedShapes, ThePictureIsEveryShapeLookedAt) {
-    // The step looks only at the shapes whose boxes hold a pixel; the result
-    // is that of looking at all of them, in order.
+    // Each line looks at each shape only along the stretch it can reach; the
+    // result is that of looking at every shape at every pixel.
     struct Case {
         int32_t size, length, angle, declination, number, packed, flags;
     };
@@ -149,6 +149,7 @@ TEST(RenderTailedShapes, ThePictureIsEveryShapeLookedAt) {
         {30, 300, 60, 40, 8, 20, 0x08000004},                 // rainbow sparks
         {30, 300, 0, 40, 8, 20, int32_t(0x88000004u)},        // rainbow sparks all round
         {40, 400, 0, 0, 3, 0, 0x08000000},                    // rainbow flames: tails that never fade
+        {2, 3000, 17, 40, 20, 0, 1},                          // diamonds narrower than a pixel
     };
     ImageEngine engine;
     const DibPtr input = filledPicture(61, 47, greyWord(50));

@@ -39,8 +39,10 @@ void RingPatternPixel(const RingPattern& p, double dx, double dy, PixelRecord& p
         return;
     }
     const double E = p.rings * D;
-    const double fr = E - std::trunc(E);
-    const double level = std::min(std::pow(fr, p.sharpness), 1 - std::pow(fr, 64)) * 255;
+    const double fr = E - static_cast<double>(static_cast<int64_t>(E));  // E - trunc(E)
+    // Below a half, fr^64 is under 2^-64 and 1 - fr^64 is exactly 1.
+    const double fall = fr < 0.5 ? 1.0 : 1 - std::pow(fr, 64);
+    const double level = std::min(std::pow(fr, p.sharpness), fall) * 255;
     // Only a negative ring count leaves 0..255 (a negative fraction): black.
     const uint8_t H = level >= 0 ? static_cast<uint8_t>(std::min(level, 255.0)) : 0;
     pixel.blue = pixel.green = pixel.red = H;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/ColourValue.h"
 #include "engine/core/Positions.h"
@@ -15,7 +16,10 @@ constexpr int32_t kStreaks = 1000;
 
 // The table entry of a streak position; positions left of the table's start
 // (a magnification far below the sliders') wrap around as well.
-int32_t streakIndex(int64_t h) { return static_cast<int32_t>(((h % kStreaks) + kStreaks) % kStreaks); }
+int32_t streakIndex(int64_t h) {
+    if (h >= 0 && h <= INT32_MAX) return static_cast<int32_t>(static_cast<uint32_t>(h) % kStreaks);
+    return static_cast<int32_t>(((h % kStreaks) + kStreaks) % kStreaks);
+}
 
 }  // namespace
 
@@ -51,9 +55,9 @@ SpeedLines SpeedLinesSetup(ImageEngine& engine, int32_t magnification, int32_t l
 void SpeedLinesPixel(const SpeedLines& s, int32_t x, int32_t y, const PixelRecord& in, PixelRecord& out) {
     const double dx = x - s.halfX, dy = y - s.halfY;
     const double g = (dx * s.cosine - dy * s.sine) * s.crossScale + 100000;
-    const double h = std::trunc(g);
-    const double fr = g - h;
-    const int64_t k = static_cast<int64_t>(h);
+    // trunc(g) by the conversion, which truncates as well (and costs no call).
+    const int64_t k = static_cast<int64_t>(g);
+    const double fr = g - static_cast<double>(k);
     const double Tv = (1 - fr) * s.lengths[size_t(streakIndex(k))] + fr * s.lengths[size_t(streakIndex(k + 1))];
     const double along = (dy * s.cosine + dx * s.sine + s.spanY) * s.inverseHalfDiagonal;
     const double level = Tv * along * 255;

@@ -1,6 +1,7 @@
 #include "engine/primitives/phenomenon/RenderTailedShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -30,20 +31,6 @@ void alongReach(const TailedShapes& s, double& behind, double& ahead) {
             behind = s.rainbow ? -kEverywhere : -tailEnd, ahead = 1;
             return;
         default: behind = -tailEnd, ahead = 1; return;
-    }
-}
-
-// Each shape's box in region-relative pixels, round a circle that holds it.
-void boxShapes(TailedShapes& s, double cx, double cy) {
-    double behind, ahead;
-    alongReach(s, behind, ahead);
-    const double reach = std::sqrt(std::max(behind * behind, ahead * ahead) + 1);
-    const double pixels = std::isinf(reach) ? kEverywhere : reach / std::abs(s.inverseBaseSize) + 2;
-    for (const TailedShapes::Shape& shape : s.shapes) {
-        // The head: where K = L = 0.
-        const double x = cx + (shape.along * s.sine + shape.across * s.cosine) / s.inverseBaseSize;
-        const double y = cy + (shape.along * s.cosine - shape.across * s.sine) / s.inverseBaseSize;
-        s.boxes.push_back({x - pixels, y - pixels, x + pixels, y + pixels});
     }
 }
 
@@ -97,82 +84,120 @@ TailedShapes PlaceTailedShapes(ImageEngine& engine, int32_t size, int32_t length
         shape.hueOffset = int32_t(EngineRandom(engine) % 10000) * 360 / 10000;
         s.shapes.push_back(shape);
     }
-    if (s.inverseBaseSize != 0) boxShapes(s, run.centre.centreX, run.centre.centreY);
     return s;
 }
+
+namespace {
+
+// One shape at (X, Y) base sizes from the centre: its squared size o (the
+// pixel is in the shape where o < 1), strength t, and M as the profile
+// leaves it.
+struct ShapeHit {
+    double o, t, M;
+};
+
+ShapeHit hitOf(const TailedShapes& s, const TailedShapes::Shape& shape, double X, double Y) {
+    const double K = X * s.sine + Y * s.cosine - shape.along;
+    const double L = X * s.cosine - Y * s.sine - shape.across;
+    double M = K * shape.cosTurn + L * shape.sinTurn;  // along the shape; behind the head below 0
+    const double across = L * shape.cosTurn - K * shape.sinTurn;
+    const double N = std::abs(across);
+    double o = 0, t = 1;
+    switch (s.profile) {
+        case kTailedFlame:
+            if (M < 0) {
+                t = 1 + M * s.tail;
+                M = 0;
+            }
+            o = M * M + across * across;
+            break;
+        case kTailedDiamond:
+            if (M < 0) M *= s.tail;
+            o = (N + std::abs(M)) * (N + std::abs(M));
+            t = 0.8;
+            break;
+        case kTailedOctagon: {
+            M *= s.tail;
+            const double m = std::abs(M), side = (N + m + std::max(N, m)) / 2;
+            o = side * side;
+            t = 0.8;
+            break;
+        }
+        case kTailedIcicle:
+            if (M < 0) M = std::pow(M * s.tail, 16);
+            o = (N + std::abs(M)) * (N + std::abs(M));
+            t = 0.8;
+            break;
+        default:  // kTailedEllipse
+            M *= s.tail;
+            o = 4 * across * across + M * M;
+            break;
+    }
+    return {o, t, M};
+}
+
+// What the shapes leave at a pixel: the largest grey, or the largest k and
+// per-channel colour. Each is a maximum, so the shapes may come in any order.
+struct TailedShade {
+    double grey = 0;
+    int32_t k = 0;
+    int32_t channels[3] = {0, 0, 0};  // red, green, blue
+
+    void add(const TailedShapes& s, const TailedShapes::Shape& shape, const ShapeHit& hit) {
+        if (!(hit.o < 1)) return;
+        if (!s.rainbow) {
+            grey = std::max(grey, (1 - hit.o) * std::clamp(hit.t, 0.0, 1.0));
+            return;
+        }
+        const int32_t strength = static_cast<int32_t>((1 - hit.o) * 256);
+        const int32_t hue = static_cast<int32_t>((shape.hueOffset + int64_t((hit.M + 1) * 180) + 3'600'000) % 360);
+        const auto& ramp = s.hues[size_t(hue)];
+        for (int ch = 0; ch < 3; ++ch) channels[ch] = std::max(channels[ch], (strength * ramp[size_t(ch)]) >> 8);
+        k = std::max(k, strength);
+    }
+
+    // Pixels in no shape come out black.
+    void paint(const TailedShapes& s, PixelRecord& pixel) const {
+        if (!s.rainbow) {
+            const uint8_t level = static_cast<uint8_t>(grey * 255);
+            pixel.blue = pixel.green = pixel.red = pixel.luma = level;
+            return;
+        }
+        // Towards white where a shape is strongest.
+        const int32_t w = (k * k * k) >> 16;
+        const auto whiten = [w](int32_t channel) { return static_cast<uint8_t>((w * 255 + (256 - w) * channel) >> 8); };
+        pixel.red = whiten(channels[0]);
+        pixel.green = whiten(channels[1]);
+        pixel.blue = whiten(channels[2]);
+        pixel.luma = lumaOf(pixel);
+    }
+};
+
+// The pixels first .. last of a line whose values of a + i b lie within
+// (low, high), widened by a pixel each way for rounding; first > last when
+// there are none.
+void narrowTo(double a, double b, double low, double high, int32_t& first, int32_t& last) {
+    if (b == 0) {
+        if (!(a > low && a < high)) first = 1, last = 0;
+        return;
+    }
+    double from = (low - a) / b, to = (high - a) / b;
+    if (from > to) std::swap(from, to);
+    if (from > first) first = from > last ? last + 1 : int32_t(std::floor(from)) - 1;
+    if (to < last) last = to < first ? first - 1 : int32_t(std::ceil(to)) + 1;
+}
+
+}  // namespace
 
 void TailedShapesPixel(const TailedShapes& s, const std::vector<int32_t>& near, double dx, double dy,
                        PixelRecord& pixel) {
     const double X = dx * s.inverseBaseSize, Y = dy * s.inverseBaseSize;
-    double greyMax = 0;
-    int32_t kMax = 0, channelMax[3] = {0, 0, 0};
-    bool inAny = false;
+    TailedShade shade;
     for (int32_t index : near) {
         const TailedShapes::Shape& shape = s.shapes[size_t(index)];
-        const double K = X * s.sine + Y * s.cosine - shape.along;
-        const double L = X * s.cosine - Y * s.sine - shape.across;
-        double M = K * shape.cosTurn + L * shape.sinTurn;  // along the shape; behind the head below 0
-        const double across = L * shape.cosTurn - K * shape.sinTurn;
-        const double N = std::abs(across);
-        double o = 0, t = 1;
-        switch (s.profile) {
-            case kTailedFlame:
-                if (M < 0) {
-                    t = 1 + M * s.tail;
-                    M = 0;
-                }
-                o = M * M + across * across;
-                break;
-            case kTailedDiamond:
-                if (M < 0) M *= s.tail;
-                o = (N + std::abs(M)) * (N + std::abs(M));
-                t = 0.8;
-                break;
-            case kTailedOctagon: {
-                M *= s.tail;
-                const double m = std::abs(M), side = (N + m + std::max(N, m)) / 2;
-                o = side * side;
-                t = 0.8;
-                break;
-            }
-            case kTailedIcicle:
-                if (M < 0) M = std::pow(M * s.tail, 16);
-                o = (N + std::abs(M)) * (N + std::abs(M));
-                t = 0.8;
-                break;
-            default:  // kTailedEllipse
-                M *= s.tail;
-                o = 4 * across * across + M * M;
-                break;
-        }
-        if (!(o < 1)) continue;
-        inAny = true;
-        if (!s.rainbow) {
-            greyMax = std::max(greyMax, (1 - o) * std::clamp(t, 0.0, 1.0));
-            continue;
-        }
-        const int32_t k = static_cast<int32_t>((1 - o) * 256);
-        const int32_t hue = static_cast<int32_t>((shape.hueOffset + int64_t((M + 1) * 180) + 3'600'000) % 360);
-        const auto& ramp = s.hues[size_t(hue)];
-        for (int ch = 0; ch < 3; ++ch) channelMax[ch] = std::max(channelMax[ch], (k * ramp[size_t(ch)]) >> 8);
-        kMax = std::max(kMax, k);
+        shade.add(s, shape, hitOf(s, shape, X, Y));
     }
-    if (!inAny) {
-        pixel.blue = pixel.green = pixel.red = pixel.luma = 0;
-        return;
-    }
-    if (!s.rainbow) {
-        const uint8_t grey = static_cast<uint8_t>(greyMax * 255);
-        pixel.blue = pixel.green = pixel.red = pixel.luma = grey;
-        return;
-    }
-    // Towards white where a shape is strongest.
-    const int32_t w = (kMax * kMax * kMax) >> 16;
-    const auto whiten = [w](int32_t channel) { return static_cast<uint8_t>((w * 255 + (256 - w) * channel) >> 8); };
-    pixel.red = whiten(channelMax[0]);
-    pixel.green = whiten(channelMax[1]);
-    pixel.blue = whiten(channelMax[2]);
-    pixel.luma = lumaOf(pixel);
+    shade.paint(s, pixel);
 }
 
 void RenderTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32_t angle, int32_t declination,
@@ -189,17 +214,40 @@ void RenderTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32
         kept = PlaceTailedShapes(engine, size, length, angle, declination, number, denselyPacked, flags);
     const TailedShapes& s = kept;
 
-    // Only the shapes whose boxes hold a pixel can reach it.
-    std::vector<int32_t> onLine, here;
-    if (s.inverseBaseSize != 0) BoxesAcrossLine(s.boxes, c, onLine);
     const double cx = run.centre.centreX, cy = run.centre.centreY;
+    const int32_t n = c.lineLength;
+    std::vector<TailedShade> shades(static_cast<size_t>(n));
+    if (s.inverseBaseSize != 0) {
+        double behind, ahead;
+        alongReach(s, behind, ahead);
+        // X and Y at the line's start and their steps along it.
+        const double X0 = (c.lineOffsetX - cx) * s.inverseBaseSize, Y0 = (c.lineOffsetY - cy) * s.inverseBaseSize;
+        const double dX = c.alongX * s.inverseBaseSize, dY = c.alongY * s.inverseBaseSize;
+        for (const TailedShapes::Shape& shape : s.shapes) {
+            // Each shape only where it lies less than a base size across its
+            // axis and within its reach along it.
+            const auto alongOf = [&](double X, double Y) {
+                const double K = X * s.sine + Y * s.cosine - shape.along, L = X * s.cosine - Y * s.sine - shape.across;
+                return std::array<double, 2>{K * shape.cosTurn + L * shape.sinTurn, L * shape.cosTurn - K * shape.sinTurn};
+            };
+            const auto start = alongOf(X0, Y0), next = alongOf(X0 + dX, Y0 + dY);
+            int32_t first = 0, last = n - 1;
+            narrowTo(start[1], next[1] - start[1], -1, 1, first, last);
+            narrowTo(start[0], next[0] - start[0], behind, ahead, first, last);
+            first = std::max(first, 0);
+            last = std::min(last, n - 1);
+            for (int32_t i = first; i <= last; ++i) {
+                const double X = (c.lineOffsetX + i * c.alongX - cx) * s.inverseBaseSize;
+                const double Y = (c.lineOffsetY + i * c.alongY - cy) * s.inverseBaseSize;
+                shades[size_t(i)].add(s, shape, hitOf(s, shape, X, Y));
+            }
+        }
+    }
     const PixelRecord* in = run.lines.input;
     PixelRecord* out = run.lines.output;
-    int32_t x = c.lineOffsetX, y = c.lineOffsetY;
-    for (int32_t i = 0; i < c.lineLength; ++i, x += c.alongX, y += c.alongY) {
+    for (int32_t i = 0; i < n; ++i) {
         out[i] = in[i];
-        BoxesAtPixel(s.boxes, onLine, x, y, here);
-        TailedShapesPixel(s, here, x - cx, y - cy, out[i]);
+        shades[size_t(i)].paint(s, out[i]);
     }
 }
 

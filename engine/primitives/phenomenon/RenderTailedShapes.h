@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/ImageEngine.h"
-#include "engine/primitives/common/BoxesOnLine.h"
 #include "engine/primitives/common/PureHueRamp.h"
 
 namespace kestrova {
@@ -36,7 +35,6 @@ struct TailedShapes {
         int32_t hueOffset;          // 0..359
     };
     std::vector<Shape> shapes;
-    std::vector<PixelBox> boxes;  // each shape's: outside it the shape draws nothing
     double inverseBaseSize;  // 0: the shapes have no size
     double tail;             // s = 100 / length
     double sine, cosine;     // of the travel direction
@@ -48,7 +46,7 @@ TailedShapes PlaceTailedShapes(ImageEngine& engine, int32_t size, int32_t length
                                int32_t number, int32_t denselyPacked, int32_t flags);
 
 // The pixel at (dx, dy) pixels from the centre, looking at the shapes listed
-// in `near` (in order): blue, green and red set, the rest kept.
+// in `near`: blue, green and red set, the rest kept.
 void TailedShapesPixel(const TailedShapes& s, const std::vector<int32_t>& near, double dx, double dy,
                        PixelRecord& pixel);
 
@@ -60,7 +58,8 @@ void TailedShapesPixel(const TailedShapes& s, const std::vector<int32_t>& near, 
 // Layouts: one direction, spread across by (100 - densely packed) percent
 // and along; a fan on a 160 degree arc; a ring all round. Grey on black, or
 // with the rainbow flag coloured along each shape with a white core. Alpha
-// kept. The cost grows with the shapes that reach a pixel. Recorded with
+// kept. Each line looks at each shape only along the stretch it can reach,
+// so the cost grows with the shapes' area, not with the picture times the shapes. Recorded with
 // seven arguments; one step, ring 1, write-back 1, lines independent.
 void RenderTailedShapes(ImageEngine& engine, int32_t size, int32_t length, int32_t angle, int32_t declination,
                         int32_t number, int32_t denselyPacked, int32_t flags);
