@@ -37,7 +37,7 @@ DENOISE_BENCH(DenoiseNonLocalMeans, ->Arg(1)->Arg(3)->Arg(5)->Arg(7),
 // The argument is the cutoff (90 by default) at gain 400; the cost does not
 // depend on it.
 DENOISE_BENCH(DenoiseFourierFilter, ->Arg(90)->Arg(20),
-              [](ImageEngine& e, int32_t cutoff) { FourierFilter(e, cutoff, 400, 0, 0); });
+              [](ImageEngine& e, int32_t cutoff) { FourierFilter(e, cutoff, 400, 0); });
 
 // The argument is the radius (4 by default).
 DENOISE_BENCH(DenoiseSnn, ->Arg(1)->Arg(2)->Arg(4)->Arg(8), [](ImageEngine& e, int32_t r) { SnnFilter(e, r); });
