@@ -13,6 +13,26 @@ void DrawSegment(const ImageDescriptor& picture, int32_t x0, int32_t y0, int32_t
                     y0, x1, y1, &record);
 }
 
+void DrawSegmentInside(const ImageDescriptor& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                       PixelRecord& record, int32_t mode) {
+    // The pixels TransferSegment would visit, one by one, each written only
+    // when it lies inside.
+    const int32_t dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+    const int32_t sx = (x1 > x0) - (x1 < x0), sy = (y1 > y0) - (y1 < y0);
+    const int32_t longer = std::max(dx, dy), shorter = std::min(dx, dy);
+    const int32_t n = longer + 1 - picture.segmentTrim;
+    ImageDescriptor whole = picture;
+    whole.segmentTrim = 0;  // each pixel is a transfer of its own
+    const uint32_t flags = kTransferRectangle | kTransferWrite | (static_cast<uint32_t>(mode) & kTransferModeMask);
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t across = static_cast<int32_t>(int64_t(i) * (shorter + 1) / (longer + 1));
+        const int32_t x = x0 + sx * (dx >= dy ? i : across);
+        const int32_t y = y0 + sy * (dx >= dy ? across : i);
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+        TransferRectangle(whole, flags, x, y, 1, 1, &record);
+    }
+}
+
 void DrawPolyline(const ImageDescriptor& picture, int32_t count, const int32_t* points, PixelRecord& record,
                   int32_t mode) {
     ImageDescriptor trimmed = picture;

@@ -14,6 +14,13 @@ namespace kestrova {
 void DrawSegment(const ImageDescriptor& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1, PixelRecord& record,
                  int32_t mode);
 
+// The same segment with the pixels that fall outside the picture left out:
+// a segment running past the border ends there instead of piling its outer
+// part along the edge pixels, as the clamped positions of TransferPixels
+// would. The picture's segment trim applies as in DrawSegment.
+void DrawSegmentInside(const ImageDescriptor& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                       PixelRecord& record, int32_t mode);
+
 // Segments between consecutive points (x, y pairs); shared end points are
 // written once, and the very last point is left out.
 void DrawPolyline(const ImageDescriptor& picture, int32_t count, const int32_t* points, PixelRecord& record,

@@ -56,6 +56,32 @@ TEST(ScatterDots, OnBlackTheShapesFallOnlyWhereTheInputIsDark) {
     }
 }
 
+// Snow over a photo: placed everywhere, the flakes fall on the light half as
+// on the dark one, each no brighter than the strength range's top.
+TEST(ScatterDots, PlacedEverywhereTheShapesFallOnLightAndDarkAlike) {
+    const DibPtr picture = halfDark(96, 48);
+    ImageEngine engine;
+    const std::vector<uint32_t> out = runRecorded(engine, *picture, [](ImageEngine& e) {
+        SetSeed(e, 11);
+        ScatterDots(e, 9, 0xFF0080, 1, 5, 100, 15, kDotsEverywhere);
+    });
+    int32_t litLeft = 0, litRight = 0;
+    for (int32_t y = 0; y < 48; ++y)
+        for (int32_t x = 0; x < 96; ++x) {
+            const uint32_t word = out[size_t(y * 96 + x)];
+            ASSERT_EQ(word >> 24, 255u);
+            (x < 48 ? litLeft : litRight) += (word & 0xFFFFFF) != 0;
+        }
+    EXPECT_GT(litLeft, 0);
+    EXPECT_GT(litRight, 0);
+    // Where dark (the default), the same call leaves the light half black.
+    const std::vector<uint32_t> whereDark = runRecorded(engine, *picture, [](ImageEngine& e) {
+        SetSeed(e, 11);
+        ScatterDots(e, 9, 0xFF0080, 1, 5, 100, 15);
+    });
+    for (int32_t y = 0; y < 48; ++y) EXPECT_EQ(whereDark[size_t(y * 96 + 95)], 0xFF000000u);
+}
+
 TEST(ScatterDots, NoShareLeavesTheGroundOrTheInput) {
     const DibPtr picture = variedPicture(30, 20);
     EXPECT_EQ(dots(*picture, 5, 1, 6, 0, 4), std::vector<uint32_t>(600, 0xFF000000u));

@@ -62,6 +62,18 @@ TEST(TintDots, RandomHuesVaryAcrossThePicture) {
         EXPECT_LE(std::abs(testing::channelOf(out[0], ch) - testing::channelOf(out[1], ch)), 8);
 }
 
+// Snow at "hue" -1 stays white: untinted, the shapes are left as they are;
+// a hue of 0 or more tints them as ever.
+TEST(TintDots, UntintedWithoutAHueLeavesTheShapes) {
+    const DibPtr picture = variedPicture(20, 10);
+    ImageEngine engine;
+    const auto untinted = [&](int32_t hue) {
+        return runRecorded(engine, *picture, [=](ImageEngine& e) { TintDots(e, 100, hue, 100, 0, kUntinted); });
+    };
+    EXPECT_EQ(untinted(-1), testing::pixelsOf(*picture));
+    EXPECT_EQ(untinted(120), runRecorded(engine, *picture, [](ImageEngine& e) { TintDots(e, 100, 120, 100, 0); }));
+}
+
 TEST(TintDots, SameBytesOnOneThreadAndThree) {
     ImageEngine engine;
     const testing::ThreadedRuns runs = runOnOneAndThreeThreads(engine, *variedPicture(97, 61), [](ImageEngine& e) {

@@ -9,6 +9,7 @@
 #include "engine/core/Positions.h"
 #include "engine/core/PrimitiveState.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/common/PureHueRamp.h"
 
 namespace kestrova {
 namespace {
@@ -84,10 +85,7 @@ LightSourceSetup RenderLightSourceSetup(ImageEngine& engine, int32_t mode, int32
         for (int c = 0; c < 3; ++c) s.tint[c] = ((rgb >> (8 * c)) & 0xFF) * 256 / 255;
     }
     s.huePhase = static_cast<int32_t>(engine.randomState % 360) + 360'000;
-    for (int32_t h = 0; h < 360; ++h) {
-        const int32_t rgb = ColourValueToRGB(((h + 360) << 16) + (100 << 8) + 50);
-        for (int c = 0; c < 3; ++c) s.hues[size_t(h)][size_t(c)] = std::max((rgb >> (8 * c)) & 0xFF, 1);
-    }
+    s.hues = PureHueRamp();
     return s;
 }
 

@@ -70,7 +70,7 @@ double coverage(int32_t shape, double dx, double dy, double r) {
 
 WordPicture scatter(ImageEngine& engine, const std::vector<PixelRecord>& input, int32_t width, int32_t height,
                     int32_t shape, int32_t strengthRange, bool onBlack, int32_t size, int32_t share,
-                    int32_t interval) {
+                    int32_t interval, bool onlyWhereDark) {
     WordPicture layer = FilledWordPicture(width, height, 0xFF000000u);
     if (!onBlack)
         for (size_t i = 0; i < input.size(); ++i)
@@ -85,7 +85,7 @@ WordPicture scatter(ImageEngine& engine, const std::vector<PixelRecord>& input, 
             const double pick = RandomShare(engine), sizeDraw = RandomShare(engine), strengthDraw = RandomShare(engine);
             if (pick * 100 >= chance) continue;
             const int32_t ix = std::min(int32_t(cx), width - 1), iy = std::min(int32_t(cy), height - 1);
-            if (onBlack) {
+            if (onBlack && onlyWhereDark) {
                 const PixelRecord& under = input[size_t(ix) + size_t(iy) * size_t(width)];
                 if (RandomShare(engine) * 255 >= 255 - under.luma) continue;
             }
@@ -109,16 +109,17 @@ WordPicture scatter(ImageEngine& engine, const std::vector<PixelRecord>& input, 
 }  // namespace
 
 void ScatterDots(ImageEngine& engine, int32_t shape, int32_t strengthRange, int32_t ground, int32_t size,
-                 int32_t share, int32_t interval) {
+                 int32_t share, int32_t interval, int32_t placement) {
     if (!engine.executing()) {
-        RecordStep(engine, ScatterDots, kIndependentLineStep, shape, strengthRange, ground, size, share, interval);
+        RecordStep(engine, ScatterDots, kIndependentLineStep, shape, strengthRange, ground, size, share, interval,
+                   placement);
         return;
     }
     WordPicture& layer = RunState<WordPicture>(engine);
     if (engine.run.cursor.firstLineOfStep) {
         const ProcessRegion& region = engine.run.region;
         layer = scatter(engine, ReadStepPicture(engine), region.width, region.height, shape, strengthRange,
-                        ground != 0, size, share, interval);
+                        ground != 0, size, share, interval, placement != kDotsEverywhere);
     }
     const ExecutionCursor& c = engine.run.cursor;
     const PixelRecord* input = engine.run.lines.input;

@@ -24,10 +24,18 @@ namespace kestrova {
 //   share: percent of the places that receive a shape (0..100).
 //   interval: the mean distance between shape centres in pixels; it is at
 //          least 2 and at least a third of the size.
+//   placement: on black (ground 1), where the shapes may fall:
+//          kDotsWhereDark as described above (the transparency inserts),
+//          kDotsEverywhere at every place alike whatever the input (snow
+//          falling over a photo); over the input (ground 0) it is not read.
 // Random numbers come from the engine's generator (the run's seed) in the
 // order of the places. The result is opaque. Whole-picture step, lines
 // independent.
+enum DotPlacement : int32_t {
+    kDotsWhereDark = 0,
+    kDotsEverywhere = 1,
+};
 void ScatterDots(ImageEngine& engine, int32_t shape, int32_t strengthRange, int32_t ground, int32_t size,
-                 int32_t share, int32_t interval);
+                 int32_t share, int32_t interval, int32_t placement = kDotsWhereDark);
 
 }  // namespace kestrova

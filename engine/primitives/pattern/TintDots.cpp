@@ -49,9 +49,9 @@ int32_t hueAt(uint32_t salt, int32_t x, int32_t y) {
 
 }  // namespace
 
-void TintDots(ImageEngine& engine, int32_t amount, int32_t hue, int32_t saturation, int32_t whiten) {
+void TintDots(ImageEngine& engine, int32_t amount, int32_t hue, int32_t saturation, int32_t whiten, int32_t noHue) {
     if (!engine.executing()) {
-        RecordStep(engine, TintDots, kIndependentLineStep, amount, hue, saturation, whiten);
+        RecordStep(engine, TintDots, kIndependentLineStep, amount, hue, saturation, whiten, noHue);
         return;
     }
     TintTables& tables = RunState<TintTables>(engine);
@@ -69,6 +69,7 @@ void TintDots(ImageEngine& engine, int32_t amount, int32_t hue, int32_t saturati
         tables.salt = EngineRandom(engine);
     }
     const int32_t mix = std::clamp(amount, 0, 100), white = std::clamp(whiten, 0, 100);
+    const bool untinted = hue == -1 && noHue == kUntinted;
     const int32_t fixedHue = ((hue % 360) + 360) % 360;
     const ExecutionCursor& c = engine.run.cursor;
     const PixelRecord* input = engine.run.lines.input;
@@ -78,7 +79,7 @@ void TintDots(ImageEngine& engine, int32_t amount, int32_t hue, int32_t saturati
         PixelRecord& out = output[i];
         out = input[i];
         const int32_t bright = std::max({out.blue, out.green, out.red});
-        if (bright == 0) continue;
+        if (bright == 0 || untinted) continue;
         const PixelRecord& pure = tables.pure[size_t(hue == -1 ? hueAt(tables.salt, x, y) : fixedHue)];
         uint8_t* channels[3] = {&out.blue, &out.green, &out.red};
         const uint8_t tint[3] = {pure.blue, pure.green, pure.red};

@@ -1,0 +1,48 @@
+#pragma once
+
+// Helpers for the tests of the phenomenon renderers: plain pictures, and
+// runs on one thread and on four.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "tests/engine/AreaFixture.h"
+
+namespace kestrova::testing {
+
+// A picture of one pixel word everywhere (0xAARRGGBB as pixelWord reads it).
+inline DibPtr filledPicture(int32_t width, int32_t height, uint32_t word) {
+    DibPtr dib = createDib32(width, height, kDibNoFill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) dib->row(y)[x] = word;
+    return dib;
+}
+
+inline uint32_t greyWord(int32_t level, uint32_t alpha = 0xFF) {
+    return alpha << 24 | uint32_t(level) << 16 | uint32_t(level) << 8 | uint32_t(level);
+}
+
+// The run's pixels on one thread and on four.
+inline ThreadedRuns runOnOneAndFourThreads(ImageEngine& engine, const Dib& input,
+                                           const std::function<void(ImageEngine&)>& record) {
+    const int32_t threads = engine.threads;
+    engine.threads = 1;
+    ThreadedRuns runs{runRecorded(engine, input, record), {}};
+    engine.threads = 4;
+    runs.threeThreads = runRecorded(engine, input, record);
+    engine.threads = threads;
+    return runs;
+}
+
+// The generator's values from a state, as EngineRandom gives them.
+struct RandomValues {
+    uint32_t state;
+    uint32_t next() {
+        const uint32_t odd = (state & 0x7FFE) | 1;
+        state = (state & 0x3FFFFFFF) + odd * odd;
+        return state;
+    }
+};
+
+}  // namespace kestrova::testing
