@@ -224,14 +224,16 @@ void radialColour(OpContext& c) {
     }
 }
 
-// Band table: a triangle of full height over 64..128 and over 160..224, zero
-// elsewhere, used as a channel curve and mixed over U by the weight.
+// Band table: ink density in a triangle of full height over 64..128 and over
+// 160..224, none elsewhere, laid as a channel curve of ink on white paper
+// (255 - density) and mixed over U by the weight: a picture of flat levels
+// keeps only the rims where it passes through the bands, drawn as dark lines.
 void buildBandTable(const OpContext& c, ColourOpTable& t) {
     for (int32_t i = 0; i < 256; ++i) {
         int32_t band = 0;
         if (i >= 64 && i <= 128) band = 255 - std::abs(2 * i - 192) * 255 / 64;
         if (i >= 160 && i <= 224) band = 255 - std::abs(2 * i - 384) * 255 / 64;
-        t.channel[0][i] = uint8_t((band * c.weight + i * (256 - c.weight)) >> 8);
+        t.channel[0][i] = uint8_t(((255 - band) * c.weight + i * (256 - c.weight)) >> 8);
     }
 }
 
