@@ -58,8 +58,10 @@ void ComposeWithSource(CAdjustCtrl& panel, ImageEngine& engine) { composeByList(
     ComposeWithSource(panel, engine);
 }
 
-// Ink lines from the thresholded relief of the picture, spread and softened,
-// laid over two layers of noise as the wash; grey unless "RGB".
+// Ink blots from the thresholded relief of the picture, spread and softened;
+// their rims drawn as brush lines and blurred into a wash around them; the
+// picture shows through the ink and the wash, white paper elsewhere; grey
+// unless "RGB".
 /* 2 ink painting */ void InkPainting(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BoxBlur(engine, pv(L_outlineThickness), kPlainMean, 0, 0, 0);

@@ -224,14 +224,16 @@ void radialColour(OpContext& c) {
     }
 }
 
-// Band table: a triangle of full height over 64..128 and over 160..224, zero
-// elsewhere, used as a channel curve and mixed over U by the weight.
+// Band table: ink density in a triangle of full height over 64..128 and over
+// 160..224, none elsewhere, laid as a channel curve of ink on white paper
+// (255 - density) and mixed over U by the weight: a picture of flat levels
+// keeps only the rims where it passes through the bands, drawn as dark lines.
 void buildBandTable(const OpContext& c, ColourOpTable& t) {
     for (int32_t i = 0; i < 256; ++i) {
         int32_t band = 0;
         if (i >= 64 && i <= 128) band = 255 - std::abs(2 * i - 192) * 255 / 64;
         if (i >= 160 && i <= 224) band = 255 - std::abs(2 * i - 384) * 255 / 64;
-        t.channel[0][i] = uint8_t((band * c.weight + i * (256 - c.weight)) >> 8);
+        t.channel[0][i] = uint8_t(((255 - band) * c.weight + i * (256 - c.weight)) >> 8);
     }
 }
 
@@ -242,13 +244,19 @@ void bandTable(OpContext& c) {
     });
 }
 
-// Random colour noise: with a percent chance a pixel moves towards a random
-// grey, the more the brighter its largest channel (inverse-square curve).
+// Random colour noise, a pencil's grain: with a percent chance a pixel moves
+// towards black or white, black the likelier the darker its largest channel
+// (inverse-square curve; at most 5 in 8, so even the darkest areas keep
+// specks of paper), and the more strongly the darker it is. Dark areas turn
+// into dense grain and light ones stay smooth, so an outline stage measuring
+// the grain lets the tones show through as graphite on paper.
 void randomColourNoise(OpContext& c) {
     const auto& inverseSquare = c.engine.tables.inverseSquareCurve;
     eachUpper(c, [&](PixelRecord& p, int32_t) {
         if (int64_t(EngineRandom(c.engine) % 10000) >= 100 * int64_t(c.amount)) return;
-        const int32_t grey = int32_t(EngineRandom(c.engine) % 256), k = inverseSquare[maxOf(p)];
+        const int32_t darkness = inverseSquare[255 - maxOf(p)];
+        const int32_t grey = int32_t(EngineRandom(c.engine) % 256) < darkness * 5 / 8 ? 0 : 255;
+        const int32_t k = 192 + (darkness >> 2);
         for (uint8_t* ch = channels(p); ch != channels(p) + 3; ++ch) *ch = uint8_t((*ch * (256 - k) + grey * k) >> 8);
     });
 }

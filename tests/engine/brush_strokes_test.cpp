@@ -233,6 +233,7 @@ TEST(StampBrush, BlendKeepsMarksOutsideTheOutlineAndClearsThemInside) {
         bool darken;
         int32_t left, top;
         std::vector<uint32_t> expected;  // 4 x 3
+        bool deposits = false;
     } rows[] = {
         // Opaque: full coverage paints the colour; 128 blends by 129/256
         // ((10 * 129 + 101 * 127) >> 8 = 55, mark kept); coverage 0 inside the
@@ -247,12 +248,28 @@ TEST(StampBrush, BlendKeepsMarksOutsideTheOutlineAndClearsThemInside) {
          {odd, odd, odd, odd,
           odd, odd, word(114, 34, 54, 0x80), word(157, 43, 77, 0x80),
           odd, odd, word(179, 47, 89, 0x80), word(114, 34, 54, 0x80)}},
+        // Deposited pigment darkens: old * ((colour * a + 255 * (256 - a)) >> 8)
+        // / 255; full coverage 201 * 30 / 255 = 23 (22 inside the outline),
+        // coverage 128 mixes the colour with white first (30 -> 141, then
+        // 201 * 141 / 255 = 111); coverage 0 inside the outline keeps the
+        // paper and loses its marks.
+        {256, false, 0, 0,
+         {word(22, 4, 2, 0x80), word(111, 27, 51, 0x80), word(200, 50, 100, 0x80), odd,
+          word(157, 39, 77, 0x80), word(22, 4, 2, 0x80), odd, odd,
+          odd, odd, word(23, 5, 3, 0x80), odd},
+         true},
     };
     for (const Row& r : rows) {
         DibPtr picture = filled(4, 3, odd);
-        BlendSprite(sprite, colour, r.weight, r.darken, descriptorOf(*picture), r.left, r.top);
-        EXPECT_EQ(pixelsOf(*picture), r.expected) << r.weight;
+        BlendSprite(sprite, colour, r.weight, r.darken, descriptorOf(*picture), r.left, r.top, r.deposits);
+        EXPECT_EQ(pixelsOf(*picture), r.expected) << r.weight << " " << r.deposits;
     }
+}
+
+TEST(StampBrush, OnlyCharcoalDepositsPigment) {
+    EXPECT_TRUE(DecodeBrushStrokes(int32_t(BrushKind::kCharcoal), 16, 0, 0, 1, 0).stamp.deposits);
+    EXPECT_FALSE(DecodeBrushStrokes(int32_t(BrushKind::kDrawingPencil), 16, 0, 0, 1, 0).stamp.deposits);
+    EXPECT_FALSE(DecodeBrushStrokes(int32_t(BrushKind::kPastel), 16, 0, 0, 1, 0).stamp.deposits);
 }
 
 TEST(StampBrush, BestFitFollowsAContourAndGradientRunsAlongIt) {

@@ -558,6 +558,8 @@ Coverage coverageOf(const BrushKindShape& k, const StrokePoint& p) {
 
 }  // namespace
 
+bool DepositsPigment(int32_t kind) { return kind % kBrushKinds == int32_t(BrushKind::kCharcoal); }
+
 BrushKindShape BrushKindShapeOf(int32_t kind) {
     const int32_t k = ((kind % kBrushKinds) + kBrushKinds) % kBrushKinds;
     return kKinds[k];

@@ -155,6 +155,10 @@ inline constexpr int32_t kBrushKinds = 125;
 
 BrushKindShape BrushKindShapeOf(int32_t kind);
 
+// True for the dry media whose strokes deposit pigment on the paper (soft
+// charcoal): the stamp darkens what lies under them rather than covering it.
+bool DepositsPigment(int32_t kind);
+
 // What a sprite is rendered from.
 struct SpriteRequest {
     int32_t kind;         // 0..124 (others modulo 125)

@@ -93,6 +93,7 @@ BrushStrokesSettings DecodeBrushStrokes(int32_t mode, int32_t sizes, int32_t wei
     const int32_t opacity = signedHighHalf(weights);
     stamp.weight = opacity == 0 ? 256 : std::min(std::abs(opacity), 100) * 256 / 100;
     stamp.darkenRims = opacity < 0;
+    stamp.deposits = DepositsPigment(s.kind);
     stamp.scatter = std::max(signedHighHalf(grid), 0);
     return s;
 }

@@ -124,7 +124,7 @@ int32_t ChooseSprite(const StampSettings& settings, const SpriteSet& set, const 
 }
 
 void BlendSprite(const BrushSprite& sprite, const PixelRecord& colour, int32_t weight, bool darkenRims,
-                 const ImageDescriptor& picture, int32_t left, int32_t top) {
+                 const ImageDescriptor& picture, int32_t left, int32_t top, bool deposits) {
     const int32_t n = sprite.size;
     const int32_t j0 = std::max(0, -top), j1 = std::min(n, picture.height - top);
     std::array<PixelRecord, kSpriteSide> row;
@@ -146,7 +146,8 @@ void BlendSprite(const BrushSprite& sprite, const PixelRecord& colour, int32_t w
             for (int ch = 0; ch < 3; ++ch) {
                 const int32_t old = *channels[ch];
                 const int32_t paint = (colours[ch] * rim) >> 8;
-                const int32_t blended = (paint * a + old * (256 - a)) >> 8;
+                const int32_t blended =
+                    deposits ? old * ((paint * a + 255 * (256 - a)) >> 8) / 255 : (paint * a + old * (256 - a)) >> 8;
                 *channels[ch] = static_cast<uint8_t>(clears ? blended & ~1 : (blended & ~1) | (old & 1));
             }
         }
@@ -180,16 +181,19 @@ void StampBrush(const StampSettings& settings, const SpriteSet& set, const Image
         colour.red = static_cast<uint8_t>(clamp255(colour.red + shift));
     }
 
-    BlendSprite(sprite, colour, settings.weight, settings.darkenRims, output, x - sprite.size / 2, y - sprite.size / 2);
+    BlendSprite(sprite, colour, settings.weight, settings.darkenRims, output, x - sprite.size / 2, y - sprite.size / 2,
+                settings.deposits);
     if (settings.crossHatch && !settings.sizeSet) {
         const BrushSprite& across = set[(index + kSpritesPerSet / 2) & (kSpritesPerSet - 1)];
-        BlendSprite(across, colour, settings.weight, settings.darkenRims, output, x - across.size / 2, y - across.size / 2);
+        BlendSprite(across, colour, settings.weight, settings.darkenRims, output, x - across.size / 2, y - across.size / 2,
+                    settings.deposits);
     }
     if (settings.longStrokes) {
         // The stroke goes on: a second stamp about one and two thirds half
         // lengths further along its axis.
         const int32_t ax = x + sprite.sampleX[6] + sprite.sampleX[4], ay = y + sprite.sampleY[6] + sprite.sampleY[4];
-        BlendSprite(sprite, colour, settings.weight, settings.darkenRims, output, ax - sprite.size / 2, ay - sprite.size / 2);
+        BlendSprite(sprite, colour, settings.weight, settings.darkenRims, output, ax - sprite.size / 2, ay - sprite.size / 2,
+                    settings.deposits);
     }
 }
 

@@ -36,6 +36,12 @@
 // a brush leaves. Bit 0 of blue, green and red keeps its old value (the marks
 // are never created by blending); inside the sprite's outline all three are
 // cleared. Writes are clipped to the picture.
+//
+// Dry media that deposit pigment (DepositsPigment in BrushSprites.h) lay the
+// stroke like soft charcoal: instead of covering the paper they darken it,
+// each channel multiplied by the stroke's colour mixed with white by a,
+// old * ((colour * a + 255 * (256 - a)) >> 8) / 255, so that strokes over
+// strokes build up darker and a white stroke leaves the paper as it is.
 
 #include <array>
 #include <cstdint>
@@ -83,6 +89,7 @@ struct StampSettings {
     int32_t spread;      // s: the colour moves by a random -s..s
     int32_t weight;      // opacity weight 0..256
     bool darkenRims;
+    bool deposits;       // the stroke darkens the paper instead of covering it
     int32_t scatter;     // % of the sprite size the position may move
 };
 
@@ -95,7 +102,7 @@ int32_t ChooseSprite(const StampSettings& settings, const SpriteSet& set, const 
 
 // Lays sprite over picture with its block's top-left pixel at (left, top).
 void BlendSprite(const BrushSprite& sprite, const PixelRecord& colour, int32_t weight, bool darkenRims,
-                 const ImageDescriptor& picture, int32_t left, int32_t top);
+                 const ImageDescriptor& picture, int32_t left, int32_t top, bool deposits = false);
 
 // One stamp at picture position (x, y): sprite from set, colour from sample,
 // drawn on output.
