@@ -1,7 +1,5 @@
 // Recipes of the posters, portraitist, pens, markers, pastels and crayons,
-// effects 68..83 (the primary colour poster, 71, waits for its
-// steps, the oil pastel colour, 79, for the saturated-ink look of
-// the second stage, which inks a portrait black): posterised or smoothed tones with drawn edges, or
+// effects 68..84: posterised or smoothed tones with drawn edges, or
 // pencil, marker, pastel and crayon strokes over a prepared guide.
 
 #include <cstdint>
@@ -276,6 +274,23 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord bl
     FinishOnFreshStep(pv, engine);
 }
 
+// Oil pastel colours: the smoothed picture softened, its Sobel edges (limit
+// 64) drawn as waxy ink by the saturated-ink look, then the finish.
+/* 79 oil pastel color */ void OilPastelColor(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    RecursiveSmooth(engine, 64, 10, 0);
+    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 1);
+    BoxBlur(engine, 64, 50, 0, 0, 0);
+    SP(engine, stageWord(kLumaBlock, kExponentCurve)) = -50;
+    RunPostStages(engine, 0);
+    SetNeighbourhood(engine, OutlineWord{.op = kOutlineSobel, .limit = 64}, 3, 4 * pv(L_outlineStrength),
+                     kSecondWaxOnPaper, 0, 0, 0);
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
+    FinishOnFreshStep(pv, engine);
+}
+
 // The pastel and crayon paper: the sharpened picture's Sobel edges as a
 // contrasted mask in the MarkPlane, then pastel strokes at every pixel inside
 // a wavy frame, smoothed, embossed and saturated.
@@ -324,7 +339,7 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     BilateralFilter(engine, 4, 100, 30);
     ApplyColourOp(engine, kDetailAdd, detailAmount(500, 0, 255), 0);
     PastelStrokes(pv, engine);
-    SetSecondNeighbourhood(engine, kSecondSaturateInk, 0, 0, 0);
+    SetSecondNeighbourhood(engine, kSecondWaxOnPaper, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation), -100, -50);
     ShadeByRelief(engine, 32, 100, kHardLight);
 }
@@ -404,6 +419,7 @@ constexpr RecipeEntry kRecipes[] = {
     {76, ColoredPencils},
     {77, Marker},
     {78, PastelColor},
+    {79, OilPastelColor},
     {80, PastelPainting},
     {81, OilPastelPainting},
     {82, CrayonDrawing},

@@ -78,7 +78,7 @@ using enum StrokeDirectionCode;
     SP(engine, kCrossProcessTint) = pv(L_colorTone);
     SP(engine, stageWord(kLumaBlock, kLevels)) = pv(L_tone);
     RunPostStages(engine, 1);
-    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 2, 200, kSecondSaturateInk, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 2, 200, kSecondWaxOnPaper, 0, 0, 0);
     RunPostStages(engine, 1);
 }
 
@@ -197,9 +197,9 @@ using enum StrokeDirectionCode;
     Finish(engine, pv, pv(L_saturation));
 }
 
-// Three process inks screened into rosettes over the softened picture, the
-// picture's edges overprinted in all three; contrast and colour raised, mixed
-// back over the source by "dose".
+// Three process inks screened into rosettes, the picture's edges overprinted
+// in all three, contrast and colour raised; the inks laid over the softened
+// picture where they print, mixed back over the source by "dose".
 /* 48 CMY colors */ void CmyColors(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
@@ -209,8 +209,8 @@ using enum StrokeDirectionCode;
     CmyColours(engine, 4 * pv(L_outlineStrength), screened);
     ApplyColourOp(engine, kExponentContrastTone, 100, 100);
     ApplyColourOp(engine, kSaturation, 100, 0);
-    // No mix by the MarkPlane here: nothing has marked it, and an unmarked
-    // plane would hand back the unprinted picture.
+    // The inks alone over the softened picture: bare paper keeps it.
+    ApplyColourOp(engine, kPostMarkMix, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
     Finish(engine, pv, pv(L_saturation));
 }
