@@ -36,6 +36,10 @@ namespace {
 using enum BrushKind;
 using enum StrokeDirectionCode;
 
+// Added to the carving knife's streak radius by "process vertical": 31 in the
+// across half less 31 along (0x1EFFE1), so an along size of 32 carries over.
+constexpr int32_t kCarryIntoAcross = (31 << 16) - 31;
+
 // Stones: the picture smoothed into areas of "detail" tones, grained, its
 // cross outlines cut in at two scales, thresholded and given the source's
 // luma, the Laplacian edges added last.
@@ -83,13 +87,17 @@ using enum StrokeDirectionCode;
 }
 
 // Knife cuts: random colours smeared along the line (or, with "process
-// vertical", across the lines) as the MarkPlane, the source smoothed into
+// vertical", turned across the lines) as the MarkPlane, the source smoothed into
 // tone bins, the cuts lifted out of the ink, and a shaded sketch texture.
 /* 43 carving knife */ void CarvingKnife(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_brushSize);
-    const bool vertical = pv.ticked(L_processVertical);
-    BoxBlur(engine, vertical ? packPair(1, size) : packPair(size, 1), kPlainMean, kBoxRandomColour, 0, 0);
+    // The streak's radius word: "brush size" along the line and 1 across.
+    // "process vertical" adds a word that carries the size over into the
+    // across half: at the default size 32 the streak runs 1 along and 47
+    // across; smaller sizes keep the along half at its limit, a broad block.
+    const int32_t turnAcross = pv.ticked(L_processVertical) ? kCarryIntoAcross : 0;
+    BoxBlur(engine, size + turnAcross + packPair(0, 1), kPlainMean, kBoxRandomColour, 0, 0);
     SetMarkStage(engine, kMarkLuma, 1);
     RunPostStages(engine, 0);
     IA(engine, kInputReadSource) = 1;
