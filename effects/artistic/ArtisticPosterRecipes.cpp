@@ -134,6 +134,44 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord bl
     Finish(engine, pv, pv(L_saturation));
 }
 
+// Primary colours: calm blocks of the picture mapped by their luma onto six
+// pure hues (blue, cyan, green, yellow, red and magenta from dark to light at
+// "phase" 0; each step of "phase" turns all six by 60 degrees), cut to two
+// levels a channel, smoothed by rank, its squared outlines (kept in the
+// MarkPlane) drawn back, thickened and finished.
+//
+// The text gives the first four hues as 240, 180, 120 and 60 degrees plus 60
+// per "phase"; the last two continue the descent at 0 and 300 degrees plus 60
+// per "phase", wrapped into 0..359 so that they stay packed colours.
+/* 71 primary color poster */ void PrimaryColorPoster(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t turn = 60 * pv(L_phase);
+    const auto wrapped = [](int32_t hue) { return (hue % 360 + 360) % 360; };
+    WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
+    MinVarianceBlocks(engine, 2);
+    SetMarkStage(engine, OutlineWord{.op = kOutlineOutputSquared}, 1);
+    SP(engine, gradientColour(0)) = colour(240 + turn, 100, 50);
+    SP(engine, gradientColour(1)) = colour(180 + turn, 100, 50);
+    SP(engine, gradientColour(2)) = colour(120 + turn, 100, 50);
+    SP(engine, gradientColour(3)) = colour(60 + turn, 100, 50);
+    SP(engine, gradientColour(4)) = colour(wrapped(0 + turn), 100, 50);
+    SP(engine, gradientColour(5)) = colour(wrapped(300 + turn), 100, 50);
+    const int32_t sixStops = 15;
+    SP(engine, kGradientType) = sixStops;
+    RunPostStages(engine, 0);
+    IA(engine, kInputLevelCount) = 2;
+    CommitInputAdjustments(engine);
+    RankFilter(engine, pv(L_smoothness), 50);
+    const int32_t outlineWeight = 25, outlineCurve = 64;
+    SP(engine, kMarkCurve) = packPair(outlineWeight, outlineCurve);
+    RunPostStages(engine, 0);
+    MinimumFilter(engine, 1, 100);
+    ApplyColourOp(engine, kSaturation, pv(L_saturation) * 50 / 100 - 50, 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    RunPostStages(engine, 0);
+}
+
 // Complementary poster: "tone" levels of the smoothed picture kept in copy A,
 // the picture bent through a lens grid and flattened, its Sobel outlines
 // contrasted and multiplied by copy A.
@@ -412,6 +450,7 @@ constexpr RecipeEntry kRecipes[] = {
     {68, Posterize},
     {69, PosterColor},
     {70, Portraitist},
+    {71, PrimaryColorPoster},
     {72, ComplementColorPoster},
     {73, GradientPoster},
     {74, SilkscreenEffect},
