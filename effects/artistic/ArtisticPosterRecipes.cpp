@@ -7,6 +7,7 @@
 #include "effects/artistic/ArtisticKit.h"
 #include "effects/artistic/ArtisticRecipes.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -14,6 +15,7 @@
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mapping/LensGrid.h"
+#include "engine/primitives/pattern/HalftoneDots.h"
 #include "engine/primitives/pattern/Silkscreen.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
@@ -23,9 +25,13 @@
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
+#include "engine/primitives/texture/TextureOverlay.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
+#include "labels/ArtisticLists.h"
 #include "labels/ArtisticParameterLabels.h"
+#include "labels/ColourLists.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 
@@ -446,6 +452,57 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// An old halftone print: the picture's local contrast hard-lit, toned by the
+// print tone (pastel or gothic looks, or one ink hue, or two), grained by a
+// paper texture and worn by "deterioration", then screened by the dither
+// list's method ("seamless": round dots of "size" at "angle"; the others their
+// dither at two levels), the screen multiplied over the grey picture with the
+// toned picture's value, then the panel's value and saturation.
+/* 84 retro print */ void RetroPrint(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t pastelTones = 0, gothic = 1, singleColour = 2, multipleColours = 3, seamless = 1;
+    const int32_t printTone = pv.list(PrintToneList), dither = pv.list(DitherList);
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    SetSeed(engine, effectSeed(pv));
+    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 200, 0);
+    ApplyColourOp(engine, kHardLight, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper, 100, 0);
+    if (printTone == pastelTones || printTone == gothic)
+        SetSecondNeighbourhood(engine, printTone == gothic ? kLookGothic : kLookLightColour, 0, 0, 0);
+    RunPostStages(engine, 0);
+    TextureOverlay(engine, 128, 64, 192);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kNormal, 0, 0);
+    // The ink the print is toned with: none (grey) for the looks, else "hue".
+    const int32_t ink = printTone >= singleColour ? colour(pv(L_hue), 100, 50) : colour(-1, 100, 50);
+    ApplyColourOp(engine, kAgedToneWornBorder, packPair(0, pv(L_deterioration)), ink);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    if (dither == seamless) {
+        HalftoneDots(engine, pv(L_size), pv(L_angle), kHalftoneLuma, 1, 0);
+    } else {
+        ChannelArithmetic(engine, {.channel = 4, .mode = kDitheredLevelsMode, .method = dither, .levels = 2,
+                                   .threshold = 128, .cellSize = 2});
+    }
+    ApplyColourOp(engine, kSaturation | kExchangeLines | kOperandCopyB | kDestinationSaved, -100, 1);
+    ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper | kOperandCopyB, 100, 0);
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kExponentContrastSecond, 2 * pv(L_value) - 100, 200);
+    ApplyColourOp(engine, kSaturation, 2 * pv(L_saturation) - 100, 0);
+    if (printTone == multipleColours) {
+        // The second ink: the dark tones in "hue", the light ones in "hue" + "hue difference".
+        SP(engine, gradientColour(0)) = kBlack;
+        SP(engine, gradientColour(1)) = colour(pv(L_hue), 100, 50);
+        SP(engine, gradientColour(2)) = colour((pv(L_hue) + pv(L_hueDifference)) % 360, 100, 50);
+        SP(engine, gradientColour(3)) = kWhite;
+        const int32_t fourStops = 13;
+        SP(engine, kGradientType) = fourStops;
+        RunPostStages(engine, 0);
+    }
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {68, Posterize},
     {69, PosterColor},
@@ -463,6 +520,7 @@ constexpr RecipeEntry kRecipes[] = {
     {81, OilPastelPainting},
     {82, CrayonDrawing},
     {83, ChalkCharcoalDrawing},
+    {84, RetroPrint},
 };
 
 }  // namespace
