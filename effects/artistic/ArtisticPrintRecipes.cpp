@@ -37,7 +37,8 @@ using enum BrushKind;
 using enum StrokeDirectionCode;
 
 // Added to the carving knife's streak radius by "process vertical": 31 in the
-// across half less 31 along (0x1EFFE1), so an along size of 32 carries over.
+// across half less 31 along (0x1EFFE1), so an along size of 32 carries into
+// the across half.
 constexpr int32_t kCarryIntoAcross = (31 << 16) - 31;
 
 // Stones: the picture smoothed into areas of "detail" tones, grained, its
@@ -94,8 +95,9 @@ constexpr int32_t kCarryIntoAcross = (31 << 16) - 31;
     const int32_t size = pv(L_brushSize);
     // The streak's radius word: "brush size" along the line and 1 across.
     // "process vertical" adds a word that carries the size over into the
-    // across half: at the default size 32 the streak runs 1 along and 47
-    // across; smaller sizes keep the along half at its limit, a broad block.
+    // across half: at the default size 32 the streak runs 1 along and 32
+    // across; other sizes give a broad block (the along half past its limit
+    // below 32, size - 31 along above it).
     const int32_t turnAcross = pv.ticked(L_processVertical) ? kCarryIntoAcross : 0;
     BoxBlur(engine, size + turnAcross + packPair(0, 1), kPlainMean, kBoxRandomColour, 0, 0);
     SetMarkStage(engine, kMarkLuma, 1);

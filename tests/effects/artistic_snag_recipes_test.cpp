@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,12 +50,19 @@ StageWordValues curveAndTone(int32_t brightness, int32_t contrast, int32_t tone)
             {kCrossProcessTint, tone}};
 }
 
-const std::vector<Row>& recipeRows() {
-    static const std::vector<Row> rows = {
+// A row and whether its recipe keeps copy B.
+struct SnagRow {
+    Row row;
+    int32_t copyB = 0;
+};
+inline void PrintTo(const SnagRow& r, std::ostream* os) { *os << nameOf(r.row); }
+
+const std::vector<SnagRow>& recipeRows() {
+    static const std::vector<SnagRow> rows = {
         // 40: noise 100 % at strength 5 and the panel's curves, saturation
         // and tint as the InputAdjustments of the one step; the Sobel
         // outline (14) at the thickness, 20 x strength, into type 37.
-        {40,
+        {{40,
          "thickness 3, strength 30, brightness 10, contrast -20, saturation 40, tone 5",
          {V(L_outlineThickness, 3), V(L_outlineStrength, 30), V(L_brightness, 10), V(L_contrast, -20),
           V(L_saturation, 40), V(L_colorTone, 5)},
@@ -65,11 +73,11 @@ const std::vector<Row>& recipeRows() {
                   {kInputSaturation, 40},
                   {kInputCurveTint, 5}}),
           Copy(),
-          Post({{kOutlineType, 14}, {kOutlineRadius, 3}, {kOutlineAmount, 600}, {kSecondType, 37}})}},
+          Post({{kOutlineType, 14}, {kOutlineRadius, 3}, {kOutlineAmount, 600}, {kSecondType, 37}})}}},
         // 57: the guide (dose 500), posterised to "tone", 2-pixel cells, the
         // rank pass repeated "repetition" times, borders at half a tone step
         // (160 / (2 x 3) = 26).
-        {57,
+        {{57,
          "repetition 3, tone 4, brightness -10, saturation 20",
          {V(L_repetition, 3), V(L_tone, 4), V(L_brightness, -10), V(L_saturation, 20)},
          {Step(BilateralFilter, 4, 100, 30), Op(79u, int32_t(0xFF0001F4u), 0), Op(0x20000003u, 50, 0),
@@ -77,19 +85,19 @@ const std::vector<Row>& recipeRows() {
           Step(RankFilter, 1, 55), Step(RankFilter, 1, 55), Op(180u, 100, 0), Step(MosaicEdges, 2, -1, 26),
           Step(WindowMean, 2, 200, kPerChannel, 0),
           Post({{kChannelCurve, 0xFFEC}, {kSaturationSecond, 20}}), Step(RankFilter, 1, 50)},
-         {.copyA = 1}},
+         {.copyA = 1}}},
         // 48: the inks mixed by the MarkPlane (0x400000) before the dose.
-        {48,
+        {{48,
          "strength 30, dose 60, contrast 10",
          {V(L_outlineStrength, 30), V(L_dose, 60), V(L_contrast, 10)},
-         {Step(BoxBlur, 16, -100, 0, 0, 0), Op(159u, 100, 0), Step(RecursiveSmooth, 64, 10, 0),
+         {Step(BoxBlur, 16, -100, 0, 0, 0), Op(159u, 100, 0), Step(RecursiveSmooth, 64, 10, 0), Again(),
           Step(CmyColours, 120, 1), Op(37u, 100, 100), Op(147u, 100, 0), Op(0x400000u, 100, 0),
-          Op(0x40000001u, 60, 0), Post({{kChannelCurve, 20 << 16}})}},
+          Op(0x40000001u, 60, 0), Post({{kChannelCurve, 20 << 16}})}}},
         // 71: words 146..149 = 3932160 x phase + the hues 240, 180, 120, 60;
         // 150 and 151 continue at 0 and 300, wrapped: phase -2 gives 240 and
         // 180. Six stops (154 = 15); two levels in; the MarkPlane curve
         // 0x400019.
-        {71,
+        {{71,
          "smoothness 3, phase -2, saturation 40, brightness 20, tone -30",
          {V(L_smoothness, 3), V(L_phase, -2), V(L_saturation, 40), V(L_brightness, 20), V(L_colorTone, -30)},
          {Step(WindowMean, 2, -100, kPerChannel, 0), Step(MinVarianceBlocks, 2),
@@ -103,11 +111,11 @@ const std::vector<Row>& recipeRows() {
                 {gradientColour(5), packed(180, 100, 50)},
                 {kGradientType, 15}}),
           Inputs({{kInputLevelCount, 2}}), Step(RankFilter, 3, 50), Post({{kMarkCurve, 0x400019}}),
-          Step(MinimumFilter, 1, 100), Op(147u, -30, 0), Post(curveAndTone(20, 0, -30))}},
+          Step(MinimumFilter, 1, 100), Op(147u, -30, 0), Post(curveAndTone(20, 0, -30))}}},
         // 84 with two inks: no look; the aged tone towards "hue" with
         // "deterioration" << 16; the seamless screen; the dark and light
         // tones in "hue" and "hue" + "hue difference" (four stops, 13).
-        {84,
+        {{84,
          "multiple colours, seamless, size 8, angle 30, deterioration 3, hue 90 + 120, saturation 70, value 40, random 20",
          {V(PrintToneList, 3), V(DitherList, 1), V(L_size, 8), V(L_angle, 30), V(L_deterioration, 3), V(L_hue, 90),
           V(L_hueDifference, 120), V(L_saturation, 70), V(L_value, 40), V(L_random, 20)},
@@ -121,9 +129,10 @@ const std::vector<Row>& recipeRows() {
                 {gradientColour(3), 0x1676464},
                 {kGradientType, 13}})},
          {.seed = 2260, .copyA = 1}},
+         1},
         // 84 at its defaults but gothic: the gothic look (10) in place of
         // the light colour (7); the aged tone towards grey (0x1676432).
-        {84,
+        {{84,
          "gothic, seamless",
          {V(PrintToneList, 1)},
          {Step(BoxBlur, 32, -100, 0, 0, 0), Op(136u, 200, 0), Op(19u, 100, 0), Op(6u, 100, 0),
@@ -132,11 +141,12 @@ const std::vector<Row>& recipeRows() {
           Op(0x28020093u, -100, 1), Op(0x400000Fu, 100, 0), Op(0x8000006u, 100, 0), Copy(), Op(148u, 0, 200),
           Op(147u, 0, 0)},
          {.seed = 5650, .copyA = 1}},
+         1},
     };
     return rows;
 }
 
-class ArtisticSnagRecipeRow : public ::testing::TestWithParam<Row> {
+class ArtisticSnagRecipeRow : public ::testing::TestWithParam<SnagRow> {
 protected:
     CAdjustCtrl panel;
     ImageEngine engine;
@@ -144,14 +154,14 @@ protected:
 };
 
 TEST_P(ArtisticSnagRecipeRow, RecordsItsStepsInOrder) {
-    const Row& row = GetParam();
-    ASSERT_NE(artisticCategory().recipe(row.effect), nullptr) << nameOf(row);
-    checkRow(panel, engine, kArtisticCategory, row);
+    const SnagRow& r = GetParam();
+    ASSERT_NE(artisticCategory().recipe(r.row.effect), nullptr) << nameOf(r.row);
+    checkRow(panel, engine, kArtisticCategory, r.row, r.copyB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ArtisticSnagRecipeRow, ::testing::ValuesIn(recipeRows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
-                             return "effect" + std::to_string(info.param.effect) + "_" + std::to_string(info.index);
+                         [](const ::testing::TestParamInfo<SnagRow>& info) {
+                             return "effect" + std::to_string(info.param.row.effect) + "_" + std::to_string(info.index);
                          });
 
 }  // namespace
