@@ -579,17 +579,16 @@ void Grunge(ImageEngine& engine) {
     IA(engine, kInputSaturation) = pv(L_saturation);
     IA(engine, kInputCurveTint) = pv(L_colorTone);
     CommitInputAdjustments(engine);
-    SetNeighbourhood(engine, kOutlineSobel, pv(L_outlineThickness), 20 * pv(L_outlineStrength),
-                     kSecondFlatPaint, 0, 0, 0);
+    const int32_t amount = 20 * pv(L_outlineStrength);
+    SetNeighbourhood(engine, kOutlineSobel, pv(L_outlineThickness), amount, kSecondFlatPaint, 0, 0, 0);
     RunPostStages(engine, 0);
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {20, ArtBrush},         {22, DryBrush},         {23, WetBrush},           {24, SpongeBrush},
-    {25, PowderBrush},      {26, AirBrush},         {27, GelBrush},           {28, PlasticBrush},
-    {29, MetallicBrush},    {30, DiffusionBrush},   {31, RubbingBrush},       {32, SplatterBrush},
-    {33, GrungeBrush},      {34, PointillismBrush}, {35, LineDrawingBrush},   {36, BoxLineBrushEffect},
-    {37, SquareBrush},      {38, ConcaveBrush},     {39, LinearBrushEffect}, {40, WallPainting},
+    {20, ArtBrush},           {22, DryBrush},      {23, WetBrush},     {24, SpongeBrush},       {25, PowderBrush},
+    {26, AirBrush},           {27, GelBrush},      {28, PlasticBrush}, {29, MetallicBrush},     {30, DiffusionBrush},
+    {31, RubbingBrush},       {32, SplatterBrush}, {33, GrungeBrush},  {34, PointillismBrush},  {35, LineDrawingBrush},
+    {36, BoxLineBrushEffect}, {37, SquareBrush},   {38, ConcaveBrush}, {39, LinearBrushEffect}, {40, WallPainting},
 };
 
 }  // namespace

@@ -371,9 +371,17 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {55, Illust},             {57, IllustCutout},       {59, IllustHalftone},     {60, IllustCrosshatch}, {61, IllustXSharpenEx},      {62, IllustFlatFace},
+    {55, Illust},
+    {57, IllustCutout},
+    {59, IllustHalftone},
+    {60, IllustCrosshatch},
+    {61, IllustXSharpenEx},
+    {62, IllustFlatFace},
     {63, IllustRoughDrawing},
-    {64, IllustDitherBorder}, {65, IllustColorReduction}, {66, IllustCartoon},    {67, IllustDiamondBoundary},
+    {64, IllustDitherBorder},
+    {65, IllustColorReduction},
+    {66, IllustCartoon},
+    {67, IllustDiamondBoundary},
 };
 
 }  // namespace

@@ -92,7 +92,7 @@ enum SecondStageType : int32_t {
     kSecondFlattenInk = 32,
     kSecondDuotoneDarken = 33,
     kSecondPastel = 34,
-    kSecondWaxOnPaper = 35,      // dull colours saturated (p1, 0: 40 %), paper tooth, lines in the wax's colour
+    kSecondWaxOnPaper = 35,  // dull colours saturated (p1, 0: 40 %), paper tooth, lines in the wax's colour
     kSecondPastelLines = 36,
     kSecondFlatPaint = 37,       // soft luma bands, matte range (p3 contrast), saturation p1, soft lines
     kSecondEdgeImage = 38,       // the edges themselves around mid-grey (p1 colour weight)

@@ -216,9 +216,11 @@ void vividness(StageLine& s, const EdgeValues* edges) {
 // Type 37: flat paint. The luma falls into kPaintBands soft-edged bands (the
 // table, with the S-contrast p3 and a matte range of kMatteLow..kMatteHigh),
 // the colour keeps its hue, its saturation moves by p1 percent (-100 grey,
-// 0 unchanged, up to 200), and the edges darken the paint by at most 3/4, so
-// outlines stay soft.
-constexpr int32_t kPaintBands = 5, kPaintStepSoftness = 400, kPaintChromaStep = 12, kMatteLow = 16, kMatteHigh = 240, kSoftestLine = 192;
+// 0 unchanged, up to 200) and its differences from the luma round to steps of
+// kPaintChromaStep (a few flat colours), and the edges darken the paint by at
+// most 3/4, so outlines stay soft.
+constexpr int32_t kPaintBands = 5, kPaintStepSoftness = 400, kPaintChromaStep = 12;
+constexpr int32_t kMatteLow = 16, kMatteHigh = 240, kSoftestLine = 192;
 
 void preparePaintBands(const StageWords& w, ChannelTables& t) {
     for (int32_t i = 0; i < 256; ++i) {
@@ -256,7 +258,11 @@ void flatPaint(StageLine& s, const EdgeValues* edges) {
 // a fine grain of value noise and specks, bare where the grain rises
 // above a level that the darker wax sets higher (pressed harder). The edges
 // darken the wax in its own colour, fully black only beyond |E_Y| = 128.
-constexpr int32_t kWaxDefaultSaturation = 40, kWaxLift = 56, kToothCell = 2, kToothSteepness = 3, kToothCover = 150;
+constexpr int32_t kWaxDefaultSaturation = 40, kWaxLift = 56;
+// The tooth: its lattice, the grain level where white wax leaves paper bare
+// (black wax: a quarter of 255 higher), how fast the paper shows past it and
+// how far.
+constexpr int32_t kToothCell = 2, kToothLevel = 120, kToothSteepness = 3, kToothCover = 150;
 
 // Value noise: hashed values on a lattice of `cell` pixels, blended bilinearly (0..255).
 int32_t valueNoise(PixelPlace place, int32_t cell, uint32_t salt) {
@@ -283,7 +289,7 @@ void waxOnPaper(StageLine& s, const EdgeValues* edges) {
     for (int32_t i = 0; i < s.n; ++i) {
         const uint8_t* ch = channels(s.line[i]);
         const int32_t k = (boost * (255 - chromaOf(s.line[i]))) >> 8;
-        const int32_t level = 120 + (255 - lumaOf(s.line[i])) / 4;
+        const int32_t level = kToothLevel + (255 - lumaOf(s.line[i])) / 4;
         const int32_t bare = std::clamp((paperTooth(placeOf(s.engine, i)) - level) * kToothSteepness, 0, kToothCover);
         const int32_t line = std::min(2 * std::abs(edges[i].luma), 256);
         int32_t c[3];
@@ -374,7 +380,8 @@ int32_t HuePosition(int32_t red, int32_t green, int32_t blue) {
 
 bool IsSecondStageLook(int32_t type) {
     return (type >= 2 && type <= kSecondVividness && type != kSecondSaturateThenOutline) || type == kSecondPastel ||
-           type == kSecondPastelLines || type == kSecondFlatPaint || type == kSecondWaxOnPaper || type == kSecondRainbowByTone || type == kSecondRainbowByPlace;
+           type == kSecondPastelLines || type == kSecondFlatPaint || type == kSecondWaxOnPaper ||
+           type == kSecondRainbowByTone || type == kSecondRainbowByPlace;
 }
 
 void PrepareSecondStageLook(StageLine& s, int32_t type) {
