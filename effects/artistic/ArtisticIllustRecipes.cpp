@@ -302,17 +302,7 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     SetMarkStage(engine, kMarkLuma, 1);
     SetTagging(engine, kTagEveryPixel, 1, 100);
     RunPostStages(engine, 0);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kSpray,
-                           .colour = ColourSource::kSingle,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    ModeFilter(engine, 2);
-    RecursiveSmooth(engine, 64, 20, 0);
-    RankFilter(engine, 2, 50);
+    SprayRepaint(engine, pv);
     WindowMean(engine, 2, 200, kWindowPerChannel, 0);
     KeepCopyB(engine);
     ApplyColourOp(engine, kSaveToCopyB, 100, 0);
