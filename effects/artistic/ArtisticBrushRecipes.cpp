@@ -594,11 +594,29 @@ void Grunge(ImageEngine& engine) {
     ApplyColourOp(engine, kVividLight, 100, 0);
 }
 
+// A wall painting: the picture grained with a little noise and toned by the
+// panel as it is read, then its Sobel outlines drawn over the
+// saturation-and-contrast look.
+/* 40 wall painting */ void WallPainting(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    IA(engine, kInputNoiseProbability) = 100;
+    IA(engine, kInputNoiseStrength) = 5;
+    IA(engine, kInputExponent) = 2 * pv(L_brightness);
+    IA(engine, kInputSContrast) = 2 * pv(L_contrast);
+    IA(engine, kInputSaturation) = pv(L_saturation);
+    IA(engine, kInputCurveTint) = pv(L_colorTone);
+    CommitInputAdjustments(engine);
+    const int32_t amount = 20 * pv(L_outlineStrength);
+    SetNeighbourhood(engine, kOutlineSobel, pv(L_outlineThickness), amount, kSecondFlatPaint, 0, 0, 0);
+    RunPostStages(engine, 0);
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {20, ArtBrush},         {21, RoundBrush},         {22, DryBrush},      {23, WetBrush},     {24, SpongeBrush},
     {25, PowderBrush},      {26, AirBrush},           {27, GelBrush},      {28, PlasticBrush}, {29, MetallicBrush},
     {30, DiffusionBrush},   {31, RubbingBrush},       {32, SplatterBrush}, {33, GrungeBrush},  {34, PointillismBrush},
     {35, LineDrawingBrush}, {36, BoxLineBrushEffect}, {37, SquareBrush},   {38, ConcaveBrush}, {39, LinearBrushEffect},
+    {40, WallPainting},
 };
 
 }  // namespace

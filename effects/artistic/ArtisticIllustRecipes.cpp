@@ -1,5 +1,4 @@
-// Recipes of the illustration styles, effects 54, 55 and 59..67 (the rough
-// drawing, 63, waits for its steps): flat tones softly
+// Recipes of the illustration styles, effects 54, 55 and 57..67: flat tones softly
 // posterised or pressed into calm areas, drawn over with outlines, halftone
 // dots, hatching or dither, and closed with the colour finish.
 
@@ -17,8 +16,12 @@
 #include "engine/primitives/edge/CannyEdges.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/edge/EdgeFlow.h"
+#include "engine/primitives/mosaic/LevelMosaic.h"
+#include "engine/primitives/mosaic/MosaicEdges.h"
 #include "engine/primitives/pattern/HalftoneDots.h"
+#include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
+#include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
@@ -300,6 +303,73 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
     RunPostStages(engine, 0);
 }
 
+// Cut paper: the smoothed picture posterised to "tone" levels in a narrow
+// luma range, cut into 2-pixel cells, its corners rounded off by
+// "repetition" passes of a rank just above the median (the shapes' edges
+// become smooth curves), each shape's border inked, then sharpened.
+/* 57 illust(cutout) */ void IllustCutout(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyA(engine);
+    SmoothedGuide(engine, 500, 50);
+    ApplyColourOp(engine, kPosterize, pv(L_tone), 1);
+    ApplyColourOp(engine, kLumaOutputRange, 48, 208);  // the tone steps span 160 levels
+    const int32_t cell = 2, keepMeans = 0, blocks = 0;
+    LevelMosaic(engine, cell, keepMeans, blocks);
+    for (int32_t pass = 0; pass < pv(L_repetition); ++pass) RankFilter(engine, 1, 55);
+    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
+    // A border where the colour moves by more than half a tone step: the
+    // shapes' outlines, not the cells' small differences.
+    const int32_t black = -1, halfToneStep = (208 - 48) / (2 * (pv(L_tone) - 1));
+    MosaicEdges(engine, cell, black, halfToneStep);
+    WindowMean(engine, 2, 200, kWindowPerChannel, 0);
+    Finish(engine, pv, pv(L_saturation));
+    RankFilter(engine, 1, 50);
+}
+
+// A rough drawing over paint: the smoothed picture repainted in spray
+// strokes down the columns, flattened and sharpened (kept in copy B); then
+// its calm blocks tagged by their Prewitt outlines on a pass of their own,
+// crossed wide-fan strokes laid along the outlines, softened into the paint
+// and shaded by their relief.
+/* 63 illust(rough drawing) */ void IllustRoughDrawing(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    KeepCopyB(engine);
+    SetColumnsFirst(engine);
+    SmoothedGuide(engine, 1000, 50);
+    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+    SprayRepaint(engine, pv);
+    WindowMean(engine, 2, 200, kWindowPerChannel, 0);
+    KeepCopyB(engine);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
+    WindowMean(engine, 3, kPlainMean, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    RunPostStages(engine, 0);
+    MinVarianceBlocks(engine, 3);
+    // A pass that hands the blocks on unchanged, so the tagging is a step of its own.
+    CopyInputToOutput(engine, {});
+    SetTagging(engine, TagByStrength{.op = kOutlinePrewitt, .strong = kTagStrongGreen}, 1, pv(L_outlineThreshold));
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kNormal | kOperandCopyB, 0, 0);
+    ApplyColourOp(engine, kBitMerge | kOperandCopyA, 100, 0);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kWideFan,
+                           .crossHatch = true,
+                           .detailSet = true,
+                           .direction = StrokeDirectionCode::kAllBestFit,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{}, BrushChances{.probability = 1000},
+                 BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+    BoxBlur(engine, 2, 200, 13, 80, 0);
+    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 100, 0);
+    ApplyColourOp(engine, kHardLight, 100, 0);
+    Finish(engine, pv, pv(L_saturation) * 135 / 100 + 35);
+}
+
 // Diamond dabs over the smoothed picture, posterised to "tone" levels and
 // sharpened along the edge flow.
 /* 67 illust(diamond boundary) */ void IllustDiamondBoundary(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -330,8 +400,9 @@ void FlatTones(const Panel& pv, ImageEngine& engine) {
 
 constexpr RecipeEntry kRecipes[] = {
     {54, Postcard},           {55, Illust},
-    {59, IllustHalftone},     {60, IllustCrosshatch},
-    {61, IllustXSharpenEx},   {62, IllustFlatFace},
+    {57, IllustCutout},       {59, IllustHalftone},
+    {60, IllustCrosshatch},   {61, IllustXSharpenEx},
+    {62, IllustFlatFace},     {63, IllustRoughDrawing},
     {64, IllustDitherBorder}, {65, IllustColorReduction},
     {66, IllustCartoon},      {67, IllustDiamondBoundary},
 };

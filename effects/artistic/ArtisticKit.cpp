@@ -5,13 +5,16 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/rank/ModeFilter.h"
+#include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
+#include "labels/SpatialParameterLabels.h"
 
 namespace kestrova {
 
@@ -105,4 +108,19 @@ void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen) 
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0xFFFFFF);
     ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
 }
+
+void SprayRepaint(ImageEngine& engine, const Panel& pv) {
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kSpray,
+                           .colour = ColourSource::kSingle,
+                           .direction = StrokeDirectionCode::kAllBestFit,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
+                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
+    ModeFilter(engine, 2);
+    RecursiveSmooth(engine, 64, 20, 0);
+    RankFilter(engine, 2, 50);
+}
+
 }  // namespace kestrova

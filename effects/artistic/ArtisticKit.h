@@ -113,4 +113,10 @@ void BlockTaggedGuide(ImageEngine& engine, int32_t low, int32_t high, int32_t ta
 // merged bit by bit onto white.
 void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen);
 
+// The spray repaint of the tagged guide in copy A: single-colour spray
+// strokes of "brush size" along the contours (colours spread by "color
+// fade"), mixed back by "opacity" through the colours' distance, flattened by
+// the mode filter, smoothed and ranked.
+void SprayRepaint(ImageEngine& engine, const Panel& pv);
+
 }  // namespace kestrova

@@ -402,17 +402,7 @@ void TagSoftenedForStrokes(ImageEngine& engine) {
     ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
     TagSoftenedForStrokes(engine);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kSpray,
-                           .colour = ColourSource::kSingle,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    ModeFilter(engine, 2);
-    RecursiveSmooth(engine, 64, 20, 0);
-    RankFilter(engine, 2, 50);
+    SprayRepaint(engine, pv);
     WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
     Finish(engine, pv, pv(L_saturation));
 }

@@ -1,7 +1,5 @@
 // Recipes of the posters, portraitist, pens, markers, pastels and crayons,
-// effects 68..83 (the primary colour poster, 71, waits for its
-// steps, the oil pastel colour, 79, for the saturated-ink look of
-// the second stage, which inks a portrait black): posterised or smoothed tones with drawn edges, or
+// effects 68..84: posterised or smoothed tones with drawn edges, or
 // pencil, marker, pastel and crayon strokes over a prepared guide.
 
 #include <cstdint>
@@ -9,6 +7,7 @@
 #include "effects/artistic/ArtisticKit.h"
 #include "effects/artistic/ArtisticRecipes.h"
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -16,6 +15,7 @@
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/mapping/LensGrid.h"
+#include "engine/primitives/pattern/HalftoneDots.h"
 #include "engine/primitives/pattern/Silkscreen.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
@@ -25,9 +25,13 @@
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
+#include "engine/primitives/texture/TextureOverlay.h"
+#include "engine/primitives/tone/ChannelArithmetic.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
+#include "labels/ArtisticLists.h"
 #include "labels/ArtisticParameterLabels.h"
+#include "labels/ColourLists.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 
@@ -134,6 +138,44 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord bl
     WindowMean(engine, 3, 200, kWindowPerChannel, 0);
     ApplyColourOp(engine, kNearestInputColour, 3, 0);
     Finish(engine, pv, pv(L_saturation));
+}
+
+// Primary colours: calm blocks of the picture mapped by their luma onto six
+// pure hues (blue, cyan, green, yellow, red and magenta from dark to light at
+// "phase" 0; each step of "phase" turns all six by 60 degrees), cut to two
+// levels a channel, smoothed by rank, its squared outlines (kept in the
+// MarkPlane) drawn back, thickened and finished.
+//
+// The text gives the first four hues as 240, 180, 120 and 60 degrees plus 60
+// per "phase"; the last two continue the descent at 0 and 300 degrees plus 60
+// per "phase", wrapped into 0..359 so that they stay packed colours.
+/* 71 primary color poster */ void PrimaryColorPoster(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t turn = 60 * pv(L_phase);
+    const auto wrapped = [](int32_t hue) { return (hue % 360 + 360) % 360; };
+    WindowMean(engine, 2, kPlainMean, kWindowPerChannel, 0);
+    MinVarianceBlocks(engine, 2);
+    SetMarkStage(engine, OutlineWord{.op = kOutlineOutputSquared}, 1);
+    SP(engine, gradientColour(0)) = colour(240 + turn, 100, 50);
+    SP(engine, gradientColour(1)) = colour(180 + turn, 100, 50);
+    SP(engine, gradientColour(2)) = colour(120 + turn, 100, 50);
+    SP(engine, gradientColour(3)) = colour(60 + turn, 100, 50);
+    SP(engine, gradientColour(4)) = colour(wrapped(0 + turn), 100, 50);
+    SP(engine, gradientColour(5)) = colour(wrapped(300 + turn), 100, 50);
+    const int32_t sixStops = 15;
+    SP(engine, kGradientType) = sixStops;
+    RunPostStages(engine, 0);
+    IA(engine, kInputLevelCount) = 2;
+    CommitInputAdjustments(engine);
+    RankFilter(engine, pv(L_smoothness), 50);
+    const int32_t outlineWeight = 25, outlineCurve = 64;
+    SP(engine, kMarkCurve) = packPair(outlineWeight, outlineCurve);
+    RunPostStages(engine, 0);
+    MinimumFilter(engine, 1, 100);
+    ApplyColourOp(engine, kSaturation, pv(L_saturation) * 50 / 100 - 50, 0);
+    SP(engine, kChannelCurve) = finishCurveWord(pv);
+    SP(engine, kCrossProcessTint) = pv(L_colorTone);
+    RunPostStages(engine, 0);
 }
 
 // Complementary poster: "tone" levels of the smoothed picture kept in copy A,
@@ -276,6 +318,23 @@ void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord bl
     FinishOnFreshStep(pv, engine);
 }
 
+// Oil pastel colours: the smoothed picture softened, its Sobel edges (limit
+// 64) drawn as waxy ink by the saturated-ink look, then the finish.
+/* 79 oil pastel color */ void OilPastelColor(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    RecursiveSmooth(engine, 64, 10, 0);
+    BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kLumaInverseOverlay, 100, 1);
+    BoxBlur(engine, 64, 50, 0, 0, 0);
+    SP(engine, stageWord(kLumaBlock, kExponentCurve)) = -50;
+    RunPostStages(engine, 0);
+    SetNeighbourhood(engine, OutlineWord{.op = kOutlineSobel, .limit = 64}, 3, 4 * pv(L_outlineStrength),
+                     kSecondWaxOnPaper, 0, 0, 0);
+    RunPostStages(engine, 1);
+    ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
+    FinishOnFreshStep(pv, engine);
+}
+
 // The pastel and crayon paper: the sharpened picture's Sobel edges as a
 // contrasted mask in the MarkPlane, then pastel strokes at every pixel inside
 // a wavy frame, smoothed, embossed and saturated.
@@ -324,7 +383,7 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     BilateralFilter(engine, 4, 100, 30);
     ApplyColourOp(engine, kDetailAdd, detailAmount(500, 0, 255), 0);
     PastelStrokes(pv, engine);
-    SetSecondNeighbourhood(engine, kSecondSaturateInk, 0, 0, 0);
+    SetSecondNeighbourhood(engine, kSecondWaxOnPaper, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation), -100, -50);
     ShadeByRelief(engine, 32, 100, kHardLight);
 }
@@ -393,10 +452,62 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     Finish(engine, pv, pv(L_saturation));
 }
 
+// An old halftone print: the picture's local contrast hard-lit, toned by the
+// print tone (pastel or gothic looks, or one ink hue, or two), grained by a
+// paper texture and worn by "deterioration", then screened by the dither
+// list's method ("seamless": round dots of "size" at "angle"; the others their
+// dither at two levels), the screen multiplied over the grey picture with the
+// toned picture's value, then the panel's value and saturation.
+/* 84 retro print */ void RetroPrint(CAdjustCtrl& panel, ImageEngine& engine) {
+    const Panel pv{panel};
+    const int32_t pastelTones = 0, gothic = 1, singleColour = 2, multipleColours = 3, seamless = 1;
+    const int32_t printTone = pv.list(PrintToneList), dither = pv.list(DitherList);
+    KeepCopyA(engine);
+    KeepCopyB(engine);
+    SetSeed(engine, effectSeed(pv));
+    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, 200, 0);
+    ApplyColourOp(engine, kHardLight, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper, 100, 0);
+    if (printTone == pastelTones || printTone == gothic)
+        SetSecondNeighbourhood(engine, printTone == gothic ? kLookGothic : kLookLightColour, 0, 0, 0);
+    RunPostStages(engine, 0);
+    TextureOverlay(engine, 128, 64, 192);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kNormal, 0, 0);
+    // The ink the print is toned with: none (grey) for the looks, else "hue".
+    const int32_t ink = printTone >= singleColour ? colour(pv(L_hue), 100, 50) : colour(-1, 100, 50);
+    ApplyColourOp(engine, kAgedToneWornBorder, packPair(0, pv(L_deterioration)), ink);
+    ApplyColourOp(engine, kSaveToCopyB, 100, 0);
+    if (dither == seamless) {
+        HalftoneDots(engine, pv(L_size), pv(L_angle), kHalftoneLuma, 1, 0);
+    } else {
+        ChannelArithmetic(engine, {.channel = 4, .mode = kDitheredLevelsMode, .method = dither, .levels = 2,
+                                   .threshold = 128, .cellSize = 2});
+    }
+    ApplyColourOp(engine, kSaturation | kExchangeLines | kOperandCopyB | kDestinationSaved, -100, 1);
+    ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);
+    ApplyColourOp(engine, kValueOfUpper | kOperandCopyB, 100, 0);
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kExponentContrastSecond, 2 * pv(L_value) - 100, 200);
+    ApplyColourOp(engine, kSaturation, 2 * pv(L_saturation) - 100, 0);
+    if (printTone == multipleColours) {
+        // The second ink: the dark tones in "hue", the light ones in "hue" + "hue difference".
+        SP(engine, gradientColour(0)) = kBlack;
+        SP(engine, gradientColour(1)) = colour(pv(L_hue), 100, 50);
+        SP(engine, gradientColour(2)) = colour((pv(L_hue) + pv(L_hueDifference)) % 360, 100, 50);
+        SP(engine, gradientColour(3)) = kWhite;
+        const int32_t fourStops = 13;
+        SP(engine, kGradientType) = fourStops;
+        RunPostStages(engine, 0);
+    }
+}
+
 constexpr RecipeEntry kRecipes[] = {
     {68, Posterize},
     {69, PosterColor},
     {70, Portraitist},
+    {71, PrimaryColorPoster},
     {72, ComplementColorPoster},
     {73, GradientPoster},
     {74, SilkscreenEffect},
@@ -404,10 +515,12 @@ constexpr RecipeEntry kRecipes[] = {
     {76, ColoredPencils},
     {77, Marker},
     {78, PastelColor},
+    {79, OilPastelColor},
     {80, PastelPainting},
     {81, OilPastelPainting},
     {82, CrayonDrawing},
     {83, ChalkCharcoalDrawing},
+    {84, RetroPrint},
 };
 
 }  // namespace

@@ -36,6 +36,11 @@ namespace {
 using enum BrushKind;
 using enum StrokeDirectionCode;
 
+// Added to the carving knife's streak radius by "process vertical": 31 in the
+// across half less 31 along (0x1EFFE1), so an along size of 32 carries into
+// the across half.
+constexpr int32_t kCarryIntoAcross = (31 << 16) - 31;
+
 // Stones: the picture smoothed into areas of "detail" tones, grained, its
 // cross outlines cut in at two scales, thresholded and given the source's
 // luma, the Laplacian edges added last.
@@ -78,18 +83,23 @@ using enum StrokeDirectionCode;
     SP(engine, kCrossProcessTint) = pv(L_colorTone);
     SP(engine, stageWord(kLumaBlock, kLevels)) = pv(L_tone);
     RunPostStages(engine, 1);
-    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 2, 200, kSecondSaturateInk, 0, 0, 0);
+    SetNeighbourhood(engine, kOutlineTowardsBottomRight, 2, 200, kSecondWaxOnPaper, 0, 0, 0);
     RunPostStages(engine, 1);
 }
 
 // Knife cuts: random colours smeared along the line (or, with "process
-// vertical", across the lines) as the MarkPlane, the source smoothed into
+// vertical", turned across the lines) as the MarkPlane, the source smoothed into
 // tone bins, the cuts lifted out of the ink, and a shaded sketch texture.
 /* 43 carving knife */ void CarvingKnife(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     const int32_t size = pv(L_brushSize);
-    const bool vertical = pv.ticked(L_processVertical);
-    BoxBlur(engine, vertical ? packPair(1, size) : packPair(size, 1), kPlainMean, kBoxRandomColour, 0, 0);
+    // The streak's radius word: "brush size" along the line and 1 across.
+    // "process vertical" adds a word that carries the size over into the
+    // across half: at the default size 32 the streak runs 1 along and 32
+    // across; other sizes give a broad block (the along half past its limit
+    // below 32, size - 31 along above it).
+    const int32_t turnAcross = pv.ticked(L_processVertical) ? kCarryIntoAcross : 0;
+    BoxBlur(engine, size + turnAcross + packPair(0, 1), kPlainMean, kBoxRandomColour, 0, 0);
     SetMarkStage(engine, kMarkLuma, 1);
     RunPostStages(engine, 0);
     IA(engine, kInputReadSource) = 1;
@@ -197,9 +207,9 @@ using enum StrokeDirectionCode;
     Finish(engine, pv, pv(L_saturation));
 }
 
-// Three process inks screened into rosettes over the softened picture, the
-// picture's edges overprinted in all three; contrast and colour raised, mixed
-// back over the source by "dose".
+// Three process inks screened into rosettes, the picture's edges overprinted
+// in all three, contrast and colour raised; the inks laid over the softened
+// picture where they print, mixed back over the source by "dose".
 /* 48 CMY colors */ void CmyColors(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     BoxBlur(engine, 16, kPlainMean, 0, 0, 0);
@@ -209,8 +219,8 @@ using enum StrokeDirectionCode;
     CmyColours(engine, 4 * pv(L_outlineStrength), screened);
     ApplyColourOp(engine, kExponentContrastTone, 100, 100);
     ApplyColourOp(engine, kSaturation, 100, 0);
-    // No mix by the MarkPlane here: nothing has marked it, and an unmarked
-    // plane would hand back the unprinted picture.
+    // The inks alone over the softened picture: bare paper keeps it.
+    ApplyColourOp(engine, kPostMarkMix, 100, 0);
     ApplyColourOp(engine, kNormal | kOperandSource, pv(L_dose), 0);
     Finish(engine, pv, pv(L_saturation));
 }

@@ -132,7 +132,10 @@ void prewittFamily(const Outline& o, int32_t op) {
         Gradient g[3];
         gradientsOf(o, i, op == kOutlineSobel ? 2 : 1, g);
         int32_t m[3];
-        for (int32_t k = 0; k < 3; ++k) m[k] = (o.w * (std::abs(g[k].x) + std::abs(g[k].y))) >> 8;
+        // Sobel is read as the mean slope over its 32 weights (a step of h gives
+        // h / 8 before the amount): its callers pass amounts in the thousands.
+        const int32_t shift = op == kOutlineSobel ? 13 : 8;
+        for (int32_t k = 0; k < 3; ++k) m[k] = (o.w * (std::abs(g[k].x) + std::abs(g[k].y))) >> shift;
         EdgeValues& e = o.edges[i];
         const int64_t lumaValue = (299LL * m[2] + 587LL * m[1] + 114LL * m[0]) / 1000;
         if (op == kOutlineSobel || op == kOutlinePrewitt) {

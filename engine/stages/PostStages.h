@@ -28,7 +28,7 @@ enum OutlineOperator : int32_t {
     kOutlineBottomRightRidge = 11,  //   lighter than the mean of the two neighbours
     kOutlineSobelX = 12,            // Sobel gradient along x: right minus left
     kOutlineSobelY = 13,            // Sobel gradient along y: bottom minus top
-    kOutlineSobel = 14,             // |gx| + |gy| of the Sobel pattern (1, 2, 1)
+    kOutlineSobel = 14,             // (|gx| + |gy|) / 32 of the Sobel pattern (1, 2, 1): the mean slope
     kOutlinePrewitt = 15,           // |gx| + |gy| of the Prewitt pattern (1, 1, 1) at distance r
     kOutlinePrewittSquared = 16,    // 15 squared: faint edges vanish
     kOutlinePrewittHardLine = 17,   // 16, with a luma edge of 0 or -255
@@ -84,7 +84,7 @@ enum SecondStageType : int32_t {
     kSecondSaturateThenOutline = 6,  // the colour saturated by its chroma, mixed back by p1
     kSecondVividness = 26,           // per-hue saturation: the bytes of p1 red, green, blue,
                                      // of p2 cyan, magenta, yellow
-    kSecondContrastDarken = 27,      // 27..30, 32, 33, 35, 40..43: a tone, then the edges drawn
+    kSecondContrastDarken = 27,      // 27..30, 32, 33, 40..43: a tone, then the edges drawn
     kSecondTextureShade = 28,
     kSecondPaperChannels = 29,
     kSecondDeepenDarken = 30,
@@ -92,9 +92,9 @@ enum SecondStageType : int32_t {
     kSecondFlattenInk = 32,
     kSecondDuotoneDarken = 33,
     kSecondPastel = 34,
-    kSecondSaturateInk = 35,
+    kSecondWaxOnPaper = 35,  // dull colours saturated (p1, 0: 40 %), paper tooth, lines in the wax's colour
     kSecondPastelLines = 36,
-    kSecondSaturationContrast = 37,
+    kSecondFlatPaint = 37,       // soft luma bands, matte range (p3 contrast), saturation p1, soft lines
     kSecondEdgeImage = 38,       // the edges themselves around mid-grey (p1 colour weight)
     kSecondDrawingOnPaper = 39,  // white paper with the lines; p1 < 0 the picture shows through
     kSecondPosteriseDarken = 40,

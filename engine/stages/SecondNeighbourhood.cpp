@@ -96,7 +96,7 @@ constexpr SecondType kTypes[46] = {
     /* 32 */ {Tone::flatten, Edges::ink},
     /* 33 */ {Tone::duotone, Edges::darken},
     /* 34 */ {Tone::keep, Edges::none},
-    /* 35 */ {Tone::saturate, Edges::ink},
+    /* 35 */ {Tone::keep, Edges::none},
     /* 36 */ {Tone::keep, Edges::none},
     /* 37 */ {Tone::keep, Edges::none},
     /* 38 */ {Tone::keep, Edges::none},

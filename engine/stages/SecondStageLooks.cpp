@@ -13,6 +13,7 @@
 
 #include "engine/colour/ColourOperations.h"
 #include "engine/core/ToneCurves.h"
+#include "engine/primitives/common/MixBits.h"
 #include "engine/stages/PostStages.h"
 
 namespace kestrova {
@@ -212,16 +213,94 @@ void vividness(StageLine& s, const EdgeValues* edges) {
     }
 }
 
-// Type 37: the colour differences to p1 percent (0: unchanged), then the
-// S-contrast p3.
-void saturationContrast(StageLine& s, const EdgeValues* edges) {
-    const int32_t percent = s.words[kSecondP1] == 0 ? 100 : std::abs(s.words[kSecondP1]);
+// Type 37: flat paint. The luma falls into kPaintBands soft-edged bands (the
+// table, with the S-contrast p3 and a matte range of kMatteLow..kMatteHigh),
+// the colour keeps its hue, its saturation moves by p1 percent (-100 grey,
+// 0 unchanged, up to 200) and its differences from the luma round to steps of
+// kPaintChromaStep (a few flat colours), and the edges darken the paint by at
+// most 3/4, so outlines stay soft.
+constexpr int32_t kPaintBands = 5, kPaintStepSoftness = 400, kPaintChromaStep = 12;
+constexpr int32_t kMatteLow = 16, kMatteHigh = 240, kSoftestLine = 192;
+
+void preparePaintBands(const StageWords& w, ChannelTables& t) {
+    for (int32_t i = 0; i < 256; ++i) {
+        const double h = double(i) * kPaintBands / 256, whole = std::trunc(h);
+        const double banded = (curveS((h - whole) * 255, kPaintStepSoftness) / 256 + whole) * 255 / kPaintBands;
+        const double v = curveS(std::clamp(banded, 0.0, 255.0), w[kSecondP3]);
+        t[0][size_t(i)] = uint8_t(clamp255(kMatteLow + int32_t(std::lround(v)) * (kMatteHigh - kMatteLow) / 255));
+    }
+    t[1] = t[2] = t[0];
+}
+
+void flatPaint(StageLine& s, const EdgeValues* edges) {
+    const int32_t percent = 100 + std::clamp(s.words[kSecondP1], -100, 200);
     const ChannelTables& t = s.state.secondStageTone;
     for (int32_t i = 0; i < s.n; ++i) {
+        const uint8_t* ch = channels(s.line[i]);
+        const int32_t luma = lumaOf(s.line[i]), shift = t[0][size_t(luma)] - luma;
         int32_t c[3];
-        scaleChroma(s.line[i], percent, c);
-        for (int32_t k = 0; k < 3; ++k) c[k] = t[size_t(k)][size_t(c[k])];
-        writeWithEdge(s.line[i], c, edges[i].luma);
+        for (int32_t k = 0; k < 3; ++k) c[k] = clamp255(ch[k] + shift);
+        const int32_t painted = lumaOf(c[2], c[1], c[0]);
+        const int32_t line = std::min(std::abs(edges[i].luma), kSoftestLine);
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t difference = (c[k] - painted) * percent / 100;
+            const int32_t stepped = (difference + (difference < 0 ? -kPaintChromaStep : kPaintChromaStep) / 2) /
+                                    kPaintChromaStep * kPaintChromaStep;
+            c[k] = (clamp255(painted + stepped) * (256 - line)) >> 8;
+        }
+        writeWithEdge(s.line[i], c, 0);
+    }
+}
+
+// Type 35: wax on paper. Dull colours gain saturation (by p1 percent, 0:
+// 40 %, in proportion to how dull they are, so strong colours do not burn
+// out), the wax is lightened a little, and the paper's tooth shows through:
+// a fine grain of value noise and specks, bare where the grain rises
+// above a level that the darker wax sets higher (pressed harder). The edges
+// darken the wax in its own colour, fully black only beyond |E_Y| = 128.
+constexpr int32_t kWaxDefaultSaturation = 40, kWaxLift = 56;
+// The tooth: its lattice, the grain level where white wax leaves paper bare
+// (black wax: a quarter of 255 higher), how fast the paper shows past it and
+// how far.
+constexpr int32_t kToothCell = 2, kToothLevel = 120, kToothSteepness = 3, kToothCover = 150;
+
+// Value noise: hashed values on a lattice of `cell` pixels, blended bilinearly (0..255).
+int32_t valueNoise(PixelPlace place, int32_t cell, uint32_t salt) {
+    const int64_t cx = floorDiv(place.x, cell), cy = floorDiv(place.y, cell);
+    const int32_t fx = int32_t(place.x - cx * cell), fy = int32_t(place.y - cy * cell);
+    const auto corner = [salt](int64_t x, int64_t y) {
+        return int32_t(MixBits(uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u ^ salt) & 255);
+    };
+    const int32_t top = corner(cx, cy) * (cell - fx) + corner(cx + 1, cy) * fx;
+    const int32_t bottom = corner(cx, cy + 1) * (cell - fx) + corner(cx + 1, cy + 1) * fx;
+    return (top * (cell - fy) + bottom * fy) / (cell * cell);
+}
+
+// The paper's grain: fine value noise stretched along the line like the laid
+// lines of pastel paper, roughened by a per-pixel hash.
+int32_t paperTooth(PixelPlace place) {
+    const PixelPlace laid{place.x / 2, place.y};
+    const int32_t speck = int32_t(MixBits(uint32_t(place.x) * 0x27D4EB2Fu ^ uint32_t(place.y) * 0x165667B1u) & 255);
+    return (valueNoise(laid, kToothCell, 0xA5A5A5u) + speck) / 2;
+}
+
+void waxOnPaper(StageLine& s, const EdgeValues* edges) {
+    const int32_t boost = weightOf(s.words[kSecondP1] == 0 ? kWaxDefaultSaturation : s.words[kSecondP1]);
+    for (int32_t i = 0; i < s.n; ++i) {
+        const uint8_t* ch = channels(s.line[i]);
+        const int32_t k = (boost * (255 - chromaOf(s.line[i]))) >> 8;
+        const int32_t level = kToothLevel + (255 - lumaOf(s.line[i])) / 4;
+        const int32_t bare = std::clamp((paperTooth(placeOf(s.engine, i)) - level) * kToothSteepness, 0, kToothCover);
+        const int32_t line = std::min(2 * std::abs(edges[i].luma), 256);
+        int32_t c[3];
+        for (int32_t j = 0; j < 3; ++j) {
+            const int32_t others = ch[(j + 1) % 3] + ch[(j + 2) % 3];
+            int32_t v = clamp255(ch[j] + (((2 * ch[j] - others) * k) >> 8));
+            v += ((255 - v) * kWaxLift) >> 8;
+            v += ((255 - v) * bare) >> 8;
+            c[j] = (v * (256 - line)) >> 8;
+        }
+        writeWithEdge(s.line[i], c, 0);
     }
 }
 
@@ -301,17 +380,14 @@ int32_t HuePosition(int32_t red, int32_t green, int32_t blue) {
 
 bool IsSecondStageLook(int32_t type) {
     return (type >= 2 && type <= kSecondVividness && type != kSecondSaturateThenOutline) || type == kSecondPastel ||
-           type == kSecondPastelLines || type == kSecondSaturationContrast || type == kSecondRainbowByTone || type == kSecondRainbowByPlace;
+           type == kSecondPastelLines || type == kSecondFlatPaint || type == kSecondWaxOnPaper ||
+           type == kSecondRainbowByTone || type == kSecondRainbowByPlace;
 }
 
 void PrepareSecondStageLook(StageLine& s, int32_t type) {
     ChannelTables& t = s.state.secondStageTone;
     if (type == kSecondRainbowByTone) return prepareRainbowTones(s.words, t);
-    if (type == kSecondSaturationContrast) {
-        for (int32_t i = 0; i < 256; ++i) t[0][size_t(i)] = uint8_t(clamp255(int32_t(std::lround(curveS(i, s.words[kSecondP3])))));
-        t[1] = t[2] = t[0];
-        return;
-    }
+    if (type == kSecondFlatPaint) return preparePaintBands(s.words, t);
     if (type == kSecondPastel || type == kSecondPastelLines) type = kPastelLook;
     if (type > 25) return;
     const Look& look = kLooks[type];
@@ -326,7 +402,8 @@ void SecondStageLook(StageLine& s, int32_t type, const EdgeValues* edges) {
     case kSecondVividness: return vividness(s, edges);
     case kSecondPastel:
     case kSecondPastelLines: return pastelWithLines(s, type, edges);
-    case kSecondSaturationContrast: return saturationContrast(s, edges);
+    case kSecondFlatPaint: return flatPaint(s, edges);
+    case kSecondWaxOnPaper: return waxOnPaper(s, edges);
     case kSecondRainbowByTone:
         for (int32_t i = 0; i < s.n; ++i) {
             const int32_t luma = lumaOf(s.line[i]);

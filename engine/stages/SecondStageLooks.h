@@ -3,7 +3,7 @@
 // The colour looks of the second neighbourhood stage: the style list of the
 // general adjustments (types 2..25, which the drawing and painting effects
 // also use as their finishing looks), the per-hue saturation of vividness
-// (26), the pastel types 34 and 36, the saturation-and-contrast type 37 and
+// (26), the pastel types 34 and 36, the flat paint of type 37 and
 // the two rainbows (44 by the tone, 45 by the place). Each changes the
 // pixel's colour and then adds the luma edge E_Y of the EdgeBuffer, so an
 // outline, when the step has one, is drawn over the look.

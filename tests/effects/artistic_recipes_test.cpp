@@ -428,15 +428,15 @@ const std::vector<Row>& recipeRows() {
                    Post(StageWordValues{{kOutlineType, 25}, {kOutlineRadius, 1}, {kOutlineAmount, 1000}, {kSecondType, 1}} +
                         finishWords(10, -20, 30, 40))},
          {.copyA = 1}},
-        // 43: "process vertical" turns the random-colour streaks across the
-        // lines (radius word 1 along, size across); the outlines' dead zone
+        // 43: "process vertical" adds 0x1EFFE1 to the streak's radius word
+        // "brush size" + 0x10000 (20: 0x1FFFF5); the outlines' dead zone
         // 48 (0xFFD00013) lifted out of the ink (type 41); words 80, 101, 103
         // and 134.
         {43,
          "size 20, vertical, brightness 30, contrast -20, saturation 40, tone 10",
          {V(L_brushSize, 20), V(L_processVertical, 1), V(L_brightness, 30), V(L_contrast, -20), V(L_saturation, 40),
           V(L_colorTone, 10)},
-         {Step(BoxBlur, 0x140001, -100, 14, 0, 0), Post({{kMarkFlags, 16384}, {kMarkRadius, 1}}),
+         {Step(BoxBlur, 0x1FFFF5, -100, 14, 0, 0), Post({{kMarkFlags, 16384}, {kMarkRadius, 1}}),
           Inputs({{kInputReadSource, 1}}), Step(SmoothingFilter, 6, 8, 0), Again(),
           Post({{stageWord(kLumaBlock, kShadowCurve), -100},
                 {stageWord(kAllColoursBlock, kExponentCurve), 30},

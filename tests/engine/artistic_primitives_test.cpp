@@ -122,13 +122,14 @@ TEST(Silkscreen, AFewFlatInksInOrderOfTone) {
 
 TEST(CmyColours, SolidInksOverprint) {
     // Flat pictures (no edges), solid inks: each primary is the overprint
-    // of the inks that absorb its complement.
+    // of the inks that absorb its complement; inked pixels mark 255 in the
+    // top byte.
     struct Case {
         PixelRecord in;
         uint32_t out;
         const char* inks;
     } cases[] = {
-        {px(255, 255, 255), 0xFFFFFFFFu, "none: the paper"},
+        {px(255, 255, 255), 0x00FFFFFFu, "none: the bare paper marks 0"},
         {px(0, 255, 255), 0xFF00A6E2u, "cyan"},
         {px(255, 0, 255), 0xFFE4007Cu, "magenta"},
         {px(255, 255, 0), 0xFFFFEC00u, "yellow"},
@@ -149,7 +150,7 @@ TEST(CmyColours, ScreensCoverAsMuchAsTheInkAsks) {
     const std::vector<PixelRecord> flat(size_t(160) * 160, px(191, 255, 255));
     const WordPicture out = CmyColoursPicture(flat, 160, 160, 0, 1);
     int32_t inked = 0;
-    for (uint32_t w : out.words) inked += w != 0xFFFFFFFFu;
+    for (uint32_t w : out.words) inked += w != 0x00FFFFFFu;
     EXPECT_GT(inked, 160 * 160 * 18 / 100);
     EXPECT_LT(inked, 160 * 160 * 32 / 100);
 }

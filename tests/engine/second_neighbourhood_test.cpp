@@ -168,9 +168,6 @@ TEST(SecondNeighbourhood, TableDrivenTonesOnPixelsWithoutEdges) {
     const RoleResult lumaSteps = runRole({40});
     EXPECT_EQ(lumaSteps.flat[1].red - 60, lumaSteps.flat[1].blue - 120);
     EXPECT_EQ(lumaSteps.flat[1].green - 90, lumaSteps.flat[1].blue - 120);
-    // Saturate (35): more chroma on coloured pixels, greys stay grey.
-    EXPECT_GT(chroma(runRole({35}).flat[2]), chroma(kColours[2]));
-    EXPECT_EQ(chroma(runRole({35}).flat[3]), 0);
     // Contrast (27): dark pixels darker, light ones lighter.
     EXPECT_LT(runRole({27}).flat[1].red, 60);
     EXPECT_GT(runRole({27}).flat[2].red, 200);
@@ -202,7 +199,6 @@ TEST(SecondNeighbourhood, TableDrivenEdgesOnPixelsWithAnEdge) {
     EXPECT_EQ(runRole({29}).edged[i], (Rgb{191, 255, 255}));   // coloured line on paper
     EXPECT_EQ(runRole({30}).edged[i], (Rgb{54, 54, 54}));      // squared 64, then 64 * 216 >> 8
     EXPECT_EQ(runRole({32}).edged[i], (Rgb{0, 0, 0}));         // ink: |-40| >= 32
-    EXPECT_EQ(runRole({35, 0, 0, 50}).edged[i], (Rgb{128, 128, 128}));  // ink threshold 50
     // Negative edge: a white light of 40 * 255 >> 8 = 39 screened on.
     EXPECT_EQ(runRole({42, 0xFFFFFF, 0}).edged[i], (Rgb{148, 148, 148}));
 }
@@ -359,29 +355,51 @@ TEST(SecondNeighbourhood, PastelTypesDrawTheirLines) {
     EXPECT_EQ(runRole({34, 0, 0, -50}).edged[3], ink.flat[3]);     // ink threshold |p3| = 50
 }
 
-TEST(SecondNeighbourhood, SaturationAndContrastType) {
+TEST(SecondNeighbourhood, FlatPaintBandsTheLumaIntoAMatteRange) {
     struct Case {
         const char* name;
         SecondWords words;
-        Rgb in, expected;
+        Rgb in;
+        EdgeValues edge;
+        Rgb expected;
     };
     const std::vector<Case> cases = {
-        {"p1 100, p3 0: unchanged", {37, 100}, {200, 100, 50}, {200, 100, 50}},
-        {"p1 0 means 100", {37}, {200, 100, 50}, {200, 100, 50}},
-        // Luma 124: differences 76, -24, -74 doubled.
-        {"p1 200 doubles the colour differences", {37, 200}, {200, 100, 50}, {255, 76, 0}},
-        {"p1 50 halves them (truncated towards the luma)", {37, 50}, {200, 100, 50}, {162, 112, 87}},
+        {"black lifts to the matte floor 16", {37}, {0, 0, 0}, {}, {16, 16, 16}},
+        {"white holds at the matte ceiling 240", {37}, {255, 255, 255}, {}, {240, 240, 240}},
+        {"an edge darkens by |E_Y| / 256: 240 * 216 >> 8", {37}, {255, 255, 255}, kEdge, {202, 202, 202}},
+        {"a strong edge darkens by at most 192 / 256, never to black", {37}, {255, 255, 255}, {0, 0, 0, -1000},
+         {60, 60, 60}},
+        {"p1 -100 takes the colour out", {37, -100}, {255, 255, 255}, {}, {240, 240, 240}},
     };
     for (const Case& c : cases) {
         LineFixture f(1);
         f.output[0] = px(c.in.red, c.in.green, c.in.blue);
-        runSecond(f, c.words, {EdgeValues{0, 0, 0, 0}});
+        runSecond(f, c.words, {c.edge});
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
     }
-    // p3 > 0: S-contrast after the saturation.
-    const std::vector<int> greys = greysThrough({37, 100, 0, 50}, {40, 215});
-    EXPECT_LT(greys[0], 40);
-    EXPECT_GT(greys[1], 215);
+    // Tones fall into bands: neighbours within a band come out closer than
+    // they went in, and the ramp stays in order.
+    const std::vector<int> greys = greysThrough({37}, {0, 40, 44, 128, 200, 255});
+    EXPECT_LT(std::abs(greys[2] - greys[1]), 4);
+    EXPECT_TRUE(std::is_sorted(greys.begin(), greys.end()));
+    // The hue is kept; p1 -100 leaves a grey.
+    const Rgb warm = runRole({37}).flat[2];
+    EXPECT_GT(warm.red, warm.green);
+    EXPECT_GT(warm.green, warm.blue);
+    EXPECT_EQ(chroma(runRole({37, -100}).flat[2]), 0);
+}
+
+TEST(SecondNeighbourhood, WaxOnPaperSaturatesDullColoursAndDrawsLinesInTheWaxsColour) {
+    const RoleResult wax = runRole({35});
+    EXPECT_EQ(chroma(wax.flat[3]), 0);                           // grey stays grey ...
+    EXPECT_GT(lumaOfRgb(wax.flat[3]), 128);                      // ... lightened
+    EXPECT_GT(chroma(wax.flat[1]), chroma(kColours[1]));         // a dull colour gains colour
+    for (int i = 1; i < 5; ++i) EXPECT_LT(lumaOfRgb(wax.edged[i]), lumaOfRgb(wax.flat[i])) << i;  // lines darken
+    // |E_Y| of 128 and more inks black.
+    LineFixture f(1);
+    f.output[0] = px(200, 100, 50);
+    runSecond(f, {35}, {EdgeValues{0, 0, 0, -128}});
+    EXPECT_EQ(rgb(f.output[0]), (Rgb{0, 0, 0}));
 }
 
 constexpr int32_t kAllHundred = 100 + 100 * 256 + 100 * 65536;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/colour/ColourOperations.h"
 #include "engine/core/Recording.h"
 #include "engine/primitives/common/DotScreen.h"
 #include "engine/primitives/common/EdgePlanes.h"
@@ -16,6 +17,8 @@ struct Ink {
     double angle;
 };
 constexpr Ink kInks[3] = {{0, 166, 226, 15}, {228, 0, 124, 75}, {255, 236, 0, 0}};
+// The MarkPlane byte of a pixel that took ink; bare paper marks 0.
+constexpr uint32_t kInkedMark = 255;
 
 }  // namespace
 
@@ -32,16 +35,18 @@ WordPicture CmyColoursPicture(const std::vector<PixelRecord>& picture, int32_t w
             const int32_t edge = int32_t(std::sqrt(double(g.x) * g.x + double(g.y) * g.y)) / 4 * lines / 100;
             const int32_t separation[3] = {255 - p.red, 255 - p.green, 255 - p.blue};
             int32_t paper[3] = {255, 255, 255};
+            uint32_t covered = 0;
             for (int k = 0; k < 3; ++k) {
                 const double tone = std::min(separation[k] + edge, 255) / 255.0;
                 const bool inked = screened ? tone - 0.5 > DotScreen(x, y, cell, kInks[k].angle) : tone >= 0.5;
                 if (!inked) continue;
+                covered = kInkedMark;
                 paper[0] = paper[0] * kInks[k].red / 255;
                 paper[1] = paper[1] * kInks[k].green / 255;
                 paper[2] = paper[2] * kInks[k].blue / 255;
             }
             result.words[size_t(x) + size_t(y) * size_t(width)] =
-                0xFF000000u | uint32_t(paper[0]) << 16 | uint32_t(paper[1]) << 8 | uint32_t(paper[2]);
+                covered << 24 | uint32_t(paper[0]) << 16 | uint32_t(paper[1]) << 8 | uint32_t(paper[2]);
         }
     return result;
 }
@@ -54,6 +59,10 @@ void CmyColours(ImageEngine& engine, int32_t outline, int32_t screened) {
     RunWholePictureStep(engine, [&](const std::vector<PixelRecord>& picture, int32_t width, int32_t height) {
         return CmyColoursPicture(picture, width, height, outline, screened);
     });
+    const WordPicture& result = RunState<WordPicture>(engine);
+    const ExecutionCursor& c = engine.run.cursor;
+    for (int32_t i = 0; i < c.lineLength; ++i)
+        markOf(engine, i) = uint8_t(result.at(c.lineOffsetX + i * c.alongX, c.lineOffsetY + i * c.alongY) >> 24);
 }
 
 }  // namespace kestrova

@@ -22,9 +22,13 @@ namespace kestrova {
 //         longer side / 160 pixels, at least 4) at the classic angles, cyan
 //         15, magenta 75 and yellow 0 degrees, so that tones become dots
 //         and the three screens form rosettes.
-// Whole-picture step (lines independent, alpha kept). Constant per pixel.
+// The MarkPlane takes where the print holds ink (255) and where the paper is
+// bare (0), so a later mix by the MarkPlane can lay the inks alone over
+// another picture. Whole-picture step (lines independent, alpha kept).
+// Constant per pixel.
 void CmyColours(ImageEngine& engine, int32_t outline, int32_t screened);
 
+// The printed picture; each word's top byte is its MarkPlane byte.
 WordPicture CmyColoursPicture(const std::vector<PixelRecord>& picture, int32_t width, int32_t height, int32_t outline,
                               int32_t screened);
 
