@@ -8,6 +8,7 @@
 #include "engine/primitives/smooth/BilateralFilter.h"
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
+#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
@@ -101,4 +102,15 @@ void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen) 
     ApplyColourOp(engine, kNormal | kOperandConstant | kExchangeLines, 100, 0xFFFFFF);
     ApplyColourOp(engine, kBitMerge | kOperandSaved, 100, 0);
 }
+
+void PaperGrain(ImageEngine& engine, int32_t mix) {
+    RenderNoiseLayer(engine, 6, 0, 0);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
+    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
+    ApplyColourOp(engine, kExponentTone, 200, 0);
+    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
+    ApplyColourOp(engine, kNormal, mix, 0);
+}
+
 }  // namespace kestrova

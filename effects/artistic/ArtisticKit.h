@@ -109,4 +109,10 @@ void BlockTaggedGuide(ImageEngine& engine, int32_t low, int32_t high, int32_t ta
 // merged bit by bit onto white.
 void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen);
 
+// The grained paper the watercolours and the orphism lie on: a noise layer
+// in the MarkPlane, its contrast curve in the saved line, the layer's luma
+// lifted to 16..255 and stretched, the painting masked through the paper,
+// mixed in by `mix` percent.
+void PaperGrain(ImageEngine& engine, int32_t mix);
+
 }  // namespace kestrova

@@ -26,7 +26,6 @@
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
 #include "engine/primitives/texture/RenderClouds.h"
-#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/primitives/tone/Fauvisme.h"
 #include "engine/stages/PostStages.h"
@@ -116,9 +115,10 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     SprayOverPlanes(engine, pv);
 }
 
-// Orphism: bright outline symbols strewn on black mark where the painting
-// shows through; the flat colours beneath are reduced, repainted in line
-// strokes and laid through a noise paper.
+// Orphism: outline symbols strewn on black and stored in the MarkPlane as
+// dark marks, which the flat-colour look paints into its bands in the
+// prism's hues; the flat colours are reduced, repainted in line strokes that
+// carry the symbols along, and laid through a noise paper.
 /* 108 orphism */ void Orphism(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     SetSeed(engine, effectSeed(pv));
@@ -148,13 +148,7 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     ScatterSmooth(engine, 0, 10 * pv(L_sharpness), 0, 64);
     ShadeByOwnRelief(engine, 64, 100);
     Finish(engine, pv, pv(L_saturation));
-    RenderNoiseLayer(engine, 6, 0, 0);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
-    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
-    ApplyColourOp(engine, kExponentTone, 200, 0);
-    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kNormal, 50, 0);
+    PaperGrain(engine, 50);
     ApplyColourOp(engine, kGammaByExtra, 25, 50);
 }
 

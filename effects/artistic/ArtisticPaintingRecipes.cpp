@@ -20,7 +20,6 @@
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
-#include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
@@ -34,19 +33,6 @@ using enum StrokeDirectionCode;
 constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
 constexpr BrushGrid kEveryPixel{.step = 1};
 constexpr int32_t kBrushSeed = 0;
-
-// The watercolour paper: a noise layer in the MarkPlane, its contrast
-// curve in the saved line, the layer's luma lifted to 16..255 and stretched,
-// the painting masked through the paper, mixed in by `mix` percent.
-void PaperGrain(ImageEngine& engine, int32_t mix) {
-    RenderNoiseLayer(engine, 6, 0, 0);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
-    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
-    ApplyColourOp(engine, kExponentTone, 200, 0);
-    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kNormal, mix, 0);
-}
 
 // Spray washes over a pale guide, lightened and flattened by "radius
 // flattening" (the mean's radius is the same), on grained paper; "white
