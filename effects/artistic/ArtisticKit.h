@@ -119,4 +119,18 @@ void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen);
 // the mode filter, smoothed and ranked.
 void SprayRepaint(ImageEngine& engine, const Panel& pv);
 
+// The grained paper the watercolours and the orphism lie on: a noise layer
+// in the MarkPlane, its contrast curve in the saved line, the layer's luma
+// lifted to 16..255 and stretched, the painting masked through the paper,
+// mixed in by `mix` percent.
+void PaperGrain(ImageEngine& engine, int32_t mix);
+
+// The flat planes softened, their luma marked and every pixel tagged for
+// the strokes that repaint them.
+void TagSoftenedForStrokes(ImageEngine& engine);
+
+// The painting shaded by its own relief: the blur at radius taken from it by
+// depth percent, overlaid.
+void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth);
+
 }  // namespace kestrova

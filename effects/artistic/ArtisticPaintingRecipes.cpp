@@ -1,7 +1,6 @@
-// Recipes of the watercolours and the oil painting, effects 85..93, and the
-// cubism, orphism and fauvism, 106, 108 and 112: washes of spray, diffusion
-// and fan sprites over flattened colour, laid on a grained paper, with the
-// water-colour look of the second stage.
+// Recipes of the watercolours and the oil painting, effects 85..93: washes
+// of spray, diffusion and fan sprites over flattened colour, laid on a
+// grained paper, with the water-colour look of the second stage.
 
 #include <cstdint>
 
@@ -15,9 +14,6 @@
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/EdgeFlow.h"
-#include "engine/primitives/mapping/LensGrid.h"
-#include "engine/primitives/mosaic/Cubism.h"
-#include "engine/primitives/pattern/ScatterSymbols.h"
 #include "engine/primitives/rank/MinimumFilter.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
@@ -26,9 +22,6 @@
 #include "engine/primitives/smooth/RecursiveSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
 #include "engine/primitives/smooth/SmoothingFilter.h"
-#include "engine/primitives/texture/RenderNoiseLayer.h"
-#include "engine/primitives/tone/ColourReduction.h"
-#include "engine/primitives/tone/Fauvisme.h"
 #include "engine/stages/PostStages.h"
 #include "labels/ArtisticLists.h"
 #include "labels/ArtisticParameterLabels.h"
@@ -44,27 +37,6 @@ using enum StrokeDirectionCode;
 constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
 constexpr BrushGrid kEveryPixel{.step = 1};
 constexpr int32_t kBrushSeed = 0;
-
-// The painting shaded by its own relief: the blur at radius taken from it by
-// depth percent, overlaid.
-void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
-}
-
-// The watercolour paper: a noise layer in the MarkPlane, its contrast
-// curve in the saved line, the layer's luma lifted to 16..255 and stretched,
-// the painting masked through the paper, mixed in by `mix` percent.
-void PaperGrain(ImageEngine& engine, int32_t mix) {
-    RenderNoiseLayer(engine, 6, 0, 0);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
-    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
-    ApplyColourOp(engine, kExponentTone, 200, 0);
-    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kNormal, mix, 0);
-}
 
 // Spray washes over a pale guide, lightened and flattened by "radius
 // flattening" (the mean's radius is the same), on grained paper; "white
@@ -377,149 +349,10 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     Finish(engine, pv, pv(L_saturation));
 }
 
-// The flat planes softened, their luma marked and every pixel tagged for
-// the strokes that repaint them.
-void TagSoftenedForStrokes(ImageEngine& engine) {
-    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-}
-
-// Cubism: the smoothed picture broken into faceted planes (flattened by
-// "rectangle noise"), their edges raised and mixed in by "rectangle
-// opacity", then repainted in spray strokes and calmed.
-/* 106 cubism */ void CubismEffect(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    KeepCopyA(engine);
-    SmoothedGuide(engine, 100, 50);
-    ApplyColourOp(engine, kLumaOutputRange, 32, 224);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    const int32_t facets = 0, noBorderLines = 0;
-    Cubism(engine, facets, pv(L_rectangleSize), -pv(L_rectangleNoise), noBorderLines);
-    BoxBlur(engine, 16, kPlainMean, 9, 50, 0);
-    ApplyColourOp(engine, kReliefDifference, 3200, 1);
-    ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
-    ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
-    TagSoftenedForStrokes(engine);
-    SprayRepaint(engine, pv);
-    WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
-    Finish(engine, pv, pv(L_saturation));
-}
-
-// Orphism: bright outline symbols strewn on black mark where the painting
-// shows through; the flat colours beneath are reduced, repainted in line
-// strokes and laid through a noise paper.
-/* 108 orphism */ void Orphism(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    SetSeed(engine, effectSeed(pv));
-    ScatterSymbols(engine, pv.list(SymbolList), pv(L_numberOfLines), pv(L_size), pv(L_ratio), kBlack);
-    ApplyColourOp(engine, kThreshold, 1, 0);
-    ApplyColourOp(engine, kInvert, 100, 0);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kNormal | kOperandSource, 0, 0);
-    SmoothedGuide(engine, 1000, 50);
-    SetSecondNeighbourhood(engine, kLookFlatColour, 0, 0, 0);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kLumaOutputRange, 64, 192);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    ColourReduction(engine, kReductionColourFade, 4 * pv(L_colorFade));
-    BoxBlur(engine, 1, -75, 3, pv(L_opacity), -100);
-    ModeFilter(engine, 3);
-    TagSoftenedForStrokes(engine);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kThirdLines,
-                           .colour = ColourSource::kSingle,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = 24}, BrushWeights{}, BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0,
-                 kBrushTwoPasses);
-    RankFilter(engine, 2, 50);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, 10, 0);
-    ScatterSmooth(engine, 0, 10 * pv(L_sharpness), 0, 64);
-    ShadeByOwnRelief(engine, 64, 100);
-    Finish(engine, pv, pv(L_saturation));
-    RenderNoiseLayer(engine, 6, 0, 0);
-    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
-    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
-    ApplyColourOp(engine, kExponentTone, 200, 0);
-    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kNormal, 50, 0);
-    ApplyColourOp(engine, kGammaByExtra, 25, 50);
-}
-
-// Fauvism: flat areas pushed to strong, unnatural hues, twisted in lenses,
-// posterised per channel to the "tone" levels, repainted in loose line
-// strokes and shaded, with the oil-pastel look.
-/* 112 fauvisme */ void Fauvism(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    const int32_t distortion = pv(L_strengthDistortion);
-    const int32_t flatAreas = 1, chromaPush = 2;
-    Fauvisme(engine, flatAreas, chromaPush, 3 * distortion);
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    const int32_t twist = 1, circles = 0, cells = 4, evenStrength = 0;
-    LensGrid(engine, kLensGridFromCopyA | twist, circles, cells, distortion, evenStrength);
-    SmoothedGuide(engine, 1000, 50);
-    SetNeighbourhood(engine, kOutlineNeighbourExcess, 8, (pv.ticked(L_showContour) ? 90 : 0) + 10, kSecondAddOutline, 0,
-                     0, 0);
-    RunPostStages(engine, 1);
-    // A pass of its own for the tones that follow.
-    CopyInputToOutput(engine, {});
-    ApplyColourOp(engine, kSaturationLimit, 66, 0);
-    ApplyColourOp(engine, kChannelOutputRange, 64, 192);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    SP(engine, stageWord(kRedBlock, kLevels)) = pv(L_toneRed);
-    SP(engine, stageWord(kGreenBlock, kLevels)) = pv(L_toneGreen);
-    SP(engine, stageWord(kBlueBlock, kLevels)) = pv(L_toneBlue);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kColourOfUpper | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kSContrastTone, 50, 1);
-    ApplyColourOp(engine, kSaturation, 25, 0);
-    ApplyColourOp(engine, kChannelInputRange, 56, 200);
-    ApplyColourOp(engine, kNormal, 50, 0);
-    WindowMean(engine, 3, -99, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
-    SP(engine, kSaturationSecond) = -75;
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kThirdLines,
-                           .colour = ColourSource::kSingleAndMean,
-                           .loose = true,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    RankFilter(engine, 3, 50);
-    BoxBlur(engine, 1, kPlainMean, 12, pv(L_opacity), 0);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(400, 0, 64), 0);
-    ApplyColourOp(engine, kLumaOfUpper, 100, 0);
-    SmoothingFilter(engine, 16, 32, 0);
-    ShadeByOwnRelief(engine, 64, 50);
-    ShadeByOwnRelief(engine, 8, 100);
-    RankFilter(engine, 2, 50);
-    SP(engine, kSaturationSecond) = 100;
-    RunPostStages(engine, 1);
-    WindowMean(engine, 2, 100, kWindowPerChannel, 0);
-    SetSecondNeighbourhood(engine, kLookOilPastel, 0, 0, 0);
-    Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);
-}
-
 constexpr RecipeEntry kRecipes[] = {
-    {85, WatercolorPainting},
-    {86, WatercolorUnpainted1},
-    {87, WatercolorUnpainted2},
-    {88, WatercolorWetOnWet},
-    {89, WatercolorPointillism},
-    {90, WatercolorReduction},
-    {91, WatercolorSketch},
-    {92, WatercolorSmooth},
-    {93, OilcolorPainting},
-    {106, CubismEffect},
-    {108, Orphism},
-    {112, Fauvism},
+    {85, WatercolorPainting}, {86, WatercolorUnpainted1},  {87, WatercolorUnpainted2},
+    {88, WatercolorWetOnWet}, {89, WatercolorPointillism}, {90, WatercolorReduction},
+    {91, WatercolorSketch},   {92, WatercolorSmooth},      {93, OilcolorPainting},
 };
 
 }  // namespace

@@ -159,14 +159,67 @@ int32_t vignetteOf(const ImageEngine& engine, int32_t i) {
     return int32_t(std::min<int64_t>(r2 * r2 / 2048, 128));
 }
 
-// edges null: no edge added.
+// True when the MarkPlane along the line holds shapes an earlier step stored
+// there: dark marks on a light plane. A plane nothing wrote stays 0 and
+// holds none.
+bool holdsStoredShapes(ImageEngine& engine, int32_t n) {
+    for (int32_t i = 0; i < n; ++i)
+        if (markOf(engine, i) >= 128) return true;
+    return false;
+}
+
+// True for the pixels near a stored shape's mark: the shapes' thin outlines
+// widened by one pixel on every side for every 400 pixels of the region's
+// longer side (up to four), so that they hold their own under the brushes
+// that repaint the bands at any picture size. The marks are read in the
+// square around the pixel, across the neighbouring lines too, unless the
+// step stores into the MarkPlane itself (then along its own line only, which
+// no other line writes).
+bool onStoredShape(ImageEngine& engine, int32_t i, int32_t n, bool acrossLines) {
+    const RunBlock& run = engine.run;
+    const int32_t reach = std::min(std::max(run.region.width, run.region.height) / 400, 4);
+    if (!acrossLines || run.markPlane == nullptr) {
+        for (int32_t j = std::max(i - reach, 0); j <= std::min(i + reach, n - 1); ++j)
+            if (markOf(engine, j) < 128) return true;
+        return false;
+    }
+    const PixelPlace place = placeOf(engine, i);
+    const int32_t x = run.region.x0 + place.x, y = run.region.y0 + place.y;
+    const int32_t right = run.region.x0 + run.region.width - 1, bottom = run.region.y0 + run.region.height - 1;
+    for (int32_t row = std::max(y - reach, run.region.y0); row <= std::min(y + reach, bottom); ++row)
+        for (int32_t column = std::max(x - reach, run.region.x0); column <= std::min(x + reach, right); ++column)
+            if (run.markPlane[size_t(run.region.width) * size_t(row) + size_t(column)] < 128) return true;
+    return false;
+}
+
+// A stored shape's pixel in the flat colours: the prism's hues, twice round
+// the circle along the picture's diagonal, three quarters over the pixel's
+// own colour, so a shape's outline runs through the spectrum as it crosses
+// the bands.
+void shapeColour(const ImageEngine& engine, const PixelRecord& p, int32_t i, int32_t c[3]) {
+    const PixelPlace place = placeOf(engine, i);
+    const int64_t span = std::max<int64_t>(int64_t(engine.run.region.width) + engine.run.region.height, 1);
+    RainbowColour(int32_t((int64_t(place.x) + place.y) * 2 * 1536 / span % 1536), c);
+    const uint8_t* ch = channels(p);
+    for (int32_t k = 0; k < 3; ++k) c[k] = (3 * c[k] + ch[k]) / 4;
+}
+
+// edges null: no edge added. The flattening look also paints the shapes
+// stored in the MarkPlane (dark marks on a light plane) into the bands.
 void styleLook(StageLine& s, const Look& look, const EdgeValues* edges) {
     const ChannelTables& t = s.state.secondStageTone;
+    const bool shapes = look.special == Special::flatten && holdsStoredShapes(s.engine, s.n);
+    const bool acrossLines = s.words[kMarkRadius] == 0;  // no MarkPlane filter on this step
     for (int32_t i = 0; i < s.n; ++i) {
         PixelRecord& p = s.line[i];
         const uint8_t* ch = channels(p);
         const int32_t luma = lumaOf(p);
         int32_t c[3];
+        if (shapes && onStoredShape(s.engine, i, s.n, acrossLines)) {
+            shapeColour(s.engine, p, i, c);
+            writeWithEdge(p, c, edges == nullptr ? 0 : edges[i].luma);
+            continue;
+        }
         switch (look.special) {
         case Special::hopePoster:
             for (int32_t k = 0; k < 3; ++k) c[k] = t[size_t(k)][size_t(luma)];

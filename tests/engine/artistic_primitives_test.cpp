@@ -57,20 +57,41 @@ TEST(Fauvisme, FlatAreasOfStrongerColourWithTheirLumaKept) {
     for (int32_t y = 0; y < 20; ++y)
         for (int32_t x = 0; x < 40; ++x) EXPECT_EQ(out.at(x, y), x < 20 ? left : right) << x << "," << y;
     EXPECT_NE(left, right);
-    EXPECT_GT(chromaOf(left), 3 * 20) << "the dull green pushed to a strong colour";
-    EXPECT_GT(chromaOf(right), 100);
+    // Push 2, distortion 15: chroma at least 2 x 15 x 2 = 60, or its own doubled.
+    EXPECT_EQ(chromaOf(left), 60) << "the dull green (chroma 20) lifted to the floor";
+    EXPECT_EQ(chromaOf(right), 80) << "the brown's chroma 40 doubled";
     EXPECT_NEAR(lumaOfWord(left), 112, 2) << "the luma of the green area's mean";
     EXPECT_NEAR(lumaOfWord(right), 125, 2);
 }
 
-TEST(Fauvisme, ShadowsTurnTowardsVioletAndLightsTowardsYellow) {
-    // Greys have no hue: at full distortion they take their tone's target.
+TEST(Fauvisme, ShadowsTurnCoolAndLightsWarm) {
+    // Greys have no hue: at full distortion they take a colour of their
+    // tone's palette whole, a cool one in the shadows, a warm one in the lights.
     const std::vector<PixelRecord> picture{px(40, 40, 40), px(230, 230, 230)};
     const WordPicture out = FauvismePicture(picture, 2, 1, 0, 1, 30, 0);
     const uint32_t dark = out.words[0], light = out.words[1];
-    EXPECT_GT(blueOf(dark), greenOf(dark)) << "a dark grey turns violet or blue";
+    EXPECT_GT(std::max(blueOf(dark), greenOf(dark)), redOf(dark)) << "a dark grey turns blue, violet or green";
+    EXPECT_GT(chromaOf(dark), 40);
     EXPECT_GT(redOf(light), blueOf(light)) << "a light grey turns orange or yellow";
     EXPECT_GT(greenOf(light), blueOf(light));
+}
+
+TEST(Fauvisme, AreasOfOneNaturalColourAndToneTurnAlike) {
+    // Two separate tan patches of the same tone on a grey ground take one
+    // Fauve colour (each twisted by up to 15 degrees of its own), not the
+    // tan they had.
+    std::vector<PixelRecord> picture;
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 60; ++x) picture.push_back(x < 20 || x >= 40 ? px(180, 130, 90) : px(120, 120, 120));
+    const WordPicture out = FauvismePicture(picture, 60, 20, 5, 2, 15, 7);
+    const uint32_t left = out.at(0, 0), right = out.at(59, 19);
+    EXPECT_LT(std::max({std::abs(redOf(left) - redOf(right)), std::abs(greenOf(left) - greenOf(right)),
+                        std::abs(blueOf(left) - blueOf(right))}),
+              40);
+    EXPECT_NE(left, out.at(30, 10));
+    const uint32_t tan = out.at(0, 0);
+    EXPECT_FALSE(redOf(tan) > greenOf(tan) && greenOf(tan) > blueOf(tan) && chromaOf(tan) < 100)
+        << "no longer a dull tan";
 }
 
 TEST(Cubism, FacetsAreSmoothRampsMeetingAtStraightSeams) {

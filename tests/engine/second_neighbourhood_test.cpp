@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <set>
 #include <vector>
@@ -320,6 +321,63 @@ TEST(SecondNeighbourhood, ExactStyleLooks) {
         runSecond(f, {c.type}, {EdgeValues{0, 0, 0, 0}});
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
     }
+}
+
+TEST(SecondNeighbourhood, FlatteningPaintsShapesStoredInTheMarkPlane) {
+    // Shapes an earlier step stored as dark marks on a light MarkPlane (the
+    // orphism's symbols) come out in the prism's hues, twice round the circle
+    // along the region's diagonal, three quarters over the pixel; on a line
+    // of 800 they are widened by 800 / 400 = 2 pixels on each side. A plane
+    // nothing wrote (all 0) holds no shapes.
+    const auto flattened = [](const std::array<uint8_t, 8>& marks) {
+        LineFixture f(8);
+        fillProcessRegion(f.engine.run.region, 800, 1);  // the line's first 8 pixels of 800
+        for (int i = 0; i < 8; ++i) {
+            f.output[size_t(i)] = px(128, 128, 128);
+            f.mark[size_t(i)] = marks[size_t(i)];
+        }
+        runSecond(f, {3}, std::vector<EdgeValues>(8, EdgeValues{0, 0, 0, 0}));
+        std::vector<Rgb> line;
+        for (int i = 0; i < 8; ++i) line.push_back(rgb(f.output[size_t(i)]));
+        return line;
+    };
+    const std::vector<Rgb> plain = flattened({});
+    EXPECT_EQ(flattened({255, 255, 255, 255, 255, 255, 255, 255}), plain) << "a light plane without marks";
+    const std::vector<Rgb> shape = flattened({255, 255, 255, 255, 255, 0, 255, 255});
+    for (int i : {0, 1, 2}) EXPECT_EQ(shape[size_t(i)], plain[size_t(i)]) << "away from the mark: " << i;
+    // Hue (x + y) x 2 x 1536 / 801: 3 -> 11, 5 -> 19, 7 -> 26 (red towards
+    // yellow), mixed (3 x hue colour + 128) / 4.
+    EXPECT_EQ(shape[3], (Rgb{223, 40, 32}));
+    EXPECT_EQ(shape[5], (Rgb{223, 46, 32}));
+    EXPECT_EQ(shape[7], (Rgb{223, 51, 32}));
+}
+
+TEST(SecondNeighbourhood, StoredShapesReachAcrossTheLines) {
+    // The middle line of a light plane 800 x 3 whose only mark lies on the
+    // line above, at x = 5: within reach 2 both ways, so pixels 3..7 take the
+    // prism's hues and 0..2 stay flattened; with a MarkPlane filter on the
+    // step the line reads only its own marks and keeps its colours.
+    const auto flattened = [](bool markFilter) {
+        LineFixture f(8);
+        std::vector<uint8_t> plane(size_t(800) * 3, 255);
+        plane[5] = 0;
+        fillProcessRegion(f.engine.run.region, 800, 3);
+        f.engine.run.markPlane = plane.data();
+        f.engine.run.markLine = plane.data() + 800;
+        f.engine.run.cursor.lineOffsetY = 1;
+        for (int i = 0; i < 8; ++i) f.output[size_t(i)] = px(128, 128, 128);
+        if (markFilter) f.engine.run.steps.records[0].stageParams[kMarkRadius] = 1;
+        runSecond(f, {3}, std::vector<EdgeValues>(8, EdgeValues{0, 0, 0, 0}));
+        std::vector<Rgb> line;
+        for (int i = 0; i < 8; ++i) line.push_back(rgb(f.output[size_t(i)]));
+        return line;
+    };
+    const std::vector<Rgb> across = flattened(false), ownLine = flattened(true);
+    for (int i : {0, 1, 2}) EXPECT_EQ(across[size_t(i)], ownLine[size_t(i)]) << i;
+    // Hue (x + 1) x 3072 / 801: x = 3 -> 15, x = 7 -> 30.
+    EXPECT_EQ(across[3], (Rgb{223, 43, 32}));  // green (3 x 15 + 128) / 4
+    EXPECT_EQ(across[7], (Rgb{223, 54, 32}));  // green (3 x 30 + 128) / 4
+    EXPECT_EQ(ownLine[3], ownLine[0]) << "no mark on its own line";
 }
 
 TEST(SecondNeighbourhood, LooksAddTheLumaEdgeLast) {

@@ -45,13 +45,23 @@ void ColourOfHue(double hue, double chroma, double luma, double rgb[3]) {
 
 namespace {
 
-// How far a tone's hue turns: shadows towards violet-blue, lights towards
-// orange-yellow, the middle tones keep their own hue at full strength.
-constexpr double kShadowHue = 265.0, kLightHue = 45.0;
-double turnOf(double hue, double luma) {
-    const double dark = std::clamp((140.0 - luma) / 140.0, 0.0, 1.0);
-    const double light = std::clamp((luma - 150.0) / 105.0, 0.0, 1.0);
-    return dark * std::remainder(kShadowHue - hue, 360.0) + light * std::remainder(kLightHue - hue, 360.0);
+// The Fauves' colours by tone: shadows in cool blues, violets and greens,
+// middle tones in vermilion, magenta, turquoise, orange, green and purple,
+// lights in yellows and oranges. Areas of one natural hue and tone take the
+// same colour, so a cat's fur turns one way and its shadows another.
+constexpr double kShadowHues[] = {235.0, 275.0, 200.0, 160.0};
+constexpr double kMiddleHues[] = {10.0, 320.0, 180.0, 35.0, 130.0, 290.0};
+constexpr double kLightHues[] = {55.0, 35.0, 15.0, 85.0};
+
+// The Fauve hue for an area of the given natural hue sector (0..11 of 30
+// degrees each, 12 for a grey) and luma: five bands of tone, the two darkest
+// from the shadows, the brightest from the lights.
+double fauveHue(int32_t sector, double luma, int32_t seed) {
+    const int32_t band = std::clamp(int32_t(luma / 51.0), 0, 4);
+    const uint32_t pick = MixBits(uint32_t(sector * 5 + band) * 2654435761u ^ uint32_t(seed));
+    if (band <= 1) return kShadowHues[pick % std::size(kShadowHues)];
+    if (band == 4) return kLightHues[pick % std::size(kLightHues)];
+    return kMiddleHues[pick % std::size(kMiddleHues)];
 }
 
 double hueOf(double r, double g, double b) {
@@ -82,19 +92,22 @@ WordPicture FauvismePicture(const std::vector<PixelRecord>& picture, int32_t wid
         int64_t* s = &sums[size_t(area[i]) * 4];
         s[0] += picture[i].red, s[1] += picture[i].green, s[2] += picture[i].blue, ++s[3];
     }
-    const double strength = std::clamp(distortion, 0, 30) / 30.0;
+    const double strength = std::min(std::clamp(distortion, 0, 30) / 15.0, 1.0);
     const double gain = std::clamp(push, 1, 8);
     std::vector<uint32_t> colour(static_cast<size_t>(areas));
     for (int32_t a = 0; a < areas; ++a) {
         const int64_t* s = &sums[size_t(a) * 4];
         const double r = double(s[0] / s[3]), g = double(s[1] / s[3]), b = double(s[2] / s[3]);
         const double luma = (r * 299 + g * 587 + b * 114) / 1000;
+        const double ownChroma = std::max({r, g, b}) - std::min({r, g, b});
+        const bool grey = ownChroma < 12.0;
         const double hue = hueOf(r, g, b);
-        const double turn = turnOf(hue, luma) * strength;
+        const double target = fauveHue(grey ? 12 : std::min(int32_t(hue / 30.0), 11), luma, seed);
+        // A grey has no hue of its own to turn from: it takes the target's.
+        const double turn = grey ? std::remainder(target - hue, 360.0) : std::remainder(target - hue, 360.0) * strength;
         const double twist = (double(MixBits(uint32_t(a) * 2654435761u ^ uint32_t(seed)) % 2001) / 1000.0 - 1.0) *
                              std::clamp(distortion, 0, 30);
-        const double chroma =
-            std::max((std::max({r, g, b}) - std::min({r, g, b})) * gain, 4.0 * std::clamp(distortion, 0, 30) * gain);
+        const double chroma = std::max(ownChroma * gain, 2.0 * std::clamp(distortion, 0, 30) * gain);
         double rgb[3];
         ColourOfHue(hue + turn + twist, chroma, luma, rgb);
         colour[size_t(a)] = 0xFF000000u | uint32_t(std::lround(rgb[0])) << 16 | uint32_t(std::lround(rgb[1])) << 8 |
