@@ -122,28 +122,29 @@ void SprayRepaint(ImageEngine& engine, const Panel& pv) {
     ModeFilter(engine, 2);
     RecursiveSmooth(engine, 64, 20, 0);
     RankFilter(engine, 2, 50);
+}
 
-    void PaperGrain(ImageEngine & engine, int32_t mix) {
-        RenderNoiseLayer(engine, 6, 0, 0);
-        ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
-        ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
-        ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
-        ApplyColourOp(engine, kExponentTone, 200, 0);
-        ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
-        ApplyColourOp(engine, kNormal, mix, 0);
-    }
+void PaperGrain(ImageEngine& engine, int32_t mix) {
+    RenderNoiseLayer(engine, 6, 0, 0);
+    ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
+    ApplyColourOp(engine, kExponentContrastTone | kDestinationSaved | kExchangeLines, -100, 0);
+    ApplyColourOp(engine, kLumaOutputRange | kExchangeLines, 16, 255);
+    ApplyColourOp(engine, kExponentTone, 200, 0);
+    ApplyColourOp(engine, kMarkPlaneMask | kOperandSaved, 100, 0);
+    ApplyColourOp(engine, kNormal, mix, 0);
+}
 
-    void TagSoftenedForStrokes(ImageEngine & engine) {
-        WindowMean(engine, 2, -84, kWindowPerChannel, 0);
-        SetMarkStage(engine, kMarkLuma, 1);
-        SetTagging(engine, kTagEveryPixel, 1, 100);
-        RunPostStages(engine, 0);
-    }
+void TagSoftenedForStrokes(ImageEngine& engine) {
+    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+}
 
-    void ShadeByOwnRelief(ImageEngine & engine, int32_t radius, int32_t depth) {
-        BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-        ApplyColourOp(engine, kReliefDifference, depth, 0);
-        ApplyColourOp(engine, kOverlay, 100, 0);
-    }
+void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
+    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
+    ApplyColourOp(engine, kReliefDifference, depth, 0);
+    ApplyColourOp(engine, kOverlay, 100, 0);
+}
 
 }  // namespace kestrova
