@@ -133,7 +133,8 @@ void GradientPatternStage(StageLine& s) {
 
 // Fewer colours with an ordered dither: 32 - word 185 levels per channel (at
 // least 2), dithered by word 186 percent of a level step, after a saturation
-// change (187 percent) and an S-contrast curve (188); the result is mixed over
+// change (187 percent of the chroma around the luma) and an S-contrast curve
+// of the luma (188), both keeping the hue; the result is mixed over
 // the pixel by word 189 percent (0 means 100).
 void ColourReductionStage(StageLine& s) {
     const StageWords& w = s.words;
@@ -149,11 +150,13 @@ void ColourReductionStage(StageLine& s) {
         uint8_t* ch = channels(s.line[i]);
         const int32_t luma = lumaOf(s.line[i]);
         const int32_t old[3] = {ch[0], ch[1], ch[2]};
+        // The saturation and the contrast keep the pixel's hue: the chroma is
+        // scaled around the luma and the contrast bends the luma alone.
+        const int32_t toned = s.state.reductionContrast[luma];
         for (int32_t c = 0; c < 3; ++c) {
-            const int32_t others = old[(c + 1) % 3] + old[(c + 2) % 3];
-            int32_t v = saturation > 0 ? clamp255(old[c] + (((2 * old[c] - others) * k) >> 8))
-                                       : clamp255((k * luma + old[c] * (256 - k)) >> 8);
-            v = s.state.reductionContrast[v];
+            const int32_t chroma = old[c] - luma;
+            const int32_t scaled = saturation > 0 ? chroma + ((chroma * k) >> 8) : (chroma * (256 - k)) >> 8;
+            const int32_t v = clamp255(toned + scaled);
             const int32_t level = ((clamp255(v + offset) * levels) >> 8) * 255 / (levels - 1);
             ch[c] = uint8_t(clamp255((level * mix + old[c] * (256 - mix)) >> 8));
         }

@@ -35,7 +35,7 @@ enum class Tone {
     saturate,           // by w1 (p1 = 0: half strength)
     contrast,           // S-contrast curve with parameter p1 (0: 50)
     lift,               // exponent curve with parameter p1 (0: 50)
-    flatten,            // the engine's flattening curve: less contrast
+    squareRoot,         // 255 x sqrt(c / 255): the colour a multiplication by itself gives back
     deepen,             // the engine's square curve: darker shadows
     solarise,           // 255 - |2c - 255|: bright tones fold back
     duotone,            // black through colour p2 (0: a sepia brown) to white, by the luma
@@ -93,7 +93,7 @@ constexpr SecondType kTypes[46] = {
     /* 29 */ {Tone::keep, Edges::paperChannels},
     /* 30 */ {Tone::deepen, Edges::darken},
     /* 31 */ {Tone::keep, Edges::none},
-    /* 32 */ {Tone::flatten, Edges::ink},
+    /* 32 */ {Tone::squareRoot, Edges::none},
     /* 33 */ {Tone::duotone, Edges::darken},
     /* 34 */ {Tone::keep, Edges::none},
     /* 35 */ {Tone::keep, Edges::none},
@@ -126,7 +126,7 @@ void buildToneTable(const ImageEngine& engine, Tone tone, const StageWords& w, C
         case Tone::lumaPosterise: v = posteriseLevel(i, levelsOr(p1, 5)); break;
         case Tone::contrast: v = int32_t(curveS(i, p1 == 0 ? 50 : p1)); break;
         case Tone::lift: v = int32_t(curveE(i, p1 == 0 ? 50 : p1)); break;
-        case Tone::flatten: v = engine.tables.flatteningCurve[i]; break;
+        case Tone::squareRoot: v = int32_t(std::sqrt(double(i) * 255.0)); break;
         case Tone::deepen: v = engine.tables.squareCurve[i]; break;
         case Tone::solarise: v = 255 - std::abs(2 * i - 255); break;
         default: break;

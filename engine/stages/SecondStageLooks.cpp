@@ -357,8 +357,9 @@ void waxOnPaper(StageLine& s, const EdgeValues* edges) {
     }
 }
 
-// Types 34 and 36: the pastel look with black ink lines where |E_Y| reaches
-// p3 (0: 32), or with lines darkened by |E_Y|.
+// Types 34 and 36: the pastel look with soft chalk lines where |E_Y| passes
+// p3 (0: 32), darker the further it passes, never below half the pixel (a
+// pastel line shades, it does not ink); or with lines darkened by |E_Y|.
 void pastelWithLines(StageLine& s, int32_t type, const EdgeValues* edges) {
     styleLook(s, kLooks[kPastelLook], nullptr);
     const int32_t threshold = s.words[kSecondP3] == 0 ? 32 : std::abs(s.words[kSecondP3]);
@@ -366,8 +367,8 @@ void pastelWithLines(StageLine& s, int32_t type, const EdgeValues* edges) {
         uint8_t* ch = channels(s.line[i]);
         const int32_t e = edges[i].luma, k = std::min(std::abs(e), 256);
         for (int32_t j = 0; j < 3; ++j) {
-            if (type == kSecondPastel) ch[j] = std::abs(e) >= threshold ? 0 : ch[j];
-            else ch[j] = uint8_t((ch[j] * (256 - k)) >> 8);
+            const int32_t shade = type == kSecondPastel ? std::clamp(std::abs(e) - threshold, 0, 128) : k;
+            ch[j] = uint8_t((ch[j] * (256 - shade)) >> 8);
         }
     }
 }

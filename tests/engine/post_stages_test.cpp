@@ -211,6 +211,19 @@ TEST(PostStages, ColourReductionYieldsTheStatedNumberOfLevels) {
     EXPECT_EQ(levels, (std::set<int>{0, 127, 255}));
 }
 
+TEST(PostStages, ColourReductionSaturatesWithoutTurningTheHue) {
+    // 256 levels (32 - (-224)), no dither: only the saturation of 25 % acts.
+    // (200, 100, 50), luma 124: each channel's distance from the luma grows
+    // by a quarter, so the luma and the hue stay where they were and no
+    // channel is clipped into a redder colour.
+    LineFixture f(1);
+    f.output[0] = px(200, 100, 50);
+    runBlock(f, {{kReductionAmount, -224}, {kReductionSaturation, 25}});
+    EXPECT_EQ(f.output[0].red, 219);
+    EXPECT_EQ(f.output[0].green, 94);
+    EXPECT_EQ(f.output[0].blue, 31);
+}
+
 TEST(PostStages, GradientPatternRunsFromOneColourToTheOther) {
     // A linear gradient at 0 degrees along a 16-pixel row, black to white,
     // replacing the pixels: it rises from left to right.

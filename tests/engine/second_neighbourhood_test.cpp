@@ -175,13 +175,14 @@ TEST(SecondNeighbourhood, TableDrivenTonesOnPixelsWithoutEdges) {
     // Lift (41) lighter; deepen (30) darker.
     EXPECT_GT(lumaOfRgb(runRole({41}).flat[3]), 128);
     EXPECT_LT(lumaOfRgb(runRole({30}).flat[3]), 128);
-    // Flatten (32): mid-tones pulled towards mid-grey, the ends kept.
-    for (int32_t type : {32}) {
-        const RoleResult r = runRole({type});
-        EXPECT_GT(r.flat[1].red, 60) << type;
-        EXPECT_LT(r.flat[2].red, 200) << type;
-        EXPECT_EQ(r.flat[5], (Rgb{255, 255, 255})) << type;
-    }
+    // Square root (32): 255 x sqrt(c / 255) per channel, so that multiplying
+    // the result by itself gives the colour back; edges draw nothing.
+    const RoleResult root = runRole({32});
+    EXPECT_EQ(root.flat[1], (Rgb{123, 151, 174}));
+    EXPECT_EQ(root.flat[2], (Rgb{225, 159, 112}));
+    EXPECT_EQ(root.flat[0], (Rgb{0, 0, 0}));
+    EXPECT_EQ(root.flat[5], (Rgb{255, 255, 255}));
+    EXPECT_EQ(root.edged, root.flat);
     // Solarise (43): mid-grey becomes the brightest, black and white black.
     EXPECT_EQ(runRole({43}).flat[3], (Rgb{254, 254, 254}));
     EXPECT_EQ(runRole({43}).flat[5], (Rgb{0, 0, 0}));
@@ -199,7 +200,6 @@ TEST(SecondNeighbourhood, TableDrivenEdgesOnPixelsWithAnEdge) {
     EXPECT_EQ(runRole({29}).flat[i], (Rgb{255, 255, 255}));    // paper where there is no edge
     EXPECT_EQ(runRole({29}).edged[i], (Rgb{191, 255, 255}));   // coloured line on paper
     EXPECT_EQ(runRole({30}).edged[i], (Rgb{54, 54, 54}));      // squared 64, then 64 * 216 >> 8
-    EXPECT_EQ(runRole({32}).edged[i], (Rgb{0, 0, 0}));         // ink: |-40| >= 32
     // Negative edge: a white light of 40 * 255 >> 8 = 39 screened on.
     EXPECT_EQ(runRole({42, 0xFFFFFF, 0}).edged[i], (Rgb{148, 148, 148}));
 }
@@ -404,13 +404,26 @@ TEST(SecondNeighbourhood, PastelTypesDrawTheirLines) {
     const RoleResult ink = runRole({34}), soft = runRole({36});
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(ink.flat[i], soft.flat[i]) << i;         // the same pastel look
-        EXPECT_EQ(ink.edged[i], (Rgb{0, 0, 0})) << i;      // ink where |E_Y| >= 32
+        // A chalk line where |E_Y| passes 32: shaded by (40 - 32) / 256.
+        const Rgb& p = ink.flat[i];
+        EXPECT_EQ(ink.edged[i], (Rgb{p.red * 248 >> 8, p.green * 248 >> 8, p.blue * 248 >> 8})) << i;
         const Rgb& a = soft.flat[i];
         EXPECT_EQ(soft.edged[i], (Rgb{a.red * 216 >> 8, a.green * 216 >> 8, a.blue * 216 >> 8})) << i;
     }
     EXPECT_GT(lumaOfRgb(ink.flat[3]), 128);                        // lighter ...
     EXPECT_LT(chroma(ink.flat[2]), chroma(kColours[2]));           // ... and softer
-    EXPECT_EQ(runRole({34, 0, 0, -50}).edged[3], ink.flat[3]);     // ink threshold |p3| = 50
+    EXPECT_EQ(runRole({34, 0, 0, -50}).edged[3], ink.flat[3]);     // line threshold |p3| = 50
+}
+
+TEST(SecondNeighbourhood, PastelLinesShadeAtMostHalfThePixel) {
+    // The pastel's chalk lines shade by how far |E_Y| passes the threshold,
+    // at most by half: a strong edge never inks the pastel black.
+    LineFixture f(3);
+    for (int i = 0; i < 3; ++i) f.output[i] = px(200, 200, 200);
+    runSecond(f, {34, 0, 0, -50}, {{0, 0, 0, -50}, {0, 0, 0, -114}, {0, 0, 0, -400}});
+    const Rgb flat = rgb(f.output[0]);
+    EXPECT_EQ(rgb(f.output[1]), (Rgb{flat.red * 192 >> 8, flat.green * 192 >> 8, flat.blue * 192 >> 8}));
+    EXPECT_EQ(rgb(f.output[2]), (Rgb{flat.red * 128 >> 8, flat.green * 128 >> 8, flat.blue * 128 >> 8}));
 }
 
 TEST(SecondNeighbourhood, FlatPaintBandsTheLumaIntoAMatteRange) {

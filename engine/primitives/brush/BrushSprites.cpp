@@ -39,7 +39,7 @@ constexpr BrushKindShape kKinds[kBrushKinds] = {
     {F::kSoftRound, 0, 95, 45, 100, 0, 0, 0},                  // 20 diffusion
     {F::kSponge, 0, 90, 70, 30, 30, 45, 0},                    // 21 grunge
     {F::kSoftRound, 0, 95, 30, 100, 0, 0, 0},                  // 22 airbrush
-    {F::kSpray, 1, 95, 60, 60, 0, 35, 0},                      // 23 spray
+    {F::kSpray, 1, 55, 60, 60, 0, 35, 0},                      // 23 spray
     {F::kSpray, 2, 95, 60, 60, 0, 45, 0},                      // 24 coarse spray
     {F::kSpray, 1, 100, 30, 60, 0, 30, 0},                     // 25 spray streak
     {F::kSoftRound, 0, 75, 80, 60, 15, 0, 0},                  // 26 soft dot
@@ -90,9 +90,9 @@ constexpr BrushKindShape kKinds[kBrushKinds] = {
     {F::kCrossLines, 2, 95, 45, 30, 35, 20, 40},               // 71 crossing strokes
     {F::kCrossLines, 3, 95, 50, 30, 35, 20, 60},               // 72 crossing strokes, three each
     {F::kPencil, 0, 95, 30, 60, 40, 50, 0},                    // 73 charcoal
-    {F::kPencil, 0, 95, 9, 30, 30, 30, 0},                     // 74 pencil
+    {F::kPencil, 0, 95, 5, 30, 30, 30, 0},                     // 74 pencil
     {F::kPencil, 0, 100, 6, 20, 20, 25, 0},                    // 75 hard pencil
-    {F::kKnife, 1, 95, 35, 10, 15, 0, 0},                      // 76 marker
+    {F::kKnife, 1, 95, 16, 10, 15, 0, 0},                      // 76 marker
     {F::kKnife, 1, 95, 18, 15, 10, 0, 0},                      // 77 felt pen
     {F::kLines, 9, 95, 50, 40, 35, 40, 6},                     // 78 rubbing lines
     {F::kLines, 12, 95, 60, 40, 35, 50, 4},                    // 79 dense rubbing
