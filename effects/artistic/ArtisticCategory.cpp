@@ -38,7 +38,8 @@ const EffectCategory& artisticCategory() {
         "artistic",
         kArtisticSetups,
         {kArtisticDitherRecipes, kArtisticDrawingRecipes, kArtisticBrushRecipes, kArtisticPrintRecipes,
-         kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes, kArtisticPaintingRecipes},
+         kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes, kArtisticPaintingRecipes,
+         kArtisticOilRecipes},
         EnableParameters};
     return category;
 }

@@ -109,4 +109,38 @@ void BlockTaggedGuide(ImageEngine& engine, int32_t low, int32_t high, int32_t ta
 // merged bit by bit onto white.
 void FlattenedOnWhite(ImageEngine& engine, int32_t flattening, int32_t sharpen);
 
+// The painting shaded by its own relief: the blur at radius taken from it by
+// depth percent, laid over it by blend.
+void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord blend = kOverlay);
+
+// The flat planes softened, their luma marked and every pixel tagged for
+// the strokes that repaint them.
+void TagSoftenedForStrokes(ImageEngine& engine);
+
+// The guide meaned, its luma marked into low..high, its colour held down to
+// a quarter of its saturation and every pixel tagged for the strokes.
+void MarkedGreyedForStrokes(ImageEngine& engine, int32_t low, int32_t high);
+
+// Impasto: loose line strokes over the marked, greyed guide, ranked at
+// rankRadius and mixed back by "opacity", their detail raised into the luma,
+// smoothed and shaded twice by their own relief (wide, then close), ranked
+// again and given back their full colour on a pass of their own.
+void ImpastoStrokes(ImageEngine& engine, const Panel& pv, int32_t rankRadius);
+
+// The strokes repainted in spray: the planes softened and tagged, sprayed
+// over in single colours of copy A that fit the contours, mixed back by
+// "opacity" where the colours differ, flattened by the mode, smoothed,
+// ranked and sharpened by "sharpness".
+void RepaintedInSpray(ImageEngine& engine, const Panel& pv);
+
+// A poster's tones: on a pass of its own, the saturation held to 66 %, the
+// channels laid into 64..192 and posterised per channel to the "tone red",
+// "tone green" and "tone blue" levels; their colour over the kept luma,
+// contrasted, saturated, stretched back and mixed over by `mix` percent.
+void PosterisedTones(ImageEngine& engine, const Panel& pv, int32_t mix);
+
+// The painting sharpened along its edge flow: kept in copy A, smoothed along
+// the flow and its luma change brought over by `strength`, chroma untouched.
+void SharpenAlongFlow(ImageEngine& engine, int32_t strength);
+
 }  // namespace kestrova

@@ -254,15 +254,6 @@ void PaperGrain(ImageEngine& engine, int32_t mix) {
     Finish(engine, pv, pv(L_saturation));
 }
 
-// The flat planes softened, their luma marked and every pixel tagged for
-// the strokes that repaint them.
-void TagSoftenedForStrokes(ImageEngine& engine) {
-    WindowMean(engine, 2, -84, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-}
-
 // Cubism: the smoothed picture broken into faceted planes (flattened by
 // "rectangle noise"), their edges raised and mixed in by "rectangle
 // opacity", then repainted in spray strokes and calmed.
@@ -278,28 +269,8 @@ void TagSoftenedForStrokes(ImageEngine& engine) {
     ApplyColourOp(engine, kReliefDifference, 3200, 1);
     ApplyColourOp(engine, kValueOfUpper | kOperandCopyA, 100, 0);
     ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
-    TagSoftenedForStrokes(engine);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kSpray,
-                           .colour = ColourSource::kSingle,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    ModeFilter(engine, 2);
-    RecursiveSmooth(engine, 64, 20, 0);
-    RankFilter(engine, 2, 50);
-    WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
+    RepaintedInSpray(engine, pv);
     Finish(engine, pv, pv(L_saturation));
-}
-
-// The painting shaded by its own relief: the blur at radius taken from it by
-// depth percent, overlaid.
-void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
 }
 
 // Orphism: bright outline symbols strewn on black mark where the painting
@@ -332,7 +303,7 @@ void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     RankFilter(engine, 2, 50);
     ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, 10, 0);
     ScatterSmooth(engine, 0, 10 * pv(L_sharpness), 0, 64);
-    ShadeByOwnRelief(engine, 64, 100);
+    ShadeByRelief(engine, 64, 100);
     Finish(engine, pv, pv(L_saturation));
     RenderNoiseLayer(engine, 6, 0, 0);
     ApplyColourOp(engine, kLumaToMarkPlane, 100, 0);
@@ -359,44 +330,8 @@ void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
     SetNeighbourhood(engine, kOutlineNeighbourExcess, 8, (pv.ticked(L_showContour) ? 90 : 0) + 10, kSecondAddOutline,
                      0, 0, 0);
     RunPostStages(engine, 1);
-    // A pass of its own for the tones that follow.
-    CopyInputToOutput(engine, {});
-    ApplyColourOp(engine, kSaturationLimit, 66, 0);
-    ApplyColourOp(engine, kChannelOutputRange, 64, 192);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    SP(engine, stageWord(kRedBlock, kLevels)) = pv(L_toneRed);
-    SP(engine, stageWord(kGreenBlock, kLevels)) = pv(L_toneGreen);
-    SP(engine, stageWord(kBlueBlock, kLevels)) = pv(L_toneBlue);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kColourOfUpper | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kSContrastTone, 50, 1);
-    ApplyColourOp(engine, kSaturation, 25, 0);
-    ApplyColourOp(engine, kChannelInputRange, 56, 200);
-    ApplyColourOp(engine, kNormal, 50, 0);
-    WindowMean(engine, 3, -99, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
-    SP(engine, kSaturationSecond) = -75;
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kThirdLines,
-                           .colour = ColourSource::kSingleAndMean,
-                           .loose = true,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    RankFilter(engine, 3, 50);
-    BoxBlur(engine, 1, kPlainMean, 12, pv(L_opacity), 0);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(400, 0, 64), 0);
-    ApplyColourOp(engine, kLumaOfUpper, 100, 0);
-    SmoothingFilter(engine, 16, 32, 0);
-    ShadeByOwnRelief(engine, 64, 50);
-    ShadeByOwnRelief(engine, 8, 100);
-    RankFilter(engine, 2, 50);
-    SP(engine, kSaturationSecond) = 100;
-    RunPostStages(engine, 1);
+    PosterisedTones(engine, pv, 50);
+    ImpastoStrokes(engine, pv, 3);
     WindowMean(engine, 2, 100, kWindowPerChannel, 0);
     SetSecondNeighbourhood(engine, kLookOilPastel, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);

@@ -49,12 +49,6 @@ void FinishOnFreshStep(const Panel& pv, ImageEngine& engine) {
     RunPostStages(engine, 1);
 }
 
-void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord blend) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, blend, 100, 0);
-}
-
 // Soft posterising to "tone" levels at range edges of "outline thickness",
 // drawn into the MarkPlane and multiplied over the sharpened picture.
 /* 68 posterize */ void Posterize(CAdjustCtrl& panel, ImageEngine& engine) {

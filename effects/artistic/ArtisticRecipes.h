@@ -15,7 +15,7 @@ namespace kestrova {
 // carvings, embroidery and high-pass colourings; the HDR looks and the
 // illustrations built on smoothing; the illustrations drawn over flat tones;
 // the posters, pens, markers, pastels and crayons; the watercolours and the
-// oil painting.
+// oil painting; the oil colours, grunge looks, gothic and tempera.
 extern const RecipeFamily kArtisticDitherRecipes;
 extern const RecipeFamily kArtisticDrawingRecipes;
 extern const RecipeFamily kArtisticBrushRecipes;
@@ -24,5 +24,6 @@ extern const RecipeFamily kArtisticHdrRecipes;
 extern const RecipeFamily kArtisticIllustRecipes;
 extern const RecipeFamily kArtisticPosterRecipes;
 extern const RecipeFamily kArtisticPaintingRecipes;
+extern const RecipeFamily kArtisticOilRecipes;
 
 }  // namespace kestrova
