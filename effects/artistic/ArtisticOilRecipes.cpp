@@ -48,9 +48,10 @@ constexpr BrushMode kSingleLinesAlongContours{
     .kind = kThirdLines, .colour = ColourSource::kSingle, .direction = kAllBestFit, .sample = kSampleCopyA};
 
 // The radius of the rank or mode filter that settles the strokes into
-// paint: it grows with the brush, from 4 at half the slider's largest size
-// to 8 at the largest (16..32 and 32..64 both give 4..8), so that wider
-// strokes merge into wider patches.
+// paint: it grows with the brush, from 2 at half the slider's largest size
+// to 4 at the largest (16..32 and 32..64 both give 2..4, the radii the
+// sibling recipes settle their strokes with), so that wider strokes merge
+// into wider patches while the strokes still show.
 int32_t settlingRadius(const Panel& pv, int32_t largestSize) { return 4 * pv(L_brushSize) / largestSize; }
 
 // Thick coating: finger strokes smeared over the guide, whose Sobel outline

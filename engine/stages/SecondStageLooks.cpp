@@ -213,15 +213,18 @@ void vividness(StageLine& s, const EdgeValues* edges) {
 }
 
 // Type 37: the colour differences to p1 percent (0: unchanged), then the
-// S-contrast p3.
+// S-contrast p3; the outline shades the paint rather than inking it: every
+// channel times 1024 / (1024 + |E_Y|), so the fine edges of a texture tint
+// it and only strong contours go deep, never clipped flat to black.
 void saturationContrast(StageLine& s, const EdgeValues* edges) {
     const int32_t percent = s.words[kSecondP1] == 0 ? 100 : std::abs(s.words[kSecondP1]);
     const ChannelTables& t = s.state.secondStageTone;
     for (int32_t i = 0; i < s.n; ++i) {
         int32_t c[3];
         scaleChroma(s.line[i], percent, c);
-        for (int32_t k = 0; k < 3; ++k) c[k] = t[size_t(k)][size_t(c[k])];
-        writeWithEdge(s.line[i], c, edges[i].luma);
+        const int32_t shade = 1024 + std::min(std::abs(edges[i].luma), 1 << 20);
+        uint8_t* ch = channels(s.line[i]);
+        for (int32_t k = 0; k < 3; ++k) ch[k] = uint8_t(t[size_t(k)][size_t(c[k])] * 1024 / shade);
     }
 }
 

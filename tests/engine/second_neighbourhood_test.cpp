@@ -378,6 +378,18 @@ TEST(SecondNeighbourhood, SaturationAndContrastType) {
         runSecond(f, c.words, {EdgeValues{0, 0, 0, 0}});
         EXPECT_EQ(rgb(f.output[0]), c.expected) << c.name;
     }
+    // The outline shades rather than inks: each channel times 1024 / (1024 + |E_Y|).
+    const std::vector<std::pair<int32_t, Rgb>> shades = {
+        {-1024, {100, 50, 25}},  // half
+        {-3072, {50, 25, 12}},   // a quarter, truncated
+        {1024, {100, 50, 25}},   // a signed edge shades by its size as well
+    };
+    for (const auto& [edge, expected] : shades) {
+        LineFixture f(1);
+        f.output[0] = px(200, 100, 50);
+        runSecond(f, {37, 100}, {EdgeValues{0, 0, 0, edge}});
+        EXPECT_EQ(rgb(f.output[0]), expected) << edge;
+    }
     // p3 > 0: S-contrast after the saturation.
     const std::vector<int> greys = greysThrough({37, 100, 0, 50}, {40, 215});
     EXPECT_LT(greys[0], 40);
