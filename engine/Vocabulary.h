@@ -214,7 +214,7 @@ inline constexpr ColourOperation kLowBitMark{119};           // blue bit 0 marks
 inline constexpr ColourOperation kScreenWithMaxAlpha{121};
 inline constexpr ColourOperation kReliefFromLumaDifference{125};
 inline constexpr ColourOperation kReliefDifference{136};     // 128 + (L - U) by a
-inline constexpr ColourOperation kColourDistanceMix{137};    // U back to L by their distance through the S curve
+inline constexpr ColourOperation kColourDistanceMix{137};    // L to U by their distance through the S curve
 inline constexpr ColourOperation kLineShift{141};            // the line shifted by a whole pixels
 inline constexpr ColourOperation kLineSmear{142};            // red pulled from e ahead, blue from e behind, by a
 inline constexpr ColourOperation kReverse{157};              // L backwards

@@ -6,7 +6,6 @@
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
-#include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
@@ -183,13 +182,6 @@ void PosterisedTones(ImageEngine& engine, const Panel& pv, int32_t mix) {
     ApplyColourOp(engine, kSaturation, 25, 0);
     ApplyColourOp(engine, kChannelInputRange, 56, 200);
     ApplyColourOp(engine, kNormal, mix, 0);
-}
-
-void SharpenAlongFlow(ImageEngine& engine, int32_t strength) {
-    ApplyColourOp(engine, kSaveToCopyA, 100, 0);
-    EdgeFlow(engine, 3, 20);
-    BoxBlur(engine, 2, kPlainMean, 9, 100, 0);
-    ApplyColourOp(engine, kLumaChromaTransferLimited, packPair(strength, -100), 0);
 }
 
 }  // namespace kestrova

@@ -139,8 +139,4 @@ void RepaintedInSpray(ImageEngine& engine, const Panel& pv);
 // contrasted, saturated, stretched back and mixed over by `mix` percent.
 void PosterisedTones(ImageEngine& engine, const Panel& pv, int32_t mix);
 
-// The painting sharpened along its edge flow: kept in copy A, smoothed along
-// the flow and its luma change brought over by `strength`, chroma untouched.
-void SharpenAlongFlow(ImageEngine& engine, int32_t strength);
-
 }  // namespace kestrova

@@ -1,5 +1,8 @@
 // Recipes of the oil colours, the grunge looks, the gothic and the tempera,
-// effects 94..105: line, finger, spray and dry strokes laid over the
+// effects 94..105 (the smooth and acrylic oils and the grunge spray, 99..101,
+// wait for a flow sharpening that keeps the painting under its lines and a
+// spray that keeps the picture under its coats): line, finger, spray and dry
+// strokes laid over the
 // smoothed guide, flattened or ranked into paint, shaded by their own relief
 // and closed with the oil-painting, gothic or tempera look of the second
 // stage.
@@ -9,7 +12,6 @@
 #include "effects/artistic/ArtisticKit.h"
 #include "effects/artistic/ArtisticRecipes.h"
 #include "engine/colour/ColourOp.h"
-#include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/ScatterSmooth.h"
 #include "engine/primitives/blur/TentBlur.h"
@@ -18,8 +20,6 @@
 #include "engine/primitives/edge/EdgeDetect.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
-#include "engine/primitives/smooth/BilateralFilter.h"
-#include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/MosquitoFilter.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/SketchTexture.h"
@@ -169,99 +169,6 @@ int32_t settlingRadius(const Panel& pv, int32_t largestSize) { return 4 * pv(L_b
     Finish(engine, pv, pv(L_saturation));
 }
 
-// Smooth: a soft guide with its blur's detail brought back into the luma;
-// line strokes ranked by the brush's settling radius, mixed back by
-// "opacity", scattered, shaded and sharpened along their flow by
-// "sharpness".
-/* 99 oilcolor(smooth) */ void OilcolorSmooth(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    BilateralFilter(engine, 4, 100, 30);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(500, 0, 255), 0);
-    ApplyColourOp(engine, kLumaOutputRange, 32, 224);
-    BoxBlur(engine, 32, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(800, 0, 16), 0);
-    ApplyColourOp(engine, kLumaOfUpper, 100, 0);
-    TagSoftenedForStrokes(engine);
-    BrushStrokes(engine, kSingleLinesAlongContours, brushSize(pv), fadedDarkRims(pv), kOneInTen, kEveryPixel,
-                 kBrushSeed, kBrushTwoPasses);
-    RankFilter(engine, settlingRadius(pv, 32), 50);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    ScatterSmooth(engine, 0, 800, 0, 64);
-    ShadeByRelief(engine, 32, 100);
-    SharpenAlongFlow(engine, 4 * pv(L_sharpness));
-    SetSecondNeighbourhood(engine, kLookOilPainting, 0, 0, 0);
-    Finish(engine, pv, pv(L_saturation));
-}
-
-// Acrylic: broad loose finger strokes over blocks of the marked guide,
-// shaded; then fine line strokes of 16 pixels over them, mixed back with the
-// picture by "opacity", shaded and sharpened along their flow by
-// "sharpness".
-/* 100 oilcolor(acrylic) */ void OilcolorAcrylic(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    KeepCopyA(engine);
-    BilateralFilter(engine, 4, 100, 30);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(500, 0, 255), 0);
-    BoxBlur(engine, 32, -75, 0, 0, 0);
-    SetMarkStage(engine, kMarkLuma | kMarkCopyInput, 1);
-    RunPostStages(engine, 0);
-    WindowMean(engine, 3, kPlainMean, kWindowPerChannel, 0);
-    MinVarianceBlocks(engine, 3);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine, BrushMode{.kind = kFinger, .loose = true, .direction = kAllBestFit, .sample = kSampleCopyA},
-                 brushSize(pv), fadedDarkRims(pv), kOneInTen, kEveryPixel, kBrushSeed, kBrushTwoPasses);
-    BoxBlur(engine, 32, kPlainMean, 12, pv(L_opacity) * 99 / 100 + 1, 0);
-    ApplyColourOp(engine, kReliefDifference, 100, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine, kSingleLinesAlongContours, BrushSizes{.min = 16}, BrushWeights{}, kOneInTen, kEveryPixel,
-                 kBrushSeed, kBrushTwoPasses);
-    RankFilter(engine, 3, 50);
-    RunPostStages(engine, 1);
-    ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    BoxBlur(engine, 8, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, 60, 1);
-    ApplyColourOp(engine, kOverlay, 100, 0);
-    SharpenAlongFlow(engine, 10 * pv(L_sharpness));
-    SetSecondNeighbourhood(engine, kLookOilPainting, 0, 0, 0);
-    Finish(engine, pv, pv(L_saturation));
-}
-
-// The seeds of the two spray coats.
-constexpr int32_t kFirstCoatSeed = 11111111;
-constexpr int32_t kSecondCoatSeed = 22222222;
-
-// Spray: two coats of grunge spray at random angles in the least
-// contrasting colour, each shaded and given back the tags of copy A; then a
-// sketch texture, hard-lit twice by its relief. The sprays' grain takes away
-// what "opacity" leaves: solid at 100, the full grain at 0.
-/* 101 grunge(spray) */ void GrungeSpray(CAdjustCtrl& panel, ImageEngine& engine) {
-    const Panel pv{panel};
-    const BrushMode spray{.kind = kGrungeSpray, .colour = ColourSource::kMinContrast, .direction = kAllAtRandom};
-    const BrushChances coverage{.probability = 1000, .grain = 100 - pv(L_opacity)};
-    const BrushGrid scattered{.step = 1, .scatter = 100};
-    SmoothedGuide(engine, 250, 50);
-    ApplyColourOp(engine, kFullSaturation, 100, 0);
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine, spray, brushSize(pv), fadedDarkRims(pv), coverage, scattered, kFirstCoatSeed,
-                 kBrushTwoPasses);
-    ShadeByRelief(engine, 32, 100);
-    ApplyColourOp(engine, kBitMerge | kOperandCopyA, 100, 0);
-    BrushStrokes(engine, spray, brushSize(pv), fadedDarkRims(pv), coverage, scattered, kSecondCoatSeed,
-                 kBrushTwoPasses);
-    ShadeByRelief(engine, 32, 100);
-    ApplyColourOp(engine, kBitMerge | kOperandCopyA, 100, 0);
-    SketchTexture(engine, 1);
-    ShadeByRelief(engine, 64, 50, kHardLight);
-    ShadeByRelief(engine, 32, 100, kHardLight);
-    Finish(engine, pv, pv(L_saturation));
-}
-
 // Poster: dry strokes of 48 pixels over the guide's Prewitt edges, shaded,
 // stretched and moded; then the poster's tones at "tone red", "tone green"
 // and "tone blue", shaded once more.
@@ -366,9 +273,9 @@ void CorneredSketchGuide(ImageEngine& engine, const Panel& pv) {
 }
 
 constexpr RecipeEntry kRecipes[] = {
-    {94, OilcolorThickCoating}, {95, OilcolorRelief},  {96, OilcolorImpasto},  {97, OilcolorPaletteKnife},
-    {98, OilcolorReduction},    {99, OilcolorSmooth},  {100, OilcolorAcrylic}, {101, GrungeSpray},
-    {102, GrungePoster},        {103, GrungeScratch},  {104, Gothic},          {105, Tempera},
+    {94, OilcolorThickCoating}, {95, OilcolorRelief},   {96, OilcolorImpasto}, {97, OilcolorPaletteKnife},
+    {98, OilcolorReduction},    {102, GrungePoster},    {103, GrungeScratch},  {104, Gothic},
+    {105, Tempera},
 };
 
 }  // namespace

@@ -343,11 +343,8 @@ void reliefDifference(OpContext& c) {
     });
 }
 
-// Colour-distance mix: L brought back over U where the two differ strongly
-// (S-curve of the difference), scaled by the weight and, when e != 0, by the
-// MarkPlane. Weight 0 leaves U: the recipes mix their saved picture back
-// over fresh strokes by a slider that reads 0 as "strokes only", like
-// BoxBlur's edge-weighted mix.
+// Colour-distance mix: channels where L and U differ strongly take U (S-curve
+// of the difference), scaled by the weight and, when e != 0, by the MarkPlane.
 void colourDistanceMix(OpContext& c) {
     const auto& sCurve = c.engine.tables.sCurve;
     eachPair(c, [&](const PixelRecord& l, const PixelRecord& u, int32_t* x, int32_t i) {
@@ -355,7 +352,7 @@ void colourDistanceMix(OpContext& c) {
         for (int k = 0; k < 3; ++k) {
             const int32_t lv = channels(l)[k], uv = channels(u)[k];
             const int32_t weight = (sCurve[std::abs(lv - uv)] * scale) >> 8;
-            x[k] = (lv * weight + uv * (256 - weight)) >> 8;
+            x[k] = (uv * weight + lv * (256 - weight)) >> 8;
         }
     });
 }

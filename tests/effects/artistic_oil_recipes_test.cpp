@@ -19,11 +19,9 @@
 #include "engine/primitives/blur/WindowMean.h"
 #include "engine/primitives/brush/BrushStrokes.h"
 #include "engine/primitives/edge/EdgeDetect.h"
-#include "engine/primitives/edge/EdgeFlow.h"
 #include "engine/primitives/rank/ModeFilter.h"
 #include "engine/primitives/rank/RankFilter.h"
 #include "engine/primitives/smooth/BilateralFilter.h"
-#include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/MosquitoFilter.h"
 #include "engine/primitives/smooth/RangeSmooth.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
@@ -210,100 +208,6 @@ const std::vector<Row>& recipeRows() {
              Items{Step(BrushStrokes, 0x44000153, 16, int32_t(0xFF9C0014u), 1000, 1, 0, 0), Again(),
                    Step(RankFilter, 2, 50), Op(0x10000089u, 50, 0), Step(ScatterSmooth, 0, 200, 0, 64),
                    Post({{kSecondType, 9}})},
-         {.copyA = 1}},
-        // 99: detail 0xFF0001F4 and luma into 32..224; the blur's detail
-        // 0x10000320 into the luma; the rank at size / 8; scatter 800;
-        // relief at 32; copy A, EdgeFlow(3, 20), BoxBlur 9, op 74 with
-        // 4 x sharpness + 0xFF9C0000.
-        {99,
-         "size 24, opacity 20, sharpness 60, fade 8",
-         {V(L_brushSize, 24), V(L_opacity, 20), V(L_sharpness, 60), V(L_colorFade, 8)},
-         Items{Step(BilateralFilter, 4, 100, 30), Op(79u, int32_t(0xFF0001F4u), 0), Op(45u, 32, 224),
-               Step(BoxBlur, 32, -100, 0, 0, 0), Op(79u, 0x10000320, 0), Op(2u, 100, 0)} +
-             SoftenedAndTagged() +
-             Items{Step(BrushStrokes, 0x44000153, 24, int32_t(0xFF9C0008u), 1000, 1, 0, 0),
-                   Again(),
-                   Step(RankFilter, 3, 50),
-                   Op(0x10000089u, 20, 0),
-                   Step(ScatterSmooth, 0, 800, 0, 64),
-                   Step(BoxBlur, 32, -100, 0, 0, 0),
-                   Op(136u, 100, 0),
-                   Op(18u, 100, 0),
-                   Op(180u, 100, 0),
-                   Step(EdgeFlow, 3, 20),
-                   Step(BoxBlur, 2, -100, 9, 100, 0),
-                   Op(74u, int32_t(0xFF9C0000u + 240), 0),
-                   Post({{kSecondType, 9}})},
-         {.copyA = 1}},
-        // 100: keep copy A; mark 24576 on the blur; blocks with word 83
-        // 0xE00020; loose finger strokes (0x4404002E); BoxBlur 12 by
-        // "opacity" x 99 / 100 + 1; fine third lines of 16; an empty fresh
-        // step for op 0x10000089; relief 60 on the luma; the flow tail with
-        // 10 x sharpness.
-        {100,
-         "size 40, opacity 30, sharpness 50, fade 12",
-         {V(L_brushSize, 40), V(L_opacity, 30), V(L_sharpness, 50), V(L_colorFade, 12)},
-         Items{Step(BilateralFilter, 4, 100, 30),
-               Op(79u, int32_t(0xFF0001F4u), 0),
-               Step(BoxBlur, 32, -75, 0, 0, 0),
-               Post({{kMarkFlags, 24576}, {kMarkRadius, 1}}),
-               Step(WindowMean, 3, -100, kPerChannel, 0),
-               Step(MinVarianceBlocks, 3),
-               Post({{stageWord(kLumaBlock, kOutputLevels), 0xE00020}, {kTagRadius, 1}, {kTagThreshold, 100}}),
-               Step(BrushStrokes, 0x4404002E, 40, int32_t(0xFF9C000Cu), 1000, 1, 0, 0),
-               Again(),
-               Step(BoxBlur, 32, -100, 12, 30, 0),
-               Op(136u, 100, 0),
-               Op(18u, 100, 0),
-               Post({{kMarkFlags, 16384}, {kMarkRadius, 1}, {kTagRadius, 1}, {kTagThreshold, 100}}),
-               Step(BrushStrokes, 0x44000153, 16, 0, 1000, 1, 0, 0),
-               Again(),
-               Step(RankFilter, 3, 50),
-               Copy(),
-               Post({}),
-               Op(0x10000089u, 30, 0),
-               Step(BoxBlur, 8, -100, 0, 0, 0),
-               Op(136u, 60, 1),
-               Op(18u, 100, 0),
-               Op(180u, 100, 0),
-               Step(EdgeFlow, 3, 20),
-               Step(BoxBlur, 2, -100, 9, 100, 0),
-               Op(74u, int32_t(0xFF9C0000u + 500), 0),
-               Post({{kSecondType, 9}})},
-         {.copyA = 1}},
-        // 101: detail 0xFF0000FA; full saturation 149; every pixel tagged;
-        // two coats of grunge spray (0x200061B) of min contrast at random,
-        // chances f("opacity") = grain 100 - opacity in the high half with
-        // 1000, grid 0x640001, seeds 0xA98AC7 and 0x153158E; bit merge from
-        // copy A after each; sketch texture; hard-lit reliefs.
-        {101,
-         "size 48, opacity 40, fade 16, saturation 30",
-         {V(L_brushSize, 48), V(L_opacity, 40), V(L_colorFade, 16), V(L_saturation, 30)},
-         Items{Step(BilateralFilter, 4, 100, 30),
-               Op(79u, int32_t(0xFF0000FAu), 0),
-               Op(0x20000003u, 50, 0),
-               Op(149u, 100, 0),
-               Post({{kTagRadius, 1}, {kTagThreshold, 100}}),
-               Step(BrushStrokes, 0x200061B, 48, int32_t(0xFF9C0010u), 60 << 16 | 1000, 0x640001, 0xA98AC7, 0),
-               Again(),
-               Step(BoxBlur, 32, -100, 0, 0, 0),
-               Op(136u, 100, 0),
-               Op(18u, 100, 0),
-               Op(0x100000B8u, 100, 0),
-               Step(BrushStrokes, 0x200061B, 48, int32_t(0xFF9C0010u), 60 << 16 | 1000, 0x640001, 0x153158E, 0),
-               Again(),
-               Step(BoxBlur, 32, -100, 0, 0, 0),
-               Op(136u, 100, 0),
-               Op(18u, 100, 0),
-               Op(0x100000B8u, 100, 0),
-               Step(SketchTexture, 1),
-               Step(BoxBlur, 64, -100, 0, 0, 0),
-               Op(136u, 50, 0),
-               Op(19u, 100, 0),
-               Step(BoxBlur, 32, -100, 0, 0, 0),
-               Op(136u, 100, 0),
-               Op(19u, 100, 0),
-               Post(finishWords(0, 0, 30, 0))},
          {.copyA = 1}},
         // 102: mark 24576, word 83 0xC00040, Prewitt tagging (15, 1, 100);
         // dry strokes (0x44140236) of 48 with 0xFF9C0020; BoxBlur(64, -100,

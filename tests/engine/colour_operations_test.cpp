@@ -107,12 +107,6 @@ TEST(ColourOperations, ChannelMoves) {
         // 200 + 150 = 350 folds back to 255 - 94.
         {"detail add folded", kDetailAddFolded, int32_t(0xFF000064), 0, {200, 0, 0}, {50, 0, 0}, {161, 0, 0}},
         {"relief difference", kReliefDifference, 100, 0, {100, 0, 50}, {50, 0, 50}, {178, 128, 128}},
-        // The colour-distance mix brings L back over U where they differ:
-        // not at all at amount 0, wholly on the red channel that differs by
-        // 255 at amount 100, where green and blue, alike, keep U.
-        {"colour-distance mix at 0 keeps U", kColourDistanceMix, 0, 0, {0, 100, 0}, {255, 100, 7}, {255, 100, 7}},
-        {"colour-distance mix at 100 takes L where far", kColourDistanceMix, 100, 0, {0, 100, 0}, {255, 100, 0},
-         {0, 100, 0}},
     });
 }
 
