@@ -52,14 +52,6 @@ BrushWeights fadedDarkRims(const Panel& pv, int32_t opacity = -100) {
     return {.spread = pv(L_colorFade), .opacity = opacity};
 }
 
-// The strokes shaded by their own relief: the blur at radius taken from
-// them by depth percent, overlaid.
-void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
-}
-
 // Strokes scattered and grown outward from the picked point: the
 // neighbourhood's radius rises with the distance from it.
 /* 20 art brush */ void ArtBrush(CAdjustCtrl& panel, ImageEngine& engine) {

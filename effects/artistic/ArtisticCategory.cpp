@@ -39,7 +39,7 @@ const EffectCategory& artisticCategory() {
         kArtisticSetups,
         {kArtisticDitherRecipes, kArtisticDrawingRecipes, kArtisticBrushRecipes, kArtisticPrintRecipes,
          kArtisticHdrRecipes, kArtisticIllustRecipes, kArtisticPosterRecipes, kArtisticPaintingRecipes,
-         kArtisticModernRecipes},
+         kArtisticOilRecipes, kArtisticModernRecipes},
         EnableParameters};
     return category;
 }

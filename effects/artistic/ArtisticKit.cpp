@@ -1,6 +1,7 @@
 #include "effects/artistic/ArtisticKit.h"
 
 #include "engine/colour/ColourOp.h"
+#include "engine/core/BasicSteps.h"
 #include "engine/primitives/blur/BoxBlur.h"
 #include "engine/primitives/blur/TentBlur.h"
 #include "engine/primitives/blur/WindowMean.h"
@@ -10,6 +11,7 @@
 #include "engine/primitives/smooth/MinVarianceBlocks.h"
 #include "engine/primitives/smooth/NeighbourhoodSelect.h"
 #include "engine/primitives/smooth/RecursiveSmooth.h"
+#include "engine/primitives/smooth/SmoothingFilter.h"
 #include "engine/primitives/texture/RenderNoiseLayer.h"
 #include "engine/primitives/tone/ColourReduction.h"
 #include "engine/stages/PostStages.h"
@@ -141,10 +143,63 @@ void TagSoftenedForStrokes(ImageEngine& engine) {
     RunPostStages(engine, 0);
 }
 
-void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth) {
+void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord blend) {
     BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
     ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, kOverlay, 100, 0);
+    ApplyColourOp(engine, blend, 100, 0);
+}
+
+void MarkedGreyedForStrokes(ImageEngine& engine, int32_t low, int32_t high) {
+    WindowMean(engine, 3, -99, kWindowPerChannel, 0);
+    SetMarkStage(engine, kMarkLuma, 1);
+    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(low, high);
+    SP(engine, kSaturationSecond) = -75;
+    SetTagging(engine, kTagEveryPixel, 1, 100);
+    RunPostStages(engine, 0);
+}
+
+void ImpastoStrokes(ImageEngine& engine, const Panel& pv, int32_t rankRadius) {
+    MarkedGreyedForStrokes(engine, 32, 224);
+    BrushStrokes(engine,
+                 BrushMode{.kind = BrushKind::kThirdLines,
+                           .colour = ColourSource::kSingleAndMean,
+                           .loose = true,
+                           .direction = StrokeDirectionCode::kAllBestFit,
+                           .sample = BrushSample::kCopyA},
+                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
+                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
+    RankFilter(engine, rankRadius, 50);
+    BoxBlur(engine, 1, kPlainMean, 12, pv(L_opacity), 0);
+    ApplyColourOp(engine, kDetailAdd, detailAmount(400, 0, 64), 0);
+    ApplyColourOp(engine, kLumaOfUpper, 100, 0);
+    SmoothingFilter(engine, 16, 32, 0);
+    ShadeByRelief(engine, 64, 50);
+    ShadeByRelief(engine, 8, 100);
+    RankFilter(engine, 2, 50);
+    SP(engine, kSaturationSecond) = 100;
+    RunPostStages(engine, 1);
+}
+
+void RepaintedInSpray(ImageEngine& engine, const Panel& pv) {
+    TagSoftenedForStrokes(engine);
+    SprayRepaint(engine, pv);
+    WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
+}
+
+void PosterisedTones(ImageEngine& engine, const Panel& pv, int32_t mix) {
+    CopyInputToOutput(engine, {});
+    ApplyColourOp(engine, kSaturationLimit, 66, 0);
+    ApplyColourOp(engine, kChannelOutputRange, 64, 192);
+    ApplyColourOp(engine, kSaveLine, 100, 0);
+    SP(engine, stageWord(kRedBlock, kLevels)) = pv(L_toneRed);
+    SP(engine, stageWord(kGreenBlock, kLevels)) = pv(L_toneGreen);
+    SP(engine, stageWord(kBlueBlock, kLevels)) = pv(L_toneBlue);
+    RunPostStages(engine, 0);
+    ApplyColourOp(engine, kColourOfUpper | kOperandSaved, 100, 0);
+    ApplyColourOp(engine, kSContrastTone, 50, 1);
+    ApplyColourOp(engine, kSaturation, 25, 0);
+    ApplyColourOp(engine, kChannelInputRange, 56, 200);
+    ApplyColourOp(engine, kNormal, mix, 0);
 }
 
 }  // namespace kestrova

@@ -130,7 +130,27 @@ void PaperGrain(ImageEngine& engine, int32_t mix);
 void TagSoftenedForStrokes(ImageEngine& engine);
 
 // The painting shaded by its own relief: the blur at radius taken from it by
-// depth percent, overlaid.
-void ShadeByOwnRelief(ImageEngine& engine, int32_t radius, int32_t depth);
+// depth percent, laid over it by blend.
+void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord blend = kOverlay);
+
+// The guide meaned, its luma marked into low..high, its colour held down to
+// a quarter of its saturation and every pixel tagged for the strokes.
+void MarkedGreyedForStrokes(ImageEngine& engine, int32_t low, int32_t high);
+
+// Impasto: loose line strokes over the marked, greyed guide, ranked at
+// rankRadius and mixed back by "opacity", their detail raised into the luma,
+// smoothed and shaded twice by their own relief (wide, then close), ranked
+// again and given back their full colour on a pass of their own.
+void ImpastoStrokes(ImageEngine& engine, const Panel& pv, int32_t rankRadius);
+
+// The strokes repainted in spray: the planes softened and tagged, sprayed
+// over (SprayRepaint) and sharpened by "sharpness".
+void RepaintedInSpray(ImageEngine& engine, const Panel& pv);
+
+// A poster's tones: on a pass of its own, the saturation held to 66 %, the
+// channels laid into 64..192 and posterised per channel to the "tone red",
+// "tone green" and "tone blue" levels; their colour over the kept luma,
+// contrasted, saturated, stretched back and mixed over by `mix` percent.
+void PosterisedTones(ImageEngine& engine, const Panel& pv, int32_t mix);
 
 }  // namespace kestrova

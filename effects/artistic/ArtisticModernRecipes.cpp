@@ -51,9 +51,7 @@ void PlanesGuide(ImageEngine& engine) {
 // sharpened by "sharpness".
 void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     ApplyColourOp(engine, kColourDistanceMix | kLowerOperand, pv(L_rectangleOpacity), 0);
-    TagSoftenedForStrokes(engine);
-    SprayRepaint(engine, pv);
-    WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
+    RepaintedInSpray(engine, pv);
     Finish(engine, pv, pv(L_saturation));
 }
 
@@ -118,7 +116,7 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     RankFilter(engine, 2, 50);
     ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, 10, 0);
     ScatterSmooth(engine, 0, 10 * pv(L_sharpness), 0, 64);
-    ShadeByOwnRelief(engine, 64, 100);
+    ShadeByRelief(engine, 64, 100);
     Finish(engine, pv, pv(L_saturation));
     PaperGrain(engine, 50);
     ApplyColourOp(engine, kGammaByExtra, 25, 50);
@@ -215,7 +213,7 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
                  BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
     RankFilter(engine, 1, 50);
     ApplyColourOp(engine, kColourDistanceMix | kOperandCopyA, pv(L_opacity), 0);
-    ShadeByOwnRelief(engine, 32, 100);
+    ShadeByRelief(engine, 32, 100);
     BilateralFilter(engine, 4, 100, 30);
     ApplyColourOp(engine, kDetailAdd, detailAmount(250, 0, 255), 0);
     ApplyColourOp(engine, kLumaOfUpper, 100, 0);
@@ -224,37 +222,6 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     if (hue >= 0) ApplyColourOp(engine, kColourOfUpper | kOperandConstant | kExchangeLines, 40, colour(hue, 100, 50));
     SP(engine, kSaturationFirst) = 50;
     Finish(engine, pv, pv(L_saturation) * 75 / 100 - 25);
-}
-
-// Loose line strokes over the flattened colour: marked by luma into
-// 32..224 at a quarter of its saturation, repainted in loose strokes of
-// three lines sampling copy A, pressed, its detail drawn in at "opacity",
-// smoothed and shaded twice by its own relief, the saturation restored.
-void LooseLinesShaded(ImageEngine& engine, const Panel& pv) {
-    WindowMean(engine, 3, -99, kWindowPerChannel, 0);
-    SetMarkStage(engine, kMarkLuma, 1);
-    SP(engine, stageWord(kLumaBlock, kOutputLevels)) = levelRange(32, 224);
-    SP(engine, kSaturationSecond) = -75;
-    SetTagging(engine, kTagEveryPixel, 1, 100);
-    RunPostStages(engine, 0);
-    BrushStrokes(engine,
-                 BrushMode{.kind = BrushKind::kThirdLines,
-                           .colour = ColourSource::kSingleAndMean,
-                           .loose = true,
-                           .direction = StrokeDirectionCode::kAllBestFit,
-                           .sample = BrushSample::kCopyA},
-                 BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = pv(L_colorFade), .opacity = -100},
-                 BrushChances{.probability = 1000}, BrushGrid{.step = 1}, 0, kBrushTwoPasses);
-    RankFilter(engine, 3, 50);
-    BoxBlur(engine, 1, kPlainMean, 12, pv(L_opacity), 0);
-    ApplyColourOp(engine, kDetailAdd, detailAmount(400, 0, 64), 0);
-    ApplyColourOp(engine, kLumaOfUpper, 100, 0);
-    SmoothingFilter(engine, 16, 32, 0);
-    ShadeByOwnRelief(engine, 64, 50);
-    ShadeByOwnRelief(engine, 8, 100);
-    RankFilter(engine, 2, 50);
-    SP(engine, kSaturationSecond) = 100;
-    RunPostStages(engine, 1);
 }
 
 // Fauvism: flat areas pushed to strong, unnatural hues, twisted in lenses,
@@ -286,7 +253,7 @@ void LooseLinesShaded(ImageEngine& engine, const Panel& pv) {
     ApplyColourOp(engine, kSaturation, 25, 0);
     ApplyColourOp(engine, kChannelInputRange, 56, 200);
     ApplyColourOp(engine, kNormal, 50, 0);
-    LooseLinesShaded(engine, pv);
+    ImpastoStrokes(engine, pv, 3);
     WindowMean(engine, 2, 100, kWindowPerChannel, 0);
     SetSecondNeighbourhood(engine, kLookOilPastel, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation) * 150 / 100 + 50);
@@ -321,7 +288,7 @@ void LooseLinesShaded(ImageEngine& engine, const Panel& pv) {
     ApplyColourOp(engine, kReliefDifference, 100, 0);
     ApplyColourOp(engine, kSaturation, -75, 0);
     ApplyColourOp(engine, kHardLight | kOperandCopyA, 100, 0);
-    LooseLinesShaded(engine, pv);
+    ImpastoStrokes(engine, pv, 3);
     WindowMean(engine, 2, 10 * pv(L_sharpness), kWindowPerChannel, 0);
     SetSecondNeighbourhood(engine, kLookEmphasisColour, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation));

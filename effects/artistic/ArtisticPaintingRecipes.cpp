@@ -163,7 +163,7 @@ constexpr int32_t kBrushSeed = 0;
                  BrushSizes{.min = pv(L_brushSize)}, BrushWeights{.spread = 32, .opacity = -100},
                  BrushChances{.probability = 1000}, kEveryPixel, kBrushSeed, kBrushTwoPasses);
     MinimumFilter(engine, 2, 100);
-    ShadeByOwnRelief(engine, 32, 100);
+    ShadeByRelief(engine, 32, 100);
     SmoothingFilter(engine, 8, 8, 0);
     ApplyColourOp(engine, kSaveLine, 100, 0);
     ApplyColourOp(engine, kFullSaturation, 100, 0);
@@ -282,7 +282,7 @@ constexpr int32_t kBrushSeed = 0;
     EdgeFlow(engine, 3, 20);
     BoxBlur(engine, 2, kPlainMean, 9, 100, 0);
     ApplyColourOp(engine, kLumaChromaTransferLimited, packPair(0, -100), 0);
-    ShadeByOwnRelief(engine, 32, 100);
+    ShadeByRelief(engine, 32, 100);
     SetSecondNeighbourhood(engine, kLookWaterColour, 0, 0, 0);
     Finish(engine, pv, pv(L_saturation));
 }

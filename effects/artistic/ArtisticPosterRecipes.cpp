@@ -53,12 +53,6 @@ void FinishOnFreshStep(const Panel& pv, ImageEngine& engine) {
     RunPostStages(engine, 1);
 }
 
-void ShadeByRelief(ImageEngine& engine, int32_t radius, int32_t depth, OpWord blend) {
-    BoxBlur(engine, radius, kPlainMean, 0, 0, 0);
-    ApplyColourOp(engine, kReliefDifference, depth, 0);
-    ApplyColourOp(engine, blend, 100, 0);
-}
-
 // Soft posterising to "tone" levels at range edges of "outline thickness",
 // drawn into the MarkPlane and multiplied over the sharpened picture.
 /* 68 posterize */ void Posterize(CAdjustCtrl& panel, ImageEngine& engine) {
@@ -482,8 +476,12 @@ void PastelStrokes(const Panel& pv, ImageEngine& engine) {
     if (dither == seamless) {
         HalftoneDots(engine, pv(L_size), pv(L_angle), kHalftoneLuma, 1, 0);
     } else {
-        ChannelArithmetic(engine, {.channel = 4, .mode = kDitheredLevelsMode, .method = dither, .levels = 2,
-                                   .threshold = 128, .cellSize = 2});
+        ChannelArithmetic(engine, {.channel = 4,
+                                   .mode = kDitheredLevelsMode,
+                                   .method = dither,
+                                   .levels = 2,
+                                   .threshold = 128,
+                                   .cellSize = 2});
     }
     ApplyColourOp(engine, kSaturation | kExchangeLines | kOperandCopyB | kDestinationSaved, -100, 1);
     ApplyColourOp(engine, kMultiply | kOperandSaved, 100, 0);

@@ -15,7 +15,8 @@ namespace kestrova {
 // carvings, embroidery and high-pass colourings; the HDR looks and the
 // illustrations built on smoothing; the illustrations drawn over flat tones;
 // the posters, pens, markers, pastels and crayons; the watercolours and the
-// oil painting; the painting movements from cubism to expressionism.
+// oil painting; the oil colours, grunge looks, gothic and tempera; the
+// painting movements from cubism to expressionism.
 extern const RecipeFamily kArtisticDitherRecipes;
 extern const RecipeFamily kArtisticDrawingRecipes;
 extern const RecipeFamily kArtisticBrushRecipes;
@@ -24,6 +25,7 @@ extern const RecipeFamily kArtisticHdrRecipes;
 extern const RecipeFamily kArtisticIllustRecipes;
 extern const RecipeFamily kArtisticPosterRecipes;
 extern const RecipeFamily kArtisticPaintingRecipes;
+extern const RecipeFamily kArtisticOilRecipes;
 extern const RecipeFamily kArtisticModernRecipes;
 
 }  // namespace kestrova
