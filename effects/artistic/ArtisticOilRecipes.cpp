@@ -63,7 +63,7 @@ int32_t settlingRadius(const Panel& pv, int32_t largestSize) { return 4 * pv(L_b
     const Panel pv{panel};
     SmoothedGuide(engine, 1000, 50);
     SetMarkStage(engine, kMarkLuma, 1);
-    SetNeighbourhood(engine, kOutlineSobel, 2, 40 * pv(L_outlineStrength), kSecondSaturationContrast,
+    SetNeighbourhood(engine, kOutlineSobel, 2, 40 * pv(L_outlineStrength), kSecondFlatPaint,
                      pv(L_saturation) * 150 / 100 + 50, 0, pv(L_contrast) * 30 / 100 - 30);
     SetTagging(engine, TagByStrength{.op = kOutlineNeighbourExcess, .strong = kTagStrongPlainBlue}, 8, 25);
     SP(engine, stageWord(kAllColoursBlock, kExponentCurve)) = pv(L_brightness);
