@@ -42,15 +42,6 @@ namespace {
 
 using enum BrushKind;
 using enum StrokeDirectionCode;
-constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
-constexpr BrushChances kOneInTen{.probability = 1000};
-constexpr BrushGrid kEveryPixel{.step = 1};
-constexpr int32_t kBrushSeed = 0;
-
-BrushSizes brushSize(const Panel& pv) { return {.min = pv(L_brushSize)}; }
-BrushWeights fadedDarkRims(const Panel& pv, int32_t opacity = -100) {
-    return {.spread = pv(L_colorFade), .opacity = opacity};
-}
 
 // Strokes scattered and grown outward from the picked point: the
 // neighbourhood's radius rises with the distance from it.

@@ -36,16 +36,6 @@ namespace {
 
 using enum BrushKind;
 using enum StrokeDirectionCode;
-constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
-
-// The strokes' weights most drawings use: the colour spread by "color fade",
-// the faint rims darkened at full opacity (-100) or at -75.
-BrushWeights fadedDarkRims(const Panel& pv, int32_t opacity = -100) {
-    return {.spread = pv(L_colorFade), .opacity = opacity};
-}
-constexpr BrushChances kOneInTen{.probability = 1000};
-constexpr BrushGrid kEveryPixel{.step = 1};
-constexpr int32_t kBrushSeed = 0;
 
 // Scratch art's line layer: the blurred picture (the first time kept in
 // copy B as the board), its cross edges kept in copy A

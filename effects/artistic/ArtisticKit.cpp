@@ -21,6 +21,10 @@
 
 namespace kestrova {
 
+BrushSizes brushSize(const Panel& pv) { return {.min = pv(L_brushSize)}; }
+
+BrushWeights fadedDarkRims(const Panel& pv, int32_t opacity) { return {.spread = pv(L_colorFade), .opacity = opacity}; }
+
 int32_t finishCurveWord(const Panel& pv, int32_t brightnessShift, int32_t contrastShift) {
     // Unsigned arithmetic: a negative contrast shifts into the sign bit.
     const uint32_t contrast = uint32_t(2 * pv(L_contrast) + contrastShift);

@@ -19,6 +19,17 @@
 
 namespace kestrova {
 
+// The brush settings most artistic strokes share: the stamp colours from
+// copy A, a stroke chance of 1,000 in 10,000, a candidate at every pixel, the
+// strokes' own seed; the size from "brush size", and the colour spread by
+// "color fade" with the faint rims darkened at full opacity (-100) or less.
+inline constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
+inline constexpr BrushChances kOneInTen{.probability = 1000};
+inline constexpr BrushGrid kEveryPixel{.step = 1};
+inline constexpr int32_t kBrushSeed = 0;
+BrushSizes brushSize(const Panel& pv);
+BrushWeights fadedDarkRims(const Panel& pv, int32_t opacity = -100);
+
 // The channel-curve word of the finish: twice "contrast" (plus c) in the
 // high 16 bits as curveS, twice "brightness" (plus b) in the low 16 bits as
 // curveE. The filters that write the finish's words among other steps use it

@@ -239,20 +239,7 @@ void SprayOverPlanes(ImageEngine& engine, const Panel& pv) {
     SetNeighbourhood(engine, kOutlineNeighbourExcess, 8, (pv.ticked(L_showContour) ? 90 : 0) + 10, kSecondAddOutline, 0,
                      0, 0);
     RunPostStages(engine, 1);
-    // A pass of its own for the tones that follow.
-    CopyInputToOutput(engine, {});
-    ApplyColourOp(engine, kSaturationLimit, 66, 0);
-    ApplyColourOp(engine, kChannelOutputRange, 64, 192);
-    ApplyColourOp(engine, kSaveLine, 100, 0);
-    SP(engine, stageWord(kRedBlock, kLevels)) = pv(L_toneRed);
-    SP(engine, stageWord(kGreenBlock, kLevels)) = pv(L_toneGreen);
-    SP(engine, stageWord(kBlueBlock, kLevels)) = pv(L_toneBlue);
-    RunPostStages(engine, 0);
-    ApplyColourOp(engine, kColourOfUpper | kOperandSaved, 100, 0);
-    ApplyColourOp(engine, kSContrastTone, 50, 1);
-    ApplyColourOp(engine, kSaturation, 25, 0);
-    ApplyColourOp(engine, kChannelInputRange, 56, 200);
-    ApplyColourOp(engine, kNormal, 50, 0);
+    PosterisedTones(engine, pv, 50);
     ImpastoStrokes(engine, pv, 3);
     WindowMean(engine, 2, 100, kWindowPerChannel, 0);
     SetSecondNeighbourhood(engine, kLookOilPastel, 0, 0, 0);

@@ -34,13 +34,6 @@ namespace {
 
 using enum BrushKind;
 using enum StrokeDirectionCode;
-constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
-constexpr BrushChances kOneInTen{.probability = 1000};
-constexpr BrushGrid kEveryPixel{.step = 1};
-constexpr int32_t kBrushSeed = 0;
-
-BrushSizes brushSize(const Panel& pv) { return {.min = pv(L_brushSize)}; }
-BrushWeights fadedDarkRims(const Panel& pv) { return {.spread = pv(L_colorFade), .opacity = -100}; }
 
 // The line strokes most oil colours lay: single colours of copy A along the
 // contours.

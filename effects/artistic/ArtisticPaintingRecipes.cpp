@@ -34,9 +34,6 @@ namespace {
 
 using enum BrushKind;
 using enum StrokeDirectionCode;
-constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
-constexpr BrushGrid kEveryPixel{.step = 1};
-constexpr int32_t kBrushSeed = 0;
 
 // Spray washes over a pale guide, lightened and flattened by "radius
 // flattening" (the mean's radius is the same), on grained paper; "white

@@ -40,9 +40,6 @@ namespace {
 
 using enum BrushKind;
 using enum StrokeDirectionCode;
-constexpr BrushSample kSampleCopyA = BrushSample::kCopyA;
-constexpr BrushGrid kEveryPixel{.step = 1};
-constexpr int32_t kBrushSeed = 0;
 
 // The finish's words handed to a fresh step, for the filters whose last
 // step already carries post-stages of its own.
