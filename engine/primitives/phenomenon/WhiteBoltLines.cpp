@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Drawing.h"
 #include "engine/core/PixelRecord.h"
 #include "engine/core/TransferPixels.h"
 
@@ -36,6 +37,15 @@ void DrawWhitePolylineInside(const ImageDescriptor& picture, int32_t count, cons
     untrimmed.segmentTrim = 0;
     TransferPixels(untrimmed, kTransferPoints | kTransferWrite | kWriteReplace, 0, 0,
                    static_cast<int32_t>(pixels.size() / 2), pixels.data(), &white);
+}
+
+void DrawWhiteBezierInside(const ImageDescriptor& picture, int32_t count, const int32_t* points) {
+    if (count < 1) return;
+    int32_t samples[2 * kBezierGroupSamples];
+    for (int32_t start = 0; BezierGroupStarts(count, start); start += 3) {
+        BezierGroupSamples(count, points, start, samples);
+        DrawWhitePolylineInside(picture, kBezierGroupSamples, samples);
+    }
 }
 
 }  // namespace kestrova

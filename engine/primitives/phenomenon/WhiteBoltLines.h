@@ -22,4 +22,10 @@ void InsideSegmentPixels(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t
 // clamped transfer would smear them along the edge row or column.
 void DrawWhitePolylineInside(const ImageDescriptor& picture, int32_t count, const int32_t* points);
 
+// DrawBezier's curve through count control points (x, y pairs, picture
+// coordinates) in white, sampled and joined as DrawBezier joins them, its
+// pixels outside the picture dropped: a curve that runs out of the picture
+// ends at its edge instead of being smeared along it.
+void DrawWhiteBezierInside(const ImageDescriptor& picture, int32_t count, const int32_t* points);
+
 }  // namespace kestrova
