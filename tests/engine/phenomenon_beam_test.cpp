@@ -142,6 +142,43 @@ TEST(RenderBeamsTest, SameSeedSameBeamsOnOneAndFourThreadsAndEitherWay) {
     }
 }
 
+TEST(RenderBeamsTest, LinesEvaluateOnlyWhereTheWedgesCrossYetMatchEveryPixel) {
+    // Rows and columns of a 67 x 45 region against the pixel formula, for
+    // thin and wide beams, plain and pulsed, the centre inside and outside.
+    struct Case {
+        int32_t beams, thickness, ratio, angle, mode;
+        double cx, cy;
+    };
+    const Case cases[] = {
+        {15, 30, 10, 0, kPlainBeams, 33, 22},   {30, 100, 0, 45, kPlainBeams, 33, 22},
+        {1, 3, 50, 0, kPulsedBeams, 33, 22},    {1, 20, 100, -90, kPulsedBeams, 120, 10},
+        {7, 10, 50, 13, kPlainBeams, -40, -30}, {2, 50, 30, 90, kPlainBeams, 0, 44},
+    };
+    constexpr int32_t W = 67, H = 45;
+    std::vector<PixelRecord> line(W);
+    for (const Case& c : cases) {
+        ImageEngine engine;
+        engine.randomState = 113 * 20;
+        const BeamTables t = RenderBeamTables(engine, 22, c.beams, c.thickness, c.ratio, c.angle, c.mode);
+        for (int32_t y = 0; y < H; ++y) {
+            BeamLine(t, {0, y, 1, 0, c.cx, c.cy}, W, line.data());
+            for (int32_t x = 0; x < W; ++x) {
+                PixelRecord p{};
+                BeamPixel(t, x - c.cx, y - c.cy, p);
+                ASSERT_EQ(pixelWord(line[size_t(x)]), pixelWord(p)) << x << ", " << y << " beams " << c.beams;
+            }
+        }
+        for (int32_t x = 0; x < W; ++x) {
+            BeamLine(t, {x, 0, 0, 1, c.cx, c.cy}, H, line.data());
+            for (int32_t y = 0; y < H; ++y) {
+                PixelRecord p{};
+                BeamPixel(t, x - c.cx, y - c.cy, p);
+                ASSERT_EQ(pixelWord(line[size_t(y)]), pixelWord(p)) << x << ", " << y << " by columns";
+            }
+        }
+    }
+}
+
 TEST(RenderBeamsTest, RecordedAsOneIndependentLineStep) {
     ImageEngine engine;
     engine.resetRun();

@@ -199,6 +199,53 @@ TEST(RenderRingStackTest, NoRingsDrawOnlyTheBarOrNothing) {
     EXPECT_EQ(bar[size_t(0 + 21 * 5)], 0xFF000000u) << "beyond its half-width of R / 2";
 }
 
+TEST(RenderRingArcsTest, LinesEvaluateOnlyWhereTheRingsLieYetMatchEveryPixel) {
+    // Rows and columns of a 67 x 45 region (half-min 22) against the pixel
+    // formulas, the centre inside and outside.
+    constexpr int32_t W = 67, H = 45;
+    const double centres[3][2] = {{33, 22}, {90, 30}, {5, -10}};
+    std::vector<PixelRecord> line(W);
+    std::vector<FanChannels> channels(W);
+    std::vector<double> levels(W);
+    for (auto [cx, cy] : centres) {
+        ImageEngine engine;
+        engine.randomState = 113 * 30;
+        const RingFanTables fans[] = {
+            RenderRingFanTables(engine, 22, 100, 25, 0, 180, 18, effectColour(0, 100, 50), 0),
+            RenderRingFanTables(engine, 22, 200, 5, 30, 90, 9, kWhiteRings, 40),
+            RenderRingFanTables(engine, 22, 60, 50, -45, 0, 2, effectColour(200, 100, 50), 0),
+        };
+        const RingStackTables stacks[] = {
+            RenderRingStackTables(engine, 22, cx, cy, 100, 200, 20, 10, 1, 0),
+            RenderRingStackTables(engine, 22, cx, cy, 100, 200, 0, 30, 0, 1),
+            RenderRingStackTables(engine, 22, cx, cy, 200, 100, 0, 25, 0, 0),
+        };
+        for (bool columns : {false, true}) {
+            const int32_t lines = columns ? W : H, length = columns ? H : W;
+            for (int32_t j = 0; j < lines; ++j) {
+                const int32_t x0 = columns ? j : 0, y0 = columns ? 0 : j;
+                const int32_t ax = columns ? 0 : 1, ay = columns ? 1 : 0;
+                for (const RingFanTables& t : fans) {
+                    RingFanLine(t, {x0, y0, ax, ay, cx, cy}, length, channels.data(), line.data());
+                    for (int32_t i = 0; i < length; ++i) {
+                        PixelRecord p{};
+                        RingFanPixel(t, x0 + i * ax - cx, y0 + i * ay - cy, p);
+                        ASSERT_EQ(pixelWord(line[size_t(i)]), pixelWord(p)) << "fan " << j << ", " << i;
+                    }
+                }
+                for (const RingStackTables& t : stacks) {
+                    RingStackLine(t, {x0, y0, ax, ay, cx, cy}, length, levels.data(), line.data());
+                    for (int32_t i = 0; i < length; ++i) {
+                        PixelRecord p{};
+                        RingStackPixel(t, x0 + i * ax, y0 + i * ay, cx, cy, p);
+                        ASSERT_EQ(pixelWord(line[size_t(i)]), pixelWord(p)) << "stack " << j << ", " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(RenderRingArcsTest, SameSeedSameRingsOnOneAndFourThreadsAndEitherWay) {
     const DibPtr input = opaqueBlackPicture(67, 45);
     const std::vector<std::function<void(ImageEngine&)>> layers = {

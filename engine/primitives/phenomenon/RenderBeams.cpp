@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/phenomenon/LineSpan.h"
 
 namespace kestrova {
 namespace {
@@ -65,33 +65,59 @@ BeamTables RenderBeamTables(ImageEngine& engine, double halfMin, int32_t beams, 
     return t;
 }
 
+int32_t BeamLevel(const BeamTables& t, const Beam& b, double dx, double dy) {
+    const double g = t.width;
+    const double u = (b.sinPhi * dx + b.cosPhi * dy) * t.inverseHalfMin;
+    const double s = (b.cosPhi * dx - b.sinPhi * dy) * t.inverseHalfMin;
+    if (u > 0) {
+        const double a = u * b.headOverWidth, c = s * b.headOverWidth;
+        const double w = a * a + c * c;
+        return w <= 1 ? static_cast<int32_t>((1 - std::sqrt(w)) * 255) : 0;
+    }
+    // The tail's half-width grows from g / h at the head; g <= 1 keeps it positive.
+    const double across = std::abs(s / (g - (1 - g) * u * 0.25) * b.headFactor);
+    if (across > 1) return 0;
+    const int32_t A = static_cast<int32_t>((1 - across) * 255);
+    if (t.mode != kPulsedBeams) return A;
+    const int32_t bright = A * static_cast<int32_t>(255 * pulse(u)) / 255;
+    return (A * kDimPulse + bright * (256 - kDimPulse)) >> 8;
+}
+
+void ScreenBeam(const Beam& b, int32_t v, PixelRecord& p) {
+    if (v <= 0) return;
+    p.blue = screen(p.blue, b.blue, v);
+    p.green = screen(p.green, b.green, v);
+    p.red = screen(p.red, b.red, v);
+}
+
 void BeamPixel(const BeamTables& t, double dx, double dy, PixelRecord& p) {
     p = kZeroPixel;
+    for (const Beam& b : t.beams) ScreenBeam(b, BeamLevel(t, b, dx, dy), p);
+}
+
+void BeamLine(const BeamTables& t, const BeamLinePlace& place, int32_t length, PixelRecord* out) {
+    std::fill(out, out + std::max(length, 0), kZeroPixel);
     const double g = t.width;
+    const double k = (1 - g) * 0.25;  // how fast the tail widens per half-min behind the head
+    const double dx0 = place.x - place.cx, dy0 = place.y - place.cy;
     for (const Beam& b : t.beams) {
-        const double u = (b.sinPhi * dx + b.cosPhi * dy) * t.inverseHalfMin;
-        const double s = (b.cosPhi * dx - b.sinPhi * dy) * t.inverseHalfMin;
-        int32_t v = 0;
-        if (u > 0) {
-            const double a = u * b.headOverWidth, c = s * b.headOverWidth;
-            const double w = a * a + c * c;
-            if (w <= 1) v = static_cast<int32_t>((1 - std::sqrt(w)) * 255);
-        } else {
-            // The tail's half-width grows from g / h at the head; g <= 1 keeps it positive.
-            const double across = std::abs(s / (g - (1 - g) * u * 0.25) * b.headFactor);
-            if (across <= 1) {
-                const int32_t A = static_cast<int32_t>((1 - across) * 255);
-                v = A;
-                if (t.mode == kPulsedBeams) {
-                    const int32_t bright = A * static_cast<int32_t>(255 * pulse(u)) / 255;
-                    v = (A * kDimPulse + bright * (256 - kDimPulse)) >> 8;
-                }
-            }
+        // Every lit pixel lies no farther ahead than the head's radius and
+        // within the tail's widening sides (the head's disc included).
+        LineSpan span;
+        if (g <= 1) {
+            const double u0 = (b.sinPhi * dx0 + b.cosPhi * dy0) * t.inverseHalfMin;
+            const double du = (b.sinPhi * place.alongX + b.cosPhi * place.alongY) * t.inverseHalfMin;
+            const double s0 = (b.cosPhi * dx0 - b.sinPhi * dy0) * t.inverseHalfMin;
+            const double ds = (b.cosPhi * place.alongX - b.sinPhi * place.alongY) * t.inverseHalfMin;
+            const double h = b.headFactor, radius = g / h;
+            span.keepAtMost(u0, du, radius);
+            span.keepAtMost(h * s0 + k * u0, h * ds + k * du, g + k * radius);
+            span.keepAtMost(-h * s0 + k * u0, -h * ds + k * du, g + k * radius);
         }
-        if (v <= 0) continue;
-        p.blue = screen(p.blue, b.blue, v);
-        p.green = screen(p.green, b.green, v);
-        p.red = screen(p.red, b.red, v);
+        for (int32_t i = span.first(), end = span.end(length); i < end; ++i) {
+            const int32_t x = place.x + i * place.alongX, y = place.y + i * place.alongY;
+            ScreenBeam(b, BeamLevel(t, b, x - place.cx, y - place.cy), out[i]);
+        }
     }
 }
 
@@ -105,9 +131,10 @@ void RenderBeams(ImageEngine& engine, int32_t beams, int32_t thickness, int32_t 
     BeamTables& tables = RunState<BeamTables>(engine);
     if (run.cursor.firstLineOfStep)
         tables = RenderBeamTables(engine, run.region.halfMin, beams, thickness, ratioPercent, angle, mode);
-    const BeamTables& t = tables;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
-    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { BeamPixel(t, x - cx, y - cy, p); });
+    const ExecutionCursor& c = run.cursor;
+    const BeamLinePlace place{c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, run.centre.centreX,
+                              run.centre.centreY};
+    BeamLine(tables, place, c.lineLength, run.lines.output);
 }
 
 }  // namespace kestrova

@@ -32,9 +32,25 @@ inline constexpr int32_t kPulsedBeams = -2;
 BeamTables RenderBeamTables(ImageEngine& engine, double halfMin, int32_t beams, int32_t thickness,
                             int32_t ratioPercent, int32_t angle, int32_t mode);
 
+// One beam's brightness 0..255 at (dx, dy) pixels from the centre.
+int32_t BeamLevel(const BeamTables& t, const Beam& b, double dx, double dy);
+
 // The beams screened over black at (dx, dy) pixels from the centre: p
 // becomes the all-zero record with its blue, green and red set.
 void BeamPixel(const BeamTables& t, double dx, double dy, PixelRecord& p);
+
+// Where a line lies: its first pixel (x, y) in the region, its step along,
+// and the effect centre.
+struct BeamLinePlace {
+    int32_t x, y;
+    int32_t alongX, alongY;
+    double cx, cy;
+};
+
+// The same for a whole line of length pixels, each beam evaluated only over
+// the stretch its wedge crosses: out[i] is BeamPixel's result at the i-th
+// pixel.
+void BeamLine(const BeamTables& t, const BeamLinePlace& place, int32_t length, PixelRecord* out);
 
 // RenderBeams(number of beams, thickness, ratio percent, angle, mode): beams
 // sent out from the effect centre, each a disc-shaped head at the centre
@@ -45,8 +61,8 @@ void BeamPixel(const BeamTables& t, double dx, double dy, PixelRecord& p);
 // are spread evenly around the centre with random colours and thicknesses.
 // Mode -1 draws plain tails, mode -2 pulses them between 96/256 and full
 // brightness every half half-min. Beams are screened one over another on
-// black; alpha is left 0. Per pixel and beam a few products and at most one
-// square root. Recorded with count 1, ring 1, write-back 1, lines
+// black; alpha is left 0. Per pixel a few products for each beam whose
+// wedge it lies in, and at most one square root. Recorded with count 1, ring 1, write-back 1, lines
 // independent.
 void RenderBeams(ImageEngine& engine, int32_t beams, int32_t thickness, int32_t ratioPercent, int32_t angle,
                  int32_t mode);

@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "engine/core/ColourValue.h"
-#include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/phenomenon/LineSpan.h"
 #include "engine/primitives/phenomenon/RingArcBand.h"
 
 namespace kestrova {
 namespace {
 
 constexpr int32_t kHueBase = 360 << 16;  // a packed colour value's hue field holds hue + 360
+constexpr double kBandInside = 0.5625;   // the band starts at 0.75 of the radius, squared
 
 }  // namespace
 
@@ -43,24 +44,63 @@ RingFanTables RenderRingFanTables(ImageEngine& engine, double halfMin, int32_t s
     return t;
 }
 
-void RingFanPixel(const RingFanTables& t, double dx, double dy, PixelRecord& p) {
-    double red = 0, green = 0, blue = 0;
+double RingFanBand(const RingFanTables& t, const FanRing& ring, double dx, double dy) {
     const double R = t.radius;
-    // Every ellipse lies within R and within ratio percent of R: farther out no ring reaches.
-    const double reach = std::max(1.0, 1 / t.squeeze) * R;
-    if (R > 0 && dx * dx + dy * dy <= reach * reach * (1 + 1e-9))
+    const double a = (ring.sinPhi * dx + ring.cosPhi * dy) / R * t.squeeze;
+    const double b = (ring.cosPhi * dx - ring.sinPhi * dy) / R;
+    return RingArcBand(a * a + b * b);
+}
+
+namespace {
+
+void keepBrightest(double H, const FanRing& ring, FanChannels& c) {
+    if (H < 0) return;
+    c.red = std::max(c.red, H * ring.red);
+    c.green = std::max(c.green, H * ring.green);
+    c.blue = std::max(c.blue, H * ring.blue);
+}
+
+void writeChannels(const FanChannels& c, PixelRecord& p) {
+    p.red = static_cast<uint8_t>(clamp255(static_cast<int32_t>(c.red * 255)));
+    p.green = static_cast<uint8_t>(clamp255(static_cast<int32_t>(c.green * 255)));
+    p.blue = static_cast<uint8_t>(clamp255(static_cast<int32_t>(c.blue * 255)));
+}
+
+}  // namespace
+
+void RingFanPixel(const RingFanTables& t, double dx, double dy, PixelRecord& p) {
+    FanChannels c{0, 0, 0};
+    if (t.radius > 0)
+        for (const FanRing& ring : t.rings) keepBrightest(RingFanBand(t, ring, dx, dy), ring, c);
+    writeChannels(c, p);
+}
+
+void RingFanLine(const RingFanTables& t, const RingFanLinePlace& place, int32_t length, FanChannels* c,
+                 PixelRecord* out) {
+    std::fill(c, c + std::max(length, 0), FanChannels{0, 0, 0});
+    const double R = t.radius;
+    const double dx0 = place.x - place.cx, dy0 = place.y - place.cy;
+    if (R > 0)
         for (const FanRing& ring : t.rings) {
-            const double a = (ring.sinPhi * dx + ring.cosPhi * dy) / R * t.squeeze;
-            const double b = (ring.cosPhi * dx - ring.sinPhi * dy) / R;
-            const double H = RingArcBand(a * a + b * b);
-            if (H < 0) continue;
-            red = std::max(red, H * ring.red);
-            green = std::max(green, H * ring.green);
-            blue = std::max(blue, H * ring.blue);
+            // The band lies inside the ring's ellipse and outside three quarters of it.
+            const double a0 = (ring.sinPhi * dx0 + ring.cosPhi * dy0) / R * t.squeeze;
+            const double da = (ring.sinPhi * place.alongX + ring.cosPhi * place.alongY) / R * t.squeeze;
+            const double b0 = (ring.cosPhi * dx0 - ring.sinPhi * dy0) / R;
+            const double db = (ring.cosPhi * place.alongX - ring.sinPhi * place.alongY) / R;
+            LineSpan outer, hole;
+            outer.keepInsideEllipse(a0, da, b0, db, 1);
+            hole.keepInsideEllipse(a0, da, b0, db, kBandInside);
+            const int32_t holeFirst = hole.innerFirst(length), holeEnd = hole.innerEnd(length);
+            for (int32_t i = outer.first(), end = outer.end(length); i < end; ++i) {
+                if (i >= holeFirst && i < holeEnd) {
+                    i = holeEnd - 1;
+                    continue;
+                }
+                const int32_t x = place.x + i * place.alongX, y = place.y + i * place.alongY;
+                keepBrightest(RingFanBand(t, ring, x - place.cx, y - place.cy), ring, c[i]);
+            }
         }
-    p.red = static_cast<uint8_t>(clamp255(static_cast<int32_t>(red * 255)));
-    p.green = static_cast<uint8_t>(clamp255(static_cast<int32_t>(green * 255)));
-    p.blue = static_cast<uint8_t>(clamp255(static_cast<int32_t>(blue * 255)));
+    for (int32_t i = 0; i < length; ++i) writeChannels(c[i], out[i]);
 }
 
 void RenderRingFan(ImageEngine& engine, int32_t sizePercent, int32_t ratioPercent, int32_t angle, int32_t spread,
@@ -75,9 +115,16 @@ void RenderRingFan(ImageEngine& engine, int32_t sizePercent, int32_t ratioPercen
     if (run.cursor.firstLineOfStep)
         tables = RenderRingFanTables(engine, run.region.halfMin, sizePercent, ratioPercent, angle, spread, rings,
                                      colourValue, random);
-    const RingFanTables& t = tables;
-    const double cx = run.centre.centreX, cy = run.centre.centreY;
-    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { RingFanPixel(t, x - cx, y - cy, p); });
+    const ExecutionCursor& c = run.cursor;
+    PixelRecord* out = run.lines.output;
+    // The pixels start as the input line; blue, green and red are replaced.
+    std::copy(run.lines.input, run.lines.input + std::max(c.lineLength, 0), out);
+    LineScratch scratch(engine.arena);
+    FanChannels* channels = scratch.take<FanChannels>(size_t(std::max(c.lineLength, 0)));
+    if (!channels) return;
+    const RingFanLinePlace place{c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, run.centre.centreX,
+                                 run.centre.centreY};
+    RingFanLine(tables, place, c.lineLength, channels, out);
 }
 
 }  // namespace kestrova

@@ -4,15 +4,16 @@
 #include <cmath>
 
 #include "engine/core/ColourValue.h"
-#include "engine/core/LinePainting.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
+#include "engine/primitives/phenomenon/LineSpan.h"
 #include "engine/primitives/phenomenon/RingArcBand.h"
 
 namespace kestrova {
 namespace {
 
 constexpr double kFlattening = 3;  // a ring is three times wider than deep
+constexpr double kBandInside = 0.5625;  // the band starts at 0.75 of the radius, squared
 
 // F^64 by squaring: the bar's flat sides.
 double power64(double F) {
@@ -63,28 +64,66 @@ RingStackTables RenderRingStackTables(ImageEngine& engine, double halfMin, doubl
     return t;
 }
 
-void RingStackPixel(const RingStackTables& t, double x, double y, double cx, double cy, PixelRecord& p) {
-    double brightness = 0;
+double RingStackBarLevel(const RingStackTables& t, double x, double y, double cx, double cy) {
     const double R = t.radius;
-    if (t.bar && R > 0) {
-        const double across = ((x - cx) * t.cosBar - (y - cy) * t.sinBar) / R * 2;
-        const double along = ((y - cy) * t.cosBar + (x - cx) * t.sinBar) / R * t.barSqueeze * 1.5 + 0.75;
-        if (std::max(std::abs(across), std::abs(along)) <= 1)
-            brightness = (1 - power64(across)) * (1 - std::abs(along)) * 0.5;
-    }
-    for (const StackRing& ring : t.rings) {
-        const double ex = x - ring.x, ey = y - ring.y;
-        // A ring lies within its radius of its centre.
-        if (ring.inverseRadius == 0 || std::abs(ex) > ring.radius || std::abs(ey) > ring.radius) continue;
-        const double a = (ey * ring.cosTurn + ex * ring.sinTurn) * ring.inverseRadius * kFlattening;
-        const double b = (ex * ring.cosTurn - ey * ring.sinTurn) * ring.inverseRadius;
-        const double H = RingArcBand(a * a + b * b);
-        if (H < 0) continue;
-        brightness = std::max(brightness, H * (std::clamp(a, -1.0, 1.0) + 1) * 0.5);
-    }
+    if (!t.bar || R <= 0) return 0;
+    const double across = ((x - cx) * t.cosBar - (y - cy) * t.sinBar) / R * 2;
+    const double along = ((y - cy) * t.cosBar + (x - cx) * t.sinBar) / R * t.barSqueeze * 1.5 + 0.75;
+    if (std::max(std::abs(across), std::abs(along)) > 1) return 0;
+    return (1 - power64(across)) * (1 - std::abs(along)) * 0.5;
+}
+
+double RingStackRingLevel(const StackRing& ring, double x, double y) {
+    const double ex = x - ring.x, ey = y - ring.y;
+    // A ring lies within its radius of its centre.
+    if (ring.inverseRadius == 0 || std::abs(ex) > ring.radius || std::abs(ey) > ring.radius) return 0;
+    const double a = (ey * ring.cosTurn + ex * ring.sinTurn) * ring.inverseRadius * kFlattening;
+    const double b = (ex * ring.cosTurn - ey * ring.sinTurn) * ring.inverseRadius;
+    const double H = RingArcBand(a * a + b * b);
+    return H < 0 ? 0 : H * (std::clamp(a, -1.0, 1.0) + 1) * 0.5;
+}
+
+namespace {
+
+void writeLevel(double brightness, PixelRecord& p) {
     const int32_t level = static_cast<int32_t>(brightness * 255);
     p.blue = static_cast<uint8_t>(level);
     p.green = p.red = static_cast<uint8_t>(clamp255(level));
+}
+
+}  // namespace
+
+void RingStackPixel(const RingStackTables& t, double x, double y, double cx, double cy, PixelRecord& p) {
+    double brightness = RingStackBarLevel(t, x, y, cx, cy);
+    for (const StackRing& ring : t.rings) brightness = std::max(brightness, RingStackRingLevel(ring, x, y));
+    writeLevel(brightness, p);
+}
+
+void RingStackLine(const RingStackTables& t, const RingStackLinePlace& place, int32_t length, double* levels,
+                   PixelRecord* out) {
+    for (int32_t i = 0; i < length; ++i)
+        levels[i] = RingStackBarLevel(t, place.x + i * place.alongX, place.y + i * place.alongY, place.cx, place.cy);
+    for (const StackRing& ring : t.rings) {
+        // The band lies inside the ring's ellipse and outside three quarters of it.
+        const double ex = place.x - ring.x, ey = place.y - ring.y, inverse = ring.inverseRadius;
+        const double a0 = (ey * ring.cosTurn + ex * ring.sinTurn) * inverse * kFlattening;
+        const double da = (place.alongY * ring.cosTurn + place.alongX * ring.sinTurn) * inverse * kFlattening;
+        const double b0 = (ex * ring.cosTurn - ey * ring.sinTurn) * inverse;
+        const double db = (place.alongX * ring.cosTurn - place.alongY * ring.sinTurn) * inverse;
+        LineSpan outer, hole;
+        outer.keepInsideEllipse(a0, da, b0, db, 1);
+        hole.keepInsideEllipse(a0, da, b0, db, kBandInside);
+        const int32_t holeFirst = hole.innerFirst(length), holeEnd = hole.innerEnd(length);
+        for (int32_t i = outer.first(), end = outer.end(length); i < end; ++i) {
+            if (i >= holeFirst && i < holeEnd) {
+                i = holeEnd - 1;
+                continue;
+            }
+            levels[i] = std::max(levels[i], RingStackRingLevel(ring, place.x + i * place.alongX,
+                                                               place.y + i * place.alongY));
+        }
+    }
+    for (int32_t i = 0; i < length; ++i) writeLevel(levels[i], out[i]);
 }
 
 void RenderRingStack(ImageEngine& engine, int32_t sizePercent, int32_t lengthPercent, int32_t angle, int32_t rings,
@@ -100,8 +139,15 @@ void RenderRingStack(ImageEngine& engine, int32_t sizePercent, int32_t lengthPer
     if (run.cursor.firstLineOfStep)
         tables = RenderRingStackTables(engine, run.region.halfMin, cx, cy, sizePercent, lengthPercent, angle, rings,
                                        bar, drift);
-    const RingStackTables& t = tables;
-    PaintLine(run, [&](int32_t x, int32_t y, PixelRecord& p) { RingStackPixel(t, x, y, cx, cy, p); });
+    const ExecutionCursor& c = run.cursor;
+    PixelRecord* out = run.lines.output;
+    // The pixels start as the input line; blue, green and red are replaced.
+    std::copy(run.lines.input, run.lines.input + std::max(c.lineLength, 0), out);
+    LineScratch scratch(engine.arena);
+    double* levels = scratch.take<double>(size_t(std::max(c.lineLength, 0)));
+    if (!levels) return;
+    const RingStackLinePlace place{c.lineOffsetX, c.lineOffsetY, c.alongX, c.alongY, cx, cy};
+    RingStackLine(tables, place, c.lineLength, levels, out);
 }
 
 }  // namespace kestrova

@@ -32,9 +32,29 @@ RingStackTables RenderRingStackTables(ImageEngine& engine, double halfMin, doubl
                                       int32_t lengthPercent, int32_t angle, int32_t rings, int32_t bar,
                                       int32_t drift);
 
-// The brightest of the bar and the ring bands at (dx, dy) pixels from the
-// centre (cx, cy): p's blue, green and red are replaced, alpha kept.
+// The bar's brightness 0..0.5 at (x, y) in the region, the effect centre at (cx, cy).
+double RingStackBarLevel(const RingStackTables& t, double x, double y, double cx, double cy);
+
+// One ring's brightness 0..1 at (x, y) in the region.
+double RingStackRingLevel(const StackRing& ring, double x, double y);
+
+// The brightest of the bar and the ring bands at (x, y) in the region, the
+// effect centre at (cx, cy): p's blue, green and red are replaced, alpha
+// kept.
 void RingStackPixel(const RingStackTables& t, double x, double y, double cx, double cy, PixelRecord& p);
+
+// Where a line lies: its first pixel (x, y) in the region, its step along,
+// and the effect centre.
+struct RingStackLinePlace {
+    int32_t x, y;
+    int32_t alongX, alongY;
+    double cx, cy;
+};
+
+// The same for a whole line of length pixels, each ring evaluated only over
+// the stretches its band crosses; levels holds length doubles of scratch.
+void RingStackLine(const RingStackTables& t, const RingStackLinePlace& place, int32_t length, double* levels,
+                   PixelRecord* out);
 
 // RenderRingStack(size percent, length percent, angle, number of rings, bar
 // flag, drift flag): flattened rings (three times wider than deep, radius
@@ -45,7 +65,8 @@ void RingStackPixel(const RingStackTables& t, double x, double y, double cx, dou
 // the rings sideways at random and widens them up to three times towards the
 // stack's end (a tornado); the bar flag adds a glowing flat-sided bar along
 // the stack. Overlaps keep the brightest. Per pixel a few products for each
-// ring whose square around it holds the pixel. Recorded with count 1, ring 1,
+// ring whose band holds the pixel (rings are culled line by
+// line). Recorded with count 1, ring 1,
 // write-back 1, lines independent.
 void RenderRingStack(ImageEngine& engine, int32_t sizePercent, int32_t lengthPercent, int32_t angle, int32_t rings,
                      int32_t bar, int32_t drift);
