@@ -6,14 +6,12 @@
 #include "engine/core/ColourValue.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/phenomenon/LineSpan.h"
 #include "engine/primitives/phenomenon/RingArcBand.h"
 
 namespace kestrova {
 namespace {
 
 constexpr int32_t kHueBase = 360 << 16;  // a packed colour value's hue field holds hue + 360
-constexpr double kBandInside = 0.5625;   // the band starts at 0.75 of the radius, squared
 
 }  // namespace
 
@@ -87,18 +85,10 @@ void RingFanLine(const RingFanTables& t, const RingFanLinePlace& place, int32_t 
             const double da = (ring.sinPhi * place.alongX + ring.cosPhi * place.alongY) / R * t.squeeze;
             const double b0 = (ring.cosPhi * dx0 - ring.sinPhi * dy0) / R;
             const double db = (ring.cosPhi * place.alongX - ring.sinPhi * place.alongY) / R;
-            LineSpan outer, hole;
-            outer.keepInsideEllipse(a0, da, b0, db, 1);
-            hole.keepInsideEllipse(a0, da, b0, db, kBandInside);
-            const int32_t holeFirst = hole.innerFirst(length), holeEnd = hole.innerEnd(length);
-            for (int32_t i = outer.first(), end = outer.end(length); i < end; ++i) {
-                if (i >= holeFirst && i < holeEnd) {
-                    i = holeEnd - 1;
-                    continue;
-                }
+            ForEachRingBandPixel(a0, da, b0, db, length, [&](int32_t i) {
                 const int32_t x = place.x + i * place.alongX, y = place.y + i * place.alongY;
                 keepBrightest(RingFanBand(t, ring, x - place.cx, y - place.cy), ring, c[i]);
-            }
+            });
         }
     for (int32_t i = 0; i < length; ++i) writeChannels(c[i], out[i]);
 }

@@ -6,14 +6,12 @@
 #include "engine/core/ColourValue.h"
 #include "engine/core/Positions.h"
 #include "engine/core/Recording.h"
-#include "engine/primitives/phenomenon/LineSpan.h"
 #include "engine/primitives/phenomenon/RingArcBand.h"
 
 namespace kestrova {
 namespace {
 
 constexpr double kFlattening = 3;  // a ring is three times wider than deep
-constexpr double kBandInside = 0.5625;  // the band starts at 0.75 of the radius, squared
 
 // F^64 by squaring: the bar's flat sides.
 double power64(double F) {
@@ -110,18 +108,10 @@ void RingStackLine(const RingStackTables& t, const RingStackLinePlace& place, in
         const double da = (place.alongY * ring.cosTurn + place.alongX * ring.sinTurn) * inverse * kFlattening;
         const double b0 = (ex * ring.cosTurn - ey * ring.sinTurn) * inverse;
         const double db = (place.alongX * ring.cosTurn - place.alongY * ring.sinTurn) * inverse;
-        LineSpan outer, hole;
-        outer.keepInsideEllipse(a0, da, b0, db, 1);
-        hole.keepInsideEllipse(a0, da, b0, db, kBandInside);
-        const int32_t holeFirst = hole.innerFirst(length), holeEnd = hole.innerEnd(length);
-        for (int32_t i = outer.first(), end = outer.end(length); i < end; ++i) {
-            if (i >= holeFirst && i < holeEnd) {
-                i = holeEnd - 1;
-                continue;
-            }
+        ForEachRingBandPixel(a0, da, b0, db, length, [&](int32_t i) {
             levels[i] = std::max(levels[i], RingStackRingLevel(ring, place.x + i * place.alongX,
                                                                place.y + i * place.alongY));
-        }
+        });
     }
     for (int32_t i = 0; i < length; ++i) writeLevel(levels[i], out[i]);
 }
