@@ -41,23 +41,28 @@ void DrawPolyline(const ImageDescriptor& picture, int32_t count, const int32_t* 
         DrawSegment(trimmed, points[2 * i], points[2 * i + 1], points[2 * i + 2], points[2 * i + 3], record, mode);
 }
 
+void BezierGroupSamples(int32_t count, const int32_t* points, int32_t start,
+                        int32_t samples[2 * kBezierGroupSamples]) {
+    auto point = [&](int32_t i, int axis) { return points[2 * std::min(i, count - 1) + axis]; };
+    for (int k = 0; k < kBezierGroupSamples; ++k) {
+        const double t = k * 0.05, s = 1 - t;
+        const double w[4] = {s * s * s, 3 * t * s * s, 3 * t * t * s, t * t * t};
+        for (int axis = 0; axis < 2; ++axis) {
+            double v = 0;
+            for (int j = 0; j < 4; ++j) v += w[j] * point(start + j, axis);
+            // Truncated; the nudge keeps a point that lies exactly on a
+            // pixel (a straight control polygon) from dropping one below.
+            samples[2 * k + axis] = static_cast<int32_t>(v + (v >= 0 ? 1e-9 : -1e-9));
+        }
+    }
+}
+
 void DrawBezier(const ImageDescriptor& picture, int32_t count, const int32_t* points, PixelRecord& record) {
     if (count < 1) return;
-    auto point = [&](int32_t i, int axis) { return points[2 * std::min(i, count - 1) + axis]; };
-    int32_t samples[2 * 21];
-    for (int32_t start = 0; start == 0 || start < count - 1; start += 3) {
-        for (int k = 0; k <= 20; ++k) {
-            const double t = k * 0.05, s = 1 - t;
-            const double w[4] = {s * s * s, 3 * t * s * s, 3 * t * t * s, t * t * t};
-            for (int axis = 0; axis < 2; ++axis) {
-                double v = 0;
-                for (int j = 0; j < 4; ++j) v += w[j] * point(start + j, axis);
-                // Truncated; the nudge keeps a point that lies exactly on a
-                // pixel (a straight control polygon) from dropping one below.
-                samples[2 * k + axis] = static_cast<int32_t>(v + (v >= 0 ? 1e-9 : -1e-9));
-            }
-        }
-        DrawPolyline(picture, 21, samples, record, kWriteReplace);
+    int32_t samples[2 * kBezierGroupSamples];
+    for (int32_t start = 0; BezierGroupStarts(count, start); start += 3) {
+        BezierGroupSamples(count, points, start, samples);
+        DrawPolyline(picture, kBezierGroupSamples, samples, record, kWriteReplace);
     }
 }
 

@@ -31,6 +31,15 @@ void DrawPolyline(const ImageDescriptor& picture, int32_t count, const int32_t* 
 // sampled at t = 0, 0.05 ... 1 and joined by segments.
 void DrawBezier(const ImageDescriptor& picture, int32_t count, const int32_t* points, PixelRecord& record);
 
+// The samples DrawBezier joins for the group of four control points that
+// starts at point `start` (x, y pairs, truncated).
+inline constexpr int32_t kBezierGroupSamples = 21;
+void BezierGroupSamples(int32_t count, const int32_t* points, int32_t start,
+                        int32_t samples[2 * kBezierGroupSamples]);
+
+// Whether `start` begins one more group of DrawBezier's curve through count points.
+constexpr bool BezierGroupStarts(int32_t count, int32_t start) { return start == 0 || start < count - 1; }
+
 // The outline of a circle by the midpoint method.
 void DrawCircle(const ImageDescriptor& picture, int32_t cx, int32_t cy, int32_t radius, PixelRecord& record);
 
