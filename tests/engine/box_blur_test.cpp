@@ -167,7 +167,7 @@ TEST_F(BoxBlurTest, EnteringTypesChangeLinesBeforeTheyAreAveraged) {
 }
 
 TEST_F(BoxBlurTest, InkColourKeepsTheDrawingAndColoursItsDarkParts) {
-    // Types 8..10 once gave every pixel the second picture's luma, which at
+    // Type 8 once gave every pixel the second picture's luma, which at
     // 100 % turned a line drawing into a grey copy of the photo.
     engine.resetRun();
     const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
