@@ -201,7 +201,7 @@ void OutlineForTracing(CAdjustCtrl& panel, ImageEngine& engine) {
 /* 45 FDOG */ void Fdog(CAdjustCtrl& panel, ImageEngine& engine) {
     const Panel pv{panel};
     EdgeFlow(engine, pv(L_radius), pv(L_smoothness));
-    BoxBlur(engine, 2, kPlainMean, kBoxInkColourFirst, 100, 0);
+    BoxBlur(engine, 2, kPlainMean, kBoxInkColour, 100, 0);
     ApplyColourOp(engine, kLumaChromaTransferLimited, int32_t(0xFF9C0000u) + 8 * pv(L_sharpness), 0);
     composeByList(panel, engine, 100, kOperandSource);
 }

@@ -167,7 +167,7 @@ TEST_F(BoxBlurTest, EnteringTypesChangeLinesBeforeTheyAreAveraged) {
 }
 
 TEST_F(BoxBlurTest, InkColourKeepsTheDrawingAndColoursItsDarkParts) {
-    // Types 8..10 once gave every pixel the second picture's luma, which at
+    // Type 8 once gave every pixel the second picture's luma, which at
     // 100 % turned a line drawing into a grey copy of the photo.
     engine.resetRun();
     const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
@@ -187,8 +187,36 @@ TEST_F(BoxBlurTest, InkColourKeepsTheDrawingAndColoursItsDarkParts) {
     };
     for (const Row& r : rows) {
         PixelRecord line[3] = {{0, 0, 0, 255}, {100, 100, 100, 255}, {255, 255, 255, 255}};
-        BoxBlurEnteringLine(engine, line, second, kBoxInkColourFirst, r.d, 0, place);
+        BoxBlurEnteringLine(engine, line, second, kBoxInkColour, r.d, 0, place);
         for (int p = 0; p < 3; ++p) EXPECT_EQ(pixelWord(line[p]), pixelWord(r.expected[p])) << r.d << " " << p;
+    }
+}
+
+TEST_F(BoxBlurTest, DrawingOverACopyDarkensItWhereTheDrawingIsDarker) {
+    // Types 9 and 10 once kept the drawing's luma as type 8 does, so a
+    // painting kept in copy A under a line drawing came out as a coloured
+    // drawing on white paper.
+    engine.resetRun();
+    const EnteringPlace place{0, false, 1.0, 1.0, 1.0, 1.0};
+    // The copy (blue, green, red) has luma 81, then 96, then 81.
+    const PixelRecord copy[3] = {{200, 100, 0, 255}, {200, 100, 50, 255}, {200, 100, 0, 255}};
+    struct Row {
+        int32_t d;
+        PixelRecord expected[3];
+    } rows[] = {
+        // Black ink 81 below the copy takes 81 off each channel (red stops
+        // at 0); grey 60 is 36 below; white paper leaves the copy as it is.
+        {100, {{119, 19, 0, 255}, {164, 64, 14, 255}, {200, 100, 0, 255}}},
+        {50, {{160, 60, 0, 255}, {182, 82, 32, 255}, {200, 100, 0, 255}}},  // half, -40.5 truncated to -40
+        {0, {{200, 100, 0, 255}, {200, 100, 50, 255}, {200, 100, 0, 255}}},
+    };
+    for (const int32_t type : {int32_t(kBoxDarkerLumaFirst), kBoxDarkerLumaFirst + 1}) {
+        for (const Row& r : rows) {
+            PixelRecord line[3] = {{0, 0, 0, 255}, {60, 60, 60, 255}, {255, 255, 255, 255}};
+            BoxBlurEnteringLine(engine, line, copy, type, r.d, 0, place);
+            for (int p = 0; p < 3; ++p)
+                EXPECT_EQ(pixelWord(line[p]), pixelWord(r.expected[p])) << type << " " << r.d << " " << p;
+        }
     }
 }
 

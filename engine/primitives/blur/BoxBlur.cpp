@@ -46,15 +46,22 @@ void combine(ImageEngine& engine, int32_t kind, int32_t c, PixelRecord& p, const
             if (diff > c) v[ch] = uint8_t(ClampPick(v[ch] + diff - c, 0, 255));
             else if (diff < -c) v[ch] = uint8_t(ClampPick(v[ch] + diff + c, 0, 255));
         }
-    } else if (kind <= 10) {
-        // Ink coloured by the second picture: the line keeps its luma, and its
-        // dark parts take C % of the second picture's colour (each channel's
-        // distance from its luma) in proportion to their darkness, so a
-        // drawing's white paper stays white and its strokes take the colour
-        // of what they outline.
+    } else if (kind == kBoxInkColour) {
+        // A drawing coloured by the photo it was drawn from: the line keeps
+        // its luma, and its dark parts take C % of the source's colour (each
+        // channel's distance from its luma) in proportion to their darkness,
+        // so the paper stays white and the strokes take the colour of what
+        // they outline.
         const int32_t own = lumaOf(p), theirs = lumaOf(s);
         const int32_t k = ClampPick(c, 0, 100) * (255 - own);
         for (int ch = 0; ch < 3; ++ch) v[ch] = uint8_t(ClampPick(own + (w[ch] - theirs) * k / 25500, 0, 255));
+    } else if (kind <= 10) {
+        // Laid over a kept copy, the line darkens it by C % of how far its
+        // luma falls below the copy's: strokes outline what an earlier step
+        // painted there, and whatever is lighter than the copy (a drawing's
+        // paper) leaves it as it was.
+        const int32_t shift = std::min(lumaOf(p) - lumaOf(s), 0) * ClampPick(c, 0, 100) / 100;
+        for (int ch = 0; ch < 3; ++ch) v[ch] = uint8_t(ClampPick(w[ch] + shift, 0, 255));
     } else {  // mix by C %, weighted down by the square curve of the largest channel difference
         const int32_t diff = std::max({std::abs(w[0] - v[0]), std::abs(w[1] - v[1]), std::abs(w[2] - v[2])});
         const int32_t k = ClampPick(c, 0, 100) * engine.tables.squareCurve[255 - diff] / 255;

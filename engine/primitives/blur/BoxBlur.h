@@ -19,7 +19,8 @@ enum BoxBlurType : int32_t {
     kBoxRingInput = 1,       // the centre pixel comes from the LineRing (with its input adjustments)
     kBoxMixFirst = 2,        // 2..4 mix with the second picture by C %
     kBoxDeadZoneFirst = 5,   // 5..7 add the difference beyond a dead zone of C levels
-    kBoxInkColourFirst = 8,  // 8..10 keep the luma; dark pixels take C % of the second picture's colour
+    kBoxInkColour = 8,       // the luma kept; dark pixels take C % of the source's colour
+    kBoxDarkerLumaFirst = 9, // 9, 10 the copy darkened by C % of how far the luma falls below its own
     kBoxEdgeMixFirst = 11,   // 11..13 mix by C %, less where the two pictures differ
     kBoxRandomColour = 14,   // every pixel a random corner of the colour cube
     kBoxTowardsWhite = 15,   // mix towards white (type >> 16 >= 0) or black by |type >> 16| %
