@@ -34,6 +34,7 @@
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyLists.h"
+#include "tests/effects/ArtisticExpectations.h"
 #include "tests/effects/RecipeExpectations.h"
 
 namespace kestrova {
@@ -49,22 +50,6 @@ constexpr int32_t kPerChannel = int32_t(0x80000000u);  // WindowMean's second we
 // and the smoothed colour brought back by half.
 Items Guide(uint32_t detail) {
     return {Step(BilateralFilter, 4, 100, 30), Op(79u, int32_t(detail), 0), Op(0x20000003u, 50, 0)};
-}
-
-StageWordValues operator+(StageWordValues a, const StageWordValues& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The finish's words: 132 twice contrast << 16 | twice brightness (16 bits),
-// 138 the saturation given, 145 the colour tone; zero words left out.
-StageWordValues finishWords(int32_t brightness, int32_t contrast, int32_t saturation, int32_t tone) {
-    StageWordValues words;
-    const int32_t curve = int32_t(uint32_t(2 * contrast) << 16 | (uint32_t(2 * brightness) & 0xFFFFu));
-    if (curve) words.push_back({StageWord(132), curve});
-    if (saturation) words.push_back({StageWord(138), saturation});
-    if (tone) words.push_back({StageWord(145), tone});
-    return words;
 }
 
 // SetMarkStage(16384, 1): the luma stored in the MarkPlane.

@@ -31,6 +31,7 @@
 #include "labels/ArtisticParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
+#include "tests/effects/ArtisticExpectations.h"
 #include "tests/effects/RecipeExpectations.h"
 
 namespace kestrova {
@@ -44,22 +45,6 @@ Item Bare(void (*primitive)(ImageEngine&, const StepRecord&)) {
 }
 
 constexpr int32_t kPerChannel = int32_t(0x80000000u);  // WindowMean's second weight
-
-StageWordValues operator+(StageWordValues a, const StageWordValues& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The finish's words: 132 twice contrast << 16 | twice brightness (16 bits),
-// 138 the saturation given, 145 the colour tone; zero words left out.
-StageWordValues finishWords(int32_t brightness, int32_t contrast, int32_t saturation, int32_t tone) {
-    StageWordValues words;
-    const int32_t curve = int32_t(uint32_t(2 * contrast) << 16 | (uint32_t(2 * brightness) & 0xFFFFu));
-    if (curve) words.push_back({kChannelCurve, curve});
-    if (saturation) words.push_back({kSaturationSecond, saturation});
-    if (tone) words.push_back({kCrossProcessTint, tone});
-    return words;
-}
 
 // The painted guide: bilateral (4, 100, 30), detail added by 0xFF0003E8
 // (dose 1000, limit 255), the smoothed colour back by 50 %.

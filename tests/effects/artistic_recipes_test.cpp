@@ -45,6 +45,7 @@
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
 #include "labels/TransparencyParameterLabels.h"
+#include "tests/effects/ArtisticExpectations.h"
 #include "tests/effects/RecipeExpectations.h"
 #include "tests/framework/FakePanelControls.h"
 
@@ -234,22 +235,6 @@ constexpr int32_t kPerChannel = int32_t(0x80000000u);  // WindowMean's second we
 // or 0xFF0001F4 dose 500, limit 255), colour of the smoothed picture back.
 Items Guide(uint32_t detail, int32_t colour) {
     return {Step(BilateralFilter, 4, 100, 30), Op(79u, int32_t(detail), 0), Op(0x20000003u, colour, 0)};
-}
-
-StageWordValues operator+(StageWordValues a, const StageWordValues& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The finish's words: 132 twice contrast << 16 | twice brightness (16 bits),
-// 138 the saturation given, 145 the colour tone; zero words left out.
-StageWordValues finishWords(int32_t brightness, int32_t contrast, int32_t saturation, int32_t tone) {
-    StageWordValues words;
-    const int32_t curve = int32_t(uint32_t(2 * contrast) << 16 | (uint32_t(2 * brightness) & 0xFFFFu));
-    if (curve) words.push_back({kChannelCurve, curve});
-    if (saturation) words.push_back({kSaturationSecond, saturation});
-    if (tone) words.push_back({kCrossProcessTint, tone});
-    return words;
 }
 
 const std::vector<Row>& recipeRows() {

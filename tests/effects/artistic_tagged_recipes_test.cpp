@@ -30,6 +30,7 @@
 #include "labels/DistortParameterLabels.h"
 #include "labels/ParameterLabels.h"
 #include "labels/SpatialParameterLabels.h"
+#include "tests/effects/ArtisticExpectations.h"
 #include "tests/effects/RecipeExpectations.h"
 
 namespace kestrova {
@@ -40,17 +41,6 @@ using namespace testing;  // the recipe expectations
 Item Op(uint32_t word, int32_t amount, int32_t extra) { return testing::Op(OpWord{int32_t(word)}, amount, extra); }
 
 constexpr int32_t kPerChannel = int32_t(0x80000000u);  // WindowMean's second weight
-
-// The finish's words: 132 twice contrast << 16 | twice brightness (16 bits),
-// 138 the saturation given, 145 the colour tone; zero words left out.
-StageWordValues finishWords(int32_t brightness, int32_t contrast, int32_t saturation, int32_t tone) {
-    StageWordValues words;
-    const int32_t curve = int32_t(uint32_t(2 * contrast) << 16 | (uint32_t(2 * brightness) & 0xFFFFu));
-    if (curve) words.push_back({kChannelCurve, curve});
-    if (saturation) words.push_back({kSaturationSecond, saturation});
-    if (tone) words.push_back({kCrossProcessTint, tone});
-    return words;
-}
 
 struct TaggedRow {
     Row row;
